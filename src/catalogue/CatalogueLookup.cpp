@@ -2,8 +2,12 @@
 
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
+#include "catalogue/controlrefresh.h"
 #include "common/ProgramDefaults.h"
 #include "lookups/ProjectorLookups.h"
+
+#include <QSlider>
+#include <QSpinBox>
 
 namespace {
 const int ValueColumn = 3;
@@ -16,47 +20,68 @@ CatalogueLookup::CatalogueLookup(CommandCatalogue *catalogue, const QMap<QString
 {
 }
 
+CatalogueLookup::CatalogueLookup(CommandCatalogue *catalogue, const QMap<QString, QString> *captions,
+                                 const QString *currentModel)
+    : mCatalogue(catalogue), mCaptions(captions), mCurrentModelSource(currentModel)
+{
+}
+
+CommandCatalogue *CatalogueLookup::table() const
+{
+    return mCatalogue && mCatalogue->table() ? mCatalogue : nullptr;
+}
+
+QString CatalogueLookup::functionOfObject(const QString &objectName) const
+{
+    return mCaptions ? mCaptions->value(objectName) : QString();
+}
+
+bool CatalogueLookup::hasCaptionTable() const
+{
+    return mCaptions && !mCaptions->isEmpty();
+}
+
 QString CatalogueLookup::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
                                                    int keyColumn) const
 {
-    return mCatalogue ? mCatalogue->itemByColumnKeyByIP(ip, column, key, keyColumn) : QString();
+    return table() ? table()->itemByColumnKeyByIP(ip, column, key, keyColumn) : QString();
 }
 
 QString CatalogueLookup::getCMDitemByColumnKey(int column, const QString &key, int keyColumn) const
 {
-    return mCatalogue ? mCatalogue->itemByColumnKey(column, key, keyColumn) : QString();
+    return table() ? table()->itemByColumnKey(column, key, keyColumn) : QString();
 }
 
 QString CatalogueLookup::getCmdValueByIP(const QString &ip, const QString &name) const
 {
-    return mCatalogue ? mCatalogue->valueByIP(ip, name) : QString();
+    return table() ? table()->valueByIP(ip, name) : QString();
 }
 
 QString CatalogueLookup::cmdName2opByIP(const QString &name, const QString &ip) const
 {
-    return mCatalogue ? mCatalogue->cmdName2opByIP(name, ip) : QString();
+    return table() ? table()->cmdName2opByIP(name, ip) : QString();
 }
 
 QString CatalogueLookup::cmdName2opCurrentIP(const QString &name) const
 {
-    return mCatalogue ? mCatalogue->cmdName2opCurrentIP(name) : QString();
+    return table() ? table()->cmdName2opCurrentIP(name) : QString();
 }
 
 QString CatalogueLookup::cmdName2queryByIP(const QString &name, const QString &ip) const
 {
-    if (mCatalogue)
-        return mCatalogue->cmdName2queryByIP(name, ip);
+    if (table())
+        return table()->cmdName2queryByIP(name, ip);
     return name == QLatin1String("Model Name") ? QStringLiteral("op model ?") : QString();
 }
 
 QStringList CatalogueLookup::getCmdItemListByIP(const QString &key, int keyColumn, const QString &ip) const
 {
-    return mCatalogue ? mCatalogue->itemListByIP(key, keyColumn, ip) : QStringList(QString());
+    return table() ? table()->itemListByIP(key, keyColumn, ip) : QStringList(QString());
 }
 
 QStringList CatalogueLookup::cmdOp2NameList(const QString &op) const
 {
-    return mCatalogue ? mCatalogue->cmdOp2NameList(op) : QStringList(QString());
+    return table() ? table()->cmdOp2NameList(op) : QStringList(QString());
 }
 
 QString CatalogueLookup::getCmdValueByObjectName(const QString &ip, const QString &objectName) const
@@ -76,11 +101,11 @@ bool CatalogueLookup::cmdNameNotFoundByIP(const QString &objectName, const QStri
 
 void CatalogueLookup::convertCmdResultValue(const QString &ip, const QString &op, QString &value) const
 {
-    if (mCatalogue)
-        mCatalogue->convertCmdResultValue(ip, op, value, mCurrentModel);
+    if (table())
+        table()->convertCmdResultValue(ip, op, value, mCurrentModelSource ? *mCurrentModelSource : mCurrentModel);
 }
 
-#define CATALOGUE_QUERY(expr, neutral) return mCatalogue ? mCatalogue->expr : neutral
+#define CATALOGUE_QUERY(expr, neutral) return table() ? table()->expr : neutral
 
 QString CatalogueLookup::getModelNameByIP(const QString &ip) const { CATALOGUE_QUERY(modelNameByIP(ip), QString()); }
 bool CatalogueLookup::isModelFamilyMKII(const QString &ip) const { CATALOGUE_QUERY(isModelFamilyMKII(ip), false); }
@@ -130,4 +155,60 @@ QSize CatalogueLookup::getEffectiveResolution(const QString &ip) const
     return Lookups::effectiveResolution(getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Width")),
                                         getCmdValueTextByIP(ip, QStringLiteral("Native Resolution Height")),
                                         sources);
+}
+
+// --- control refreshes ----------------------------------------------------
+
+void CatalogueLookup::refreshSlider(const QString &ip, QSlider *slider, const QString &op) const
+{
+    if (table())
+        ControlRefresh::sliderByOp(*table(), ip, slider, op);
+    else if (slider)
+        slider->setEnabled(false);
+}
+
+void CatalogueLookup::refreshSpinBox(const QString &ip, QSpinBox *spin, const QString &op) const
+{
+    if (table())
+        ControlRefresh::spinBoxByOp(*table(), ip, spin, op);
+    else if (spin)
+        spin->setEnabled(false);
+}
+
+void CatalogueLookup::refreshComboBox(const char *context, QComboBox *box, const QString &op, const QString &ip,
+                                      const QStringList &disabledLabels) const
+{
+    if (table())
+        ControlRefresh::comboBoxByOp(*table(), context, box, op, ip, disabledLabels);
+}
+
+void CatalogueLookup::refreshSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
+                                               const QString &value) const
+{
+    if (table())
+        ControlRefresh::sliderFromProject(*table(), ip, slider, function, value);
+    else if (slider)
+        slider->setEnabled(false);
+}
+
+void CatalogueLookup::refreshSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
+                                                const QString &value) const
+{
+    if (table())
+        ControlRefresh::spinBoxFromProject(*table(), ip, spin, function, value);
+    else if (spin)
+        spin->setEnabled(false);
+}
+
+void CatalogueLookup::refreshComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
+                                                 const QString &function, const QString &value) const
+{
+    if (table())
+        ControlRefresh::comboBoxFromProject(*table(), ip, context, box, function, value);
+}
+
+void CatalogueLookup::refreshComboBoxForCurrent(const char *context, QComboBox *box, const QString &op) const
+{
+    if (table())
+        ControlRefresh::comboBoxForCurrent(*table(), context, box, op);
 }

@@ -6,18 +6,27 @@
 #include <QStringList>
 
 class CommandCatalogue;
+class QComboBox;
+class QSlider;
+class QSpinBox;
 
-// The catalogue's answers as the panels' hosts and the main window ask them:
-// by projector address, with the caption table for object names and the
-// model last read for reply values. Before the catalogue is read (early
+// The catalogue's answers as the panels, the views and the command link ask
+// them: by projector address, with the caption table for object names and
+// the model last read for reply values. Before the catalogue is read (early
 // start-up) every answer is the neutral one: nothing found, the default
-// command lead "op ", the default panel size. A cheap value: make one per
-// question, never keep one.
+// command lead "op ", the default panel size. The program's one lookup is
+// the projector registry's (it sees the catalogue as it changes); a copy is
+// cheap and answers the same.
 class CatalogueLookup
 {
 public:
+    // No catalogue: every answer the neutral one.
+    CatalogueLookup() = default;
+    // The model for reply values given once, or read where it is kept.
     CatalogueLookup(CommandCatalogue *catalogue, const QMap<QString, QString> *captions,
                     const QString &currentModel);
+    CatalogueLookup(CommandCatalogue *catalogue, const QMap<QString, QString> *captions,
+                    const QString *currentModel);
 
     QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) const;
     QString getCMDitemByColumnKey(int column, const QString &key, int keyColumn) const;
@@ -56,8 +65,34 @@ public:
     QSize getModelNativeResolution(const QString &ip) const;
     QSize getEffectiveResolution(const QString &ip) const;
 
+    // A control's range, choices and value from the projector's catalogue
+    // (see ControlRefresh), or from a value the project holds. Before the
+    // catalogue is read a slider or spin box is only disabled and a combo
+    // box stays as it is.
+    void refreshSlider(const QString &ip, QSlider *slider, const QString &op) const;
+    void refreshSpinBox(const QString &ip, QSpinBox *spin, const QString &op) const;
+    void refreshComboBox(const char *context, QComboBox *box, const QString &op, const QString &ip,
+                         const QStringList &disabledLabels) const;
+    void refreshSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
+                                  const QString &value) const;
+    void refreshSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
+                                   const QString &value) const;
+    void refreshComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
+                                    const QString &function, const QString &value) const;
+    // Choices and value for the catalogue's current projector.
+    void refreshComboBoxForCurrent(const char *context, QComboBox *box, const QString &op) const;
+
+    // The caption table's function of a control ("(Color Mode)"); empty
+    // when the table names none. hasCaptionTable: the table is built.
+    QString functionOfObject(const QString &objectName) const;
+    bool hasCaptionTable() const;
+
 private:
-    CommandCatalogue *mCatalogue; // may be null; convertCmdResultValue writes to it
-    const QMap<QString, QString> *mCaptions;
+    // The catalogue once it holds a table (null before).
+    CommandCatalogue *table() const;
+
+    CommandCatalogue *mCatalogue = nullptr; // may be null; convertCmdResultValue writes to it
+    const QMap<QString, QString> *mCaptions = nullptr;
     QString mCurrentModel;
+    const QString *mCurrentModelSource = nullptr;
 };

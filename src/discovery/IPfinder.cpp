@@ -1,73 +1,8 @@
 #include "discovery/IPfinder.h"
 
-#include <QEventLoop>
-#include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTimer>
 
-StatusExchange::StatusExchange(const QString &ip, int port, const QString &text, QObject *parent)
-    : QObject(parent), mIp(ip), mPort(port), mText(text)
-{
-}
-
-void StatusExchange::start()
-{
-    mSocket = new QTcpSocket(this);
-    mTimer = new QTimer(this);
-    mTimer->setSingleShot(true);
-    connect(mTimer, &QTimer::timeout, this, [this] {
-        // Not connected in time, or connected but silent: no answer.
-        finish({});
-    });
-    connect(mSocket, &QTcpSocket::connected, this, [this] {
-        mSocket->write(mText.toLatin1());
-        mTimer->start(writeMs + readMs);
-    });
-    connect(mSocket, &QTcpSocket::readyRead, this, [this] {
-        QByteArray data = mSocket->readAll();
-        const int nul = data.indexOf('\0');
-        if (nul >= 0)
-            data.truncate(nul);
-        finish(QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive));
-    });
-    connect(mSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        if (mSocket->state() != QAbstractSocket::ConnectedState)
-            finish({});
-    });
-    mTimer->start(connectMs);
-    mSocket->connectToHost(mIp, quint16(mPort));
-}
-
-void StatusExchange::abort()
-{
-    finish({});
-}
-
-void StatusExchange::finish(const QStringList &parts)
-{
-    if (mDone)
-        return;
-    mDone = true;
-    if (mTimer)
-        mTimer->stop();
-    if (mSocket) {
-        mSocket->disconnect(this);
-        mSocket->abort();
-    }
-    emit finished(parts);
-}
-
-int StatusExchange::statusFromParts(const QStringList &parts)
-{
-    if (parts.size() < 2)
-        return -1;
-    QString v = parts.at(1).trimmed();
-    v.remove(QLatin1Char('\r'));
-    v.remove(QLatin1Char('\n'));
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return ok ? n : -1;
-}
+#include <memory>
 
 IPfinder::IPfinder(QObject *parent) : QObject(parent) {}
 
@@ -140,61 +75,33 @@ void IPfinder::probeNext()
     ex->start();
 }
 
-QStringList IPfinder::findIPs(const QStringList &ips)
+void IPfinder::find(const QStringList &ips, QObject *context, std::function<void(const QStringList &)> done)
 {
-    QEventLoop loop;
-    QStringList result;
-    auto c = connect(this, &IPfinder::sigRunFinished, &loop, [&](const QStringList &f) {
-        result = f;
-        loop.quit();
-    });
-    if (start(ips))
-        loop.exec();
-    disconnect(c);
-    return result;
+    answerRun(start(ips), context, std::move(done));
 }
 
-QStringList IPfinder::findIPs(const QMap<QString, int> &ipPorts)
+void IPfinder::find(const QMap<QString, int> &ipPorts, QObject *context,
+                    std::function<void(const QStringList &)> done)
 {
-    QEventLoop loop;
-    QStringList result;
-    auto c = connect(this, &IPfinder::sigRunFinished, &loop, [&](const QStringList &f) {
-        result = f;
-        loop.quit();
-    });
-    if (start(ipPorts))
-        loop.exec();
-    disconnect(c);
-    return result;
+    answerRun(start(ipPorts), context, std::move(done));
 }
 
-int IPfinder::queryStatus(const QString &ip)
+void IPfinder::answerRun(bool started, QObject *context, std::function<void(const QStringList &)> done)
 {
-    return queryStatus(ip, port);
-}
-
-int IPfinder::queryStatus(const QString &ip, int p)
-{
-    return StatusExchange::statusFromParts(sendQuery(this, ip, p, QStringLiteral("op status ?\r\n")));
-}
-
-QStringList IPfinder::sendQuery(QObject *parent, const QString &ip, int p, const QString &text)
-{
-    auto *ex = new StatusExchange(ip, p, text, parent ? parent : this);
-    ex->connectMs = connectMs;
-    ex->writeMs = writeMs;
-    ex->readMs = readMs;
-    QEventLoop loop;
-    QStringList result;
-    bool done = false;
-    connect(ex, &StatusExchange::finished, &loop, [&](const QStringList &parts) {
-        result = parts;
-        done = true;
-        loop.quit();
-    });
-    ex->start();
-    if (!done)
-        loop.exec();
-    ex->deleteLater();
-    return result;
+    QPointer<QObject> guard(context);
+    if (!started) {
+        QTimer::singleShot(0, this, [guard, done] {
+            if (guard && done)
+                done({});
+        });
+        return;
+    }
+    // The run just started is the next to finish: no other starts meanwhile.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &IPfinder::sigRunFinished, this,
+                          [connection, guard, done](const QStringList &found) {
+                              QObject::disconnect(*connection);
+                              if (guard && done)
+                                  done(found);
+                          });
 }

@@ -1,48 +1,14 @@
 #pragma once
 
 #include "common/ProgramDefaults.h"
+#include "link/StatusExchange.h"
 
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
-class QTcpSocket;
-class QTimer;
-
-// One "op status ?" exchange with a projector, without blocking: connect
-// (connectMs), write, wait for the first data (writeMs + readMs in all), read
-// what arrived, close. finished() carries the reply split at "=" (empty when
-// nothing came).
-class StatusExchange : public QObject
-{
-    Q_OBJECT
-public:
-    StatusExchange(const QString &ip, int port, const QString &text, QObject *parent = nullptr);
-    void start();
-    void abort();
-
-    int connectMs = 1000;
-    int writeMs = 1000;
-    int readMs = 1000;
-
-    // The status number of a reply split at "=", or -1 when it holds none:
-    // a second part that is not a whole number is no projector.
-    static int statusFromParts(const QStringList &parts);
-
-signals:
-    void finished(QStringList parts);
-
-private:
-    void finish(const QStringList &parts);
-
-    QString mIp;
-    int mPort;
-    QString mText;
-    QTcpSocket *mSocket = nullptr;
-    QTimer *mTimer = nullptr;
-    bool mDone = false;
-};
+#include <functional>
 
 // Probes addresses one after another with "op status ?" and reports each
 // result and the end of the run. The run goes on in the event loop, so the
@@ -68,13 +34,12 @@ public:
     bool wasCancelled() const { return mCancelled; }
     QStringList found() const { return mFound; }
 
-    // Blocking forms for callers that need the answer at once; they turn the
-    // event loop while they wait.
-    QStringList findIPs(const QStringList &ips);
-    QStringList findIPs(const QMap<QString, int> &ipPorts);
-    int queryStatus(const QString &ip);
-    int queryStatus(const QString &ip, int port);
-    QStringList sendQuery(QObject *parent, const QString &ip, int port, const QString &text);
+    // A run whose answer goes to `done` (the addresses that answered), called
+    // from the event loop, never from inside this call; nothing is called
+    // once `context` is gone. While another run goes on, none starts and
+    // `done` gets an empty list.
+    void find(const QStringList &ips, QObject *context, std::function<void(const QStringList &)> done);
+    void find(const QMap<QString, int> &ipPorts, QObject *context, std::function<void(const QStringList &)> done);
 
 signals:
     void sigFoundIP(QString ip, int status, int percent);
@@ -85,6 +50,7 @@ signals:
 
 private:
     bool startRun(const QList<QPair<QString, int>> &targets);
+    void answerRun(bool started, QObject *context, std::function<void(const QStringList &)> done);
     void probeNext();
 
     QList<QPair<QString, int>> mTargets;

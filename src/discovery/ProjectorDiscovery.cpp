@@ -2,20 +2,20 @@
 // address-range search and the choice of the local interface.
 #include "discovery/ProjectorDiscovery.h"
 
-#include "common/EventWait.h"
 #include "common/ProgramDefaults.h"
 #include "discovery/DiscoveryHost.h"
 #include "discovery/IPfinder.h"
 #include "discovery/MyUdpRX.h"
 #include "discovery/UdpReply.h"
+#include "link/TcpPortRule.h"
 #include "log/QsLog.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QHash>
+#include <QHostAddress>
 #include <QSet>
 #include <QTimer>
-#include <QTreeWidgetItem>
 #include <QUdpSocket>
 
 #include <memory>
@@ -28,7 +28,8 @@ DiscoveryHost *defaultHost()
 }
 } // namespace
 
-ProjectorDiscovery::ProjectorDiscovery(DiscoveryHost *host, QObject *parent) : QObject(parent)
+ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent)
+    : QObject(parent), mRegistry(registry)
 {
     setObjectName(QStringLiteral("projectorDiscovery"));
     setHost(host);
@@ -53,6 +54,11 @@ void ProjectorDiscovery::deleteUdpReceiver()
     mUdpRx = nullptr;
 }
 
+bool ProjectorDiscovery::isListening() const
+{
+    return mUdpRx && mUdpRx->isBound();
+}
+
 void ProjectorDiscovery::chooseLocalIP()
 {
     mLocalInfo.refresh();
@@ -73,7 +79,7 @@ void ProjectorDiscovery::slotStartUdpBroadcast()
     const int replyPort = Defaults::DiscoveryReplyPort;
     const int probePort = Defaults::DiscoveryProbePort;
     const QString broadcast = netLocalInfo::broadcastAddressFor(localIP, mLocalInfo.interfaceTable);
-    lastProbeTarget = broadcast;
+    mLastProbeTarget = broadcast;
     qDebug() << "sBroadcastIP: " << broadcast;
     qDebug() << "_sLocalIP: " << localIP;
     const QByteArray payload = Discovery::probePayload();
@@ -102,8 +108,8 @@ void ProjectorDiscovery::slotStartUdpBroadcast()
 void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
 {
     UdpReply r = Discovery::parseUdpReply(text);
-    ++mUdpReplyCount;
-    LOG_INFO() << "UDP RX:" << mUdpReplyCount;
+    mRegistry->countDiscoveryReply();
+    LOG_INFO() << "UDP RX:" << mRegistry->discoveryReplies();
     LOG_INFO() << "Got UDP" << r.parts;
 
     QString why;
@@ -120,87 +126,54 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
         LOG_INFO() << "UDP reply ignored: model is no plain name:" << r.model;
         return;
     }
-    mHost->setCurrentModel(r.model);
+    mRegistry->setLastModel(r.model);
     const QString &ip = r.ip;
 
     // The newest reply of an address makes its record: a projector put in
     // the place of another (another MAC) or one that now reports another
     // model is taken as it answers now.
-    bool addressKnown = false;
-    for (auto it = mapUdpPJ.begin(); it != mapUdpPJ.end();) {
-        if (it.value().ip == ip) {
-            addressKnown = true;
-            if (it.key() != r.mac) {
-                it = mapUdpPJ.erase(it);
-                continue;
-            }
-        }
-        ++it;
-    }
-    ProjectorNetInfo &info = mapUdpPJ[r.mac];
+    ProjectorNetInfo info;
     info.ip = ip;
     info.model = r.model;
     info.serial = r.serial;
-    if (!addressKnown) {
-        mHost->ensureStatusRow(ip);
-        mHost->setStatusCell(ip, 1, r.model);
+    if (mRegistry->recordDiscovery(r.mac, info))
+        emit sigNewAddress(ip, r.model);
+    const QString listModel = mHost->listedModel(ip);
+    projectorFound(ip, r.model, r.serial, r.mac);
+    // Its catalogue is the one of the model it reports.
+    mRegistry->reportModel(ip, r.model);
+    if (!r.version.isEmpty())
+        mRegistry->reportValue(ip, QStringLiteral("OP SW.VERSION"), r.version);
+    const QString state = r.power == QLatin1String("1")   ? QStringLiteral("2")
+                          : r.power == QLatin1String("0") ? QStringLiteral("0")
+                                                          : QString();
+    if (!state.isEmpty()) {
+        mRegistry->reportState(ip, state);
+        emit sigGotReturnStatusValue(ip, state);
     }
-    const QString treeModel = mHost->treeModelByIP(ip);
-    UdpFoundIP(ip, r.model, r.serial, r.mac);
-    // A projector whose catalogue block is already that of its model keeps
-    // it (and the values replies stored in it).
-    const QString blockModel = mHost->blockModel(ip);
-    if (treeModel == r.model || (!blockModel.isEmpty() && blockModel == r.model)) {
-        mHost->updateCMDTableIPcategory(ip, r.model);
-        if (treeModel != r.model)
-            mHost->updateTileResolution(ip);
-    } else {
-        mHost->removeCMDTableIP(ip);
-        mHost->updateCMDTableIPcategory(ip, r.model);
-        mHost->updateTileResolution(ip);
-    }
-    if (!r.version.isEmpty()) {
-        QString v = r.version;
-        mHost->convertCmdResultValue(ip, QStringLiteral("SW.VERSION"), v);
-    }
-    if (r.power == QLatin1String("1"))
-        emit sigGotReturnStatusValue(ip, QStringLiteral("2"));
-    else if (r.power == QLatin1String("0"))
-        emit sigGotReturnStatusValue(ip, QStringLiteral("0"));
     mHost->displayStatusMessage(text);
-    mHost->updateStatusTableItemData(ip, QStringLiteral("OP MODEL"), r.model);
-    mHost->updateStatusTableItemData(ip, QStringLiteral("OP SER.NO"), r.serial);
-    if (treeModel.isEmpty())
-        mHost->requestStatus(ip);
+    mRegistry->reportValue(ip, QStringLiteral("OP MODEL"), r.model);
+    mRegistry->reportValue(ip, QStringLiteral("OP SER.NO"), r.serial);
+    if (listModel.isEmpty())
+        emit sigAskStatus(ip);
 }
 
-void ProjectorDiscovery::UdpFoundIP(QString ip, QString model, QString serial, QString mac)
+void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial,
+                                        const QString &mac)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
-    if (mHost->connectedIPs().size() >= Defaults::MaxProjectors)
+    if (mRegistry->connectedIPs().size() >= Defaults::MaxProjectors)
         return;
-    const QList<QTreeWidgetItem *> items = mHost->treeItemsByIP(ip);
-    for (QTreeWidgetItem *item : items) {
-        qDebug() << "Found GroupIP Items:" << items.size() << item->text(1);
-        item->setData(0, Qt::StatusTipRole, QStringLiteral("connected"));
-        item->setText(4, serial);
-        item->setText(5, mac);
-    }
-    // The model, and the name of a projector named after it, come from the
-    // tree's one rule.
-    if (!items.isEmpty())
-        mHost->updateTreeItemFromReply(ip, QStringLiteral("OP MODEL"), model);
-    if (!mHost->connectedIPs().contains(ip)) {
-        mHost->addConnectedIP(ip);
-        const QStringList connected = mHost->connectedIPs();
-        mHost->setAddressList(connected);
-        mHost->setAddressControlsEnabled(true);
-        emit sigUpdateConnectedIP(connected);
+    const bool listed = mHost->listShowsAddress(ip);
+    emit sigProjectorAnswered(ip, model, serial, mac);
+    if (!mRegistry->isConnected(ip)) {
+        mRegistry->addConnected(ip);
+        emit sigUpdateConnectedIP(mRegistry->connectedIPs());
         qDebug() << "Add New IP" << ip;
     }
-    if (items.isEmpty()) {
-        const QStringList copy = mHost->connectedIPs();
-        mHost->checkFoundGroup(copy);
+    if (!listed) {
+        const QStringList copy = mRegistry->connectedIPs();
+        emit sigFoundGroup(copy);
         scheduleModelFill(copy);
     }
 }
@@ -238,29 +211,12 @@ void ProjectorDiscovery::runDueModelFills()
     }
     if (!mPendingFills.isEmpty())
         mFillTimer->start(int(qMax<qint64>(0, mPendingFills.first().dueMs - now)));
-    // The model of each address: its record in the map.
-    QHash<QString, QString> modelOf;
-    for (auto it = mapUdpPJ.cbegin(); it != mapUdpPJ.cend(); ++it) {
-        if (!modelOf.contains(it.value().ip))
-            modelOf.insert(it.value().ip, it.value().model);
-    }
+    // The model of each address: its discovery record.
     for (const QString &a : addresses) {
-        const auto model = modelOf.constFind(a);
-        if (model == modelOf.constEnd())
+        const ProjectorNetInfo record = mRegistry->discovered(a);
+        if (record.ip.isEmpty())
             continue;
-        mHost->updateTreeItemFromReply(a, QStringLiteral("OP MODEL"), model.value());
-    }
-}
-
-void ProjectorDiscovery::removeUdpPJ(QString ip)
-{
-    const QStringList keys = mapUdpPJ.keys();
-    for (const QString &k : keys) {
-        if (mapUdpPJ.value(k).ip == ip) {
-            qDebug() << "Remove mapUdpPJ by key: " << k;
-            mapUdpPJ.remove(k);
-            return;
-        }
+        emit sigFoundModel(a, record.model);
     }
 }
 
@@ -299,7 +255,6 @@ void ProjectorDiscovery::cancelSearch()
 
 void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 {
-    mHost->setTreeEnabled(false);
     mHost->beginSearchProgress();
     auto progress = connect(mIpFinder, &IPfinder::sigFoundIP, this,
                             [this](QString, int, int percent) { mHost->setSearchProgress(percent); });
@@ -316,7 +271,7 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
         mIpFinder->port = tcpPort;
         started = mIpFinder->start(addressRange(ip1, ip2));
     } else {
-        const QMap<QString, int> ports = mHost->treeProjectorPorts();
+        const QMap<QString, int> ports = mHost->listedPorts();
         QMap<QString, int> withRule;
         for (auto it = ports.cbegin(); it != ports.cend(); ++it)
             withRule.insert(it.key(), it.value() > 0 ? it.value() : tcpPort);
@@ -335,59 +290,79 @@ void ProjectorDiscovery::finishAddressRange(const QStringList &found, bool cance
     mHost->endSearchProgress(
         (cancelled ? QCoreApplication::translate("MainWindow", "Search cancelled. ") : QString())
         + QCoreApplication::translate("MainWindow", "Found target: ") + QString::number(found.size()));
-    mHost->setAddressControlsEnabled(!found.isEmpty());
-    mHost->setTreeEnabled(true);
     finishSearch(found, cancelled);
 }
 
 void ProjectorDiscovery::slotSearchProjector(QString ip1, QString ip2)
 {
-    qDebug() << "[MainWindow] slotSearchProjector";
+    qDebug() << "[ProjectorDiscovery] slotSearchProjector";
     if (mSearchRunning) {
         LOG_INFO() << "A search is running already";
         return;
     }
     mSearchRunning = true;
-    mHost->forgetPreviousGroup();
-    mHost->cleanUpFoundGroup(mHost->connectedIPs());
-    mHost->clearConnectedIPs();
-    mHost->setAddressList({});
+    emit sigSearchStarting(mRegistry->connectedIPs());
+    mRegistry->setConnected({});
+    // The receiver is bound anew once the old socket has gone.
     deleteUdpReceiver();
-    waitWithEvents(timings.receiverRestartMs);
-    newUdpReceiver();
-    chooseLocalIP();
-    mHost->retranslateRibbonLabels();
-    mHost->setNetworkCount(mLocalInfo.interfaceTable.size());
-    LOG_INFO() << "New _sLocalIP:" << mHost->localIP()
-               << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
-    mHost->clearIPtreeConnection();
-    mHost->resetViewConnectionMarks();
-    searchAddressRange(ip1, ip2);
+    QTimer::singleShot(timings.receiverRestartMs, this, [this, ip1, ip2] {
+        newUdpReceiver();
+        chooseLocalIP();
+        emit sigLocalAddressChosen(mHost->localIP(), mLocalInfo.interfaceTable.size());
+        LOG_INFO() << "New _sLocalIP:" << mHost->localIP()
+                   << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
+        searchAddressRange(ip1, ip2);
+    });
 }
 
 void ProjectorDiscovery::finishSearch(const QStringList &found, bool cancelled)
 {
-    for (const QString &ip : found) {
-        if (!mHost->connectedIPs().contains(ip))
-            mHost->addConnectedIP(ip);
-    }
-    const QStringList connected = mHost->connectedIPs();
-    mHost->setAddressList(connected);
-    if (!connected.isEmpty())
-        mHost->setAddressControlsEnabled(true);
+    for (const QString &ip : found)
+        mRegistry->addConnected(ip);
     mHost->ensureStatusRows();
     if (!found.isEmpty())
-        mHost->checkFoundGroup(found);
+        emit sigFoundGroup(found);
     QTimer::singleShot(0, this, &ProjectorDiscovery::slotStartUdpBroadcast);
     QTimer::singleShot(timings.followUpChecksMs, this, [this] {
-        mHost->checkManualProjectors();
-        mHost->ensureStatusRows();
-        emit sigNewCheckStatus(true);
+        probeListedProjectors([this] {
+            mHost->ensureStatusRows();
+            emit sigNewCheckStatus(true);
+        });
     });
-    QTimer::singleShot(timings.clickAgainMs, this, [this] { mHost->clickTreeItem(); });
-    mHost->repaintViews();
+    QTimer::singleShot(timings.clickAgainMs, this, [this] { emit sigSearchSettled(); });
     mSearchRunning = false;
     emit sigSearchFinished(found, cancelled);
+}
+
+void ProjectorDiscovery::probeListedProjectors(std::function<void()> then)
+{
+    qDebug() << "[ProjectorDiscovery] probeListedProjectors";
+    const QMap<QString, int> listed = mHost->listedPorts();
+    QMap<QString, int> probes;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString &ip = it.key();
+        if (mRegistry->isConnected(ip))
+            continue;
+        QHostAddress address;
+        if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        probes.insert(ip, tcpPortByRule(it.value(), mHost->tcpPort()));
+    }
+    if (probes.isEmpty()) {
+        if (then)
+            then();
+        return;
+    }
+    mIpFinder->find(probes, this, [this, then](const QStringList &found) {
+        for (const QString &ip : found) {
+            if (mRegistry->isConnected(ip))
+                continue;
+            mRegistry->addConnected(ip);
+            emit sigProjectorReached(ip);
+        }
+        if (then)
+            then();
+    });
 }
 
 void ProjectorDiscovery::slotTreeSavedSearch()

@@ -1,29 +1,31 @@
 #pragma once
 
-#include "common/ProjectorNetInfo.h"
 #include "discovery/netLocalInfo.h"
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DiscoveryHost;
 class IPfinder;
 class MyUdpRX;
+class ProjectorRegistry;
 class QTimer;
 
-// Finding the projectors: the UDP probe and its replies with the discovery
-// records (mapUdpPJ), the tree and connected-list update of each reply, the
-// address-range search with its finish, and the choice of the local
-// interface the probe leaves from.
+// Finding the projectors: the UDP probe and its replies (each recorded in
+// the registry, with its model and the connected list), the address-range
+// search with its finish, the probe of saved projectors no search found, and
+// the choice of the local interface the probe leaves from. What it learns of
+// a projector the list and the status table take from its signals.
 class ProjectorDiscovery : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectorDiscovery(DiscoveryHost *host, QObject *parent = nullptr);
+    ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent = nullptr);
 
     // The window's side; null restores the default one.
     void setHost(DiscoveryHost *host);
@@ -32,10 +34,8 @@ public:
     // The receiver of the replies, made anew (bound to the reply port), or gone.
     void newUdpReceiver();
     void deleteUdpReceiver();
-    // Tree and connected-list update for one reply.
-    void UdpFoundIP(QString ip, QString model, QString serial, QString mac);
-    // Forgets the discovery record of an address (the first one by MAC text).
-    void removeUdpPJ(QString ip);
+    bool isListening() const;
+    const MyUdpRX *receiver() const { return mUdpRx; }
     // Address-range search: the probe runs in the event loop; the rest of the
     // search follows when it ends (sigSearchFinished). cancelSearch() stops it.
     void searchAddressRange(QString ip1, QString ip2);
@@ -44,18 +44,18 @@ public:
     bool isSearching() const { return mSearchRunning; }
     // The local address in use, chosen from the interfaces and the settings.
     void chooseLocalIP();
-
-    // The prober of addresses (searches, the tree's own probes).
-    IPfinder *ipFinder() const { return mIpFinder; }
-    const netLocalInfo &localInfo() const { return mLocalInfo; }
-
-    MyUdpRX *mUdpRx = nullptr;
-    int mUdpReplyCount = 0;
-    QMap<QString, ProjectorNetInfo> mapUdpPJ; // by MAC address text
-    QString lastProbeTarget; // broadcast address of the last probe
     // The next choice of the local interface takes the configured address
     // (set while the network settings' search runs).
-    bool mUseIniLocalIP = false;
+    void setUseConfiguredLocalIP(bool on) { mUseIniLocalIP = on; }
+    // The saved projectors that are not connected yet probed on their ports;
+    // each that answers joins the connected list (sigProjectorReached).
+    void probeListedProjectors(std::function<void()> then = {});
+
+    // The prober of addresses (searches, the list's own probes).
+    IPfinder *ipFinder() const { return mIpFinder; }
+    const netLocalInfo &localInfo() const { return mLocalInfo; }
+    // The broadcast address of the last probe.
+    QString lastProbeTarget() const { return mLastProbeTarget; }
 
     // The delays of the search's follow-ups, in ms (tests shorten them).
     struct Timings
@@ -74,15 +74,37 @@ signals:
     void sigGotReturnStatusValue(QString ip, QString status);
     // The status check of all connected projectors after a search.
     void sigNewCheckStatus(bool force);
+    // A discovered projector without a model in the list: its state is asked.
+    void sigAskStatus(QString ip);
+    // The first reply of an address: its status row, named after its model.
+    void sigNewAddress(QString ip, QString model);
+    // A projector answered: its lines in the list are marked connected and
+    // carry its serial number, MAC and model.
+    void sigProjectorAnswered(QString ip, QString model, QString serial, QString mac);
+    // The projectors that answered and belong to no saved group: the "Found" group.
+    void sigFoundGroup(QStringList ips);
+    // A projector in "Found" gets its model (its name when it has none).
+    void sigFoundModel(QString ip, QString model);
+    // A search starts: the connected projectors of before (the list forgets
+    // them, "Found" keeps only those), every projector drawn unconnected.
+    void sigSearchStarting(QStringList connectedBefore);
+    // The local address in use was chosen among so many interfaces.
+    void sigLocalAddressChosen(QString ip, int interfaces);
+    // A saved projector that no search found answered a probe.
+    void sigProjectorReached(QString ip);
+    // The search has settled: the list's current line is clicked again.
+    void sigSearchSettled();
 
 public slots:
     void slotStartUdpBroadcast();
     void slotUdpRX(QString text, QString sender);
     void slotSearchProjector(QString ip1, QString ip2);
-    // The projector tree was saved: search its projectors behind a notice.
+    // The projector list was saved: search its projectors behind a notice.
     void slotTreeSavedSearch();
 
 private:
+    // Connected list and list lines for one reply.
+    void projectorFound(const QString &ip, const QString &model, const QString &serial, const QString &mac);
     void finishAddressRange(const QStringList &found, bool cancelled);
     void finishSearch(const QStringList &found, bool cancelled);
     // The model of each listed address ("Found" projectors) is filled in
@@ -91,9 +113,13 @@ private:
     void scheduleModelFill(const QStringList &addresses);
     void runDueModelFills();
 
+    ProjectorRegistry *mRegistry = nullptr;
     DiscoveryHost *mHost = nullptr;
     IPfinder *mIpFinder = nullptr;
+    MyUdpRX *mUdpRx = nullptr;
     netLocalInfo mLocalInfo;
+    QString mLastProbeTarget;
+    bool mUseIniLocalIP = false;
     bool mSearchRunning = false;
     struct PendingFill
     {

@@ -2,12 +2,14 @@
 // and the end handler of every connection the link starts.
 #include "link/ProjectorLink.h"
 
-#include "common/EventWait.h"
+#include "catalogue/CatalogueLookup.h"
 #include "common/SteppedLoop.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorLinkHost.h"
 #include "link/SendGuard.h"
+#include "link/StatusExchange.h"
 #include "link/TcpPortRule.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -34,7 +36,8 @@ ProjectorLinkHost *defaultHost()
 }
 } // namespace
 
-ProjectorLink::ProjectorLink(ProjectorLinkHost *host, QObject *parent) : QObject(parent)
+ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent)
+    : QObject(parent), mRegistry(registry)
 {
     setObjectName(QStringLiteral("projectorLink"));
     setHost(host);
@@ -52,9 +55,14 @@ void ProjectorLink::setHost(ProjectorLinkHost *host)
 
 // ---------------------------------------------------------------- senders
 
+int ProjectorLink::portOf(const QString &ip, int configured) const
+{
+    return tcpPortByRule(mRegistry->listedPort(ip), configured);
+}
+
 int ProjectorLink::getTcpPortByIP(const QString &ip) const
 {
-    return tcpPortByRule(mapPJNet.value(ip).port, mHost->tcpPort());
+    return portOf(ip, mHost->tcpPort());
 }
 
 void ProjectorLink::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
@@ -73,7 +81,7 @@ void ProjectorLink::startLinkBatch(const QTime &startTime, const QString &ip, co
     if (startTime.isValid())
         sock->startTime = startTime;
     sock->cmdList = cmds;
-    sock->start(ip, tcpPortByRule(mapPJNet.value(ip).port, port), timeoutMs);
+    sock->start(ip, portOf(ip, port), timeoutMs);
 }
 
 bool ProjectorLink::sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
@@ -133,7 +141,7 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
                                              std::function<void()> started)
 {
     mCheckAllRunning = true;
-    const QStringList ips = mHost->connectedIPs();
+    const QStringList ips = mRegistry->connectedIPs();
     if (ips.isEmpty()) {
         if (started)
             started();
@@ -144,7 +152,7 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
     runStepped(this, ips, [this, startTime, funcNames, started, count, lastIndex](const QString &ip) {
         QStringList cmds;
         for (const QString &name : funcNames) {
-            const QString key = mHost->cmdName2opByIP(name, ip);
+            const QString key = mRegistry->catalogue().cmdName2opByIP(name, ip);
             if (!key.isEmpty())
                 cmds << QStringLiteral("op ") + key + QStringLiteral(" ?");
         }
@@ -160,7 +168,7 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
 QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
 {
     QTcpSocket socket;
-    socket.connectToHost(ip, quint16(tcpPortByRule(mapPJNet.value(ip).port, port)));
+    socket.connectToHost(ip, quint16(portOf(ip, port)));
     if (!socket.waitForConnected(300))
         return {};
     socket.write(request.toLatin1());
@@ -174,6 +182,31 @@ QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QSt
     return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+void ProjectorLink::queryStatus(const QString &ip, int port, std::function<void(int)> done)
+{
+    if (mRegistry->connectedIPs().isEmpty()) {
+        QTimer::singleShot(0, this, [done] {
+            if (done)
+                done(-2);
+        });
+        return;
+    }
+    auto *exchange = new StatusExchange(ip, portOf(ip, port), QStringLiteral("op status ?\r\n"), this);
+    exchange->connectMs = 300;
+    exchange->writeMs = 300;
+    exchange->readMs = 300;
+    connect(exchange, &StatusExchange::finished, this, [this, exchange, ip, done](const QStringList &parts) {
+        exchange->deleteLater();
+        QStringList reply = parts;
+        if (!reply.isEmpty())
+            reply.last().remove(QLatin1Char('\0'));
+        const int status = mRegistry->reportStatusReply(ip, reply);
+        if (done)
+            done(status);
+    }, Qt::QueuedConnection);
+    exchange->start();
+}
+
 void ProjectorLink::slotGetStatusCmd(QString ip)
 {
     sendMyTcpCmd(ip, QStringLiteral("op status ?"), mHost->tcpPort());
@@ -181,21 +214,28 @@ void ProjectorLink::slotGetStatusCmd(QString ip)
 
 // ------------------------------------------------------ power, shutter, input
 
+void ProjectorLink::sendPower(const QString &ip, bool on, std::function<void()> sent)
+{
+    QTimer::singleShot(powerSchedule.powerDelayMs, this, [this, ip, on, sent] {
+        sendMyTcpCmd(ip, on ? QStringLiteral("op power.on") : QStringLiteral("op power.off"), mHost->tcpPort());
+        if (sent)
+            sent();
+    });
+}
+
 void ProjectorLink::sendPowerOn(const QString &ip)
 {
-    waitWithEvents(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.on"), mHost->tcpPort());
+    sendPower(ip, true);
 }
 
 void ProjectorLink::sendPowerOff(const QString &ip)
 {
-    waitWithEvents(powerSchedule.powerDelayMs);
-    sendMyTcpCmd(ip, QStringLiteral("op power.off"), mHost->tcpPort());
+    sendPower(ip, false);
 }
 
 void ProjectorLink::slotSetPower(QString sIP, bool flag)
 {
-    if (mHost->groupHasEnabledSchedule(currentGroupName)) {
+    if (mHost->groupHasEnabledSchedule(mRegistry->currentGroup())) {
         const QString title = flag ? QCoreApplication::translate("MainWindow", "Power On")
                                    : QCoreApplication::translate("MainWindow", "Power Off");
         const QString text =
@@ -207,30 +247,40 @@ void ProjectorLink::slotSetPower(QString sIP, bool flag)
         if (!mHost->confirm(title, text))
             return;
     }
-    if (flag)
-        sendPowerOn(sIP);
-    else
-        sendPowerOff(sIP);
-    const QList<int> checks = flag ? powerSchedule.onByIP : powerSchedule.offByIP;
-    const int refreshAfter = flag ? powerSchedule.onRefreshAfterMs : powerSchedule.offRefreshAfterMs;
-    for (int at : checks) {
-        QTimer::singleShot(at, this, [this, sIP] { emit sigNewCheckStatusByIP(true, sIP); });
-        QTimer::singleShot(at + refreshAfter, this, [this, sIP] { refreshTaskPanel(sIP); });
-    }
+    // The checks count from the command.
+    sendPower(sIP, flag, [this, sIP, flag] {
+        const QList<int> checks = flag ? powerSchedule.onByIP : powerSchedule.offByIP;
+        const int refreshAfter = flag ? powerSchedule.onRefreshAfterMs : powerSchedule.offRefreshAfterMs;
+        for (int at : checks) {
+            QTimer::singleShot(at, this, [this, sIP] { emit sigNewCheckStatusByIP(true, sIP); });
+            QTimer::singleShot(at + refreshAfter, this, [this, sIP] { refreshTaskPanel(sIP); });
+        }
+    });
 }
 
 void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
 {
-    QCoreApplication::processEvents();
-    for (const QString &ip : ips) {
-        mHost->queryStatusBlocking(ip, mHost->tcpPort());
-        QCoreApplication::processEvents();
-        const int code = mHost->projectorStatusCode(ip);
+    // One projector after the other: its state asked, then its command; the
+    // checks of all of them follow the last one.
+    QTimer::singleShot(0, this, [this, ips, on] { powerNext(ips, 0, on); });
+}
+
+void ProjectorLink::powerNext(const QStringList &ips, int index, bool on)
+{
+    if (index >= ips.size()) {
+        for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
+            QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+        return;
+    }
+    const QString ip = ips.at(index);
+    queryStatus(ip, mHost->tcpPort(), [this, ips, index, on, ip](int) {
+        const int code = mRegistry->statusCode(ip);
         const QString turning = on ? QCoreApplication::translate("MainWindow", "Turning On:")
                                    : QCoreApplication::translate("MainWindow", "Turning Off:");
         if (code == 4) {
             mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
-            continue;
+            powerNext(ips, index + 1, on);
+            return;
         }
         if (code < 0 || code > 3) {
             const QString line = QCoreApplication::translate("MainWindow", "No Answer@") + ip;
@@ -238,13 +288,8 @@ void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
             mHost->showStatusBarMessage(line, 0);
         }
         mHost->displayLogMessage(turning + ip);
-        if (on)
-            sendPowerOn(ip);
-        else
-            sendPowerOff(ip);
-    }
-    for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
-        QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+        sendPower(ip, on, [this, ips, index, on] { powerNext(ips, index + 1, on); });
+    });
 }
 
 void ProjectorLink::powerOnProjectors(const QStringList &ips)
@@ -260,7 +305,7 @@ void ProjectorLink::powerOffProjectors(const QStringList &ips)
 void ProjectorLink::powerGroup(const QString &group, bool on)
 {
     const bool current = group.isNull();
-    const QString name = current ? mHost->currentTreeItemText() : group;
+    const QString name = current ? mRegistry->currentGroup() : group;
     const QString text =
         QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + name + QStringLiteral("\n\n")
         + (on ? QCoreApplication::translate("MainWindow", "Do you want to switch on all projectors of this group ?")
@@ -274,8 +319,7 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
     mHost->displayLogMessage((on ? QCoreApplication::translate("MainWindow", "--- Group Power On ---")
                                  : QCoreApplication::translate("MainWindow", "--- Group Power Off ---"))
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-    const QStringList ips = current ? mHost->currentGroupIPs() : mHost->groupIPs(name);
-    powerProjectors(ips, on);
+    powerProjectors(mHost->groupIPs(name), on);
 }
 
 void ProjectorLink::powerOnCurrentGroup()
@@ -295,7 +339,7 @@ void ProjectorLink::powerOffGroup(const QString &group)
 
 void ProjectorLink::sendShutter(const QString &ip, int value)
 {
-    const QString key = mHost->cmdName2opByIP(QStringLiteral("Shutter"), ip);
+    const QString key = mRegistry->catalogue().cmdName2opByIP(QStringLiteral("Shutter"), ip);
     if (key.isEmpty() || ip.isEmpty())
         return;
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mHost->tcpPort());
@@ -309,15 +353,15 @@ void ProjectorLink::sendShutterToIPs(const QStringList &ips, int value)
 
 void ProjectorLink::setShutterOfSelectedIPs(int value)
 {
-    sendShutterToIPs(mHost->currentGroupIPs(), value);
+    sendShutterToIPs(mHost->groupIPs(mRegistry->currentGroup()), value);
 }
 
 void ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
 {
-    const QString key = mHost->cmdName2opByIP(QStringLiteral("Input Select"), ip);
+    const QString key = mRegistry->catalogue().cmdName2opByIP(QStringLiteral("Input Select"), ip);
     if (key.isEmpty() || ip.isEmpty())
         return;
-    const QStringList labels = mHost->valueLabelsByIP(key, ip);
+    const QStringList labels = mRegistry->catalogue().getCmdItemListByIP(key, 2, ip);
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
         return;
@@ -332,7 +376,7 @@ void ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &
 
 void ProjectorLink::setInputOfSelectedIPs(const QString &inputName)
 {
-    sendInputSelectToIPs(mHost->currentGroupIPs(), inputName);
+    sendInputSelectToIPs(mHost->groupIPs(mRegistry->currentGroup()), inputName);
 }
 
 // -------------------------------------------------------------- batch ends
@@ -385,7 +429,7 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
                                 3000);
     if (mCheckAllRunning) {
         ++endingCount;
-        const int connected = mHost->connectedIPs().size();
+        const int connected = mRegistry->connectedIPs().size();
         qDebug() << "Ending Count:" << endingCount << connected;
         endingLines << text;
         if (endingCount >= connected) {
@@ -404,6 +448,6 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
 
 void ProjectorLink::refreshTaskPanel(const QString &ip)
 {
-    if (mHost->connectedIPs().contains(ip))
-        mHost->refreshTaskPanel(ip);
+    if (mRegistry->isConnected(ip))
+        emit sigRefreshTaskPanel(ip);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class ProjectorLinkHost;
+class ProjectorRegistry;
 class SendGuard;
 
 // The program's own command link to the projectors: one connection
@@ -20,12 +21,14 @@ class SendGuard;
 // power, shutter and input commands for one projector, a list, the current
 // group or a named group, with the status checks that follow a power
 // command. Every reply of its connections comes out as sigCmdResult, every
-// status query that timed out as sigStatusTimedOut.
+// status query that timed out as sigStatusTimedOut. The connected
+// projectors, their ports and catalogues and the current group are the
+// registry's.
 class ProjectorLink : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectorLink(ProjectorLinkHost *host, QObject *parent = nullptr);
+    ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent = nullptr);
 
     // The window's side; null restores the default one.
     void setHost(ProjectorLinkHost *host);
@@ -41,13 +44,21 @@ public:
     // projector's batch is on its way.
     void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
                                   std::function<void()> started = {});
-    // One request and its answer (split at "="), waiting at most 300 ms per step.
+    // One request and its answer (split at "="), waiting at most 300 ms per
+    // step (the socket's own waits: the event loop does not run meanwhile).
     QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
+    // The state of one projector asked over a short connection of its own
+    // (300 ms to connect, 600 ms for the answer) and reported to the
+    // registry; `done` gets the state (-1 without an answer, -2 while no
+    // projector is connected) from the event loop, unless the link is gone.
+    void queryStatus(const QString &ip, int port, std::function<void(int)> done);
     // The port a projector is reached on: its record's port when in 23..7000,
     // else the configured one.
     int getTcpPortByIP(const QString &ip) const;
 
-    // Power, shutter and input.
+    // Power, shutter and input. A power command goes out powerDelayMs after
+    // the call; a list is worked one projector after the other (its state
+    // asked, then its command), from the event loop.
     void sendPowerOn(const QString &ip);
     void sendPowerOff(const QString &ip);
     void powerOnProjectors(const QStringList &ips);
@@ -61,15 +72,12 @@ public:
     void sendInputSelect(const QString &ip, const QString &inputName);
     void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
     void setInputOfSelectedIPs(const QString &inputName);
-    // Refreshes the task panel of a connected projector.
+    // Refreshes the task panel of a connected projector (sigRefreshTaskPanel).
     void refreshTaskPanel(const QString &ip);
 
-    // The projector map: the record of each tree projector (its port).
-    ProjectorNetMap mapPJNet;
     // A check-all request is running: its batch ends are collected.
-    bool mCheckAllRunning = false;
-    // The group of the last click in the tree (schedules are looked up for it).
-    QString currentGroupName;
+    bool checkAllRunning() const { return mCheckAllRunning; }
+
     PowerCheckSchedule powerSchedule;
     // Answer time of a lone "op status ?" before the state reads unknown.
     int statusQueryMs = 1000;
@@ -82,6 +90,8 @@ signals:
     // The status checks that follow a power command.
     void sigNewCheckStatus(bool force);
     void sigNewCheckStatusByIP(bool force, QString ip);
+    // The current task panel is to read its values again from a connected projector.
+    void sigRefreshTaskPanel(QString ip);
 
 public slots:
     void slotGetStatusCmd(QString ip);
@@ -92,11 +102,16 @@ private:
     void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                         int timeoutMs, bool taskLog);
     void powerProjectors(const QStringList &ips, bool on);
+    void powerNext(const QStringList &ips, int index, bool on);
+    void sendPower(const QString &ip, bool on, std::function<void()> sent = {});
     void powerGroup(const QString &group, bool on);
     // A batch that never ran ends its console task.
     void endUnsentBatchTask(const QTime &startTime);
+    int portOf(const QString &ip, int configured) const;
 
+    ProjectorRegistry *mRegistry = nullptr;
     ProjectorLinkHost *mHost = nullptr;
+    bool mCheckAllRunning = false;
     SendGuard *mCmdGuard = nullptr;
     SendGuard *mCmdsGuard = nullptr;
     // Console task stamp of the batch mCmdsGuard holds, per address and slot.

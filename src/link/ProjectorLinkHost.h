@@ -6,11 +6,12 @@
 #include <QStringList>
 #include <QTime>
 
-// What the projector command link needs of the window that holds it: the
-// configured port and the connected projectors, the command catalogue, the
-// console and the status bar, the projector tree's groups, a question box
-// and the task panels. The main window implements it; every function has a
-// harmless default so that the link also works on its own (tests).
+// What the projector command link needs besides the projector registry:
+// the configured port, where its console lines, log files and status-bar
+// reports go, the groups of the projector list and their schedules, and the
+// one question a person answers. The main window implements it; every
+// function has a harmless default so that the link also works on its own
+// (tests).
 class ProjectorLinkHost
 {
 public:
@@ -18,15 +19,6 @@ public:
 
     // The configured command port ("TcpPort"), the fallback of the port rule.
     virtual int tcpPort() const { return Defaults::CommandPort; }
-    // The projectors that answered (discovery, probes).
-    virtual QStringList connectedIPs() const { return QStringList(); }
-
-    // Command key of a catalogue function for one projector ("" when none).
-    virtual QString cmdName2opByIP(const QString &function, const QString &ip)
-    { Q_UNUSED(function); Q_UNUSED(ip); return QString(); }
-    // Value labels of a command key for one projector (index = value).
-    virtual QStringList valueLabelsByIP(const QString &key, const QString &ip)
-    { Q_UNUSED(key); Q_UNUSED(ip); return QStringList(); }
 
     // Console lines, the daily task log and its log files.
     virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
@@ -48,18 +40,6 @@ public:
     virtual bool confirm(const QString &title, const QString &text) { Q_UNUSED(title); Q_UNUSED(text); return false; }
     // True when the group has schedules and at least one of them is enabled.
     virtual bool groupHasEnabledSchedule(const QString &group) { Q_UNUSED(group); return false; }
-
-    // Projector tree: the addresses of the current group, of a named group,
-    // and the first-column text of the current item.
-    virtual QStringList currentGroupIPs() { return QStringList(); }
+    // The addresses of a group of the projector list.
     virtual QStringList groupIPs(const QString &group) { Q_UNUSED(group); return QStringList(); }
-    virtual QString currentTreeItemText() { return QString(); }
-
-    // A projector's state asked and waited for (-2 while nothing is
-    // connected), and the state code the window keeps for it.
-    virtual int queryStatusBlocking(const QString &ip, int port) { Q_UNUSED(ip); Q_UNUSED(port); return -2; }
-    virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
-
-    // Makes the current task panel read its values again from a projector.
-    virtual void refreshTaskPanel(const QString &ip) { Q_UNUSED(ip); }
 };

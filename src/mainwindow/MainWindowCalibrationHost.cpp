@@ -1,4 +1,5 @@
 #include "MainWindowCalibrationHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
@@ -31,7 +32,7 @@ void MainWindowCalibrationHost::displayLogMessage(const QString &line)
 
 QString MainWindowCalibrationHost::currentGroupName() const
 {
-    return mWindow->_currGroup;
+    return mWindow->registry()->currentGroup();
 }
 
 // The list the projector tree reads and writes, so that the calibration's
@@ -43,7 +44,7 @@ QString MainWindowCalibrationHost::projectorListPath() const
 
 bool MainWindowCalibrationHost::hasCaptionTable() const
 {
-    return !mWindow->objectName2FuncName.isEmpty();
+    return !mWindow->registry()->captions().isEmpty();
 }
 
 QWidget *MainWindowCalibrationHost::mainWidget()
@@ -142,7 +143,7 @@ QSize MainWindowCalibrationHost::activeResolution(const QString &ip) const
 // stands for.
 bool MainWindowCalibrationHost::hasWarpMemory(const QString &ip) const
 {
-    QString function = mWindow->objectName2FuncName.value(QStringLiteral("comboboxWarpMemory"));
+    QString function = mWindow->registry()->captions().value(QStringLiteral("comboboxWarpMemory"));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     return !function.isEmpty() && !mWindow->catalogueLookup().cmdName2queryByIP(function, ip).isEmpty();
 }

@@ -1,4 +1,5 @@
 #include "MainWindowCustomWarpHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/mainwindow.h"
 #include "link/ProjectorLink.h"
@@ -41,7 +42,7 @@ QString MainWindowCustomWarpHost::getCMDitemByColumnKeyByIP(const QString &ip, i
 void MainWindowCustomWarpHost::displayLogMessage(const QString &text) { mWindow->displayLogMessage(text); }
 QString MainWindowCustomWarpHost::functionOfObject(const QString &objectName) const
 {
-    return mWindow->objectName2FuncName.value(objectName);
+    return mWindow->registry()->captions().value(objectName);
 }
 QString MainWindowCustomWarpHost::cmdName2opByIP(const QString &function, const QString &ip)
 {
@@ -78,7 +79,7 @@ QString MainWindowCustomWarpHost::getCmdValueByObjectName(const QString &ip, con
 {
     return mWindow->catalogueLookup().getCmdValueByObjectName(ip, objectName);
 }
-QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->slConnectedIP; }
-QString MainWindowCustomWarpHost::currentGroup() { return mWindow->_currGroup; }
+QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->registry()->connectedIPs(); }
+QString MainWindowCustomWarpHost::currentGroup() { return mWindow->registry()->currentGroup(); }
 bool MainWindowCustomWarpHost::maskWarpOverlay() { return mWindow->mMaskWarpOverlay; }
 BasicWarpWidget *MainWindowCustomWarpHost::basicWarpPanel() { return mWindow->basicWarpWidget(); }

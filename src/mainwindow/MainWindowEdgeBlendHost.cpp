@@ -1,4 +1,5 @@
 #include "MainWindowEdgeBlendHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/mainwindow.h"
@@ -53,7 +54,7 @@ QStringList MainWindowEdgeBlendHost::currentGroupIPs() const
 
 QString MainWindowEdgeBlendHost::currentGroup() const
 {
-    return mWindow->_currGroup;
+    return mWindow->registry()->currentGroup();
 }
 
 int MainWindowEdgeBlendHost::themeIndex() const

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindowMaskingHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/mainwindow.h"
@@ -29,8 +30,8 @@ QSize MainWindowMaskingHost::editedMaskPanel()
     MaskView *view = mWindow->activeMaskPage()->currentView();
     return view ? view->panelSize() : MaskingHost::editedMaskPanel();
 }
-QString MainWindowMaskingHost::currentGroup() const { return mWindow->_currGroup; }
-QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->slConnectedIP; }
+QString MainWindowMaskingHost::currentGroup() const { return mWindow->registry()->currentGroup(); }
+QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->registry()->connectedIPs(); }
 
 namespace {
 // The view the panel edits when it shows the projector, else the active page's view of it.

@@ -1,12 +1,10 @@
 // The command link, the status check cycle and discovery in the main
-// window: built with the window and wired to each other, and what they ask
-// of the window (MainWindowNetHost).
+// window: built with the window, wired to the registry, to each other and to
+// what the window shows, and what they ask of the window (MainWindowNetHost).
 #include "mainwindow/MainWindowNetHost.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "catalogue/commandcatalogue.h"
-#include "common/EventWait.h"
 #include "consolelog/ConsoleLog.h"
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
@@ -14,10 +12,12 @@
 #include "link/ProjectorLink.h"
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "registry/ProjectorRegistry.h"
 #include "ribbon/TaskSwitcher.h"
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "settings/CommonSettingsWidget.h"
+#include "status/ProjectorStatusLink.h"
 #include "status/StatusCheckCycle.h"
 #include "widgets/CMsgBox.h"
 
@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -33,9 +34,10 @@
 void MainWindow::createProjectorServices()
 {
     mNetHost = std::make_unique<MainWindowNetHost>(this);
-    mCommandLink = new ProjectorLink(mNetHost.get(), this);
-    mStatusCheck = new StatusCheckCycle(mNetHost.get(), this);
-    mDiscovery = new ProjectorDiscovery(mNetHost.get(), this);
+    mCommandLink = new ProjectorLink(mRegistry, mNetHost.get(), this);
+    mDiscovery = new ProjectorDiscovery(mRegistry, mNetHost.get(), this);
+    mStatusLink = std::make_unique<ProjectorStatusLink>(mCommandLink, mDiscovery->ipFinder());
+    mStatusCheck = new StatusCheckCycle(mRegistry, mNetHost.get(), mStatusLink.get(), this);
     // The link's replies and time-outs drive the check cycle's machines; its
     // state questions go out over the link.
     connect(mCommandLink, &ProjectorLink::sigCmdResult, mStatusCheck, &StatusCheckCycle::slotCmdResult);
@@ -46,14 +48,122 @@ void MainWindow::createProjectorServices()
     connect(mCommandLink, &ProjectorLink::sigNewCheckStatusByIP, mStatusCheck,
             &StatusCheckCycle::sigNewCheckStatusByIP);
     connect(mDiscovery, &ProjectorDiscovery::sigNewCheckStatus, mStatusCheck, &StatusCheckCycle::sigNewCheckStatus);
+    connect(mDiscovery, &ProjectorDiscovery::sigAskStatus, mStatusCheck,
+            [this](const QString &ip) { mStatusCheck->askStatus(ip, StatusCheckCycle::CheckState::Asked); });
     // The states they learn reach the status table and the views.
     connect(mStatusCheck, &StatusCheckCycle::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
     connect(mDiscovery, &ProjectorDiscovery::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
+    connect(mStatusCheck, &StatusCheckCycle::sigClickedImaging, this, &MainWindow::refreshCommonPanel);
+    connect(mStatusCheck, &StatusCheckCycle::sigClickedSilent, this, [this] {
+        if (mCommonSettingsWidget)
+            mCommonSettingsWidget->setSignalControlsEnabled(false);
+    });
+    connect(mCommandLink, &ProjectorLink::sigRefreshTaskPanel, this, [this](const QString &ip) {
+        if (mTaskSwitcher)
+            mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
+    });
+    // What the registry learns of a projector reaches what shows it.
+    connect(mRegistry, &ProjectorRegistry::valueReported, this, &MainWindow::showReplyValue);
+    connect(mRegistry, &ProjectorRegistry::modelChanged, this, &MainWindow::followModelChange);
+    connect(mRegistry, &ProjectorRegistry::connectedChanged, this, &MainWindow::showConnectedList);
+    connect(mRegistry, &ProjectorRegistry::activeChanged, this, [this] { selectComboEntry(mRegistry->activeIP()); });
+    connectDiscoveryToViews();
 }
 
-void MainWindow::delayMs(int ms)
+void MainWindow::connectDiscoveryToViews()
 {
-    waitWithEvents(ms);
+    ProjectorDiscovery *d = mDiscovery;
+    connect(d, &ProjectorDiscovery::sigNewAddress, this, [this](const QString &ip, const QString &model) {
+        ensureStatusRow(ip);
+        setStatusCell(ip, 1, model);
+    });
+    connect(d, &ProjectorDiscovery::sigProjectorAnswered, this,
+            [this](const QString &ip, const QString &model, const QString &serial, const QString &mac) {
+                if (mProjectorTree)
+                    mProjectorTree->markAnswered(ip, model, serial, mac);
+            });
+    connect(d, &ProjectorDiscovery::sigFoundGroup, this, [this](const QStringList &ips) {
+        if (mProjectorTree)
+            mProjectorTree->checkFoundGroup(ips);
+    });
+    connect(d, &ProjectorDiscovery::sigFoundModel, this, [this](const QString &ip, const QString &model) {
+        if (mProjectorTree)
+            mProjectorTree->setModelByIP(ip, model);
+    });
+    connect(d, &ProjectorDiscovery::sigSearchStarting, this, [this](const QStringList &before) {
+        // The next click builds the layout and the group views anew.
+        mShownGroup.clear();
+        if (mProjectorTree) {
+            mProjectorTree->cleanUpFoundGroup(before);
+            mProjectorTree->clearIPtreeConnection();
+        }
+        if (mLayoutWidget)
+            mLayoutWidget->resetTileStyles();
+    });
+    connect(d, &ProjectorDiscovery::sigLocalAddressChosen, this, [this](const QString &, int interfaces) {
+        retranslateRibbonLabels();
+        if (mSchedulerTimer)
+            mSchedulerTimer->setNetworkCount(interfaces);
+    });
+    connect(d, &ProjectorDiscovery::sigProjectorReached, this,
+            [this](const QString &ip) { slotRefreshClicked(ip, true, getPollingCmdsExt(ip)); });
+    connect(d, &ProjectorDiscovery::sigSearchSettled, this, &MainWindow::slotClickTreeItem);
+    connect(d, &ProjectorDiscovery::sigSearchFinished, this, [this] {
+        if (mLayoutWidget)
+            mLayoutWidget->update();
+        if (mProjectorTree)
+            mProjectorTree->update();
+        ui->tableViewStatus->viewport()->update();
+    });
+}
+
+// The address box lists the connected projectors; with none, it and the
+// send button are off. The projector chosen stays chosen while connected.
+void MainWindow::showConnectedList(const QStringList &ips)
+{
+    const bool blocked = ui->comboboxIP->blockSignals(true);
+    ui->comboboxIP->clear();
+    ui->comboboxIP->addItems(ips);
+    ui->comboboxIP->blockSignals(blocked);
+    selectComboEntry(mRegistry->activeIP());
+    ui->comboboxIP->setEnabled(!ips.isEmpty());
+    ui->pushButton_SendCmd->setEnabled(!ips.isEmpty());
+}
+
+// A projector that reports another model: the tile names the new panel, the
+// list its model, and a task panel showing it reads it again with the new
+// model's commands.
+void MainWindow::followModelChange(const QString &ip, const QString &model)
+{
+    if (mLayoutWidget)
+        mLayoutWidget->updateTileResolution(ip);
+    if (mProjectorTree)
+        mProjectorTree->setModelByIP(ip, model);
+    if (ip == mRegistry->activeIP())
+        mCommandLink->refreshTaskPanel(ip);
+}
+
+// The clicked projector is imaging: its common settings are read again and
+// shown once the panel has its answers (at most 20 × 300 ms later).
+void MainWindow::refreshCommonPanel(const QString &ip)
+{
+    if (!mCommonSettingsWidget || ip != mStatusCheck->clickedIP())
+        return;
+    QPointer<CommonSettingsWidget> panel(mCommonSettingsWidget);
+    panel->reconnectControls();
+    auto shown = std::make_shared<std::function<void(int)>>();
+    *shown = [panel, weak = std::weak_ptr<std::function<void(int)>>(shown)](int left) {
+        if (!panel)
+            return;
+        if (left > 0 && panel->isBusy()) {
+            if (auto again = weak.lock())
+                QTimer::singleShot(300, panel, [again, left] { (*again)(left - 1); });
+            return;
+        }
+        panel->updateGUI();
+    };
+    // The first look comes from the event loop, as the panel's answers do.
+    QTimer::singleShot(0, panel, [shown] { (*shown)(20); });
 }
 
 void MainWindow::statusProgressStep()
@@ -83,27 +193,32 @@ void MainWindow::setStatusProgressVisible(bool on)
     searchCancelButton->setVisible(on);
 }
 
-// ------------------------------------------------------------------ shared
+// ---------------------------------------------------------------- settings
 
 int MainWindowNetHost::tcpPort() const { return mWindow->settings().tcpPort(); }
-QStringList MainWindowNetHost::connectedIPs() const { return mWindow->slConnectedIP; }
-void MainWindowNetHost::addConnectedIP(const QString &ip) { mWindow->slConnectedIP.append(ip); }
 QString MainWindowNetHost::localIP() const { return mWindow->settings().localIP(); }
-void MainWindowNetHost::displayLogMessage(const QString &line) { mWindow->displayLogMessage(line); }
-void MainWindowNetHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
-int MainWindowNetHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
+QString MainWindowNetHost::configuredLocalIP() const { return mWindow->settings().configuredLocalIP(); }
+void MainWindowNetHost::setLocalIP(const QString &ip) { mWindow->settings().setLocalIP(ip); }
+bool MainWindowNetHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
 
-QString MainWindowNetHost::treeModelByIP(const QString &ip)
+// ------------------------------------------------------------ the list
+
+QStringList MainWindowNetHost::listedIPs() const
 {
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getModelByIP(ip) : QString();
+    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getAllIPs() : QStringList();
 }
 
-void MainWindowNetHost::updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value)
+bool MainWindowNetHost::listHasProjector(const QString &ip) const
 {
-    mWindow->updateTreeItemFromReply(ip, key, value);
+    return mWindow->mProjectorTree && mWindow->mProjectorTree->findProjectorItem(ip) != nullptr;
 }
 
-QMap<QString, int> MainWindowNetHost::treeProjectorPorts()
+bool MainWindowNetHost::listShowsAddress(const QString &ip) const
+{
+    return mWindow->mProjectorTree && !mWindow->mProjectorTree->findItemsRecursive(ip).isEmpty();
+}
+
+QMap<QString, int> MainWindowNetHost::listedPorts() const
 {
     QMap<QString, int> ports;
     if (!mWindow->mProjectorTree)
@@ -115,46 +230,35 @@ QMap<QString, int> MainWindowNetHost::treeProjectorPorts()
     return ports;
 }
 
-void MainWindowNetHost::updateCMDTableIPcategory(const QString &ip, const QString &model)
+QString MainWindowNetHost::listedModel(const QString &ip) const
 {
-    mWindow->updateCMDTableIPcategory(ip, model);
+    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getModelByIP(ip) : QString();
 }
 
-void MainWindowNetHost::convertCmdResultValue(const QString &ip, const QString &key, QString &value)
+QStringList MainWindowNetHost::groupIPs(const QString &group)
 {
-    mWindow->catalogueLookup().convertCmdResultValue(ip, key, value);
+    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getGroupIPs(group) : QStringList();
 }
 
-void MainWindowNetHost::setStatusCell(const QString &ip, int column, const QString &text)
+bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
 {
-    mWindow->setStatusCell(ip, column, text);
+    // The manual power command warns when the clock may undo it: the rule
+    // the panel's switch shows (its group's flag) and an enabled task.
+    return readScheduleGroupState(group).schedulingOn();
 }
 
-void MainWindowNetHost::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)
+// ------------------------------------------------------ the status table
+
+void MainWindowNetHost::ensureStatusRows() { mWindow->getStatusTableIPs(); }
+
+void MainWindowNetHost::refreshClicked(const QString &ip, bool forced, const QStringList &queries)
 {
-    mWindow->updateStatusTableItemData(ip, key, value);
+    mWindow->slotRefreshClicked(ip, forced, queries);
 }
 
-void MainWindowNetHost::updateTileResolution(const QString &ip)
-{
-    if (mWindow->mLayoutWidget)
-        mWindow->mLayoutWidget->updateTileResolution(ip);
-}
+// ------------------------------------------------------ console and logs
 
-// ------------------------------------------------------------ command link
-
-QString MainWindowNetHost::cmdName2opByIP(const QString &function, const QString &ip)
-{
-    // The projector's own catalogue decides: a function it does not list is
-    // not sent to that projector.
-    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
-}
-
-QStringList MainWindowNetHost::valueLabelsByIP(const QString &key, const QString &ip)
-{
-    return mWindow->catalogueLookup().getCmdItemListByIP(key, 2, ip);
-}
-
+void MainWindowNetHost::displayLogMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowNetHost::logFile(const QString &tag) { mWindow->slotLogFile(tag); }
 
 void MainWindowNetHost::saveLogFile(const QString &name, const QStringList &lines)
@@ -168,6 +272,16 @@ bool MainWindowNetHost::consoleTaskOpen(const QTime &start) const
 {
     return mWindow->mConsoleLog && mWindow->mConsoleLog->listTasks().contains(start);
 }
+
+void MainWindowNetHost::clearTaskLogLines()
+{
+    if (mWindow->mConsoleLog)
+        mWindow->mConsoleLog->clearTaskLogLines();
+}
+
+// ---------------------------------------------------- status bar and boxes
+
+void MainWindowNetHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 
 void MainWindowNetHost::showStatusBarMessage(const QString &text, int timeoutMs)
 {
@@ -187,227 +301,13 @@ void MainWindowNetHost::hideBatchProgress()
         mWindow->mStatusProgressBar->hide();
 }
 
-bool MainWindowNetHost::confirm(const QString &title, const QString &text)
-{
-    return CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, 540)
-           == QDialogButtonBox::Ok;
-}
-
-bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
-{
-    // The manual power command warns when the clock may undo it: the rule
-    // the panel's switch shows (its group's flag) and an enabled task.
-    return readScheduleGroupState(group).schedulingOn();
-}
-
-QStringList MainWindowNetHost::currentGroupIPs() { return mWindow->getCurrentGroupIPs(); }
-
-QStringList MainWindowNetHost::groupIPs(const QString &group)
-{
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getGroupIPs(group) : QStringList();
-}
-
-QString MainWindowNetHost::currentTreeItemText()
-{
-    QTreeWidgetItem *item = mWindow->mProjectorTree ? mWindow->mProjectorTree->currentItem() : nullptr;
-    return item ? item->text(0) : QString();
-}
-
-int MainWindowNetHost::queryStatusBlocking(const QString &ip, int port)
-{
-    return mWindow->mStatusCheck->queryStatusBlocking(ip, port);
-}
-
-void MainWindowNetHost::refreshTaskPanel(const QString &ip)
-{
-    // The link has checked that the projector is connected.
-    if (!mWindow->mTaskSwitcher)
-        return;
-    mWindow->mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
-}
-
-// ------------------------------------------------------- status check cycle
-
-bool MainWindowNetHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
-
-QStringList MainWindowNetHost::treeIPs() const
-{
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getAllIPs() : QStringList();
-}
-
-bool MainWindowNetHost::hasConnectedProjector() const { return mWindow->hasConnectedProjector(); }
-int MainWindowNetHost::udpReplyCount() const { return mWindow->mDiscovery->mUdpReplyCount; }
-
-bool MainWindowNetHost::sendMyTcpCmd(const QString &ip, const QString &cmd)
-{
-    return mWindow->mCommandLink->sendMyTcpCmd(ip, cmd, mWindow->settings().tcpPort());
-}
-
-QStringList MainWindowNetHost::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    return mWindow->mCommandLink->sendTcpCmdSync(ip, port, request);
-}
-
-void MainWindowNetHost::checkAll(const QTime &start, const QStringList &functions, std::function<void()> started)
-{
-    mWindow->mCommandLink->sendMyTcpCmdsByNameAllIP(start, functions, std::move(started));
-}
-
-int MainWindowNetHost::tcpPortByIP(const QString &ip) { return mWindow->mCommandLink->getTcpPortByIP(ip); }
-
-void MainWindowNetHost::refreshClicked(const QString &ip, bool forced, const QStringList &queries)
-{
-    mWindow->slotRefreshClicked(ip, forced, queries);
-}
-
-bool MainWindowNetHost::isIPInCMDTable(const QString &ip) { return mWindow->isIPInCMDTable(ip); }
-
-QString MainWindowNetHost::cmdName2queryByIP(const QString &function, const QString &ip)
-{
-    return mWindow->catalogueLookup().cmdName2queryByIP(function, ip);
-}
-
-QStringList MainWindowNetHost::pollingCmdsExt(const QString &ip) { return mWindow->getPollingCmdsExt(ip); }
-QStringList MainWindowNetHost::pollingAllCmds(const QString &ip) { return mWindow->getPollingAllCmds(ip); }
-QString MainWindowNetHost::modelNameByIP(const QString &ip) { return mWindow->catalogueLookup().getModelNameByIP(ip); }
-
-void MainWindowNetHost::refreshViewStatus(const QString &ip, const QString &value)
-{
-    if (mWindow->mLayoutWidget)
-        mWindow->mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), value);
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), value);
-}
-
-bool MainWindowNetHost::treeHasProjector(const QString &ip)
-{
-    return mWindow->mProjectorTree && mWindow->mProjectorTree->findProjectorItem(ip) != nullptr;
-}
-
-bool MainWindowNetHost::proberBusy() { return mWindow->mDiscovery->ipFinder()->isRunning(); }
-
-QStringList MainWindowNetHost::probeAddresses(const QMap<QString, int> &ports)
-{
-    return mWindow->mDiscovery->ipFinder()->findIPs(ports);
-}
-
-void MainWindowNetHost::clearTaskLogLines()
-{
-    if (mWindow->mConsoleLog)
-        mWindow->mConsoleLog->clearTaskLogLines();
-}
-
 void MainWindowNetHost::statusProgressStep() { mWindow->statusProgressStep(); }
-
-void MainWindowNetHost::refreshCommonPanel(const QString &ip)
-{
-    // The clicked projector is imaging: read its values, then refill.
-    if (!mWindow->mCommonSettingsWidget || ip != mWindow->mStatusCheck->clickedIP)
-        return;
-    CommonSettingsWidget *panel = mWindow->mCommonSettingsWidget;
-    panel->reconnectControls();
-    // The wait turns the event loop: the window may be gone after it.
-    QPointer<MainWindow> self(mWindow);
-    for (int i = 0; i < 20 && self && panel->isBusy(); ++i)
-        waitWithEvents(300);
-    if (self && self->mCommonSettingsWidget)
-        self->mCommonSettingsWidget->updateGUI();
-}
-
-void MainWindowNetHost::setSignalControlsEnabled(bool on)
-{
-    // A status check that timed out for the clicked projector.
-    if (mWindow->mCommonSettingsWidget)
-        mWindow->mCommonSettingsWidget->setSignalControlsEnabled(on);
-}
-
-// ---------------------------------------------------------------- discovery
-
-QString MainWindowNetHost::configuredLocalIP() const { return mWindow->settings().configuredLocalIP(); }
-void MainWindowNetHost::setLocalIP(const QString &ip) { mWindow->settings().setLocalIP(ip); }
-void MainWindowNetHost::clearConnectedIPs() { mWindow->slConnectedIP.clear(); }
-
-void MainWindowNetHost::setAddressList(const QStringList &ips)
-{
-    mWindow->ui->comboboxIP->clear();
-    mWindow->ui->comboboxIP->addItems(ips);
-}
-
-void MainWindowNetHost::setAddressControlsEnabled(bool on)
-{
-    mWindow->ui->comboboxIP->setEnabled(on);
-    mWindow->ui->pushButton_SendCmd->setEnabled(on);
-}
-
-QList<QTreeWidgetItem *> MainWindowNetHost::treeItemsByIP(const QString &ip)
-{
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->findItemsRecursive(ip) : QList<QTreeWidgetItem *>();
-}
-
-void MainWindowNetHost::checkFoundGroup(const QStringList &ips)
-{
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->checkFoundGroup(ips);
-}
-
-void MainWindowNetHost::cleanUpFoundGroup(const QStringList &ips)
-{
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->cleanUpFoundGroup(ips);
-}
-
-void MainWindowNetHost::clearIPtreeConnection()
-{
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->clearIPtreeConnection();
-}
-
-void MainWindowNetHost::setTreeEnabled(bool on)
-{
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->setEnabled(on);
-}
-
-void MainWindowNetHost::clickTreeItem() { mWindow->slotClickTreeItem(); }
-void MainWindowNetHost::checkManualProjectors() { mWindow->checkManualProjectors(); }
-void MainWindowNetHost::forgetPreviousGroup() { mWindow->_prevGroup.clear(); }
-void MainWindowNetHost::ensureStatusRow(const QString &ip) { mWindow->ensureStatusRow(ip); }
-void MainWindowNetHost::ensureStatusRows() { mWindow->getStatusTableIPs(); }
-
-QString MainWindowNetHost::blockModel(const QString &ip)
-{
-    return mWindow->mCatalogue ? mWindow->mCatalogue->blockModel(ip) : QString();
-}
-
-void MainWindowNetHost::removeCMDTableIP(const QString &ip) { mWindow->removeCMDTableIP(ip); }
-void MainWindowNetHost::setCurrentModel(const QString &model) { mWindow->mCurrentModel = model; }
-void MainWindowNetHost::requestStatus(const QString &ip) { mWindow->mStatusCheck->askStatus(ip, 2); }
-
-void MainWindowNetHost::resetViewConnectionMarks()
-{
-    if (mWindow->mLayoutWidget)
-        mWindow->mLayoutWidget->resetTileStyles();
-}
-
-void MainWindowNetHost::repaintViews()
-{
-    if (mWindow->mLayoutWidget)
-        mWindow->mLayoutWidget->update();
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->update();
-    mWindow->ui->tableViewStatus->viewport()->update();
-}
-
-void MainWindowNetHost::retranslateRibbonLabels() { mWindow->retranslateRibbonLabels(); }
-
-void MainWindowNetHost::setNetworkCount(int count)
-{
-    if (mWindow->mSchedulerTimer)
-        mWindow->mSchedulerTimer->setNetworkCount(count);
-}
 
 void MainWindowNetHost::beginSearchProgress()
 {
+    // The list is not edited while a search fills it.
+    if (mWindow->mProjectorTree)
+        mWindow->mProjectorTree->setEnabled(false);
     mWindow->setStatusProgressVisible(true);
     mWindow->mBatchLabel->setText(MainWindow::tr("Searching targets       "));
     mWindow->mStatusProgressBar->setRange(0, 100);
@@ -420,10 +320,18 @@ void MainWindowNetHost::endSearchProgress(const QString &message)
 {
     mWindow->setStatusProgressVisible(false);
     mWindow->statusBar()->showMessage(message);
+    if (mWindow->mProjectorTree)
+        mWindow->mProjectorTree->setEnabled(true);
 }
 
 void MainWindowNetHost::showSearchNotice()
 {
     CMsgBox::showNotice(mWindow, MainWindow::tr("Save"), MainWindow::tr("Please wait") + QStringLiteral("\n"), 3500,
                         true);
+}
+
+bool MainWindowNetHost::confirm(const QString &title, const QString &text)
+{
+    return CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, 540)
+           == QDialogButtonBox::Ok;
 }

@@ -1,4 +1,5 @@
 #include "MainWindowPanelHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/mainwindow.h"
 #include "status/StatusCheckCycle.h"
@@ -18,12 +19,12 @@ MainWindowPanelHost *MainWindowPanelHost::of(MainWindow *window)
 
 QString MainWindowPanelHost::functionOfObject(const QString &objectName) const
 {
-    return mWindow->objectName2FuncName.value(objectName);
+    return mWindow->registry()->captions().value(objectName);
 }
 
 bool MainWindowPanelHost::hasCaptionTable() const
 {
-    return !mWindow->objectName2FuncName.isEmpty();
+    return !mWindow->registry()->captions().isEmpty();
 }
 
 QString MainWindowPanelHost::cmdName2opByIP(const QString &function, const QString &ip)
@@ -60,35 +61,35 @@ bool MainWindowPanelHost::isModelFamilyMKII(const QString &ip)
 void MainWindowPanelHost::updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
                                          const QStringList &disabledLabels)
 {
-    mWindow->tabWidgetControlPanel_updateComboBoxFromCMDCSV1(context, box, key, ip, disabledLabels);
+    mWindow->catalogueLookup().refreshComboBox(context, box, key, ip, disabledLabels);
 }
 
 void MainWindowPanelHost::updateSlider(const QString &ip, QSlider *slider, const QString &key)
 {
-    mWindow->tabWidgetControlPanel_updateSliderFromCMDCSVByIP(ip, slider, key);
+    mWindow->catalogueLookup().refreshSlider(ip, slider, key);
 }
 
 void MainWindowPanelHost::updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key)
 {
-    mWindow->tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(ip, spin, key);
+    mWindow->catalogueLookup().refreshSpinBox(ip, spin, key);
 }
 
 void MainWindowPanelHost::updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
                                                     const QString &function, const QString &value)
 {
-    mWindow->tabWidgetControlPanel_updateComboBoxFromProject(ip, context, box, function, value);
+    mWindow->catalogueLookup().refreshComboBoxFromProject(ip, context, box, function, value);
 }
 
 void MainWindowPanelHost::updateSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
                                                   const QString &value)
 {
-    mWindow->tabWidgetControlPanel_updateSliderFromProject(ip, slider, function, value);
+    mWindow->catalogueLookup().refreshSliderFromProject(ip, slider, function, value);
 }
 
 void MainWindowPanelHost::updateSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
                                                    const QString &value)
 {
-    mWindow->tabWidgetControlPanel_updateSpinBoxFromProject(ip, spin, function, value);
+    mWindow->catalogueLookup().refreshSpinBoxFromProject(ip, spin, function, value);
 }
 
 int MainWindowPanelHost::tcpPortByIP(const QString &ip)
@@ -108,7 +109,7 @@ QSize MainWindowPanelHost::effectiveResolution(const QString &ip)
 
 QStringList MainWindowPanelHost::connectedIPs() const
 {
-    return mWindow->slConnectedIP;
+    return mWindow->registry()->connectedIPs();
 }
 
 void MainWindowPanelHost::displayLogMessage(const QString &line)
@@ -158,7 +159,7 @@ void MainWindowPanelHost::sendMyTcpCmds(const QTime &start, const QString &ip, c
 
 void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
 {
-    mWindow->tabWidgetControlPanel_updateComboBoxFromCMDCSV(context, box, key);
+    mWindow->catalogueLookup().refreshComboBoxForCurrent(context, box, key);
 }
 
 int MainWindowPanelHost::queryStatusBlocking(const QString &ip, int port)

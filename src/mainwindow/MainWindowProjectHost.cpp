@@ -1,5 +1,6 @@
 // What the project actions ask of the main window, answered by the window.
 #include "mainwindow/MainWindowProjectHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -41,7 +42,7 @@ int MainWindowProjectHost::configuredTcpPort() const { return mWindow->settings(
 
 // --------------------------------------------------------------- discovery
 
-void MainWindowProjectHost::setTakeConfiguredLocalIp(bool on) { mWindow->mDiscovery->mUseIniLocalIP = on; }
+void MainWindowProjectHost::setTakeConfiguredLocalIp(bool on) { mWindow->mDiscovery->setUseConfiguredLocalIP(on); }
 
 void MainWindowProjectHost::searchProjector(const QString &ip1, const QString &ip2)
 {
@@ -53,7 +54,7 @@ void MainWindowProjectHost::searchProjector(const QString &ip1, const QString &i
 void MainWindowProjectHost::retranslateRibbonLabels() { mWindow->retranslateRibbonLabels(); }
 void MainWindowProjectHost::updateWindowTitle() { mWindow->updateWindowTitle(); }
 int MainWindowProjectHost::theme() const { return mWindow->settings().theme(); }
-QStringList MainWindowProjectHost::connectedIPs() const { return mWindow->slConnectedIP; }
+QStringList MainWindowProjectHost::connectedIPs() const { return mWindow->registry()->connectedIPs(); }
 
 // ---------------------------------------------------------- projector tree
 
@@ -87,16 +88,15 @@ void MainWindowProjectHost::saveWarpsToProject()
         mWindow->mGeoMultiMain->saveWarpsToProject();
 }
 
-void MainWindowProjectHost::storeProjectorMap(const ProjectorNetMap &map) { mWindow->mCommandLink->mapPJNet = map; }
+void MainWindowProjectHost::storeProjectorMap(const ProjectorNetMap &map) { mWindow->registry()->setListedPorts(map); }
 
-QStringList MainWindowProjectHost::probeAddresses(const QList<QPair<QString, int>> &probes)
+void MainWindowProjectHost::probeAddresses(const QList<QPair<QString, int>> &probes,
+                                           std::function<void(const QStringList &)> done)
 {
-    if (probes.isEmpty())
-        return QStringList();
     QMap<QString, int> ports;
     for (const auto &p : probes)
         ports.insert(p.first, p.second);
-    return mWindow->mDiscovery->ipFinder()->findIPs(ports);
+    mWindow->mDiscovery->ipFinder()->find(ports, mWindow, std::move(done));
 }
 
 // ------------------------------------------------------------------ status
@@ -120,7 +120,7 @@ bool MainWindowProjectHost::startUpdater()
 // ------------------------------------------------------------- layout edit
 
 bool MainWindowProjectHost::calibrationActive() const { return mWindow->mTaskSwitcher && mWindow->mTaskSwitcher->calibrationActive(); }
-QString MainWindowProjectHost::currentGroup() const { return mWindow->_currGroup; }
+QString MainWindowProjectHost::currentGroup() const { return mWindow->registry()->currentGroup(); }
 
 bool MainWindowProjectHost::layoutEditEnabled() const
 {

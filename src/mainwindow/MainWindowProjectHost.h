@@ -29,7 +29,8 @@ public:
     QList<QPair<QString, int>> treeEntries() const override;
     void saveWarpsToProject() override;
     void storeProjectorMap(const ProjectorNetMap &map) override;
-    QStringList probeAddresses(const QList<QPair<QString, int>> &probes) override;
+    void probeAddresses(const QList<QPair<QString, int>> &probes,
+                        std::function<void(const QStringList &)> done) override;
     int projectorStatusCode(const QString &ip) const override;
     void refreshAddressStatus(const QString &ip) override;
     bool statusTableVisible() const override;

@@ -1,4 +1,5 @@
 #include "MainWindowSchedulerHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/mainwindow.h"
 #include "link/ProjectorLink.h"
@@ -30,7 +31,7 @@ void MainWindowSchedulerHost::searchProjectors()
 
 QStringList MainWindowSchedulerHost::connectedProjectors() const
 {
-    return mWindow->slConnectedIP;
+    return mWindow->registry()->connectedIPs();
 }
 
 QStringList MainWindowSchedulerHost::groupProjectors(const QString &group) const

@@ -11,15 +11,14 @@ public:
     explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
 
     int projectorStatusCode(const QString &ip) override;
-    QString selectedIP() const override;
     QStringList connectedIPs() const override;
     QString currentGroupName() const override;
     QString localIP() const override;
     void appendStatusRow(const QString &ip) override;
     void removeStatusRow(const QString &ip) override;
     void setStatusCell(const QString &ip, int column, const QString &text) override;
+    void forgetProjector(const QString &ip) override;
     void removeUdpProjector(const QString &ip) override;
-    void removeCommandTableIP(const QString &ip) override;
     void refreshConnectedProjectors() override;
     void sendCommands(const QString &ip, const QStringList &commands, int port) override;
     void refreshProjector(const QString &ip) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/ProgramDefaults.h"
 #include "common/ProjectorNetInfo.h"
 
@@ -50,11 +52,12 @@ public:
     virtual QList<QPair<QString, int>> treeEntries() const { return {}; }
     virtual void saveWarpsToProject() {}
 
-    // The command link's projector map, and a probe of addresses (the ones
-    // that answer).
+    // The registry's projector map, and a probe of addresses: the ones that
+    // answer go to `done`, from the event loop.
     virtual void storeProjectorMap(const ProjectorNetMap &map) { Q_UNUSED(map); }
-    virtual QStringList probeAddresses(const QList<QPair<QString, int>> &probes)
-    { Q_UNUSED(probes); return QStringList(); }
+    virtual void probeAddresses(const QList<QPair<QString, int>> &probes,
+                                std::function<void(const QStringList &)> done)
+    { Q_UNUSED(probes); if (done) done(QStringList()); }
 
     // Status: the state code of a projector (-1: none), "Refresh status" of
     // one address, whether the status table shows.

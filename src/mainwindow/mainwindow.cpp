@@ -15,6 +15,9 @@
 #include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowNetHost.h"
+#include "registry/ProjectorRegistry.h"
+#include "status/ProjectorStatusLink.h"
+#include "common/EventWait.h"
 #include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/MainWindowTaskHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
@@ -119,18 +122,10 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Build IP Tree";
     initProjectorTree();
 
-    for (const QString &ip : refreshProjectorMapStep()) {
-        if (!slConnectedIP.contains(ip))
-            slConnectedIP.append(ip);
-    }
-    LOG_INFO() << "Found IP:" << slConnectedIP;
-    const bool anyConnected = !slConnectedIP.isEmpty();
-    if (anyConnected) {
-        ui->comboboxIP->clear();
-        ui->comboboxIP->addItems(slConnectedIP);
-    }
-    ui->comboboxIP->setEnabled(anyConnected);
-    ui->pushButton_SendCmd->setEnabled(anyConnected);
+    // The list's projectors are probed; those that answer are connected
+    // once the probe ends (the address box follows the connected list).
+    showConnectedList(mRegistry->connectedIPs());
+    refreshProjectorMapStep();
 
     LOG_INFO() << "Create Scheduler";
     createScheduler();
@@ -139,8 +134,6 @@ MainWindow::MainWindow(QWidget *parent)
     LOG_INFO() << "Create Status/Cmd Panel";
     listCmdCsvFilesStep();
     createStatusTableStep();
-    if (mTableModelStatus)
-        mTableModelStatus->slotUpdateConnectedIP(slConnectedIP);
     loadCmdFileStep();
     loadTreeModelCataloguesStep();
     cmdStartPageReloadStep();
@@ -163,9 +156,6 @@ MainWindow::MainWindow(QWidget *parent)
     startDiscoveryReceiver();
     qDebug() << "_sMulticastGroupIP: " << mSettings.multicastGroupIP();
 
-    QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
-    QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
-    QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
 
     createMainViews();
 
@@ -187,10 +177,27 @@ MainWindow::MainWindow(QWidget *parent)
     ui->comboboxIP->hide();
     ui->groupBox_ErrorCode->hide();
     ui->widgetCMD->hide();
+    mConstructed = true;
+    if (mFirstProbeDone)
+        startAfterFirstProbe();
+}
 
-    // The start-up sweep waits for discovery replies and the forced check.
+// What follows the first probe of the list's projectors: the discovery
+// broadcast at once, the status names and the selection a second later, the
+// forced check after two, and the start-up sweep (five seconds and 300 ms
+// per connected projector after the probe).
+void MainWindow::startAfterFirstProbe()
+{
+    QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
+    QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
+    QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
     // Bound to the window, so that a window closed early never runs it.
-    QTimer::singleShot(slConnectedIP.size() * 300 + 5000, this, [this] { startupStatusSweep(); });
+    QTimer::singleShot(mRegistry->connectedIPs().size() * 300 + 5000, this, [this] { startupStatusSweep(); });
+}
+
+void MainWindow::delayMs(int ms)
+{
+    waitWithEvents(ms);
 }
 
 MainWindow::~MainWindow()

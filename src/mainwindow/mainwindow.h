@@ -301,8 +301,12 @@ private:
     ProgramSettings mSettings;
 
 public:
-    // The connected projectors: read by the panels and the link.
-    QStringList slConnectedIP;
+    // What the program knows of the projectors (connected, models and their
+    // catalogue, states) and the selection: handed to every part that needs it.
+    class ProjectorRegistry *registry() const { return mRegistry; }
+
+private:
+    class ProjectorRegistry *mRegistry = nullptr;
 
     // ---- mainwindow_scheduler.cpp: scheduler panel and clock, scheduled tasks, tree group edits ----
 public:
@@ -468,18 +472,10 @@ public:
 
     // Discovery results and projector selection.
     void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value);
-    void checkManualProjectors();
     void clickTreeItemByIP(const QString &ip);
     void setCurrentTreeItemByIP(const QString &ip);
     void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
     QString decodeErrorCode(const QString &code) const;
-
-    // The current group's layout record, filled by the layout editor.
-    ProjectorLayout mCurrentLayout;
-
-    QString mSelectedIP;
-    QString _currGroup;
-    QString _prevGroup;
 
 signals:
     void sigSelectedIP_Changed(QString sIP);
@@ -502,7 +498,10 @@ private:
     QWidget *createLayoutView(QDockWidget *dock);     // LayoutWidget in its dock
     void initProject();                        // open mSettings.lastProject(), or create "Untitled"
     void initProjectorTree();                  // loadProjectorFile; prober -> tree; prober port and limit
-    QStringList refreshProjectorMapStep();     // MainWindow::refreshProjectorMap
+    void refreshProjectorMapStep();            // MainWindow::refreshProjectorMap, then the connected list
+    void startAfterFirstProbe();               // broadcast, names and selection, forced check, sweep
+    bool mFirstProbeDone = false;
+    bool mConstructed = false;
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
     void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
     void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
@@ -512,11 +511,24 @@ private:
     void connectOpenProjectTreeAndLayout();    // sigOpenProject_clicked -> tree, layout
     void connectProjectorTreeEdits();          // group rename/delete and projector edits -> scheduler, masking
     void selectComboEntry(const QString &ip);
-    void runTreeClickStatusQuery(const QString &ip);
+    // The steps of a click on a list line (mainwindow_tree.cpp).
+    void showProjectorChosen(const QString &ip);
+    void showGroupChosen(const QString &group);
+    void showSelectionInViews(const QString &ip, bool isProjector, bool announce);
+    void takeUpClickQuery(const QString &ip, bool wasConnected);
+    void refreshTaskPanelLater(const QString &ip);
+    // The connected list made anew from a probe of the list's projectors;
+    // `then` runs once it is (from the event loop).
+    void updateConnectedByProbe(std::function<void()> then);
 
     class ProjectorTreeWidget *mProjectorTree = nullptr;
     class LayoutWidget *mLayoutWidget = nullptr;
     std::unique_ptr<class MainWindowTreeHost> mTreeHost;
+    // The current group's layout record, filled by the layout editor.
+    ProjectorLayout mCurrentLayout;
+    // The group the layout view and the group views show (emptied when a
+    // search starts, so that the next click builds them again).
+    QString mShownGroup;
     bool mSelectFromTree = false;
     quint64 mTreeClicks = 0; // clicks on tree lines so far (the user's and the program's)
 
@@ -588,7 +600,7 @@ public:
     class ProjectorLink *commandLink() const { return mCommandLink; }
     class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
     class ProjectorDiscovery *discovery() const { return mDiscovery; }
-    // Waits `ms` while the event loop runs.
+    // Waits `ms` while the event loop runs (the geometry task's transfers).
     void delayMs(int ms);
     void statusProgressStep();
 
@@ -596,12 +608,19 @@ signals:
     void sigEndStatusBar();
 
 private:
-    // Builds the three with their host and wires them to each other and to
-    // the window (run first in construction).
+    // Builds the three with their host and wires them to the registry, to
+    // each other and to the window (run first in construction).
     void createProjectorServices();
+    void connectDiscoveryToViews();
     void setStatusProgressVisible(bool on);
+    // What the registry learns reaches what shows it.
+    void showReplyValue(const QString &ip, const QString &key, const QString &value);
+    void followModelChange(const QString &ip, const QString &model);
+    void showConnectedList(const QStringList &ips);
+    void refreshCommonPanel(const QString &ip);
 
     std::unique_ptr<class MainWindowNetHost> mNetHost;
+    std::unique_ptr<class ProjectorStatusLink> mStatusLink;
     class ProjectorLink *mCommandLink = nullptr;
     class StatusCheckCycle *mStatusCheck = nullptr;
     class ProjectorDiscovery *mDiscovery = nullptr;
@@ -616,44 +635,23 @@ public:
     void loadCmdFile();
     void readCommandListFromCSV(const QString &path);
     void checkString(QString &field, QChar separator);
-    void updateCMDTableIPcategory(const QString &ip, const QString &model);
-    void removeCMDTableIP(const QString &ip);
-    bool isIPInCMDTable(const QString &ip);
     QString pluginFolder() const;
-    CommandCatalogue *commandCatalogue() const { return mCatalogue; }
+    CommandCatalogue *commandCatalogue() const;
 
-    // The catalogue's answers about a projector (a value made per question).
-    CatalogueLookup catalogueLookup() const;
+    // The catalogue's answers about a projector (the registry's one lookup).
+    const CatalogueLookup &catalogueLookup() const;
 
     void initWidgetFuncNameMap();
 
-    QMap<QString, QString> mModelCsvMap;
     QMap<QString, QString> mModelPhotoMap;
-    QString mCurrentModel;
     QString mCmdFile = QStringLiteral("default.csv");
     QStringList _slAvailablePJ;
     CommandTable *mCmdModel = nullptr;
-    QMap<QString, QString> objectName2FuncName;
     QList<QPair<QString, QString>> readableSettings;
 
 private:
     void wireCatalogueSources();
-    CommandCatalogue *mCatalogue = nullptr;
     Catalogue::QuotedCsvReader mQuotedReader; // holds the pending row between checkString calls
-
-    // ---- mainwindow_controlpanel.cpp: control refresh from the catalogue or a project ----
-public:
-    void tabWidgetControlPanel_updateSliderFromCMDCSVByIP(const QString &ip, QSlider *slider, const QString &op);
-    void tabWidgetControlPanel_updateSliderFromProject(const QString &ip, QSlider *slider,
-                                                       const QString &function, const QString &value);
-    void tabWidgetControlPanel_updateSpinBoxFromCMDCSVByIP(const QString &ip, QSpinBox *spin, const QString &op);
-    void tabWidgetControlPanel_updateSpinBoxFromProject(const QString &ip, QSpinBox *spin,
-                                                        const QString &function, const QString &value);
-    void tabWidgetControlPanel_updateComboBoxFromCMDCSV1(const char *context, QComboBox *box, const QString &op,
-                                                         const QString &ip, const QStringList &disabledLabels);
-    void tabWidgetControlPanel_updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
-                                                         const QString &function, const QString &value);
-    void tabWidgetControlPanel_updateComboBoxFromCMDCSV(const char *context, QComboBox *box, const QString &op);
 
     // ---- mainwindow_console.cpp: command console page and dialog ----
 public:
@@ -745,7 +743,9 @@ public slots:
 public:
     QSize getActiveResolution(const QString &ip);
     void buildProjectorMap(ProjectorNetMap &map);
-    QStringList refreshProjectorMap();
+    // The registry's projector map from the list, and a probe of its
+    // projectors (those that answer go to `done`, from the event loop).
+    void refreshProjectorMap(std::function<void(const QStringList &)> done);
     bool isGroupLayoutFull(const QString &group);
 
 public slots:

@@ -1,7 +1,7 @@
 // Command catalogue members of the main window: the catalogue files, the
 // command table and the lookups over them (CatalogueLookup).
 #include "mainwindow/mainwindow.h"
-#include "discovery/ProjectorDiscovery.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/captiontable.h"
@@ -26,7 +26,8 @@ QString MainWindow::pluginFolder() const
 
 void MainWindow::buildModelRef()
 {
-    mModelCsvMap = Catalogue::buildModelRef(pluginFolder());
+    mRegistry->setPluginFolder(pluginFolder());
+    mRegistry->setModelFiles(Catalogue::buildModelRef(pluginFolder()));
 }
 
 void MainWindow::buildPhotoRef()
@@ -46,34 +47,28 @@ void MainWindow::loadCmdFile()
     readCommandListFromCSV(path);
 }
 
+CommandCatalogue *MainWindow::commandCatalogue() const
+{
+    return mRegistry->commandCatalogue();
+}
+
 void MainWindow::readCommandListFromCSV(const QString &path)
 {
-    if (!mCatalogue) {
-        mCatalogue = new CommandCatalogue(this);
-        wireCatalogueSources();
-    }
-    mCmdModel = mCatalogue->readConsoleFile(path, this);
+    mCmdModel = commandCatalogue()->readConsoleFile(path, this);
     initCmdConsoleFilter(path); // command console
 }
 
-// "The current projector" of the lookups without an address: the address
-// combo box, the status table's current row, the tree's current projector;
-// a model not yet in the catalogue comes from the discovery records.
+// "The current projector" of the lookups without an address: the selected
+// connected projector, the status table's current row, the selected
+// projector; a model not yet in the catalogue comes from the discovery records.
 void MainWindow::wireCatalogueSources()
 {
-    mCatalogue->setSelectedIpSource([this] { return getSelectedIP(); });
-    mCatalogue->setStatusRowIpSource([this] { return statusRowIP(); });
-    mCatalogue->setTreeIpSource([this] {
-        // A projector line has an empty first column and its address in the second.
-        const QTreeWidgetItem *item = mProjectorTree ? mProjectorTree->currentItem() : nullptr;
-        return item && item->parent() ? item->text(1) : QString();
-    });
-    mCatalogue->setDiscoveredModelSource([this](const QString &ip) {
-        for (const ProjectorNetInfo &info : qAsConst(mDiscovery->mapUdpPJ))
-            if (info.ip == ip)
-                return info.model;
-        return QString();
-    });
+    CommandCatalogue *catalogue = commandCatalogue();
+    ProjectorRegistry *registry = mRegistry;
+    catalogue->setSelectedIpSource([registry] { return registry->activeIP(); });
+    catalogue->setStatusRowIpSource([this] { return statusRowIP(); });
+    catalogue->setTreeIpSource([registry] { return registry->selectedProjector(); });
+    catalogue->setDiscoveredModelSource([registry](const QString &ip) { return registry->discovered(ip).model; });
 }
 
 void MainWindow::checkString(QString &field, QChar separator)
@@ -84,32 +79,15 @@ void MainWindow::checkString(QString &field, QChar separator)
     mCmdModel->appendRowTexts(mQuotedReader.takeRows());
 }
 
-void MainWindow::updateCMDTableIPcategory(const QString &ip, const QString &model)
-{
-    if (mCatalogue)
-        mCatalogue->loadBlock(ip, model, pluginFolder(), mModelCsvMap);
-}
-
-void MainWindow::removeCMDTableIP(const QString &ip)
-{
-    if (mCatalogue)
-        mCatalogue->removeBlock(ip);
-}
-
-bool MainWindow::isIPInCMDTable(const QString &ip)
-{
-    return mCatalogue && mCatalogue->hasBlock(ip);
-}
-
 // --- lookups ------------------------------------------------------------------
 
-CatalogueLookup MainWindow::catalogueLookup() const
+const CatalogueLookup &MainWindow::catalogueLookup() const
 {
-    return CatalogueLookup(mCatalogue, &objectName2FuncName, mCurrentModel);
+    return mRegistry->catalogue();
 }
 
 void MainWindow::initWidgetFuncNameMap()
 {
-    Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &objectName2FuncName,
+    Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &mRegistry->captions(),
                                  &readableSettings);
 }

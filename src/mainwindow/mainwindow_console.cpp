@@ -1,5 +1,6 @@
 // The main window's command console page: thin forwarders to CommandConsole.
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "link/ProjectorLink.h"
 
 #include "catalogue/commandcatalogue.h"
@@ -22,15 +23,15 @@ Console::Context MainWindow::cmdConsoleContext()
     ctx.selectedIp = [this] {
         if (cmdConsoleSources.selectedIp)
             return cmdConsoleSources.selectedIp();
-        return mCatalogue ? mCatalogue->selectedIp() : QString();
+        return commandCatalogue()->selectedIp();
     };
     ctx.statusRowIp = [this] { return cmdConsoleSources.statusRowIp ? cmdConsoleSources.statusRowIp() : QString(); };
     ctx.discoveryReplies = [this] {
         return cmdConsoleSources.discoveryReplies ? cmdConsoleSources.discoveryReplies() : 0;
     };
-    ctx.anyConnected = [this] { return !slConnectedIP.isEmpty(); };
-    ctx.currentModel = [this] { return mCurrentModel; };
-    ctx.modelMap = [this] { return mModelCsvMap; };
+    ctx.anyConnected = [this] { return !mRegistry->connectedIPs().isEmpty(); };
+    ctx.currentModel = [this] { return mRegistry->lastModel(); };
+    ctx.modelMap = [this] { return mRegistry->modelFiles(); };
     ctx.photoMap = [this] { return mModelPhotoMap; };
     ctx.send = [this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); };
     return ctx;
@@ -88,7 +89,7 @@ void MainWindow::initCmdConsoleFilter(const QString &path)
 void MainWindow::updateCmdCategoryButtons(const QString &csvName)
 {
     ensureCmdConsole();
-    mCmdConsole->buildProjectorButtons(csvName, mCurrentModel);
+    mCmdConsole->buildProjectorButtons(csvName, mRegistry->lastModel());
 }
 
 void MainWindow::CmdStartPageReload(const QString &panel)

@@ -6,6 +6,7 @@
 // its stack, the theme in force and the latest projector selection, as if
 // it had been built with the window and had followed every selection.
 #include "mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "link/ProjectorLink.h"
 #include "ui_mainwindow.h"
 
@@ -270,9 +271,9 @@ GeoWidget *MainWindow::geoWidget()
         basic->slotIP_Selected(*mTreeItemIP);
         geo->slotIP_Selected(*mTreeItemIP);
     }
-    if (!mSelectedIP.isEmpty()) {
-        basic->slotSelectedIP_Changed(mSelectedIP);
-        custom->slotSelectedIP_Changed(mSelectedIP);
+    if (!mRegistry->selectedIP().isEmpty()) {
+        basic->slotSelectedIP_Changed(mRegistry->selectedIP());
+        custom->slotSelectedIP_Changed(mRegistry->selectedIP());
     }
     connectWarpWidgets();
     return mGeoWidget;

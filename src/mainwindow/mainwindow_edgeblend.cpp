@@ -2,6 +2,7 @@
 // first use and wired together then; the rebuild of the page's multi view
 // for the current group.
 #include "mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "ui_mainwindow.h"
 
 #include "edgeblend/EdgeBlendPair.h"
@@ -63,9 +64,9 @@ void MainWindow::slotBuildEdgeLayout()
     if (!page || page->viewMode() == 0)
         return;
     page->clearProjectors();
-    if (_currGroup != QLatin1String("Found")) {
+    if (mRegistry->currentGroup() != QLatin1String("Found")) {
         page->loadLayout();
-        page->selectProjector(mSelectedIP);
+        page->selectProjector(mRegistry->selectedIP());
     } else {
         const QList<QTreeWidgetItem *> found =
             mProjectorTree ? mProjectorTree->findItems(QStringLiteral("Found"), Qt::MatchFixedString, 0)
@@ -75,7 +76,7 @@ void MainWindow::slotBuildEdgeLayout()
             for (int i = 0; i < found.first()->childCount(); ++i)
                 children << found.first()->child(i);
             page->createProjectorItems(children);
-            page->selectProjector(mSelectedIP);
+            page->selectProjector(mRegistry->selectedIP());
         }
     }
     if (EdgeWidget *panel = edgeWidget())

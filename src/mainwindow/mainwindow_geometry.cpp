@@ -1,6 +1,7 @@
 // Geometry task: model rebuilds for the previews, panel geometry, view mode,
 // the multi view's layout build and the routing of warp transfers.
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "link/ProjectorLink.h"
 #include "ui_mainwindow.h"
 
@@ -216,7 +217,7 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
     QPointer<MainWindow> self(this);
     int delay = 0;
     for (const QString &ip : getCurrentGroupIPs()) {
-        if (!slConnectedIP.contains(ip))
+        if (!mRegistry->isConnected(ip))
             continue;
         geoWidget()->refreshActiveWarp(ip);
         for (int i = 0; i < 20; ++i) {
@@ -229,7 +230,7 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
         }
     }
     geoMultiMain()->clearProjectors();
-    if (_currGroup == QLatin1String("Found")) {
+    if (mRegistry->currentGroup() == QLatin1String("Found")) {
         QList<QTreeWidgetItem *> children;
         const QList<QTreeWidgetItem *> found =
             mProjectorTree ? mProjectorTree->findItems(QStringLiteral("Found"), Qt::MatchFixedString, 0)
@@ -254,7 +255,7 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
 void MainWindow::buildGeometryLayoutDeferred()
 {
     geoMultiMain()->initBasicWarps();
-    const QString ip = mSelectedIP;
+    const QString ip = mRegistry->selectedIP();
     GeoWidget *const geo = geoWidget();
     geo->setProjectorIP(ip);
     geo->updateGUI();
@@ -262,7 +263,7 @@ void MainWindow::buildGeometryLayoutDeferred()
     BasicWarpWidget *const basic = basicWarpWidget();
     basic->slotIP_Selected(ip);
     basic->setActiveWarp(geo->activeWarp());
-    if (slConnectedIP.contains(ip))
+    if (mRegistry->isConnected(ip))
         basic->updateGUI();
     geoMultiMain()->selectProjector(ip);
 }

@@ -1,5 +1,6 @@
 // The others panel's custom-logo work, fed by the window's lookups.
 #include "catalogue/captiontable.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/mainwindow.h"
 #include "status/StatusCheckCycle.h"
 #include "link/ProjectorLink.h"
@@ -13,11 +14,11 @@ void MainWindow::createLogoWork()
 {
     OthersLogoHost h;
     h.upload.commandKey = [this](const QString &objectName, const QString &ip) {
-        const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
+        const QString function = Catalogue::functionNameForObject(mRegistry->captions(), objectName);
         return function.isEmpty() ? QString() : catalogueLookup().cmdName2opByIP(function, ip);
     };
     h.upload.queryLine = [this](const QString &objectName, const QString &ip) {
-        const QString function = Catalogue::functionNameForObject(objectName2FuncName, objectName);
+        const QString function = Catalogue::functionNameForObject(mRegistry->captions(), objectName);
         return function.isEmpty() ? QString() : catalogueLookup().cmdName2queryByIP(function, ip);
     };
     h.upload.iChip = [this](const QString &ip) { return catalogueLookup().getIChip(ip); };

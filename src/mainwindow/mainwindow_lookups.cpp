@@ -19,13 +19,13 @@ void MainWindow::buildProjectorMap(ProjectorNetMap &map)
     map = Lookups::buildProjectorMap(mProjectHost->treeEntries());
 }
 
-QStringList MainWindow::refreshProjectorMap()
+void MainWindow::refreshProjectorMap(std::function<void(const QStringList &)> done)
 {
     ProjectorNetMap map;
     buildProjectorMap(map);
     mProjectHost->storeProjectorMap(map);
     const QList<QPair<QString, int>> probes = Lookups::probeList(map, mProjectHost->configuredTcpPort());
-    return mProjectHost->probeAddresses(probes);
+    mProjectHost->probeAddresses(probes, std::move(done));
 }
 
 bool MainWindow::isGroupLayoutFull(const QString &group)

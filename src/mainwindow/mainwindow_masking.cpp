@@ -4,6 +4,7 @@
 // projector's warp to the right view, hand the current mask to the alignment
 // view, switch the node display and run the group transfers.
 #include "mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "ui_mainwindow.h"
 
 #include "geometry/GeoMultiMain.h"
@@ -131,8 +132,8 @@ void MainWindow::buildMaskingParts()
         single->slotIP_Selected(*mTreeItemIP);
         panel->slotIP_Selected(*mTreeItemIP);
     }
-    panel->slotSelectedIP_Changed(mSelectedIP);
-    slotBuildMaskLayout(mSelectedIP);
+    panel->slotSelectedIP_Changed(mRegistry->selectedIP());
+    slotBuildMaskLayout(mRegistry->selectedIP());
 }
 
 // One block of the masking connections: the panel to the page, the page to
@@ -276,10 +277,10 @@ void MainWindow::showMaskingTask()
         mMaskLayoutWidget->syncViewsFromProject();
     mMaskingWidget->refreshFromProject();
     if (mMaskingState.singleViewActive) {
-        mMaskSingleWidget->init(mSelectedIP);
+        mMaskSingleWidget->init(mRegistry->selectedIP());
         mMaskSingleWidget->onTaskShown();
     } else {
-        mMaskLayoutWidget->init(mSelectedIP);
+        mMaskLayoutWidget->init(mRegistry->selectedIP());
         mMaskLayoutWidget->onTaskShown();
         mMaskLayoutWidget->updateLayout();
     }
@@ -288,10 +289,10 @@ void MainWindow::showMaskingTask()
     // single view shows it as a click on it in the tree does, once the task
     // switch has finished (the click's selection waits with the event loop
     // turning).
-    if (!mMaskLayoutWidget->findMaskViewByIP(mSelectedIP)) {
+    if (!mMaskLayoutWidget->findMaskViewByIP(mRegistry->selectedIP())) {
         QTimer::singleShot(0, mMaskLayoutWidget, [this] {
             MaskLayoutWidget *grid = mMaskLayoutWidget;
-            if (grid->findMaskViewByIP(mSelectedIP) || !currentMaskingView()->isVisible())
+            if (grid->findMaskViewByIP(mRegistry->selectedIP()) || !currentMaskingView()->isVisible())
                 return;
             if (!mMaskingState.singleViewActive) {
                 if (!mMaskingState.alignWarpOn && !grid->currentView())
@@ -323,8 +324,8 @@ void MainWindow::slotMaskSingle()
     mMaskingState.singleViewActive = true;
     mMaskingState.alignWarpOn = false;
     ui->stackedWidget->setCurrentWidget(maskSingleWidget());
-    mMaskSingleWidget->selectProjector(mSelectedIP);
-    mMaskSingleWidget->init(mSelectedIP);
+    mMaskSingleWidget->selectProjector(mRegistry->selectedIP());
+    mMaskSingleWidget->init(mRegistry->selectedIP());
 }
 
 void MainWindow::slotMaskLayout()
@@ -337,18 +338,18 @@ void MainWindow::slotMaskLayout()
     alignUndoRedo(grid);
     ui->stackedWidget->setCurrentWidget(grid);
     grid->slotViewModeChanged();
-    slotBuildMaskLayout(mSelectedIP);
+    slotBuildMaskLayout(mRegistry->selectedIP());
     grid->syncViewsFromProject();
 }
 
 void MainWindow::slotBuildMaskLayout(QString selectedIP)
 {
-    QLOG_DEBUG() << "[MainWindow] slotBuildMaskLayout, _currGroup = " << _currGroup << ", selectedIP = " << selectedIP;
+    QLOG_DEBUG() << "[MainWindow] slotBuildMaskLayout, mRegistry->currentGroup() = " << mRegistry->currentGroup() << ", selectedIP = " << selectedIP;
     MaskLayoutWidget *grid = mMaskLayoutWidget;
     if (!grid)
         return;
     grid->clearProjectors();
-    if (_currGroup != kFound) {
+    if (mRegistry->currentGroup() != kFound) {
         grid->createProjectors();
     } else {
         const QList<QTreeWidgetItem *> found =
@@ -374,7 +375,7 @@ void MainWindow::slotUpdateMaskLayout()
 void MainWindow::slotMaskWidgetIPSelected(QString sIP)
 {
     if (mMaskingWidget)
-        mMaskingWidget->slotIP_Selected(slConnectedIP.contains(sIP) ? sIP : QString());
+        mMaskingWidget->slotIP_Selected(mRegistry->isConnected(sIP) ? sIP : QString());
 }
 
 void MainWindow::slotMaskAlignWarp(bool enabled)

@@ -13,9 +13,8 @@ void MainWindow::connectOthersMainView()
         connect(mOthersWidget, &OthersWidget::sigPageChanged, table, &OthersMainWidget::slotSetTable);
         connect(mOthersWidget, &OthersWidget::sigPageTextsChanged, table, &OthersMainWidget::slotSetTable);
     }
-    OthersPanelHooks hooks;
-    hooks.refreshStatus = [this] { slotRefreshStatus(); };
-    hooks.searchProjectors = [this] { mDiscovery->slotSearchProjector(QString(), QString()); };
-    hooks.openCommandConsole = [this] { openCmdWidget(); };
-    mOthersWidget->setHooks(hooks);
+    connect(mOthersWidget, &OthersWidget::sigRefreshStatus, this, &MainWindow::slotRefreshStatus);
+    connect(mOthersWidget, &OthersWidget::sigSearchProjectors, mDiscovery,
+            [this] { mDiscovery->slotSearchProjector(QString(), QString()); });
+    connect(mOthersWidget, &OthersWidget::sigOpenCommandConsole, this, &MainWindow::openCmdWidget);
 }

@@ -14,6 +14,7 @@
 #include "link/ProjectorLink.h"
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/RepeatGuard.h"
 #include "status/StatusBarDelegate.h"
 #include "status/StatusCheckCycle.h"
@@ -73,7 +74,8 @@ void MainWindow::createStatusTable()
     const StatusTable::Parts parts = StatusTable::setup(ui->tableViewStatus, this, mStatusHeaders, addresses);
     mTableModelStatus = parts.model;
     mStatusBarDelegate = parts.delegate;
-    mTableModelStatus->setStatusCodeProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
+    ProjectorRegistry *registry = mRegistry;
+    mTableModelStatus->setStatusCodeProvider([registry](const QString &ip) { return registry->statusCode(ip); });
     connect(mDiscovery, &ProjectorDiscovery::sigUpdateConnectedIP, mTableModelStatus,
             &TableModelStatus::slotUpdateConnectedIP);
     ui->tableViewStatus->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -205,7 +207,7 @@ void MainWindow::setStatusCell(const QString &ip, int column, const QString &tex
 
 QStringList MainWindow::getStatusTableIPs()
 {
-    return StatusTable::tableIPs(ui->tableViewStatus, slConnectedIP);
+    return StatusTable::tableIPs(ui->tableViewStatus, mRegistry->connectedIPs());
 }
 
 void MainWindow::refreshStatusNames()
@@ -217,7 +219,7 @@ void MainWindow::refreshStatusNames()
 
 void MainWindow::selectStatusRowByIP(const QString &ip)
 {
-    if (!slConnectedIP.contains(ip))
+    if (!mRegistry->isConnected(ip))
         return;
     const QModelIndex index = findStatusIndex(0, ip);
     if (!index.isValid())
@@ -237,18 +239,12 @@ QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
 
 QStringList MainWindow::getPollingAllCmds(const QString &ip)
 {
-    QStringList out;
-    for (const QString &name : pollingAllFunctions())
-        out << catalogueLookup().cmdName2queryByIP(name, ip);
-    return out;
+    return mStatusCheck->pollingAllQueries(ip);
 }
 
 QStringList MainWindow::getPollingCmdsExt(const QString &ip)
 {
-    QStringList out;
-    for (const QString &name : pollingExtFunctions())
-        out << catalogueLookup().cmdName2queryByIP(name, ip);
-    return out;
+    return mStatusCheck->pollingExtQueries(ip);
 }
 
 // ------------------------------------------------------ clicks and error box
@@ -261,15 +257,15 @@ void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
     const QString ip = model->index(index.row(), IpAddress).data().toString();
     if (mStatusRowGuard && !mStatusRowGuard->accept(ip))
         return;
-    if (!slConnectedIP.contains(ip)) {
-        qDebug() << "IP Not Connected!" << ip << slConnectedIP;
+    if (!mRegistry->isConnected(ip)) {
+        qDebug() << "IP Not Connected!" << ip << mRegistry->connectedIPs();
         if (!mSelectFromTree)
             clickTreeItemByIP(ip);
         return;
     }
     const QString modelName = model->index(index.row(), ModelName).data().toString();
     qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << _slAvailablePJ;
-    if (modelName.isNull() || !mModelCsvMap.contains(modelName)) {
+    if (modelName.isNull() || !mRegistry->modelFiles().contains(modelName)) {
         qDebug() << "Unknown model name:" << modelName << _slAvailablePJ;
         LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << _slAvailablePJ;
         return;
@@ -280,15 +276,13 @@ void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
         mClickFromStatusTable = true;
         clickTreeItemByIP(ip);
     }
-    mCurrentModel = modelName;
-    updateCmdCategoryButtons(mModelCsvMap.value(modelName));
+    mRegistry->setLastModel(modelName);
+    updateCmdCategoryButtons(mRegistry->modelFiles().value(modelName));
     if (!modelName.isEmpty()) {
         const QString code = model->index(index.row(), ErrorCode).data().toString();
         if (!code.isEmpty())
             ui->lineEditErrCode->setText(code);
-        selectComboEntry(ip);
-        if (!isIPInCMDTable(ip))
-            updateCMDTableIPcategory(ip, modelName);
+        mRegistry->assumeModel(ip, modelName);
     }
 }
 
@@ -317,7 +311,7 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     qDebug() << "[MainWindow] slotRefreshClicked: sIP = " << sIP << ", slCmd = " << slCmd;
     if (!force && !ui->tableViewStatus->isVisible())
         return;
-    const QStringList connected = mProjectorTree ? mProjectorTree->getConnectedIPs() : slConnectedIP;
+    const QStringList connected = mProjectorTree ? mProjectorTree->getConnectedIPs() : mRegistry->connectedIPs();
     if (!connected.contains(sIP))
         return;
     const QStringList batch = refreshBatch(slCmd, slCmd.isEmpty() ? getRefreshQueryCmds(sIP) : QStringList());
@@ -344,10 +338,10 @@ void MainWindow::on_actionRefreshStatus_triggered()
                     batch << QStringLiteral("op ") + model->index(row, 2).data().toString() + QStringLiteral(" ?");
             }
         }
-        if (batch.isEmpty() || slConnectedIP.isEmpty())
+        if (batch.isEmpty() || mRegistry->connectedIPs().isEmpty())
             return;
         const QString ip = statusRowIP();
-        if (!slConnectedIP.contains(ip))
+        if (!mRegistry->isConnected(ip))
             return;
         const QString category = mCmdConsole ? mCmdConsole->category() : QString();
         displayLogMessage(QCoreApplication::translate("MainWindow",
@@ -372,11 +366,10 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
 
 // ------------------------------------------------------------ state replies
 
+// A state the registry has taken in: the status table, the list and the
+// layout show it.
 void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
 {
-    mStatusCheck->lastStatusValue.insert(ip, status);
-    QString stored = status;
-    catalogueLookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
     setStatusCell(ip, StatusRaw, status);
     if (mLayoutWidget)
         mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), status);
@@ -387,7 +380,7 @@ void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
     if (mProjectorTree)
         mProjectorTree->update();
     ui->tableViewStatus->viewport()->update();
-    if (ip == mStatusCheck->clickedIP)
+    if (ip == mStatusCheck->clickedIP())
         updateCommonSettingsByStatus();
 }
 
@@ -437,7 +430,7 @@ void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key
             mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);
     }
     if (current.contains(QLatin1String("Model Name"))) {
-        const CatalogueLookup catalogue = catalogueLookup();
+        const CatalogueLookup &catalogue = catalogueLookup();
         setStatusCell(ip, Life, catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source Life"), 1));
         const QString sources = catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1);
         setStatusCell(ip, LightSources, QString::number(sources.toInt()));

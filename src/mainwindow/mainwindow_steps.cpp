@@ -11,6 +11,7 @@
 #include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
 #include "log/QsLog.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/ConsoleWidget.h"
 #include "widgets/ThemeColors.h"
 
@@ -34,6 +35,8 @@ void MainWindow::logLocalInterfaces()
 void MainWindow::connectStatusRelays()
 {
     traceStep("connectStatusRelays");
+    mRegistry = new ProjectorRegistry(this);
+    wireCatalogueSources();
     createProjectorServices();
 }
 
@@ -85,7 +88,7 @@ QWidget *MainWindow::createConsole(QDockWidget *dock)
 {
     traceStep("createConsole");
     auto *console = new ConsoleWidget(this, dock);
-    console->setFunctionNameMap(&objectName2FuncName);
+    console->setFunctionNameMap(&mRegistry->captions());
     return console;
 }
 
@@ -108,7 +111,7 @@ void MainWindow::wireConsoleSources()
 {
     cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
-    cmdConsoleSources.discoveryReplies = [this] { return mDiscovery->mUdpReplyCount; };
+    cmdConsoleSources.discoveryReplies = [this] { return mRegistry->discoveryReplies(); };
 }
 
 void MainWindow::startDiscoveryReceiver()
@@ -133,5 +136,5 @@ void MainWindow::deleteDiscoveryReceiver()
 void MainWindow::clearDiscoveryRecords()
 {
     traceStep("clearDiscoveryRecords");
-    mDiscovery->mapUdpPJ.clear();
+    mRegistry->clearDiscoveryRecords();
 }

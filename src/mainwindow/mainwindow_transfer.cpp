@@ -1,6 +1,7 @@
 // Settings transfer: the read and write dialogs the projector tree and the
 // project actions open, and the backup and restore dialogs.
 #include "common/globals.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/mainwindow.h"
 #include "link/ProjectorLink.h"
 #include "mainwindow/MainWindowTransferHost.h"
@@ -12,7 +13,7 @@
 #include "project/DialogWriteProjector.h"
 
 const CommandCatalogue *MainWindowTransferHost::catalogue() const { return mWindow->commandCatalogue(); }
-const Catalogue::WidgetFuncMap &MainWindowTransferHost::widgetFunctions() const { return mWindow->objectName2FuncName; }
+const Catalogue::WidgetFuncMap &MainWindowTransferHost::widgetFunctions() const { return mWindow->registry()->captions(); }
 const Catalogue::ReadableSettings &MainWindowTransferHost::readableSettings() const
 {
     return mWindow->readableSettings;
@@ -29,7 +30,7 @@ int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->c
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QString MainWindowTransferHost::projectFilePath() const { return projectFile; }
-QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
+QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->registry()->connectedIPs(); }
 bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
 void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 

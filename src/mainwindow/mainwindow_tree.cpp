@@ -24,6 +24,7 @@
 #include "masking/MaskLayoutWidget.h"
 #include "mainwindow/MainWindowTreeHost.h"
 #include "project/Project.h"
+#include "registry/ProjectorRegistry.h"
 #include "projectors/DialogSearchProjector.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -35,6 +36,7 @@
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusTable.h"
+#include "status/TableModelStatus.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
 #include "settings/CommonSettingsWidget.h"
@@ -65,10 +67,9 @@ constexpr int ColSerial = 4;
 
 // ------------------------------------------------------------------ host
 
-int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->getProjectorStatusCode(ip); }
-QString MainWindowTreeHost::selectedIP() const { return mWindow->mSelectedIP; }
-QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->slConnectedIP; }
-QString MainWindowTreeHost::currentGroupName() const { return mWindow->_currGroup; }
+int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->mRegistry->statusCode(ip); }
+QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->mRegistry->connectedIPs(); }
+QString MainWindowTreeHost::currentGroupName() const { return mWindow->mRegistry->currentGroup(); }
 QString MainWindowTreeHost::localIP() const { return mWindow->settings().localIP(); }
 void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
 void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
@@ -76,8 +77,8 @@ void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QStr
 {
     mWindow->setStatusCell(ip, column, text);
 }
-void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->mDiscovery->removeUdpPJ(ip); }
-void MainWindowTreeHost::removeCommandTableIP(const QString &ip) { mWindow->removeCMDTableIP(ip); }
+void MainWindowTreeHost::forgetProjector(const QString &ip) { mWindow->mRegistry->forget(ip); }
+void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->mRegistry->forgetDiscovery(ip); }
 void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotConnectKem1(); }
 void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &commands, int port)
 {
@@ -100,13 +101,13 @@ void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
 {
     if (mWindow->mStatusProgressBar && mWindow->mStatusProgressBar->isVisible())
         mWindow->mStatusProgressBar->setValue(percent);
-    // The start-up splash follows the first probe while it is on screen.
+    // The start-up splash follows the first probe while it is on screen
+    // (showing a message repaints it at once).
     QSplashScreen *splash = mWindow->mSplash;
     if (splash && splash->isVisible()) {
         splash->showMessage(MainWindow::tr("Searching") + QStringLiteral(" : %1%\n").arg(percent),
                             Qt::AlignBottom | Qt::AlignHCenter,
                             QColor(somethingFound ? QStringLiteral("#14A028") : QStringLiteral("#999999")));
-        QCoreApplication::processEvents();
     }
 }
 bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
@@ -138,12 +139,13 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     traceStep("createLayoutView");
     mLayoutWidget = new LayoutWidget(dock);
     mLayoutWidget->setObjectName(QStringLiteral("layoutView"));
-    mLayoutWidget->setStatusProvider([this](const QString &ip) { return getProjectorStatusCode(ip); });
+    ProjectorRegistry *registry = mRegistry;
+    mLayoutWidget->setStatusProvider([registry](const QString &ip) { return registry->statusCode(ip); });
     // A tile names the projector's panel as its model's catalogue gives it
     // (the size the views start from), not the signal on its input.
     mLayoutWidget->setResolutionProvider(
         [this](const QString &ip) { return catalogueLookup().getModelNativeResolution(ip); });
-    mLayoutWidget->setCurrentGroupProvider([this] { return _currGroup; });
+    mLayoutWidget->setCurrentGroupProvider([registry] { return registry->currentGroup(); });
     mLayoutWidget->setThemeProvider([this] { return mSettings.theme(); });
     return mLayoutWidget;
 }
@@ -176,10 +178,19 @@ void MainWindow::initProjectorTree()
     finder->port = mSettings.tcpPort();
 }
 
-QStringList MainWindow::refreshProjectorMapStep()
+void MainWindow::refreshProjectorMapStep()
 {
     traceStep("refreshProjectorMap");
-    return refreshProjectorMap();
+    refreshProjectorMap([this](const QStringList &found) {
+        for (const QString &ip : found)
+            mRegistry->addConnected(ip);
+        LOG_INFO() << "Found IP:" << mRegistry->connectedIPs();
+        if (mTableModelStatus)
+            mTableModelStatus->slotUpdateConnectedIP(mRegistry->connectedIPs());
+        mFirstProbeDone = true;
+        if (mConstructed)
+            startAfterFirstProbe();
+    });
 }
 
 void MainWindow::loadTreeModelCataloguesStep()
@@ -190,7 +201,7 @@ void MainWindow::loadTreeModelCataloguesStep()
     for (const QString &ip : mProjectorTree->getAllIPs()) {
         const QString model = mProjectorTree->getModelByIP(ip);
         if (!model.isEmpty())
-            updateCMDTableIPcategory(ip, model);
+            mRegistry->assumeModel(ip, model);
     }
 }
 
@@ -214,7 +225,7 @@ void MainWindow::rebuildLayoutTiles()
     if (!mLayoutWidget || !mProjectorTree)
         return;
     mLayoutWidget->clearTiles();
-    if (_currGroup == kFound) {
+    if (mRegistry->currentGroup() == kFound) {
         const QList<QTreeWidgetItem *> found = mProjectorTree->findItems(kFound, Qt::MatchFixedString, 0);
         QList<QTreeWidgetItem *> children;
         for (int i = 0; !found.isEmpty() && i < found.first()->childCount(); ++i)
@@ -243,13 +254,19 @@ void MainWindow::connectProjectorTreeAndLayout()
         mLayoutWidget->loadLayout();
         mGeometryLayoutStale = true;
         rebuildEdgeLayoutIfShown();
-        mProjectorTree->checkFoundGroup(QStringList(slConnectedIP));
+        mProjectorTree->checkFoundGroup(mRegistry->connectedIPs());
         mDiscovery->slotStartUdpBroadcast();
-        delayMs(300);
-        slotUpdateKem1Status();
-        slotClickTreeItemBySelectedIP();
-        emit sigRefreshStatusColByIPs(mProjectorTree->getCurrentGroupIPs());
-        slotUpdateMaskLayout();
+        // The replies of the broadcast come in first; then the list's
+        // projectors are probed and the selection is shown again.
+        QTimer::singleShot(300, this, [this] {
+            updateConnectedByProbe([this] {
+                if (!mProjectorTree)
+                    return;
+                slotClickTreeItemBySelectedIP();
+                emit sigRefreshStatusColByIPs(mProjectorTree->getCurrentGroupIPs());
+                slotUpdateMaskLayout();
+            });
+        });
     });
     connect(mLayoutWidget, &LayoutWidget::sigLayoutEditClicked, this, &MainWindow::slotLayout);
     connect(mLayoutWidget, &LayoutWidget::sigLayPrevIconClicked, this, &MainWindow::slotLayPrevIconClicked);
@@ -337,18 +354,12 @@ void MainWindow::connectProjectorTreeEdits()
 
 int MainWindow::getProjectorStatusCode(const QString &ip) const
 {
-    const QString stored = catalogueLookup().getCmdValueByIP(ip, QStringLiteral("Projector Status"));
-    if (!stored.isEmpty())
-        return projectorStatusCodeFromValue(stored);
-    // No catalogue for the address yet: the number of its last status reply.
-    bool ok = false;
-    const int v = mStatusCheck->lastStatusValue.value(ip).trimmed().toInt(&ok);
-    return (ok && v >= 0 && v <= 4) ? v : StateOther;
+    return mRegistry->statusCode(ip);
 }
 
 QString MainWindow::getSelectedIP() const
 {
-    return ui ? ui->comboboxIP->currentText() : QString();
+    return mRegistry->activeIP();
 }
 
 QStringList MainWindow::getCurrentGroupIPs() const
@@ -358,7 +369,7 @@ QStringList MainWindow::getCurrentGroupIPs() const
 
 bool MainWindow::hasConnectedProjector() const
 {
-    return ui && ui->pushButton_SendCmd->isEnabled();
+    return !mRegistry->connectedIPs().isEmpty();
 }
 
 QString MainWindow::decodeErrorCode(const QString &code) const
@@ -391,34 +402,13 @@ void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, 
         items.first()->setText(ColSerial, value);
 }
 
-void MainWindow::checkManualProjectors()
+// A reply value: into the list's line (model, serial number) and, for a
+// value of the catalogue's form, into the status table.
+void MainWindow::showReplyValue(const QString &ip, const QString &key, const QString &value)
 {
-    qDebug() << "[MainWindow] checkManualProjectors";
-    if (!mProjectorTree)
-        return;
-    ProjectorNetMap map;
-    buildProjectorMap(map);
-    QMap<QString, int> probes;
-    for (const QString &ip : mProjectorTree->getAllIPs()) {
-        if (slConnectedIP.contains(ip) || !map.contains(ip))
-            continue;
-        QHostAddress address;
-        if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
-            continue;
-        probes.insert(ip, tcpPortByRule(map.value(ip).port, mSettings.tcpPort()));
-    }
-    if (probes.isEmpty())
-        return;
-    const QStringList found = mDiscovery->ipFinder()->findIPs(probes);
-    for (const QString &ip : found) {
-        if (slConnectedIP.contains(ip))
-            continue;
-        slConnectedIP.append(ip);
-        ui->comboboxIP->addItem(ip);
-        ui->comboboxIP->setEnabled(true);
-        ui->pushButton_SendCmd->setEnabled(true);
-        slotRefreshClicked(ip, true, getPollingCmdsExt(ip));
-    }
+    updateTreeItemFromReply(ip, key, value);
+    if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive))
+        updateStatusTableItemData(ip, key, value);
 }
 
 void MainWindow::slotConnectKem1()
@@ -428,39 +418,44 @@ void MainWindow::slotConnectKem1()
 
 void MainWindow::slotUpdateKem1Status()
 {
+    updateConnectedByProbe({});
+}
+
+void MainWindow::updateConnectedByProbe(std::function<void()> then)
+{
     if (!mProjectorTree)
         return;
     IPfinder *finder = mDiscovery->ipFinder();
     if (finder->isRunning()) {
         // A search holds the prober: keep the list rather than empty it.
         LOG_INFO() << "Connected list kept: a search is running";
+        if (then)
+            then();
         return;
     }
     const QStringList all = mProjectorTree->getAllIPs();
+    // A listed projector whose status row names a model has that model's
+    // catalogue.
     if (QAbstractItemModel *model = ui->tableViewStatus->model()) {
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (!all.contains(index.data().toString()))
-                continue;
-            mSelectFromTree = true;
-            on_tableViewStatus_clicked(index);
-            mSelectFromTree = false;
+            const QString ip = model->index(row, StatusColumns::IpAddress).data().toString();
+            const QString name = model->index(row, StatusColumns::ModelName).data().toString();
+            if (all.contains(ip) && mRegistry->modelFiles().contains(name))
+                mRegistry->assumeModel(ip, name);
         }
     }
-    // Each address in tree order, on the prober's port; the tree follows
+    // Each address in list order, on the prober's port; the list follows
     // the prober's reports.
-    const QStringList found = all.isEmpty() ? QStringList() : finder->findIPs(all);
-    slConnectedIP = found;
-    LOG_INFO() << "Found IP:" << slConnectedIP;
-    if (slConnectedIP.isEmpty()) {
-        ui->comboboxIP->setEnabled(false);
-        ui->pushButton_SendCmd->setEnabled(false);
-    } else {
-        ui->comboboxIP->clear();
-        ui->comboboxIP->addItems(slConnectedIP);
-        ui->comboboxIP->setEnabled(true);
-        ui->pushButton_SendCmd->setEnabled(true);
-    }
+    auto apply = [this, then](const QStringList &found) {
+        mRegistry->setConnected(found);
+        LOG_INFO() << "Found IP:" << mRegistry->connectedIPs();
+        if (then)
+            then();
+    };
+    if (all.isEmpty())
+        apply({});
+    else
+        finder->find(all, this, apply);
 }
 
 // ------------------------------------------------------------- tree click
@@ -475,80 +470,109 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     const QString g = item->text(ColGroup);
     const bool isProjector = !a.isEmpty() && g != kFound;
     const bool isGroup = (a.isEmpty() && !g.isEmpty()) || g == kFound;
-
-    if (isProjector) {
-        _currGroup = item->parent() ? item->parent()->text(ColGroup) : QString();
-        if (slConnectedIP.contains(a)) {
-            selectComboEntry(a);
-            if (!mClickFromStatusTable) {
-                mSelectFromTree = true;
-                selectStatusRowByIP(a);
-                emit sigTreeItemIPSelected(a);
-                QTimer::singleShot(1000, this, [this, a] { mCommandLink->refreshTaskPanel(a); });
-                mSelectFromTree = false;
-            }
-        } else {
-            emit sigTreeItemIPSelected(QString());
-            ui->comboboxIP->setCurrentIndex(-1);
-        }
-        const QModelIndex row = findStatusIndex(0, a);
-        if (row.isValid())
-            StatusTable::selectOnlyRow(ui->tableViewStatus, row.row());
-        mClickFromStatusTable = false;
-        // A task page is open: its panel comes forward.
-        static const char *const taskActions[] = {"actionPicture",    "actionLens",         "actionEdgeBlend",
-                                                  "actionGeometry",   "actionCustomWarp",   "actionGeometry2",
-                                                  "actionMasking",    "actionColor"};
-        bool taskChecked = false;
-        for (const char *name : taskActions) {
-            const QAction *action = findChild<QAction *>(QLatin1String(name));
-            taskChecked = taskChecked || (action && action->isChecked());
-        }
-        if (taskChecked && !isFullScreen() && mDockSettings) {
-            mDockSettings->show();
-            mDockSettings->raise();
-        }
-        if (mSettingsStack)
-            mSettingsStack->setEnabled(slConnectedIP.contains(a));
-        if (mDockCommonSettings)
-            mDockCommonSettings->setWindowTitle(tr("Common Settings"));
-        if (mCommonSettingsStack && mCommonSettingsWidget) {
-            mCommonSettingsStack->setCurrentWidget(mCommonSettingsWidget);
-            mCommonSettingsWidget->slotIP_Selected(a);
-        }
-        mProjectorTree->setDelGroupEnabled(false);
-        mProjectorTree->setDelProjEnabled(true);
-        if (mTabToolbar)
-            mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, true);
-        mProjectorTree->setAdjustUsable(true);
-    } else if (isGroup) {
-        _currGroup = g;
-        ui->comboboxIP->setCurrentIndex(-1);
-        // No projector is the selected one: the status table marks none.
-        ui->tableViewStatus->clearSelection();
-        if (mDockSettings)
-            mDockSettings->hide();
-        if (mDockCommonSettings)
-            mDockCommonSettings->setWindowTitle(tr("Common Settings"));
-        if (GroupSettingsWidget *panel = groupSettingsWidget()) {
-            mCommonSettingsStack->setCurrentWidget(panel);
-            panel->slotGroup_Selected(g);
-        }
-        mProjectorTree->setDelProjEnabled(false);
-        mProjectorTree->setDelGroupEnabled(g != kFound);
-        if (mTabToolbar)
-            mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, false);
-        mProjectorTree->setAdjustUsable(false);
-    }
-    // The link's view of the click: the clicked projector gets the longer
-    // wait before its refresh, and schedules are looked up for its group.
+    QString group = mRegistry->currentGroup();
     if (isProjector)
-        mStatusCheck->clickedIP = a;
-    mCommandLink->currentGroupName = _currGroup;
+        group = item->parent() ? item->parent()->text(ColGroup) : QString();
+    else if (isGroup)
+        group = g;
 
+    // One selection, the registry's: the highlighted line, every view and
+    // the target of every edit show it from here on.
+    const bool announce = mRegistry->selectedIP() != a;
+    mRegistry->select(a, group);
+    if (isProjector) {
+        // The clicked projector's replies answer the click; it gets the
+        // longer wait before its refresh.
+        mStatusCheck->setClickedIP(a);
+        showProjectorChosen(a);
+    } else if (isGroup) {
+        showGroupChosen(g);
+    }
+    // The click's status query goes out first; the views follow the
+    // selection at once, and the query's end is taken up when it comes.
+    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
+        const bool wasConnected = mRegistry->isConnected(a);
+        mStatusCheck->clickStatusQuery(a, [this, a, wasConnected] { takeUpClickQuery(a, wasConnected); });
+    }
+    showSelectionInViews(a, isProjector, announce);
+}
+
+// A projector line chosen: the address box, the status row, the docks, the
+// common settings panel and the ribbon follow it.
+void MainWindow::showProjectorChosen(const QString &a)
+{
+    if (mRegistry->isConnected(a)) {
+        mRegistry->setActiveIP(a);
+        if (!mClickFromStatusTable) {
+            mSelectFromTree = true;
+            selectStatusRowByIP(a);
+            emit sigTreeItemIPSelected(a);
+            refreshTaskPanelLater(a);
+            mSelectFromTree = false;
+        }
+    } else {
+        mRegistry->setActiveIP(QString());
+        emit sigTreeItemIPSelected(QString());
+    }
+    const QModelIndex row = findStatusIndex(0, a);
+    if (row.isValid())
+        StatusTable::selectOnlyRow(ui->tableViewStatus, row.row());
+    mClickFromStatusTable = false;
+    // A task page with a panel is open: its panel comes forward.
+    bool taskShown = false;
+    for (int task : {TaskSwitcher::Picture, TaskSwitcher::Lens, TaskSwitcher::EdgeBlend, TaskSwitcher::Geometry,
+                     TaskSwitcher::Masking, TaskSwitcher::Color}) {
+        const QAction *action = mTaskSwitcher ? mTaskSwitcher->actionOfTask(task) : nullptr;
+        taskShown = taskShown || (action && action->isChecked());
+    }
+    if (taskShown && !isFullScreen() && mDockSettings) {
+        mDockSettings->show();
+        mDockSettings->raise();
+    }
+    if (mSettingsStack)
+        mSettingsStack->setEnabled(mRegistry->isConnected(a));
+    if (mDockCommonSettings)
+        mDockCommonSettings->setWindowTitle(tr("Common Settings"));
+    if (mCommonSettingsStack && mCommonSettingsWidget) {
+        mCommonSettingsStack->setCurrentWidget(mCommonSettingsWidget);
+        mCommonSettingsWidget->slotIP_Selected(a);
+    }
+    mProjectorTree->setDelGroupEnabled(false);
+    mProjectorTree->setDelProjEnabled(true);
+    if (mTabToolbar)
+        mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, true);
+    mProjectorTree->setAdjustUsable(true);
+}
+
+// A group line chosen ("Found" too): no projector is the selected one.
+void MainWindow::showGroupChosen(const QString &g)
+{
+    mRegistry->setActiveIP(QString());
+    // No projector is the selected one: the status table marks none.
+    ui->tableViewStatus->clearSelection();
+    if (mDockSettings)
+        mDockSettings->hide();
+    if (mDockCommonSettings)
+        mDockCommonSettings->setWindowTitle(tr("Common Settings"));
+    if (GroupSettingsWidget *panel = groupSettingsWidget()) {
+        mCommonSettingsStack->setCurrentWidget(panel);
+        panel->slotGroup_Selected(g);
+    }
+    mProjectorTree->setDelProjEnabled(false);
+    mProjectorTree->setDelGroupEnabled(g != kFound);
+    if (mTabToolbar)
+        mTabToolbar->SetPageEnabled(TaskSwitcher::PageAdjust, false);
+    mProjectorTree->setAdjustUsable(false);
+}
+
+// The views that show the selection: the task buttons, the layout tiles,
+// the multi-projector views and the scheduler's group.
+void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool announce)
+{
+    const QString group = mRegistry->currentGroup();
     updateTaskButtons(a);
-
-    const bool groupChanged = _prevGroup != _currGroup;
+    const bool groupChanged = mShownGroup != group;
+    mShownGroup = group;
     if (groupChanged)
         rebuildLayoutTiles();
     if (mLayoutWidget)
@@ -557,26 +581,20 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     // builds its grid only when used, so this costs nothing before).
     if (isProjector && mGeoMultiMain)
         mGeoMultiMain->selectProjector(a);
-    bool announce = false;
-    if (mSelectedIP != a) {
-        mSelectedIP = a;
-        announce = true;
-    }
-    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
-        // The wait turns the event loop: the window may be gone after it.
-        QPointer<MainWindow> self(this);
-        runTreeClickStatusQuery(a);
-        if (!self)
-            return;
-    }
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
         if (mSchedulerWidget)
-            mSchedulerWidget->setCurrentGroup(_currGroup);
+            mSchedulerWidget->setCurrentGroup(group);
         mGeometryLayoutStale = true;
+        // The multi geometry view on screen shows the new group at once (its
+        // build starts from the event loop, as after a task switch).
+        if (mGeoMultiMain && mGeoMultiMain->isVisible() && mCustomWarpViewMode == 1) {
+            mGeometryLayoutStale = false;
+            QTimer::singleShot(0, this, [this] { slotBuildGeometryLayout(false); });
+        }
         if (mLayoutWidget)
-            mLayoutWidget->setGroupName(_currGroup);
+            mLayoutWidget->setGroupName(group);
         rebuildEdgeLayoutIfShown();
     }
     // The multi edge-blend view marks the clicked projector, whose values
@@ -586,21 +604,30 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     // The masking grid follows the group and the projector (once it exists).
     slotBuildMaskLayout(a);
     emit sigDecideLayoutEditEnable();
-    _prevGroup = _currGroup;
 }
 
-// The status query of a tree click, and its wait for the reply.
-void MainWindow::runTreeClickStatusQuery(const QString &ip)
+// The end of a click's status query: a projector the click found
+// unconnected that answered it is the selected one now, if it still is.
+void MainWindow::takeUpClickQuery(const QString &ip, bool wasConnected)
 {
-    const bool wasConnected = slConnectedIP.contains(ip);
-    QPointer<MainWindow> self(this);
-    if (!mStatusCheck->clickStatusQuery(ip) || !self || mStatusCheck->mClickTreeState != 0)
+    if (mStatusCheck->clickState() != StatusCheckCycle::ClickState::Idle)
         return;
-    if (!wasConnected && slConnectedIP.contains(ip)) {
-        selectStatusRowByIP(ip);
-        emit sigTreeItemIPSelected(ip);
-        QTimer::singleShot(1000, this, [this, ip] { mCommandLink->refreshTaskPanel(ip); });
-    }
+    if (wasConnected || !mRegistry->isConnected(ip) || mRegistry->selectedIP() != ip)
+        return;
+    mRegistry->setActiveIP(ip);
+    selectStatusRowByIP(ip);
+    emit sigTreeItemIPSelected(ip);
+    refreshTaskPanelLater(ip);
+}
+
+// The task panel reads the selected projector a second later, unless
+// another one was chosen meanwhile.
+void MainWindow::refreshTaskPanelLater(const QString &ip)
+{
+    QTimer::singleShot(1000, this, [this, ip] {
+        if (mRegistry->activeIP() == ip)
+            mCommandLink->refreshTaskPanel(ip);
+    });
 }
 
 void MainWindow::slotClickTreeItem()
@@ -634,9 +661,9 @@ void MainWindow::slotClickTreeItemBySelectedIP()
 {
     if (!mProjectorTree)
         return;
-    if (QTreeWidgetItem *item = mProjectorTree->findProjectorItem(mSelectedIP))
+    if (QTreeWidgetItem *item = mProjectorTree->findProjectorItem(mRegistry->selectedIP()))
         mProjectorTree->selectItem(item, 1);
-    else if (QTreeWidgetItem *group = mProjectorTree->findGroupItem(_currGroup))
+    else if (QTreeWidgetItem *group = mProjectorTree->findGroupItem(mRegistry->currentGroup()))
         mProjectorTree->selectItem(group, 1);
     else if (mProjectorTree->topLevelItemCount() > 0)
         mProjectorTree->selectItem(mProjectorTree->topLevelItem(0), 0);
@@ -685,12 +712,14 @@ void MainWindow::slotSelectProjectorTreeItem(QString sIP)
         return;
     if (mProjectorTree->findItems(sIP, Qt::MatchExactly | Qt::MatchRecursive, ColAddress).isEmpty())
         return;
-    if ((mEdgeMainWidget && mEdgeMainWidget->isVisible()) || (mGeoMultiMain && mGeoMultiMain->isVisible())
-        || (mMaskLayoutWidget && mMaskLayoutWidget->isVisible()))
+    // A projector chosen in a view on screen is chosen everywhere: its line
+    // is clicked, as the user would. A view not on screen (one being built)
+    // chooses nothing.
+    const auto *view = qobject_cast<const QWidget *>(sender());
+    if (view && !view->isVisible())
+        return;
+    if (mRegistry->selectedIP() != sIP)
         clickTreeItemByIP(sIP);
-    if (mSelectedIP != sIP)
-        emit sigSelectedIP_Changed(sIP);
-    mSelectedIP = sIP;
 }
 
 void MainWindow::addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells)

@@ -286,8 +286,8 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
         if (name == QLatin1String("comboboxNetworkMode") || name == QLatin1String("combobox3DFormat")) {
             QPointer<OthersWidget> self(this);
             QTimer::singleShot(300, this, [self] {
-                if (self && self->mHooks.refreshStatus)
-                    self->mHooks.refreshStatus();
+                if (self)
+                    emit self->sigRefreshStatus();
             });
         }
         if (name == QLatin1String("comboboxPipOption"))
@@ -328,8 +328,8 @@ void OthersWidget::showApplyWait()
     // The projector may answer under another address now: look for it again.
     QPointer<OthersWidget> self(this);
     QTimer::singleShot(RediscoveryDelayMs, this, [self] {
-        if (self && self->mHooks.searchProjectors)
-            self->mHooks.searchProjectors();
+        if (self)
+            emit self->sigSearchProjectors();
     });
 }
 
@@ -446,8 +446,7 @@ void OthersWidget::on_pushButton_SendCmd_clicked()
 
 void OthersWidget::on_pushButton_AdvCmd_clicked()
 {
-    if (mHooks.openCommandConsole)
-        mHooks.openCommandConsole();
+    emit sigOpenCommandConsole();
 }
 
 void OthersWidget::on_pushButton_Read_clicked()

@@ -19,14 +19,6 @@ class OthersLogo;
 class QLineEdit;
 class QPushButton;
 
-// What the others panel asks of the main window besides the panel host.
-struct OthersPanelHooks
-{
-    std::function<void()> refreshStatus;      // the window's status refresh
-    std::function<void()> searchProjectors;   // a new discovery broadcast
-    std::function<void()> openCommandConsole; // the command console dialog, run modally
-};
-
 // The "others" task panel: display, set-up, picture-in-picture, 3-D and
 // service settings of the selected projector with its read-outs, its
 // network settings, the custom logo and a free command line, on the pages
@@ -58,7 +50,6 @@ public:
     explicit OthersWidget(PanelHost *host, QWidget *parent = nullptr);
     ~OthersWidget() override;
 
-    void setHooks(const OthersPanelHooks &hooks) { mHooks = hooks; }
     // The logo work the main window made; the panel forwards to it.
     void setLogo(OthersLogo *logo);
     OthersLogo *logo() const { return mLogo; }
@@ -100,6 +91,12 @@ signals:
     void sigPageTextsChanged(QStringList header, QStringList data);
     void sigCustomLogo_selected(QString path);
     void sigEnableButton(QString objName, bool enabled);
+    // What the panel asks of the program around it: the status refresh of
+    // all projectors (a setting that changes what they report was sent), a
+    // new search (a network setting was applied), the command console.
+    void sigRefreshStatus();
+    void sigSearchProjectors();
+    void sigOpenCommandConsole();
 
 protected:
     void onBatchCompleted(const PanelBatch &batch) override;
@@ -124,7 +121,6 @@ private:
     void refreshReadOuts();
 
     Ui::OthersWidget *ui;
-    OthersPanelHooks mHooks;
     OthersLogo *mLogo = nullptr; // a child of the panel
     QTimer mReadEnableTimer;
     QString mSavedIpAddress;

@@ -222,8 +222,7 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
     for (int c = 0; c < group->childCount(); ++c) {
         const QString ip = group->child(c)->text(ColIP);
         mHost->removeStatusRow(ip);
-        mHost->removeUdpProjector(ip);
-        mHost->removeCommandTableIP(ip);
+        mHost->forgetProjector(ip);
     }
     if (mEditItem == group || (mEditItem && mEditItem->parent() == group))
         mEditItem = nullptr;
@@ -407,8 +406,7 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
 
     QTimer::singleShot(kDeferredMs, this, [this, ip]() {
         mHost->removeStatusRow(ip);
-        mHost->removeUdpProjector(ip);
-        mHost->removeCommandTableIP(ip);
+        mHost->forgetProjector(ip);
         if (saveTree())
             emit sigLayoutRenew();
     });

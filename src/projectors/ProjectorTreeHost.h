@@ -40,18 +40,20 @@ public:
     virtual int maxProjectors() const { return Defaults::MaxProjectors; }
 
     // Projector selection.
-    virtual QString selectedIP() const { return QString(); }
     virtual QStringList connectedIPs() const { return QStringList(); }
     virtual QString currentGroupName() const { return QString(); }
     virtual QString localIP() const { return QString(); }
 
-    // Status table rows, discovery records and command-table rows.
+    // Status table rows.
     virtual void appendStatusRow(const QString &ip) { Q_UNUSED(ip); }
     virtual void removeStatusRow(const QString &ip) { Q_UNUSED(ip); }
     virtual void setStatusCell(const QString &ip, int column, const QString &text)
     { Q_UNUSED(ip); Q_UNUSED(column); Q_UNUSED(text); }
+    // A projector gone from the list: everything the program keeps for its
+    // address is forgotten (a projector found there later starts afresh).
+    virtual void forgetProjector(const QString &ip) { Q_UNUSED(ip); }
+    // The list is read anew: the discovery record of an address it held goes.
     virtual void removeUdpProjector(const QString &ip) { Q_UNUSED(ip); }
-    virtual void removeCommandTableIP(const QString &ip) { Q_UNUSED(ip); }
 
     // A projector was added: refresh the list of connected projectors.
     virtual void refreshConnectedProjectors() {}

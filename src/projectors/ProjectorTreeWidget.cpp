@@ -785,6 +785,20 @@ void ProjectorTreeWidget::setModelByIP(const QString &ip, const QString &model)
     }
 }
 
+void ProjectorTreeWidget::markAnswered(const QString &ip, const QString &model, const QString &serial,
+                                       const QString &mac)
+{
+    const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
+    for (QTreeWidgetItem *item : items) {
+        item->setData(ColIcon, Qt::StatusTipRole, QLatin1String(kConnected));
+        item->setText(ColSN, serial);
+        item->setText(ColMAC, mac);
+    }
+    // The model, and the name of a projector named after it, follow the one rule.
+    if (!items.isEmpty())
+        setModelByIP(ip, model);
+}
+
 void ProjectorTreeWidget::slotFindCompleted()
 {
     if (mDiscoverProgress && mDiscoverProgress->isVisible())
@@ -896,7 +910,7 @@ void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
             mEditItem = nullptr;
         delete found->takeChild(c);
         mHost->removeStatusRow(ip);
-        mHost->removeUdpProjector(ip);
+        mHost->forgetProjector(ip);
     }
 }
 
@@ -976,6 +990,10 @@ bool ProjectorTreeWidget::eventFilter(QObject *watched, QEvent *event)
             } else if (mouse->button() == Qt::RightButton) {
                 mClickEnabled = false;
                 ui->treeWidget->viewport()->setAcceptDrops(false);
+                // A right click opens the line's menu and selects nothing:
+                // the highlighted line stays the projector every view shows
+                // and every edit goes to.
+                return true;
             }
         }
         return false;

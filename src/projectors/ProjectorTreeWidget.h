@@ -92,6 +92,9 @@ public:
     // takes the new one, and the status table, the views (sigProjectorRenamed)
     // and, for a saved group, the file follow.
     void setModelByIP(const QString &ip, const QString &model);
+    // A projector answered discovery: its lines are marked connected and
+    // carry its serial number, MAC and model.
+    void markAnswered(const QString &ip, const QString &model, const QString &serial, const QString &mac);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
     void clearIPtreeConnection();

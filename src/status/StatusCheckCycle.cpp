@@ -3,9 +3,10 @@
 // status and tree-click state machines they drive.
 #include "status/StatusCheckCycle.h"
 
-#include "common/EventWait.h"
+#include "catalogue/CatalogueLookup.h"
 #include "common/SteppedLoop.h"
 #include "log/QsLog.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckHost.h"
 #include "status/StatusColumns.h"
 #include "status/StatusSweep.h"
@@ -16,31 +17,93 @@
 #include <QTime>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 StatusCheckHost *defaultHost()
 {
     static StatusCheckHost host;
     return &host;
 }
+
+StatusCheckLink *defaultLink()
+{
+    static StatusCheckLink link;
+    return &link;
+}
+
+int stateNumber(StatusCheckCycle::CheckState state)
+{
+    return int(state);
+}
 } // namespace
 
-StatusCheckCycle::StatusCheckCycle(StatusCheckHost *host, QObject *parent) : QObject(parent)
+StatusCheckCycle::StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost *host, StatusCheckLink *link,
+                                   QObject *parent)
+    : QObject(parent), mRegistry(registry)
 {
     setObjectName(QStringLiteral("statusCheckCycle"));
     setHost(host);
+    setLink(link);
+    mClickWait = new QTimer(this);
+    mClickWait->setSingleShot(true);
+    connect(mClickWait, &QTimer::timeout, this, [this] {
+        // The click's longest wait: its query may still end later, but the
+        // click goes on without it.
+        auto ended = std::move(mClickEnded);
+        mClickEnded = nullptr;
+        if (ended)
+            ended();
+    });
     connect(this, &StatusCheckCycle::sigNewCheckStatus, this, &StatusCheckCycle::slotNewCheckStatus);
     connect(this, &StatusCheckCycle::sigNewCheckStatusByIP, this, &StatusCheckCycle::slotNewCheckStatusByIP);
+    connect(registry, &ProjectorRegistry::projectorForgotten, this, &StatusCheckCycle::forget);
 }
+
+StatusCheckCycle::~StatusCheckCycle() = default;
 
 void StatusCheckCycle::setHost(StatusCheckHost *host)
 {
     mHost = host ? host : defaultHost();
 }
 
-void StatusCheckCycle::askStatus(const QString &ip, int state)
+void StatusCheckCycle::setLink(StatusCheckLink *link)
 {
-    mCheckStatusState[ip] = state;
+    mLink = link ? link : defaultLink();
+}
+
+void StatusCheckCycle::askStatus(const QString &ip, CheckState state)
+{
+    mCheckState.insert(ip, state);
     emit sigGetStatusCmd(ip);
+}
+
+void StatusCheckCycle::reportState(const QString &ip, const QString &status)
+{
+    mRegistry->reportState(ip, status);
+    emit sigGotReturnStatusValue(ip, status);
+}
+
+void StatusCheckCycle::forget(const QString &ip)
+{
+    // A projector found at the address later starts with no check of its own.
+    mCheckState.remove(ip);
+}
+
+QStringList StatusCheckCycle::pollingAllQueries(const QString &ip) const
+{
+    QStringList out;
+    for (const QString &name : StatusColumns::pollingAllFunctions())
+        out << mRegistry->catalogue().cmdName2queryByIP(name, ip);
+    return out;
+}
+
+QStringList StatusCheckCycle::pollingExtQueries(const QString &ip) const
+{
+    QStringList out;
+    for (const QString &name : StatusColumns::pollingExtFunctions())
+        out << mRegistry->catalogue().cmdName2queryByIP(name, ip);
+    return out;
 }
 
 // ------------------------------------------------------------- check cycle
@@ -49,66 +112,71 @@ void StatusCheckCycle::slotNewCheckStatus(bool force)
 {
     if (!force && !mHost->statusPollEnabled())
         return;
-    const QStringList ips = mHost->treeIPs();
+    const QStringList ips = mHost->listedIPs();
     for (int i = 0; i < ips.size(); ++i) {
         const QString ip = ips.at(i);
-        QTimer::singleShot(i * mStaggerMs, this, [this, ip] { askStatus(ip, 2); });
+        QTimer::singleShot(i * mStaggerMs, this, [this, ip] { askStatus(ip, CheckState::Asked); });
     }
 }
 
 void StatusCheckCycle::slotNewCheckStatusByIP(bool force, QString ip)
 {
-    if (!force && !mHost->statusPollEnabled())
+    checkStatusByIP(force, ip);
+}
+
+void StatusCheckCycle::checkStatusByIP(bool force, const QString &ip, std::function<void()> ended)
+{
+    if (!force && !mHost->statusPollEnabled()) {
+        if (ended)
+            QTimer::singleShot(0, this, ended);
         return;
-    qDebug() << "emit sigGetStatusCmd.1, ip = " << ip;
-    askStatus(ip, 1);
-    QPointer<StatusCheckCycle> self(this);
-    for (int i = 0; i < 25 && self; ++i) {
-        if (mCheckStatusState.value(ip) == 5)
-            break;
-        waitWithEvents(500);
     }
+    qDebug() << "emit sigGetStatusCmd.1, ip = " << ip;
+    if (ended) {
+        // Run once: at the end of the check or after the longest wait.
+        auto once = std::make_shared<std::function<void()>>(std::move(ended));
+        auto run = [once] {
+            if (*once) {
+                auto f = std::move(*once);
+                *once = nullptr;
+                f();
+            }
+        };
+        mSingleEnded[ip].append(run);
+        QTimer::singleShot(timings.singleWaitMs, this, run);
+    }
+    askStatus(ip, CheckState::Single);
+}
+
+void StatusCheckCycle::endCheckAt(const QString &ip, int ms)
+{
+    auto end = [this, ip] {
+        mCheckState.insert(ip, CheckState::Ended);
+        const QList<std::function<void()>> waiting = mSingleEnded.take(ip);
+        for (const auto &f : waiting)
+            f();
+    };
+    if (ms <= 0)
+        end();
+    else
+        QTimer::singleShot(ms, this, end);
 }
 
 void StatusCheckCycle::startupStatusSweep()
 {
     // One projector per pass of the event loop, in the order of the list.
-    runStepped(this, mHost->connectedIPs(), [this](const QString &ip) {
-        if (!mHost->isIPInCMDTable(ip) && mCheckStatusState.value(ip) == 0)
-            mCheckStatusState[ip] = 4;
-        mHost->refreshClicked(ip, true, mHost->pollingCmdsExt(ip));
+    runStepped(this, mRegistry->connectedIPs(), [this](const QString &ip) {
+        if (!mRegistry->hasCatalogue(ip) && checkState(ip) == CheckState::Idle)
+            mCheckState.insert(ip, CheckState::AwaitSerial);
+        mHost->refreshClicked(ip, true, pollingExtQueries(ip));
     });
-}
-
-// The state in a reply to "op status ?" (split at "="): stored as the
-// address's last state, in its catalogue block and in the status table.
-// -1 when there was no reply or it carries no number.
-int StatusCheckCycle::applyStatusReply(const QString &ip, const QStringList &parts)
-{
-    QString text = QStringLiteral("-1");
-    int status = -1;
-    if (parts.size() >= 2) {
-        // A reply that carries no number is no state: it reads as no reply,
-        // not as standby.
-        bool ok = false;
-        const int value = parts.at(1).trimmed().toInt(&ok);
-        if (ok) {
-            text = parts.at(1);
-            status = value;
-        }
-    }
-    lastStatusValue.insert(ip, text);
-    QString stored = text;
-    mHost->convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
-    mHost->updateStatusTableItemData(ip, QStringLiteral("OP STATUS"), text);
-    return status;
 }
 
 void StatusCheckCycle::slotCheckStatus(bool force)
 {
     if (!force && !mHost->statusPollEnabled())
         return;
-    if (mHost->udpReplyCount() == 0) {
+    if (mRegistry->discoveryReplies() == 0) {
         if (mReportingNoUdp)
             return;
         mReportingNoUdp = true;
@@ -121,10 +189,10 @@ void StatusCheckCycle::slotCheckStatus(bool force)
     mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "--- Check Status ---") + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     // The status queries follow once every projector's check batch is on
-    // its way: one projector after the other, in tree order, each from the
+    // its way: one projector after the other, in list order, each from the
     // event loop.
     QPointer<StatusCheckCycle> self(this);
-    mHost->checkAll(QTime::currentTime(), StatusColumns::fullCheckFunctions(), [self] {
+    mLink->checkAll(QTime::currentTime(), StatusColumns::fullCheckFunctions(), [self] {
         if (self)
             self->startStatusCheckSweep();
     });
@@ -132,7 +200,7 @@ void StatusCheckCycle::slotCheckStatus(bool force)
 
 void StatusCheckCycle::startStatusCheckSweep()
 {
-    const QStringList ips = mHost->treeIPs();
+    const QStringList ips = mHost->listedIPs();
     auto *sweep = findChild<StatusSweep *>(QStringLiteral("statusCheckSweep"), Qt::FindDirectChildrenOnly);
     if (!sweep) {
         sweep = new StatusSweep(this);
@@ -140,83 +208,88 @@ void StatusCheckCycle::startStatusCheckSweep()
     }
     sweep->setWaits(timings.sweepConnectMs, timings.sweepReplyMs);
     sweep->start(
-        ips, [this](const QString &) { return mHost->hasConnectedProjector(); },
-        [this](const QString &ip) { return mHost->tcpPortByIP(ip); },
+        ips, [this](const QString &) { return !mRegistry->connectedIPs().isEmpty(); },
+        [this](const QString &ip) { return mLink->tcpPortByIP(ip); },
         [this](const QString &ip, const QStringList &parts, bool asked) {
-            const int n = asked ? applyStatusReply(ip, parts) : -2;
-            QString t = QString::number(n);
-            if (n != -2)
-                lastStatusValue.insert(ip, t);
-            mHost->setStatusCell(ip, StatusColumns::StatusRaw, t);
-            mHost->convertCmdResultValue(ip, QStringLiteral("STATUS"), t);
-            mHost->refreshViewStatus(ip, QString::number(n));
+            // -2: not asked, as no projector is connected.
+            const int n = asked ? mRegistry->reportStatusReply(ip, parts) : -2;
+            reportState(ip, QString::number(n));
         });
 }
 
 int StatusCheckCycle::queryStatusBlocking(const QString &ip, int port)
 {
-    if (!mHost->hasConnectedProjector())
+    if (mRegistry->connectedIPs().isEmpty())
         return -2;
-    return applyStatusReply(ip, mHost->sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
+    return mRegistry->reportStatusReply(ip, mLink->sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
 }
 
 void StatusCheckCycle::refreshAddressStatus(const QString &ip)
 {
-    // A check that has ended (state 5) stays ended; the batch asks for the
-    // power state first, then the polled values.
-    if (!mCheckStatusState.contains(ip))
-        mCheckStatusState.insert(ip, 0);
-    if (mCheckStatusState.value(ip) != 5)
-        mCheckStatusState[ip] = 3;
+    // A check that has ended stays ended; the batch asks for the power state
+    // first, then the polled values.
+    if (checkState(ip) != CheckState::Ended)
+        mCheckState.insert(ip, CheckState::Refreshing);
     const QStringList cmds =
-        QStringList{mHost->cmdName2queryByIP(QStringLiteral("Projector Status"), ip)} + mHost->pollingAllCmds(ip);
+        QStringList{mRegistry->catalogue().cmdName2queryByIP(QStringLiteral("Projector Status"), ip)}
+        + pollingAllQueries(ip);
     mHost->refreshClicked(ip, true, cmds);
 }
 
-bool StatusCheckCycle::clickStatusQuery(const QString &ip)
+void StatusCheckCycle::clickStatusQuery(const QString &ip, std::function<void()> ended)
 {
-    mClickTreeState = 1;
+    // A newer click answers for itself: the older one's end is dropped.
+    mClickEnded = std::move(ended);
+    mClickWait->start(timings.clickWaitMs);
+    mClickState = ClickState::Asked;
     // The link drops the question when the same one went to the projector a
     // moment ago (a status poll): that answer, already kept, serves the
     // click as well, else the click would wait for a reply that never comes
     // and the common settings would stay unfilled.
-    if (!mHost->sendMyTcpCmd(ip, QStringLiteral("op status ?")))
-        clickTreeMachine(ip, true, QString::number(mHost->projectorStatusCode(ip)));
-    QPointer<StatusCheckCycle> self(this);
-    for (int i = 0; i < 25 && self && mClickTreeState != 0; ++i)
-        waitWithEvents(300);
-    return self;
+    if (!mLink->sendStatusQuery(ip, QStringLiteral("op status ?")))
+        clickTreeMachine(ip, true, QString::number(mRegistry->statusCode(ip)));
+}
+
+void StatusCheckCycle::setClickState(ClickState state)
+{
+    mClickState = state;
+    if (state != ClickState::Idle || !mClickEnded)
+        return;
+    mClickWait->stop();
+    auto ended = std::move(mClickEnded);
+    mClickEnded = nullptr;
+    ended();
+}
+
+void StatusCheckCycle::idleClickAt(int ms)
+{
+    QTimer::singleShot(ms, this, [this] { setClickState(ClickState::Idle); });
 }
 
 // ------------------------------------------------------------------ replies
 
 void StatusCheckCycle::slotCmdResult(QString sIP, QString sResult)
 {
-    const int check = mCheckStatusState[sIP];
-    qDebug() << "[MainWindow] slotCmdResult: sIP = " << sIP << ", sResult = " << sResult
-             << ", mCheckStatusState = " << check << ", mClickTreeState = " << mClickTreeState;
+    qDebug() << "[StatusCheckCycle] slotCmdResult: sIP = " << sIP << ", sResult = " << sResult
+             << ", check state = " << stateNumber(checkState(sIP)) << ", click state = " << int(mClickState);
     const QString line = sResult.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts, Qt::CaseSensitive).value(0);
     const QStringList parts = line.split(QLatin1Char('='), Qt::KeepEmptyParts);
     const QString key = parts.value(0).simplified();
-    QString value = parts.value(1).simplified();
+    const QString value = parts.value(1).simplified();
     const bool hasEq = parts.size() >= 2;
     bool isStatus = false;
     if (!hasEq) {
         mHost->statusProgressStep();
     } else {
-        const QString treeModel = mHost->treeModelByIP(sIP);
-        mHost->updateTreeItemFromReply(sIP, key, value);
         if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
-            const QString cmdKey = key.mid(3);
-            if (cmdKey.contains(QLatin1String("MODEL"))) {
-                mHost->updateCMDTableIPcategory(sIP, value);
-                if (treeModel != value)
-                    mHost->updateTileResolution(sIP);
-            }
-            QString stored = value;
-            mHost->convertCmdResultValue(sIP, cmdKey, stored);
-            mHost->updateStatusTableItemData(sIP, key, value);
+            // What the reply says of the projector goes to the registry: a
+            // model first (its catalogue follows), then the value.
+            if (key.mid(3).contains(QLatin1String("MODEL")))
+                mRegistry->reportModel(sIP, value);
+            mRegistry->reportValue(sIP, key, value);
             mHost->statusProgressStep();
+        } else {
+            mRegistry->reportValue(sIP, key, value);
         }
         // A status reply: its key names the status or the power state, in any case.
         isStatus = key.contains(QLatin1String("STATUS"), Qt::CaseInsensitive)
@@ -228,75 +301,69 @@ void StatusCheckCycle::slotCmdResult(QString sIP, QString sResult)
 
 void StatusCheckCycle::statusCheckMachine(const QString &ip, bool isStatus, const QString &status)
 {
-    const int state = mCheckStatusState.value(ip);
+    const CheckState state = checkState(ip);
     const int step = timings.stepMs;
-    auto finishAt = [this, ip](int ms) {
-        QTimer::singleShot(ms, this, [this, ip] { mCheckStatusState[ip] = 5; });
-    };
-    if (state == 1 || state == 2) {
-        qDebug() << "slotCmdResult  mCheckStatusState  <GetStatus>";
+    if (state == CheckState::Single || state == CheckState::Asked) {
         if (!isStatus) {
-            finishAt(step);
+            endCheckAt(ip, step);
             return;
         }
-        emit sigGotReturnStatusValue(ip, status);
+        reportState(ip, status);
         if (status == QLatin1String("2")) {
             int d = step;
-            if (ip == clickedIP) {
-                QTimer::singleShot(step, this, [this, ip] { mHost->refreshCommonPanel(ip); });
+            if (ip == mClickedIP) {
+                QTimer::singleShot(step, this, [this, ip] { emit sigClickedImaging(ip); });
                 d = timings.clickedMs;
             }
             QTimer::singleShot(d, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
-            finishAt(d + step);
+            endCheckAt(ip, d + step);
         } else {
             QTimer::singleShot(step, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
-            finishAt(2 * step);
+            endCheckAt(ip, 2 * step);
         }
-    } else if (state == 4) {
-        const QString q = mHost->cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
+    } else if (state == CheckState::AwaitSerial) {
+        const QString q = mRegistry->catalogue().cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
         if (!q.isEmpty())
             mHost->refreshClicked(ip, true, {q});
-        mCheckStatusState[ip] = 5;
+        endCheckAt(ip, 0);
     }
 }
 
 void StatusCheckCycle::clickTreeMachine(const QString &ip, bool isStatus, const QString &status)
 {
-    if (mClickTreeState != 1 && mClickTreeState != 2)
+    if (mClickState == ClickState::Idle)
         return;
     // Only the clicked projector's replies answer the click.
-    if (!clickedIP.isEmpty() && ip != clickedIP)
+    if (!mClickedIP.isEmpty() && ip != mClickedIP)
         return;
-    qDebug() << "slotCmdResult  mClickTreeState  <GetStatus>";
     const int step = timings.stepMs;
-    auto idleAt = [this](int ms) { QTimer::singleShot(ms, this, [this] { mClickTreeState = 0; }); };
     if (!isStatus) {
-        idleAt(step);
+        idleClickAt(step);
         return;
     }
-    emit sigGotReturnStatusValue(ip, status);
+    reportState(ip, status);
     if (status == QLatin1String("2")) {
-        if (mHost->treeHasProjector(ip) && !mHost->connectedIPs().contains(ip))
-            mHost->addConnectedIP(ip);
-        QTimer::singleShot(step, this, [this, ip] { mHost->refreshCommonPanel(ip); });
+        if (mHost->listHasProjector(ip))
+            mRegistry->addConnected(ip);
+        QTimer::singleShot(step, this, [this, ip] { emit sigClickedImaging(ip); });
         int d = timings.clickedMs;
-        if (mHost->modelNameByIP(ip).isEmpty()) {
+        if (mRegistry->catalogue().getModelNameByIP(ip).isEmpty()) {
             QTimer::singleShot(timings.mapRefreshMs, this, [this] {
-                const QMap<QString, int> ports = mHost->treeProjectorPorts();
-                if (ports.isEmpty() || mHost->proberBusy())
+                const QMap<QString, int> ports = mHost->listedPorts();
+                if (ports.isEmpty() || mLink->proberBusy())
                     return;
-                for (const QString &a : mHost->probeAddresses(ports)) {
-                    if (!mHost->connectedIPs().contains(a))
-                        mHost->addConnectedIP(a);
-                }
+                mLink->probe(ports, this, [this](const QStringList &found) {
+                    for (const QString &a : found)
+                        mRegistry->addConnected(a);
+                });
             });
             d = timings.unknownModelMs;
         }
         QTimer::singleShot(d, this, [this, ip] { mHost->refreshClicked(ip, false, {}); });
-        idleAt(d + step);
+        idleClickAt(d + step);
     } else {
         QTimer::singleShot(step, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
-        idleAt(2 * step);
+        idleClickAt(2 * step);
     }
 }
 
@@ -305,26 +372,22 @@ void StatusCheckCycle::clickTreeMachine(const QString &ip, bool isStatus, const 
 void StatusCheckCycle::slotStatusTimedOut(QString ip)
 {
     const int follow = timings.followUpMs;
-    int &state = mCheckStatusState[ip];
-    if (state == 1) {
-        qDebug() << "slotMySocketEnding  mCheckStatusState  <GetStatus>";
-        if (ip == clickedIP)
-            mHost->setSignalControlsEnabled(false);
-        state = 2;
-        QTimer::singleShot(follow, this, [this, ip] { mHost->sendMyTcpCmd(ip, QStringLiteral("op status?")); });
-    } else if (state == 2) {
-        qDebug() << "slotMySocketEnding  mCheckStatusState  <GetStatus1>";
-        emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
-        QTimer::singleShot(follow, this, [this, ip] { mCheckStatusState[ip] = 5; });
+    const CheckState state = checkState(ip);
+    if (state == CheckState::Single) {
+        if (ip == mClickedIP)
+            emit sigClickedSilent();
+        mCheckState.insert(ip, CheckState::Asked);
+        QTimer::singleShot(follow, this, [this, ip] { mLink->sendStatusQuery(ip, QStringLiteral("op status?")); });
+    } else if (state == CheckState::Asked) {
+        reportState(ip, QStringLiteral("-1"));
+        endCheckAt(ip, follow);
     }
-    if (mClickTreeState == 1) {
-        qDebug() << "slotMySocketEnding  mClickTreeState  <GetStatus>";
-        mHost->setSignalControlsEnabled(false);
-        mClickTreeState = 2;
-        QTimer::singleShot(follow, this, [this, ip] { mHost->sendMyTcpCmd(ip, QStringLiteral("op status?")); });
-    } else if (mClickTreeState == 2) {
-        qDebug() << "slotMySocketEnding  mClickTreeState  <GetStatus1>";
-        emit sigGotReturnStatusValue(ip, QStringLiteral("-1"));
-        QTimer::singleShot(follow, this, [this] { mClickTreeState = 0; });
+    if (mClickState == ClickState::Asked) {
+        emit sigClickedSilent();
+        mClickState = ClickState::AskedAgain;
+        QTimer::singleShot(follow, this, [this, ip] { mLink->sendStatusQuery(ip, QStringLiteral("op status?")); });
+    } else if (mClickState == ClickState::AskedAgain) {
+        reportState(ip, QStringLiteral("-1"));
+        idleClickAt(follow);
     }
 }

@@ -1,59 +1,88 @@
 #pragma once
 
-#include <QMap>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class StatusCheckHost;
+#include <functional>
 
-// The status check cycle: the staggered check of every tree projector, the
-// single check of one projector, the start-up sweep, the full check of all
-// connected projectors, and the replies of the program's own command link
-// with the two state machines they drive.
-//
-// mCheckStatusState per address: 1 a single check asked, 2 a check asked
-// (staggered or for a discovered projector), 3 a "Refresh status" under way,
-// 4 the start-up sweep asks for a projector without catalogue, 5 ended.
-// mClickTreeState: 1 a tree click asked, 2 asked again after a time-out,
-// 0 idle.
+class ProjectorRegistry;
+class QTimer;
+class StatusCheckHost;
+class StatusCheckLink;
+
+// The status check cycle: the staggered check of every listed projector,
+// the single check of one projector, the start-up sweep, the full check of
+// all connected projectors, and the replies of the program's own command
+// link with the two state machines they drive. What a reply says of a
+// projector goes to the registry (its model, its values); who shows it
+// follows the registry.
 class StatusCheckCycle : public QObject
 {
     Q_OBJECT
 public:
-    explicit StatusCheckCycle(StatusCheckHost *host, QObject *parent = nullptr);
+    // Where the check of one projector stands.
+    enum class CheckState {
+        Idle,        // never asked
+        Single,      // a single check asked
+        Asked,       // a check asked (staggered, discovered, or asked again after a time-out)
+        Refreshing,  // "Refresh status" sent its batch
+        AwaitSerial, // the start-up sweep: the next reply asks for the serial number
+        Ended
+    };
+    // Where the status query of a tree click stands.
+    enum class ClickState {
+        Idle,
+        Asked,
+        AskedAgain // after a time-out
+    };
 
-    // The window's side; null restores the default one.
+    StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost *host, StatusCheckLink *link,
+                     QObject *parent = nullptr);
+    ~StatusCheckCycle() override;
+
+    // The window's side and the link; null restores the default ones.
     void setHost(StatusCheckHost *host);
-    StatusCheckHost *host() const { return mHost; }
+    void setLink(StatusCheckLink *link);
+
+    CheckState checkState(const QString &ip) const { return mCheckState.value(ip, CheckState::Idle); }
+    void setCheckState(const QString &ip, CheckState state) { mCheckState.insert(ip, state); }
+    ClickState clickState() const { return mClickState; }
+    // The projector last clicked in the list: its replies answer the click,
+    // and it gets the longer wait before its refresh.
+    QString clickedIP() const { return mClickedIP; }
+    void setClickedIP(const QString &ip) { mClickedIP = ip; }
 
     // Asks for the check of all (reached through sigNewCheckStatus).
     void requestCheck(bool force) { emit sigNewCheckStatus(force); }
-    // A projector's state asked with the state machine at `state`.
-    void askStatus(const QString &ip, int state);
+    // A projector's state asked with the check at `state`.
+    void askStatus(const QString &ip, CheckState state);
+    // The single check of one projector; `ended` runs once it has ended or
+    // 25 × 500 ms have passed, whichever comes first (from the event loop).
+    void checkStatusByIP(bool force, const QString &ip, std::function<void()> ended = {});
     // One projector per pass of the event loop, in the order of the connected
     // list: its extended polling batch (and, without a catalogue, its serial
     // number once the state is in).
     void startupStatusSweep();
-    // The state queries of the full check: one tree projector after the
+    // The state queries of the full check: one listed projector after the
     // other, each over a short connection of its own.
     void startStatusCheckSweep();
-    // The state of one projector, asked and waited for; -2 while no
-    // projector is connected, -1 without an answer.
+    // The state of one projector, asked with the socket's own waits (the
+    // event loop does not run meanwhile); -2 while no projector is
+    // connected, -1 without an answer.
     int queryStatusBlocking(const QString &ip, int port);
     // "Refresh status" of one projector: its state first, then the polled values.
     void refreshAddressStatus(const QString &ip);
-    // The status query of a click on the tree's projector `ip` and the wait
-    // for its end; false when the cycle went away during the wait.
-    bool clickStatusQuery(const QString &ip);
+    // The status query of a click on the list's projector `ip`; `ended` runs
+    // when the query has ended (or after 25 × 300 ms), from the event loop.
+    // A newer click's query replaces an older one's: only the newest ends.
+    void clickStatusQuery(const QString &ip, std::function<void()> ended);
 
-    QMap<QString, int> mCheckStatusState;
-    int mClickTreeState = 0;
-    // The projector last clicked in the tree: its replies answer the click,
-    // and it gets the longer wait before its refresh.
-    QString clickedIP;
-    // "STATUS" of the last reply, per address.
-    QMap<QString, QString> lastStatusValue;
+    // The queries of the functions the polls read, for one projector.
+    QStringList pollingAllQueries(const QString &ip) const;
+    QStringList pollingExtQueries(const QString &ip) const;
+
     // Spacing of the staggered status check (one projector per step).
     int mStaggerMs = 3000;
 
@@ -63,10 +92,12 @@ public:
         int stepMs = 300;          // state end, refresh after other statuses
         int clickedMs = 1200;      // refresh of an imaging projector
         int unknownModelMs = 2200; // refresh when the model is still unknown
-        int mapRefreshMs = 1200;   // re-probe of the tree's projectors
+        int mapRefreshMs = 1200;   // re-probe of the listed projectors
         int followUpMs = 300;      // status re-query and state reset after a time-out
         int sweepConnectMs = 300;  // the full status check's connection to each projector
         int sweepReplyMs = 300;    // and its answer
+        int singleWaitMs = 12500;  // the longest a single check is waited for
+        int clickWaitMs = 7500;    // the longest a click's query is waited for
     };
     Timings timings;
 
@@ -75,6 +106,11 @@ signals:
     void sigNewCheckStatusByIP(bool force, QString ip);
     void sigGetStatusCmd(QString ip);
     void sigGotReturnStatusValue(QString ip, QString status);
+    // The clicked projector is imaging: its common settings are read again.
+    void sigClickedImaging(QString ip);
+    // The clicked projector did not answer its state: its signal controls
+    // are off until it does.
+    void sigClickedSilent();
 
 public slots:
     void slotNewCheckStatus(bool force);
@@ -88,8 +124,24 @@ public slots:
 private:
     void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
     void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
-    int applyStatusReply(const QString &ip, const QStringList &parts);
+    void setClickState(ClickState state);
+    // A state learnt: into the registry, then to whoever shows it.
+    void reportState(const QString &ip, const QString &status);
+    void endCheckAt(const QString &ip, int ms);
+    void idleClickAt(int ms);
+    void forget(const QString &ip);
 
+    ProjectorRegistry *mRegistry = nullptr;
     StatusCheckHost *mHost = nullptr;
+    StatusCheckLink *mLink = nullptr;
+    QHash<QString, CheckState> mCheckState;
+    ClickState mClickState = ClickState::Idle;
+    QString mClickedIP;
     bool mReportingNoUdp = false;
+    // The end of the newest click's query: its continuation and its
+    // longest wait.
+    std::function<void()> mClickEnded;
+    QTimer *mClickWait = nullptr;
+    // The ends of single checks waited for, per address.
+    QHash<QString, QList<std::function<void()>>> mSingleEnded;
 };

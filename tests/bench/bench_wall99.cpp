@@ -368,7 +368,7 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceProbe;
     MainWindow *w = nullptr;
     meter.onTick = [&] {
-        if (!sinceProbe.isValid() && w && !w->discovery()->lastProbeTarget.isEmpty())
+        if (!sinceProbe.isValid() && w && !w->discovery()->lastProbeTarget().isEmpty())
             sinceProbe.start();
     };
     meter.start();

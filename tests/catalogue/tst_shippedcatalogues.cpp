@@ -3,6 +3,7 @@
 #include "catalogue/modelref.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -157,14 +158,14 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     QVERIFY(window.mCmdModel);
     QCOMPARE(window.mCmdModel->rowCount(), 12);
     QCOMPARE(window.mCmdModel->index(6, 9).data().toString(), QStringLiteral("Other, see model"));
-    QCOMPARE(window.objectName2FuncName.size(), 572);
+    QCOMPARE(window.registry()->captions().size(), 572);
     QCOMPARE(window.readableSettings.size(), 498);
     QVERIFY(window._slAvailablePJ.contains("QL-1080"));
-    QCOMPARE(window.mModelCsvMap.value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
+    QCOMPARE(window.registry()->modelFiles().value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
 
     // An alias of modelref.json loads the catalogue it names.
-    window.updateCMDTableIPcategory("127.0.0.5", "QX-W8500");
-    QVERIFY(window.isIPInCMDTable("127.0.0.5"));
+    window.registry()->assumeModel("127.0.0.5", "QX-W8500");
+    QVERIFY(window.registry()->hasCatalogue("127.0.0.5"));
     QVERIFY(window.catalogueLookup().isModelFamilyMKII("127.0.0.5"));
     QCOMPARE(window.catalogueLookup().getCmdLeadingByIP("127.0.0.5"), QStringLiteral("&127.0.0.5."));
     QCOMPARE(window.catalogueLookup().cmdName2queryByIP("Brightness", "127.0.0.5"), QStringLiteral("op pic.Brightness ?"));
@@ -173,15 +174,15 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     QVERIFY(window.catalogueLookup().cmdNameNotFoundByIP("pushbuttonRename", "127.0.0.5"));
     QVERIFY(window.catalogueLookup().cmdNameNotFoundByIP("noSuchWidget", "127.0.0.5"));
 
-    window.mCurrentModel = QStringLiteral("QL-1080");
-    window.updateCMDTableIPcategory("127.0.0.6", "QL-1080");
+    window.registry()->setLastModel(QStringLiteral("QL-1080"));
+    window.registry()->assumeModel("127.0.0.6", "QL-1080");
     QString value = QStringLiteral("60");
     window.catalogueLookup().convertCmdResultValue("127.0.0.6", window.catalogueLookup().cmdName2opByIP("(Auto PowerOff)", "127.0.0.6"), value);
     QCOMPARE(value, QStringLiteral("12 [60 min]"));
 
-    window.removeCMDTableIP("127.0.0.5");
-    QVERIFY(!window.isIPInCMDTable("127.0.0.5"));
-    QVERIFY(window.isIPInCMDTable("127.0.0.6"));
+    window.commandCatalogue()->removeBlock("127.0.0.5");
+    QVERIFY(!window.registry()->hasCatalogue("127.0.0.5"));
+    QVERIFY(window.registry()->hasCatalogue("127.0.0.6"));
 }
 
 void TestShippedCatalogues::hostileModelNamesFromProjectors()
@@ -189,20 +190,20 @@ void TestShippedCatalogues::hostileModelNamesFromProjectors()
     appDir = QStringLiteral(BEAMDESK_BIN_DIR);
     logDir = mTemp.path();
     MainWindow window;
-    const int models = window.mModelCsvMap.size();
-    const int functions = window.objectName2FuncName.size();
+    const int models = window.registry()->modelFiles().size();
+    const int functions = window.registry()->captions().size();
     for (const QString &model : {QStringLiteral("../pluginPJ/QT-4K750"), QStringLiteral("..\\QT-4K750"),
                                  QStringLiteral("/etc/passwd"), QStringLiteral("NoSuchModel")}) {
-        window.updateCMDTableIPcategory("127.0.0.7", model);
-        QVERIFY2(!window.isIPInCMDTable("127.0.0.7"), qPrintable(model));
+        window.registry()->assumeModel("127.0.0.7", model);
+        QVERIFY2(!window.registry()->hasCatalogue("127.0.0.7"), qPrintable(model));
         QVERIFY(window.catalogueLookup().cmdName2opByIP("Brightness", "127.0.0.7").isNull());
     }
     QVERIFY(LogCapture::contains(LogCapture::install().take(), "Add CSV FAIL:"));
     window.catalogueLookup().getCmdValueByObjectName("127.0.0.7", "noSuchWidget");
     // Failed lookups leave the maps as they were: an unknown model stays unknown.
-    QCOMPARE(window.mModelCsvMap.size(), models);
-    QVERIFY(!window.mModelCsvMap.contains("NoSuchModel"));
-    QCOMPARE(window.objectName2FuncName.size(), functions);
+    QCOMPARE(window.registry()->modelFiles().size(), models);
+    QVERIFY(!window.registry()->modelFiles().contains("NoSuchModel"));
+    QCOMPARE(window.registry()->captions().size(), functions);
 }
 
 QTEST_MAIN(TestShippedCatalogues)

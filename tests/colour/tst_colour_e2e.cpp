@@ -6,6 +6,7 @@
 #include "ProgramFolders.h"
 
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "ribbon/TaskSwitcher.h"
 #include "project/Project.h"
 #include "ribbon/TabToolbar.h"
@@ -53,10 +54,10 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     // The window's start-up steps (tree selection, first status sweep) are done.
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(QStringLiteral("MainWindow::startupStatusSweep")), 20000);
     w.settings().setTcpPort(sim.port);
-    w.slConnectedIP = QStringList{ip};
+    w.registry()->setConnected({ip});
     // The projector answered discovery as a QT-4K750 and was picked in the tree.
-    w.mCurrentModel = QStringLiteral("QT-4K750");
-    w.updateCMDTableIPcategory(ip, w.mCurrentModel);
+    w.registry()->setLastModel(QStringLiteral("QT-4K750"));
+    w.registry()->assumeModel(ip, w.registry()->lastModel());
     emit w.sigTreeItemIPSelected(ip);
     // As a click on the projector in the tree does: its task pages open up.
     w.tabToolbar()->SetPageEnabled(TaskSwitcher::PageAdjust, true);

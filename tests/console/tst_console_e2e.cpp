@@ -7,6 +7,7 @@
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "others/OthersWidget.h"
 #include "catalogue/commandtable.h"
 
@@ -67,7 +68,7 @@ void TestConsoleE2E::init()
     startSimulator();
     QVERIFY(!ip.isEmpty());
     w->settings().setTcpPort(sim.port);
-    w->slConnectedIP = QStringList{ip};
+    w->registry()->setConnected({ip});
     // A connected projector enables sending, as discovery does.
     if (auto *send = w->findChild<QPushButton *>(QStringLiteral("pushButton_SendCmd")))
         send->setEnabled(true);
@@ -75,9 +76,9 @@ void TestConsoleE2E::init()
     w->cmdConsoleSources.statusRowIp = [this] { return ip; };
     w->cmdConsoleSources.discoveryReplies = [] { return 1; };
     // The projector answered discovery as a QT-4K750: its catalogue block.
-    w->mCurrentModel = QStringLiteral("QT-4K750");
-    w->updateCMDTableIPcategory(ip, w->mCurrentModel);
-    QVERIFY(w->isIPInCMDTable(ip));
+    w->registry()->setLastModel(QStringLiteral("QT-4K750"));
+    w->registry()->assumeModel(ip, w->registry()->lastModel());
+    QVERIFY(w->registry()->hasCatalogue(ip));
 }
 
 void TestConsoleE2E::cleanup()
@@ -150,7 +151,7 @@ void TestConsoleE2E::pickTypeAndRead()
     QSignalSpy picked(w.get(), &MainWindow::sigTableViewCmd_doubleClicked);
 
     // The status table's click: the projector's catalogue gives the buttons.
-    w->updateCmdCategoryButtons(w->mModelCsvMap.value(w->mCurrentModel));
+    w->updateCmdCategoryButtons(w->registry()->modelFiles().value(w->registry()->lastModel()));
     QAbstractButton *model = ui.buttonBox->buttons().value(0);
     QVERIFY(model);
     QCOMPARE(model->text(), QStringLiteral("QT-4K750"));

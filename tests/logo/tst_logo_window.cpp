@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
@@ -113,7 +114,7 @@ void TestLogoWindow::writesALogoOverTheNetwork()
                                  QStringLiteral("--logo-write"), QStringLiteral("300")}));
     auto w = std::make_unique<MainWindow>();
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->registry()->isConnected(QStringLiteral("127.0.0.2")), 10000);
     w->clickTreeItemByIP(QStringLiteral("127.0.0.2"));
     OthersLogo *logo = w->othersWidget()->logo();
     QVERIFY(logo);

@@ -1,5 +1,6 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "../support/ProjectHostStandIn.h"
 
 #include <QDir>
@@ -69,10 +70,10 @@ void TestMainWindowLookups::initTestCase()
                                                  "Property,Native Resolution Height,,1080,,,\n");
     mWindow = new MainWindow;
     mHost = std::make_unique<ProjectHostStandIn>(mWindow, false);
-    mWindow->updateCMDTableIPcategory("127.0.0.2", "K4");
-    mWindow->updateCMDTableIPcategory("127.0.0.3", "Half");
-    mWindow->updateCMDTableIPcategory("127.0.0.4", "Hd");
-    QVERIFY(mWindow->isIPInCMDTable("127.0.0.4"));
+    mWindow->registry()->assumeModel("127.0.0.2", "K4");
+    mWindow->registry()->assumeModel("127.0.0.3", "Half");
+    mWindow->registry()->assumeModel("127.0.0.4", "Hd");
+    QVERIFY(mWindow->registry()->hasCatalogue("127.0.0.4"));
 }
 
 void TestMainWindowLookups::catalogueValues()
@@ -125,7 +126,9 @@ void TestMainWindowLookups::projectorMapAndProbe()
         probed = list;
         return QStringList{list.first().first};
     };
-    QCOMPARE(mWindow->refreshProjectorMap(), QStringList{"127.0.0.10"});
+    QStringList answered;
+    mWindow->refreshProjectorMap([&answered](const QStringList &found) { answered = found; });
+    QCOMPARE(answered, QStringList{"127.0.0.10"});
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.value("127.0.0.9").port, 23);
     QCOMPARE(stored.value("127.0.0.10").port, 0); // the map keeps the tree's port

@@ -8,6 +8,7 @@
 #include "edgeblend/EdgeMultiMain.h"
 #include "edgeblend/EdgeWidget.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "widgets/MyTreeIP.h"
 
@@ -63,8 +64,7 @@ void tst_EdgeBlendWiring::panelValuesReachBothViews()
     QVERIFY(panel && page);
     QCOMPARE(w.edgeWidget(), panel);
     addFoundGroup(w, {QStringLiteral("10.0.0.21")});
-    w._currGroup = QStringLiteral("Found");
-    w.mSelectedIP = QStringLiteral("10.0.0.21");
+    w.registry()->select(QStringLiteral("10.0.0.21"), QStringLiteral("Found"));
     w.slotBuildEdgeLayout();
     EdgeMainItem *item = page->multiView()->selectedItem();
     QVERIFY(item);
@@ -94,7 +94,7 @@ void tst_EdgeBlendWiring::rebuildInSingleViewDoesNothing()
     page->findChild<QPushButton *>(QStringLiteral("pushButton_Single"))->click();
     QCOMPARE(page->viewMode(), 0);
     addFoundGroup(w, {QStringLiteral("10.0.0.31")});
-    w._currGroup = QStringLiteral("Found");
+    w.registry()->select(QString(), QStringLiteral("Found"));
     QSignalSpy read(w.edgeWidget(), &EdgeWidget::groupReadFinished);
     w.slotBuildEdgeLayout();
     QVERIFY(page->multiView()->items().isEmpty());
@@ -106,14 +106,14 @@ void tst_EdgeBlendWiring::rebuildFoundGroupInTreeOrder()
 {
     MainWindow w;
     EdgeMainWidget *page = w.edgeMainWidget();
-    w._currGroup = QStringLiteral("Found");
+    w.registry()->select(QString(), QStringLiteral("Found"));
     // Without a "Found" group: no items, the group read is still asked.
     QSignalSpy read(w.edgeWidget(), &EdgeWidget::groupReadFinished);
     w.slotBuildEdgeLayout();
     QVERIFY(page->multiView()->items().isEmpty());
 
     addFoundGroup(w, {QStringLiteral("10.0.0.43"), QStringLiteral("10.0.0.41"), QStringLiteral("10.0.0.42")});
-    w.mSelectedIP = QStringLiteral("10.0.0.41");
+    w.registry()->select(QStringLiteral("10.0.0.41"), QStringLiteral("Found"));
     w.slotBuildEdgeLayout();
     QTest::qWait(0); // the items of the first build go
     QStringList ips;

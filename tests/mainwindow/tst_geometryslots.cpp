@@ -5,6 +5,7 @@
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "../support/TaskHostStandIn.h"
 #include "../support/WindowParts.h"
 #include "MainWindowTestAccess.h"
@@ -200,7 +201,7 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     list.write("Group, Select, IP, Name, Col, Row, Port, Model\nfound,1,,,2,1\n ,1,10.0.0.8,Left,1,0,7000,\n");
     list.close();
     MainWindowTestAccess::setGeometryViewMode(w, 0);
-    w._currGroup = QStringLiteral("found");
+    w.registry()->select(QString(), QStringLiteral("found"));
     w.slotBuildGeometryLayout(false);
     QTest::qWait(50);
     QVERIFY(onlyPart<GeoMultiMain>(&w)->editors().isEmpty());
@@ -208,7 +209,7 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     // No connected projector in the group: no wait, the deferred step on
     // the next pass of the event loop selects the projector.
     MainWindowTestAccess::setGeometryViewMode(w, 1);
-    w.mSelectedIP = QStringLiteral("10.0.0.8");
+    w.registry()->select(QStringLiteral("10.0.0.8"), w.registry()->currentGroup());
     w.slotBuildGeometryLayout(false);
     QCOMPARE(onlyPart<GeoMultiMain>(&w)->editors().size(), 1);
     CustomWarpItem *editor = onlyPart<GeoMultiMain>(&w)->editors().first();

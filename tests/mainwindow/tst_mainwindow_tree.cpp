@@ -10,6 +10,7 @@
 #include "link/ProjectorLink.h"
 #include "link/ProjectorLinkHost.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -114,7 +115,7 @@ void tst_MainWindowTree::treeAndLayoutShowTheProjectGroups()
 
     // A click on a group shows its grid in the layout view.
     tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
-    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Hall"));
     QCOMPARE(layout->columnCount(), 2);
     QCOMPARE(layout->rowCount(), 1);
     QStringList tiles;
@@ -135,11 +136,9 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
 {
     MainWindow w;
     // The combo box lists the connected projectors in an order of its own.
-    w.slConnectedIP = QStringList{"127.0.0.4", "127.0.0.2"};
+    w.registry()->setConnected({"127.0.0.4", "127.0.0.2"});
     partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->clear();
     partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->addItems({"127.0.0.2", "127.0.0.4"});
-    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->setEnabled(true);
-    partNamed<QPushButton>(&w, QStringLiteral("pushButton_SendCmd"))->setEnabled(true);
     QSignalSpy selected(&w, &MainWindow::sigTreeItemIPSelected);
 
     ProjectorTreeWidget *tree = w.projectorTree();
@@ -148,8 +147,8 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.2"));
     QVERIFY(!selected.isEmpty());
     QCOMPARE(selected.first().first().toString(), QStringLiteral("127.0.0.2"));
-    QCOMPARE(w.mSelectedIP, QStringLiteral("127.0.0.2"));
-    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+    QCOMPARE(w.registry()->selectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Hall"));
 
     // A projector that is not connected clears the selection.
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.3")), 1);
@@ -161,7 +160,7 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.4"));
     tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
     QCOMPARE(w.getSelectedIP(), QString());
-    QCOMPARE(w.mSelectedIP, QString());
+    QCOMPARE(w.registry()->selectedIP(), QString());
 }
 
 void tst_MainWindowTree::laterReselectYieldsToANewerClick()
@@ -172,7 +171,7 @@ void tst_MainWindowTree::laterReselectYieldsToANewerClick()
     MainWindow w;
     ProjectorTreeWidget *tree = w.projectorTree();
     tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
-    QCOMPARE(w._currGroup, QStringLiteral("Hall"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Hall"));
     w.slotClickTreeItem();
     tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
     QSignalSpy clicked(tree, &ProjectorTreeWidget::sigItemClicked);
@@ -180,13 +179,13 @@ void tst_MainWindowTree::laterReselectYieldsToANewerClick()
     QTimer::singleShot(600, &w, [&past] { past = true; }); // after the window's own 300 ms
     QTRY_VERIFY(past);
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(w._currGroup, QStringLiteral("Lobby"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Lobby"));
 
     // With no click in between the line is selected again.
     w.slotClickTreeItem();
     QTRY_COMPARE(clicked.count(), 1);
     QCOMPARE(tree->currentItem(), tree->findGroupItem(QStringLiteral("Lobby")));
-    QCOMPARE(w._currGroup, QStringLiteral("Lobby"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Lobby"));
 }
 
 void tst_MainWindowTree::statusTableFillsFromStatusValues()
@@ -269,19 +268,17 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
 {
     MainWindow w;
     ProjectorTreeWidget *tree = w.projectorTree();
-    // A reply line's model and serial number go into the projector's item.
-    w.discovery()->host()->updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"),
-                                             QStringLiteral("QT-4K750"));
-    w.discovery()->host()->updateTreeItemFromReply(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"),
-                                             QStringLiteral("SN-7"));
+    // A reply's model and serial number, as the registry hears them, go
+    // into the projector's item.
+    w.registry()->reportValue(QStringLiteral("127.0.0.3"), QStringLiteral("OP MODEL"), QStringLiteral("QT-4K750"));
+    w.registry()->reportValue(QStringLiteral("127.0.0.3"), QStringLiteral("OP SER.NO"), QStringLiteral("SN-7"));
     QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(3), QStringLiteral("QT-4K750"));
     QCOMPARE(tree->findProjectorItem(QStringLiteral("127.0.0.3"))->text(4), QStringLiteral("SN-7"));
-    QCOMPARE(w.discovery()->host()->treeModelByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
+    QCOMPARE(w.discovery()->host()->listedModel(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
 
-    // A discovered address gets a status row once.
-    w.discovery()->host()->ensureStatusRow(QStringLiteral("127.0.0.9"));
-    w.discovery()->host()->ensureStatusRow(QStringLiteral("127.0.0.9"));
-    w.discovery()->host()->setStatusCell(QStringLiteral("127.0.0.9"), 1, QStringLiteral("Found one"));
+    // A newly discovered address gets a status row once, named after its model.
+    emit w.discovery()->sigNewAddress(QStringLiteral("127.0.0.9"), QStringLiteral("Found one"));
+    emit w.discovery()->sigNewAddress(QStringLiteral("127.0.0.9"), QStringLiteral("Found one"));
     QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 0),
              (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.9"}));
     QCOMPARE(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).last(), QStringLiteral("Found one"));
@@ -289,12 +286,12 @@ void tst_MainWindowTree::repliesReachTheTreeAndTheTable()
     // Names come from the tree at the deferred start step.
     QTRY_COMPARE_WITH_TIMEOUT(columnTexts(partNamed<QTableView>(&w, QStringLiteral("tableViewStatus")), 1).first(), QStringLiteral("Left"), 5000);
     // The "Found" group of discovered projectors is built from the connected list.
-    w.discovery()->host()->checkFoundGroup({QStringLiteral("127.0.0.9")});
+    emit w.discovery()->sigFoundGroup({QStringLiteral("127.0.0.9")});
     QTreeWidgetItem *found = tree->findGroupItem(QStringLiteral("Found"));
     QVERIFY(found);
     tree->selectItem(found, 0);
-    QCOMPARE(w.mSelectedIP, QStringLiteral("(temporary)"));
-    QCOMPARE(w._currGroup, QStringLiteral("Found"));
+    QCOMPARE(w.registry()->selectedIP(), QStringLiteral("(temporary)"));
+    QCOMPARE(w.registry()->currentGroup(), QStringLiteral("Found"));
 }
 
 void tst_MainWindowTree::settingsDockFollowsTheClick()

@@ -6,12 +6,14 @@
 #include "../support/ProgramFolders.h"
 #include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "../support/WindowParts.h"
 #include "MainWindowTestAccess.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QTreeWidgetItem>
 #include <QTableView>
@@ -79,7 +81,8 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     const QStringList order = w->projectorTree()->getAllIPs();
     QCOMPARE(order, (QStringList{"127.0.0.4", "127.0.0.2", "127.0.0.3", "127.0.0.5"}));
     // The start-up probe found the three that answer.
-    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
+    QTRY_COMPARE_WITH_TIMEOUT(w->registry()->connectedIPs(), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4"}),
+                              20000);
 
     QMap<QString, int> baseline;
     for (const QString &ip : order)
@@ -120,8 +123,9 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.3")), QStringLiteral("2"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("127.0.0.5")), QStringLiteral("-1"), 30000);
     // Every check ended.
-    QTRY_COMPARE_WITH_TIMEOUT(w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.5")), 5, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.3")), 5, 10000);
+    using State = StatusCheckCycle::CheckState;
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusCheck()->checkState(QStringLiteral("127.0.0.5")) == State::Ended, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusCheck()->checkState(QStringLiteral("127.0.0.3")) == State::Ended, 10000);
 }
 
 namespace {
@@ -144,20 +148,21 @@ void tst_StatusCycle::fullCheckFillsTheTable()
             " ,1,127.0.0.2,Left,0,0,7000,QT-4K750\n");
     f.close();
     SimProcess sim;
+    // The projector does not answer discovery: the check knows of no reply.
     QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,model=QT-4K750,state=2")},
-                                {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
-                                 appDir + QStringLiteral("/pluginPJ")}));
+                                {QStringLiteral("--no-tftp"), QStringLiteral("--no-discovery"),
+                                 QStringLiteral("--plugin-dir"), appDir + QStringLiteral("/pluginPJ")}));
     auto w = std::make_unique<MainWindow>();
-    QCOMPARE(w->slConnectedIP, QStringList{"127.0.0.2"});
+    QTRY_COMPARE_WITH_TIMEOUT(w->registry()->connectedIPs(), QStringList{"127.0.0.2"}, 20000);
     QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
 
     // Without any discovery reply the check only reports.
-    w->discovery()->mUdpReplyCount = 0;
+    QCOMPARE(w->registry()->discoveryReplies(), 0);
     w->statusCheck()->slotCheckStatus(true);
     QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
     QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
 
-    w->discovery()->mUdpReplyCount = 1;
+    w->registry()->countDiscoveryReply();
     w->statusCheck()->slotCheckStatus(true);
     // The state query runs from the event loop; its answer and the replies follow.
     QTRY_COMPARE_WITH_TIMEOUT(cellOf(view, QStringLiteral("127.0.0.2"), 4), QStringLiteral("2"), 10000);
@@ -183,7 +188,7 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
                                 {QStringLiteral("--no-tftp"), QStringLiteral("--plugin-dir"),
                                  appDir + QStringLiteral("/pluginPJ")}));
     auto w = std::make_unique<MainWindow>();
-    QCOMPARE(w->slConnectedIP.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(w->registry()->connectedIPs().size(), 2, 20000);
     QTableView *view = partNamed<QTableView>(w.get(), QStringLiteral("tableViewStatus"));
     for (int r = 0; r < 2; ++r)
         view->model()->setData(view->model()->index(r, 2), QStringLiteral("QT-4K750"));
@@ -195,23 +200,28 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     const QModelIndex second = view->model()->index(1, 0);
     w->on_tableViewStatus_clicked(second);
     QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.3"));
-    QCOMPARE(w->mSelectedIP, QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->registry()->selectedIP(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->getSelectedIP(), QStringLiteral("127.0.0.3"));
     QTreeWidgetItem *current = w->projectorTree()->currentItem();
     QVERIFY(current);
     QCOMPARE(current->text(1), QStringLiteral("127.0.0.3"));
-    QCOMPARE(w->mCurrentModel, QStringLiteral("QT-4K750"));
+    QCOMPARE(w->registry()->lastModel(), QStringLiteral("QT-4K750"));
 
     // Repeat guard (the quick path of a selection made from the tree): the
     // same row again at once is ignored, another row is not.
     QTest::qWait(400);
+    const auto currentLine = [&w] {
+        const QTreeWidgetItem *item = w->projectorTree()->currentItem();
+        return item ? item->text(1) : QString();
+    };
     const QModelIndex first = view->model()->index(0, 0);
     MainWindowTestAccess::clickStatusRowFromTree(*w, first);
-    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.2"));
-    partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->setCurrentIndex(-1);
+    QCOMPARE(currentLine(), QStringLiteral("127.0.0.2"));
+    w->projectorTree()->setCurrentItem(w->projectorTree()->findGroupItem(QStringLiteral("Hall")));
     MainWindowTestAccess::clickStatusRowFromTree(*w, first);
-    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentIndex(), -1);
+    QCOMPARE(currentLine(), QString());
     MainWindowTestAccess::clickStatusRowFromTree(*w, second);
-    QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(currentLine(), QStringLiteral("127.0.0.3"));
 }
 
 void tst_StatusCycle::treeClickConnectsAnImagingProjector()
@@ -224,7 +234,7 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     f.close();
     // Nobody answers at start: the projector is not connected.
     auto w = std::make_unique<MainWindow>();
-    QVERIFY(w->slConnectedIP.isEmpty());
+    QVERIFY(w->registry()->connectedIPs().isEmpty());
     // The start-up search has ended: only the click can connect it.
     QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->isSearching(), 20000);
 
@@ -233,9 +243,10 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     QSignalSpy selected(w.get(), &MainWindow::sigTreeItemIPSelected);
     ProjectorTreeWidget *tree = w->projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
-    // The click waited for its status query: imaging, so now connected.
-    QVERIFY(w->slConnectedIP.contains(QStringLiteral("127.0.0.2")));
-    QCOMPARE(w->statusCheck()->mClickTreeState, 0);
+    // The click returns at once; its status query answers imaging, so the
+    // projector is connected, and the click takes it up as the selected one.
+    QTRY_COMPARE_WITH_TIMEOUT(w->getSelectedIP(), QStringLiteral("127.0.0.2"), 15000);
+    QVERIFY(w->registry()->isConnected(QStringLiteral("127.0.0.2")));
     QVERIFY(selected.size() >= 2);
     QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
     QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
@@ -252,21 +263,25 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
             " ,1,127.0.0.2,Right,1,0,7000,\n");
     f.close();
     auto w = std::make_unique<MainWindow>();
-    QVERIFY(w->slConnectedIP.isEmpty());
+    QSignalSpy searchChecked(w->discovery(), &ProjectorDiscovery::sigNewCheckStatus);
+    QVERIFY(w->registry()->connectedIPs().isEmpty());
     QVERIFY(!w->hasConnectedProjector());
+    // The start-up search and its follow-up probe have ended: neither holds
+    // the prober nor adds to the list any more.
+    QVERIFY(searchChecked.wait(20000));
 
     auto sim = std::make_unique<SimProcess>();
     QVERIFY(sim->startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")},
                                  {QStringLiteral("--no-tftp")}));
     w->slotUpdateKem1Status();
     // Tree order, not address order.
-    QCOMPARE(w->slConnectedIP, (QStringList{"127.0.0.3", "127.0.0.2"}));
+    QTRY_COMPARE_WITH_TIMEOUT(w->registry()->connectedIPs(), (QStringList{"127.0.0.3", "127.0.0.2"}), 15000);
     QVERIFY(w->hasConnectedProjector());
     QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->count(), 2);
 
     sim.reset();
     w->slotUpdateKem1Status();
-    QVERIFY(w->slConnectedIP.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(w->registry()->connectedIPs().isEmpty(), 15000);
     QVERIFY(!w->hasConnectedProjector());
     QVERIFY(!partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->isEnabled());
     QCOMPARE(w->statusCheck()->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);

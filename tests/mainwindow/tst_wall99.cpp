@@ -10,6 +10,7 @@
 #include "discovery/ProjectorDiscovery.h"
 #include "link/ProjectorLink.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "widgets/MyTreeIP.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -93,18 +94,18 @@ void tst_Wall99::everyProjectorListedAndTheWindowAnswers()
         return a.section('.', 3).toInt() < b.section('.', 3).toInt();
     });
     QCOMPARE(sorted, wall);
-    QCOMPARE(w.slConnectedIP.size(), kWall);
+    QCOMPARE(w.registry()->connectedIPs().size(), kWall);
     for (const QString &ip : wall)
-        QVERIFY2(w.isIPInCMDTable(ip), qPrintable(ip));
+        QVERIFY2(w.registry()->hasCatalogue(ip), qPrintable(ip));
 
     // All of them answer the next probe: the list stays as it is.
     const QStringList before = foundList(w);
     QList<QTreeWidgetItem *> items;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)
         items << *it;
-    const int replies = w.discovery()->mUdpReplyCount;
+    const int replies = w.registry()->discoveryReplies();
     QMetaObject::invokeMethod(w.discovery(), "slotStartUdpBroadcast");
-    QTRY_VERIFY_WITH_TIMEOUT(w.discovery()->mUdpReplyCount >= replies + kWall, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.registry()->discoveryReplies() >= replies + kWall, 60000);
     QCOMPARE(foundList(w), before);
     QList<QTreeWidgetItem *> after;
     for (QTreeWidgetItemIterator it(w.projectorTree()->treeView()); *it; ++it)

@@ -7,6 +7,7 @@
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/StepTrace.h"
 #include "../support/WindowParts.h"
 #include "MainWindowTestAccess.h"
@@ -187,7 +188,7 @@ void tst_WarpWiring::chosenEditorReachesPanelBeforeTree()
     QVERIFY(!panelTargetWhenTreeMoved.isEmpty());
     QCOMPARE(panelTargetWhenTreeMoved.first(), QStringLiteral("127.0.0.3"));
     QCOMPARE(tree->currentItem()->text(1), QStringLiteral("127.0.0.3"));
-    QCOMPARE(w.mSelectedIP, QStringLiteral("127.0.0.3"));
+    QCOMPARE(w.registry()->selectedIP(), QStringLiteral("127.0.0.3"));
 }
 
 void tst_WarpWiring::readBackUsesTheSelectedProjector()

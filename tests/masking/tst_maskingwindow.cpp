@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskView.h"
@@ -67,8 +68,7 @@ void gridOfWall(MainWindow &w, const QTemporaryDir &dir)
                " ,1,10.0.0.2,Left,0,0,7000,\n"
                " ,1,10.0.0.3,Right,1,0,7000,\n");
     list.close();
-    w._currGroup = QStringLiteral("Wall");
-    w.mSelectedIP = QStringLiteral("10.0.0.2");
+    w.registry()->select(QStringLiteral("10.0.0.2"), QStringLiteral("Wall"));
     MaskLayoutWidget *grid = w.maskLayoutWidget();
     w.slotBuildMaskLayout(QStringLiteral("10.0.0.2"));
     grid->init(QStringLiteral("10.0.0.2"));

@@ -81,11 +81,9 @@ void TstOthersPanel::init()
     QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
     panel.reset(new OthersWidget(host.get()));
     searches = statusRefreshes = consoles = 0;
-    OthersPanelHooks hooks;
-    hooks.searchProjectors = [this] { ++searches; };
-    hooks.refreshStatus = [this] { ++statusRefreshes; };
-    hooks.openCommandConsole = [this] { ++consoles; };
-    panel->setHooks(hooks);
+    connect(panel.get(), &OthersWidget::sigSearchProjectors, this, [this] { ++searches; });
+    connect(panel.get(), &OthersWidget::sigRefreshStatus, this, [this] { ++statusRefreshes; });
+    connect(panel.get(), &OthersWidget::sigOpenCommandConsole, this, [this] { ++consoles; });
 }
 
 void TstOthersPanel::cleanup()

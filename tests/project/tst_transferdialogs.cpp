@@ -9,6 +9,7 @@
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "project/DialogBackup.h"
 #include "project/DialogReadProjector.h"
@@ -169,9 +170,8 @@ void TestTransferDialogs::initTestCase()
     const QStringList models{"QT-4K750", "QL-1080", "QT-4K750", "QX-W9000"};
     const QStringList ips{A, B, C, D};
     for (int i = 0; i < ips.size(); ++i) {
-        w->updateCMDTableIPcategory(ips[i], models[i]);
-        if (!w->slConnectedIP.contains(ips[i]))
-            w->slConnectedIP << ips[i];
+        w->registry()->assumeModel(ips[i], models[i]);
+        w->registry()->addConnected(ips[i]);
     }
     // Let the window's start-up status checks pass by, one projector after
     // the other: the silent one ends its check with a time-out, the last one

@@ -60,7 +60,7 @@ public:
     void setStatusCell(const QString &ip, int c, const QString &t) override
     { calls << QString("setStatusCell %1 %2 %3").arg(ip).arg(c).arg(t); }
     void removeUdpProjector(const QString &ip) override { calls << "removeUdpProjector " + ip; }
-    void removeCommandTableIP(const QString &ip) override { calls << "removeCommandTableIP " + ip; }
+    void forgetProjector(const QString &ip) override { calls << "forgetProjector " + ip; }
     void refreshConnectedProjectors() override { calls << "refreshConnectedProjectors"; }
     void sendCommands(const QString &ip, const QStringList &cmds, int port) override
     { calls << QString("sendCommands %1 %2 %3").arg(ip, cmds.join('|')).arg(port); }
@@ -543,8 +543,7 @@ void TestProjectorTree::deleteGroupNeverTheLast()
     QVERIFY(mTree->deleteGroup(mTree->findGroupItem("Hall")));
     QCOMPARE(deleted.count(), 1);
     QVERIFY(!mTree->findGroupItem("Hall"));
-    QCOMPARE(mHost->calls, QStringList({"removeStatusRow 192.168.0.21", "removeUdpProjector 192.168.0.21",
-                                        "removeCommandTableIP 192.168.0.21"}));
+    QCOMPARE(mHost->calls, QStringList({"removeStatusRow 192.168.0.21", "forgetProjector 192.168.0.21"}));
     QTRY_COMPARE(renew.count(), 1);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(readFile(filePath()), kHeader + "Group1,1,,,1,1\n");
@@ -562,7 +561,7 @@ void TestProjectorTree::deleteProjector()
     QCOMPARE(mBoxes.at(0).text, QString("Are you sure you want to delete this projector '192.168.0.22' ?"));
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(deleted.at(0), QVariantList({"192.168.0.22", "Right"}));
-    QTRY_VERIFY(mHost->calls.contains("removeCommandTableIP 192.168.0.22"));
+    QTRY_VERIFY(mHost->calls.contains("forgetProjector 192.168.0.22"));
     QTRY_VERIFY(!readFile(filePath()).contains("192.168.0.22"));
     QList<ProjectorEntry> entries;
     mTree->getEntries(entries);

@@ -1,5 +1,8 @@
 // The status check cycle's two state machines without a window: what a reply
-// or a time-out does in each state, in order, with the host's calls recorded.
+// or a time-out does in each state, in order, with what it asks of the
+// window and the link recorded and what it tells the registry.
+#include "catalogue/commandcatalogue.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusCheckHost.h"
 
@@ -8,61 +11,83 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString kIp = QStringLiteral("127.0.0.7");
 
-// Records what the cycle asks of the window, one line per call.
-class RecordingHost : public StatusCheckHost
+// Records what the cycle asks of the window and the link, one line per call.
+class Recorder : public StatusCheckHost, public StatusCheckLink
 {
 public:
     QStringList calls;
-    QStringList connected;
-    bool treeHas = true;
-    QString model = QStringLiteral("QT-4K750");
+    bool listHas = true;
 
-    QStringList connectedIPs() const override { return connected; }
-    void addConnectedIP(const QString &ip) override
-    {
-        connected << ip;
-        calls << QStringLiteral("connect ") + ip;
-    }
-    bool sendMyTcpCmd(const QString &ip, const QString &cmd) override
-    {
-        calls << QStringLiteral("send %1 %2").arg(ip, cmd);
-        return true;
-    }
+    // The window's side.
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
     {
         calls << QStringLiteral("refresh %1%2%3")
                      .arg(ip, forced ? QStringLiteral(" forced") : QString(),
                           queries.isEmpty() ? QString() : QLatin1Char(' ') + queries.join(QLatin1Char(',')));
     }
-    void refreshCommonPanel(const QString &ip) override { calls << QStringLiteral("panel ") + ip; }
-    void setSignalControlsEnabled(bool on) override { calls << QStringLiteral("controls %1").arg(on); }
-    bool treeHasProjector(const QString &) override { return treeHas; }
-    QString modelNameByIP(const QString &) override { return model; }
-    QMap<QString, int> treeProjectorPorts() override
+    bool listHasProjector(const QString &) const override { return listHas; }
+    QMap<QString, int> listedPorts() const override
     {
-        calls << QStringLiteral("ports");
+        const_cast<Recorder *>(this)->calls << QStringLiteral("ports");
         return {{kIp, 7000}, {QStringLiteral("127.0.0.8"), 7000}};
     }
-    QStringList probeAddresses(const QMap<QString, int> &ports) override
+
+    // The link's side.
+    bool sendStatusQuery(const QString &ip, const QString &cmd) override
+    {
+        calls << QStringLiteral("send %1 %2").arg(ip, cmd);
+        return true;
+    }
+    void probe(const QMap<QString, int> &ports, QObject *context,
+               std::function<void(const QStringList &)> done) override
     {
         calls << QStringLiteral("probe");
-        return ports.keys();
+        const QStringList found = ports.keys();
+        QTimer::singleShot(0, context, [done, found] { done(found); });
     }
-    QString cmdName2queryByIP(const QString &function, const QString &) override
+};
+
+// A cycle on a registry of its own, with what the registry and the cycle
+// tell recorded in the same list.
+struct Bench
+{
+    Recorder rec;
+    ProjectorRegistry registry;
+    StatusCheckCycle cycle{&registry, &rec, &rec};
+
+    // modelKnown: the projector's catalogue (the shipped one of its model).
+    explicit Bench(bool modelKnown = true)
     {
-        return function == QLatin1String("Serial Number") ? QStringLiteral("op ser.no ?") : QString();
-    }
-    void updateCMDTableIPcategory(const QString &, const QString &model) override
-    {
-        calls << QStringLiteral("catalogue ") + model;
+        registry.setPluginFolder(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
+        registry.commandCatalogue()->readConsoleFile(QString(), &registry);
+        if (modelKnown)
+            registry.assumeModel(kIp, QStringLiteral("QT-4K750"));
+        QObject::connect(&registry, &ProjectorRegistry::connectedChanged, [this](const QStringList &ips) {
+            rec.calls << QStringLiteral("connect ") + ips.last();
+        });
+        QObject::connect(&registry, &ProjectorRegistry::modelChanged,
+                         [this](const QString &, const QString &model) { rec.calls << QStringLiteral("model ") + model; });
+        QObject::connect(&cycle, &StatusCheckCycle::sigClickedImaging,
+                         [this](const QString &ip) { rec.calls << QStringLiteral("panel ") + ip; });
+        QObject::connect(&cycle, &StatusCheckCycle::sigClickedSilent, [this] { rec.calls << QStringLiteral("controls 0"); });
+        cycle.timings.stepMs = 5;
+        cycle.timings.clickedMs = 20;
+        cycle.timings.unknownModelMs = 40;
+        cycle.timings.mapRefreshMs = 10;
+        cycle.timings.followUpMs = 5;
     }
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(StatusCheckCycle::CheckState)
+Q_DECLARE_METATYPE(StatusCheckCycle::ClickState)
 
 class tst_StatusCheckCycle : public QObject
 {
@@ -100,14 +125,6 @@ private:
             out.append({s.value(0).toString(), s.value(1).toString()});
         return out;
     }
-    static void shorten(StatusCheckCycle &cycle)
-    {
-        cycle.timings.stepMs = 5;
-        cycle.timings.clickedMs = 20;
-        cycle.timings.unknownModelMs = 40;
-        cycle.timings.mapRefreshMs = 10;
-        cycle.timings.followUpMs = 5;
-    }
 };
 
 // Rows: the check state of the address, whether it is the clicked projector,
@@ -115,64 +132,77 @@ private:
 // order, the states reported and the check state at the end.
 void tst_StatusCheckCycle::checkMachine_data()
 {
-    QTest::addColumn<int>("state");
+    using State = StatusCheckCycle::CheckState;
+    QTest::addColumn<State>("state");
     QTest::addColumn<bool>("clicked");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("reported");
-    QTest::addColumn<int>("endState");
+    QTest::addColumn<State>("endState");
 
     const QString forced = QStringLiteral("refresh 127.0.0.7 forced");
     QTest::newRow("asked, imaging, the clicked projector")
-        << 2 << true << "OP STATUS = 2\r\n" << QStringList{"panel 127.0.0.7", forced} << QStringList{"2"} << 5;
+        << State::Asked << true << "OP STATUS = 2\r\n" << QStringList{"panel 127.0.0.7", forced} << QStringList{"2"}
+        << State::Ended;
     QTest::newRow("asked, imaging, another projector")
-        << 2 << false << "OP STATUS = 2\r\n" << QStringList{forced} << QStringList{"2"} << 5;
-    QTest::newRow("single check, standby") << 1 << true << "OP STATUS = 0\r\n" << QStringList{forced}
-                                            << QStringList{"0"} << 5;
+        << State::Asked << false << "OP STATUS = 2\r\n" << QStringList{forced} << QStringList{"2"} << State::Ended;
+    QTest::newRow("single check, standby") << State::Single << true << "OP STATUS = 0\r\n" << QStringList{forced}
+                                            << QStringList{"0"} << State::Ended;
     QTest::newRow("the power key is a state too")
-        << 2 << false << "ack SYSTEM.POWER = 3\r\n" << QStringList{forced} << QStringList{"3"} << 5;
-    QTest::newRow("asked, a reply that is no state")
-        << 2 << false << "OP MODEL = QL-1080\r\n" << QStringList{"catalogue QL-1080"} << QStringList() << 5;
-    QTest::newRow("asked, an action's reply") << 2 << false << "OP POWER.ON\r\n" << QStringList() << QStringList() << 5;
+        << State::Asked << false << "ack SYSTEM.POWER = 3\r\n" << QStringList{forced} << QStringList{"3"}
+        << State::Ended;
+    QTest::newRow("asked, a reply of another model: its catalogue follows")
+        << State::Asked << false << "OP MODEL = QL-1080\r\n" << QStringList{"model QL-1080"} << QStringList()
+        << State::Ended;
+    QTest::newRow("asked, a reply of its own model") << State::Asked << false << "OP MODEL = QT-4K750\r\n"
+                                                     << QStringList() << QStringList() << State::Ended;
+    QTest::newRow("asked, an action's reply") << State::Asked << false << "OP POWER.ON\r\n" << QStringList()
+                                              << QStringList() << State::Ended;
     QTest::newRow("start-up sweep asks the serial number")
-        << 4 << false << "OP STATUS = 0\r\n" << QStringList{"refresh 127.0.0.7 forced op ser.no ?"} << QStringList()
-        << 5;
-    QTest::newRow("refresh under way") << 3 << false << "OP STATUS = 2\r\n" << QStringList() << QStringList() << 3;
-    QTest::newRow("ended") << 5 << false << "OP STATUS = 2\r\n" << QStringList() << QStringList() << 5;
-    QTest::newRow("not asked") << 0 << false << "OP STATUS = 2\r\n" << QStringList() << QStringList() << 0;
+        << State::AwaitSerial << false << "OP STATUS = 0\r\n" << QStringList{"refresh 127.0.0.7 forced op serial ?"}
+        << QStringList() << State::Ended;
+    QTest::newRow("refresh under way") << State::Refreshing << false << "OP STATUS = 2\r\n" << QStringList()
+                                       << QStringList() << State::Refreshing;
+    QTest::newRow("ended") << State::Ended << false << "OP STATUS = 2\r\n" << QStringList() << QStringList()
+                           << State::Ended;
+    QTest::newRow("not asked") << State::Idle << false << "OP STATUS = 2\r\n" << QStringList() << QStringList()
+                               << State::Idle;
     QTest::newRow("single check timed out: asked again")
-        << 1 << true << "" << QStringList{"controls 0", "send 127.0.0.7 op status?"} << QStringList() << 2;
+        << State::Single << true << "" << QStringList{"controls 0", "send 127.0.0.7 op status?"} << QStringList()
+        << State::Asked;
     QTest::newRow("single check of another projector timed out")
-        << 1 << false << "" << QStringList{"send 127.0.0.7 op status?"} << QStringList() << 2;
-    QTest::newRow("asked again and timed out: unknown") << 2 << true << "" << QStringList() << QStringList{"-1"} << 5;
-    QTest::newRow("refresh under way timed out") << 3 << true << "" << QStringList() << QStringList() << 3;
+        << State::Single << false << "" << QStringList{"send 127.0.0.7 op status?"} << QStringList() << State::Asked;
+    QTest::newRow("asked again and timed out: unknown")
+        << State::Asked << true << "" << QStringList() << QStringList{"-1"} << State::Ended;
+    QTest::newRow("refresh under way timed out")
+        << State::Refreshing << true << "" << QStringList() << QStringList() << State::Refreshing;
 }
 
 void tst_StatusCheckCycle::checkMachine()
 {
-    QFETCH(int, state);
+    using State = StatusCheckCycle::CheckState;
+    QFETCH(State, state);
     QFETCH(bool, clicked);
     QFETCH(QString, reply);
     QFETCH(QStringList, calls);
     QFETCH(QStringList, reported);
-    QFETCH(int, endState);
+    QFETCH(State, endState);
 
-    RecordingHost host;
-    StatusCheckCycle cycle(&host);
-    shorten(cycle);
-    cycle.clickedIP = clicked ? kIp : QStringLiteral("127.0.0.9");
-    cycle.mCheckStatusState[kIp] = state;
+    Bench b;
+    StatusCheckCycle &cycle = b.cycle;
+    cycle.setClickedIP(clicked ? kIp : QStringLiteral("127.0.0.9"));
+    cycle.setCheckState(kIp, state);
     const QList<QPair<QString, QString>> states = deliver(cycle, reply);
-    QCOMPARE(host.calls, calls);
+    QCOMPARE(b.rec.calls, calls);
     QStringList seen;
     for (const auto &s : states) {
         QCOMPARE(s.first, kIp);
         seen << s.second;
     }
     QCOMPARE(seen, reported);
-    QCOMPARE(cycle.mCheckStatusState.value(kIp), endState);
+    QCOMPARE(cycle.checkState(kIp), endState);
     // The click machine was idle and stays so.
-    QCOMPARE(cycle.mClickTreeState, 0);
+    QCOMPARE(cycle.clickState(), StatusCheckCycle::ClickState::Idle);
 }
 
 // Rows: the click state, whether the reply comes from the clicked projector,
@@ -180,117 +210,130 @@ void tst_StatusCheckCycle::checkMachine()
 // host's calls in order, the states reported and the click state at the end.
 void tst_StatusCheckCycle::clickMachine_data()
 {
-    QTest::addColumn<int>("clickState");
+    using Click = StatusCheckCycle::ClickState;
+    QTest::addColumn<Click>("clickState");
     QTest::addColumn<bool>("fromClicked");
     QTest::addColumn<bool>("modelKnown");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("reported");
-    QTest::addColumn<int>("endState");
+    QTest::addColumn<Click>("endState");
 
     QTest::newRow("imaging: connected, panel read, refreshed")
-        << 1 << true << true << "OP STATUS = 2\r\n"
-        << QStringList{"connect 127.0.0.7", "panel 127.0.0.7", "refresh 127.0.0.7"} << QStringList{"2"} << 0;
-    QTest::newRow("imaging, model unknown: the tree probed first")
-        << 1 << true << false << "OP STATUS = 2\r\n"
+        << Click::Asked << true << true << "OP STATUS = 2\r\n"
+        << QStringList{"connect 127.0.0.7", "panel 127.0.0.7", "refresh 127.0.0.7"} << QStringList{"2"}
+        << Click::Idle;
+    QTest::newRow("imaging, model unknown: the list probed first")
+        << Click::Asked << true << false << "OP STATUS = 2\r\n"
         << QStringList{"connect 127.0.0.7", "panel 127.0.0.7", "ports", "probe", "connect 127.0.0.8",
                        "refresh 127.0.0.7"}
-        << QStringList{"2"} << 0;
-    QTest::newRow("standby: a forced refresh") << 2 << true << true << "OP STATUS = 0\r\n"
-                                               << QStringList{"refresh 127.0.0.7 forced"} << QStringList{"0"} << 0;
-    QTest::newRow("a reply that is no state") << 1 << true << true << "OP MODEL = QT-4K750\r\n"
-                                              << QStringList{"catalogue QT-4K750"} << QStringList() << 0;
-    QTest::newRow("another projector's reply") << 1 << false << true << "OP STATUS = 2\r\n" << QStringList()
-                                               << QStringList() << 1;
-    QTest::newRow("timed out: asked again") << 1 << true << true << ""
+        << QStringList{"2"} << Click::Idle;
+    QTest::newRow("standby: a forced refresh") << Click::AskedAgain << true << true << "OP STATUS = 0\r\n"
+                                               << QStringList{"refresh 127.0.0.7 forced"} << QStringList{"0"}
+                                               << Click::Idle;
+    QTest::newRow("a reply that is no state") << Click::Asked << true << true << "OP MODEL = QT-4K750\r\n"
+                                              << QStringList() << QStringList() << Click::Idle;
+    QTest::newRow("another projector's reply") << Click::Asked << false << true << "OP STATUS = 2\r\n"
+                                               << QStringList() << QStringList() << Click::Asked;
+    QTest::newRow("timed out: asked again") << Click::Asked << true << true << ""
                                             << QStringList{"controls 0", "send 127.0.0.7 op status?"} << QStringList()
-                                            << 2;
-    QTest::newRow("timed out again: unknown") << 2 << true << true << "" << QStringList() << QStringList{"-1"} << 0;
+                                            << Click::AskedAgain;
+    QTest::newRow("timed out again: unknown") << Click::AskedAgain << true << true << "" << QStringList()
+                                              << QStringList{"-1"} << Click::Idle;
 }
 
 void tst_StatusCheckCycle::clickMachine()
 {
-    QFETCH(int, clickState);
+    using Click = StatusCheckCycle::ClickState;
+    QFETCH(Click, clickState);
     QFETCH(bool, fromClicked);
     QFETCH(bool, modelKnown);
     QFETCH(QString, reply);
     QFETCH(QStringList, calls);
     QFETCH(QStringList, reported);
-    QFETCH(int, endState);
+    QFETCH(Click, endState);
 
-    RecordingHost host;
-    if (!modelKnown)
-        host.model.clear();
-    StatusCheckCycle cycle(&host);
-    shorten(cycle);
-    cycle.clickedIP = fromClicked ? kIp : QStringLiteral("127.0.0.9");
-    cycle.mClickTreeState = clickState;
+    Bench b(modelKnown);
+    StatusCheckCycle &cycle = b.cycle;
+    cycle.setClickedIP(fromClicked ? kIp : QStringLiteral("127.0.0.9"));
+    // The click's query, as a click asks it (the send recorded is not part
+    // of what the reply does).
+    bool ended = false;
+    cycle.clickStatusQuery(kIp, [&ended] { ended = true; });
+    if (clickState == Click::AskedAgain)
+        cycle.slotStatusTimedOut(kIp);
+    settle();
+    b.rec.calls.clear();
     const QList<QPair<QString, QString>> states = deliver(cycle, reply);
-    QCOMPARE(host.calls, calls);
+    QCOMPARE(b.rec.calls, calls);
     QStringList seen;
     for (const auto &s : states)
         seen << s.second;
     QCOMPARE(seen, reported);
-    QCOMPARE(cycle.mClickTreeState, endState);
+    QVERIFY(cycle.clickState() == endState);
+    // The click goes on once its query has ended, not before.
+    QCOMPARE(ended, endState == Click::Idle);
     // No check was under way: none is made.
-    QCOMPARE(cycle.mCheckStatusState.value(kIp), 0);
+    QVERIFY(cycle.checkState(kIp) == StatusCheckCycle::CheckState::Idle);
 }
 
 // A click right after a poll asked the same projector: the link drops the
 // repeated question, and the state kept answers the click at once.
 void tst_StatusCheckCycle::clickQueryDroppedByTheGuardIsAnsweredByTheKnownState()
 {
-    class DroppingHost : public RecordingHost
+    class Dropping : public Recorder
     {
     public:
-        bool sendMyTcpCmd(const QString &ip, const QString &cmd) override
+        bool sendStatusQuery(const QString &ip, const QString &cmd) override
         {
-            RecordingHost::sendMyTcpCmd(ip, cmd);
+            Recorder::sendStatusQuery(ip, cmd);
             return false;
         }
-        int projectorStatusCode(const QString &) override { return 2; }
-    } host;
-    StatusCheckCycle cycle(&host);
-    shorten(cycle);
-    cycle.clickedIP = kIp;
+    } rec;
+    ProjectorRegistry registry;
+    registry.setLastStatus(kIp, QStringLiteral("2"));
+    StatusCheckCycle cycle(&registry, &rec, &rec);
+    cycle.timings.stepMs = 5;
+    cycle.timings.clickedMs = 20;
+    cycle.timings.unknownModelMs = 40;
+    cycle.timings.mapRefreshMs = 10;
+    connect(&cycle, &StatusCheckCycle::sigClickedImaging, [&rec](const QString &ip) { rec.calls << "panel " + ip; });
+    cycle.setClickedIP(kIp);
     QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
-    QVERIFY(cycle.clickStatusQuery(kIp));
-    QCOMPARE(cycle.mClickTreeState, 0);
+    bool ended = false;
+    cycle.clickStatusQuery(kIp, [&ended] { ended = true; });
     QCOMPARE(states.size(), 1);
     QCOMPARE(states.first().value(1).toString(), QStringLiteral("2"));
-    QCOMPARE(host.calls.first(), QStringLiteral("send 127.0.0.7 op status ?"));
-    QVERIFY(host.calls.contains(QStringLiteral("panel 127.0.0.7")));
+    QTRY_VERIFY(ended);
+    QVERIFY(cycle.clickState() == StatusCheckCycle::ClickState::Idle);
+    QCOMPARE(rec.calls.first(), QStringLiteral("send 127.0.0.7 op status ?"));
+    QVERIFY(rec.calls.contains(QStringLiteral("panel 127.0.0.7")));
 }
 
 void tst_StatusCheckCycle::refreshStatusKeepsAnEndedCheck_data()
 {
-    QTest::addColumn<int>("state");
-    QTest::addColumn<int>("after");
-    QTest::newRow("no check yet") << -1 << 3;
-    QTest::newRow("asked") << 2 << 3;
-    QTest::newRow("ended") << 5 << 5;
+    using State = StatusCheckCycle::CheckState;
+    QTest::addColumn<State>("state");
+    QTest::addColumn<State>("after");
+    QTest::newRow("no check yet") << State::Idle << State::Refreshing;
+    QTest::newRow("asked") << State::Asked << State::Refreshing;
+    QTest::newRow("ended") << State::Ended << State::Ended;
 }
 
 void tst_StatusCheckCycle::refreshStatusKeepsAnEndedCheck()
 {
-    QFETCH(int, state);
-    QFETCH(int, after);
-    class QueryHost : public RecordingHost
-    {
-    public:
-        QString cmdName2queryByIP(const QString &function, const QString &) override
-        {
-            return function == QLatin1String("Projector Status") ? QStringLiteral("op status ?") : QString();
-        }
-        QStringList pollingAllCmds(const QString &) override { return {QStringLiteral("op model ?")}; }
-    } host;
-    StatusCheckCycle cycle(&host);
-    if (state >= 0)
-        cycle.mCheckStatusState[kIp] = state;
-    cycle.refreshAddressStatus(kIp);
-    QCOMPARE(cycle.mCheckStatusState.value(kIp), after);
+    using State = StatusCheckCycle::CheckState;
+    QFETCH(State, state);
+    QFETCH(State, after);
+    Bench b;
+    b.cycle.setCheckState(kIp, state);
+    b.cycle.refreshAddressStatus(kIp);
+    QVERIFY(b.cycle.checkState(kIp) == after);
     // The power state first, then the polled values.
-    QCOMPARE(host.calls, QStringList{"refresh 127.0.0.7 forced op status ?,op model ?"});
+    QCOMPARE(b.rec.calls.size(), 1);
+    const QString call = b.rec.calls.first();
+    QVERIFY2(call.startsWith(QStringLiteral("refresh 127.0.0.7 forced op status ?,")), qPrintable(call));
+    QVERIFY2(call.contains(QStringLiteral(",op model ?")), qPrintable(call));
 }
 
 QTEST_MAIN(tst_StatusCheckCycle)

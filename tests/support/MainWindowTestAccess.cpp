@@ -49,7 +49,3 @@ void MainWindowTestAccess::clickStatusRowFromTree(MainWindow &window, const QMod
     window.mSelectFromTree = false;
 }
 
-void MainWindowTestAccess::treeClickStatusQuery(MainWindow &window, const QString &ip)
-{
-    window.runTreeClickStatusQuery(ip);
-}

@@ -40,6 +40,4 @@ public:
     // A status table row clicked as a selection in the tree passes it on
     // (the quick path, without a click back on the tree).
     static void clickStatusRowFromTree(MainWindow &window, const QModelIndex &row);
-    // The status query of a click on the tree's projector `ip`, and its wait.
-    static void treeClickStatusQuery(MainWindow &window, const QString &ip);
 };

@@ -218,11 +218,15 @@ public:
             MainWindowProjectHost::storeProjectorMap(map);
     }
 
-    QStringList probeAddresses(const QList<QPair<QString, int>> &probes) override
+    void probeAddresses(const QList<QPair<QString, int>> &probes,
+                        std::function<void(const QStringList &)> done) override
     {
         if (played.probeAddresses)
-            return played.probeAddresses(probes);
-        return neutral ? ProjectActionHost::probeAddresses(probes) : MainWindowProjectHost::probeAddresses(probes);
+            done(played.probeAddresses(probes));
+        else if (neutral)
+            ProjectActionHost::probeAddresses(probes, std::move(done));
+        else
+            MainWindowProjectHost::probeAddresses(probes, std::move(done));
     }
 
     int projectorStatusCode(const QString &ip) const override

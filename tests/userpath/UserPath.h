@@ -21,6 +21,7 @@
 #include "layout/LayoutWidget.h"
 #include "lens/LensWidget.h"
 #include "picture/PictureWidget.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -694,7 +695,7 @@ public:
     // Waits until the start-up search has found `n` projectors.
     bool waitConnected(int n, int ms = 30000)
     {
-        return QTest::qWaitFor([this, n] { return w->slConnectedIP.size() >= n; }, ms);
+        return QTest::qWaitFor([this, n] { return w->registry()->connectedIPs().size() >= n; }, ms);
     }
 
     // --- ribbon ---

@@ -5,6 +5,7 @@
 // was (a projector dragged out of the group), its previews each read and
 // named, each drawn at the panel size its layout tile says.
 #include "UserPath.h"
+#include "registry/ProjectorRegistry.h"
 #include "../support/TreeDrag.h"
 
 #include "edgeblend/EdgeMainItem.h"
@@ -197,7 +198,7 @@ void tst_UserPathBlendViews::groupChangesReachTheMultiView()
     // shows that group, side by side.
     QTest::mouseClick(buttonByText(page, QStringLiteral("Single View")), Qt::LeftButton);
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.6")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Pair"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->currentGroup(), QStringLiteral("Pair"), 10000);
     QTest::mouseClick(buttonByText(page, QStringLiteral("Multi View")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi), (QStringList{"127.0.0.6", "127.0.0.7"}), 10000);
     QCOMPARE(multi->columnCount(), 2);
@@ -210,7 +211,7 @@ void tst_UserPathBlendViews::groupChangesReachTheMultiView()
     QTreeWidget *tree = s.tree();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       tree->visualItemRect(s.treeItem(QStringLiteral("127.0.0.5"))).center());
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->_currGroup, QStringLiteral("Wall"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->currentGroup(), QStringLiteral("Wall"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(previewIPs(multi).size(), 4, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     dropCurrentTreeLineAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("127.0.0.7")), QStringLiteral("lower")));

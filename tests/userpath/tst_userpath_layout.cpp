@@ -257,7 +257,7 @@ void tst_UserPathLayout::foundProjectorsGoOntoANewGroupInOneDrag()
     tree->expandItem(found);
     QTRY_VERIFY(tree->visualItemRect(found->child(0)).isValid());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, treeLinePoint(tree, found->child(0)));
-    QTRY_COMPARE(s.w->statusCheck()->mClickTreeState, 0);
+    QTRY_VERIFY(s.w->statusCheck()->clickState() == StatusCheckCycle::ClickState::Idle);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, treeLinePoint(tree, found->child(3)));
     QCOMPARE(tree->selectedItems().size(), 4);
     dropSelectedTreeLinesAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("Wall"))));

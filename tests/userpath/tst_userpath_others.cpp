@@ -3,6 +3,7 @@
 // projector to another address and finds it there again, the command
 // console and the custom-logo page.
 #include "UserPath.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "link/ProjectorLink.h"
 #include "panelcycle/PanelCommandCycle.h"
@@ -110,9 +111,9 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
     // The user is asked to wait; the search that follows finds the
     // projector at its new address, and not at its old one.
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.contains(QStringLiteral("127.0.0.9")), 40000);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.w->slConnectedIP.contains(QStringLiteral("127.0.0.2")), 20000);
-    QVERIFY(s.w->slConnectedIP.contains(QStringLiteral("127.0.0.3")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->isConnected(QStringLiteral("127.0.0.9")), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->registry()->isConnected(QStringLiteral("127.0.0.2")), 20000);
+    QVERIFY(s.w->registry()->isConnected(QStringLiteral("127.0.0.3")));
 }
 
 void tst_UserPathOthers::commandConsoleAndLogoPage()

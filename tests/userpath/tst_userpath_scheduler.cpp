@@ -9,6 +9,7 @@
 // size and writes times as the program's language does. Runs in Central
 // European time (see CMakeLists.txt).
 #include "UserPath.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "scheduler/DialogAddSchedule.h"
 #include "scheduler/ScheduleStore.h"
@@ -253,7 +254,7 @@ void tst_UserPathScheduler::nothingConnectedRunsNothing()
 {
     Session s;
     QVERIFY(startAtTheWall(s, false));
-    QVERIFY(s.w->slConnectedIP.isEmpty());
+    QVERIFY(s.w->registry()->connectedIPs().isEmpty());
     addJob(s.w.get(), [](QWidget *) {});
     const QByteArray before = readAll(projectFile);
     mNow = QDateTime(QDate(2024, 5, 6), QTime(7, 30, 5)).toUTC();

@@ -36,18 +36,18 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     // The start-up check has ended for both.
     for (const QString &ip : ips)
-        QTRY_COMPARE_WITH_TIMEOUT(s.w->statusCheck()->mCheckStatusState.value(ip), 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.w->statusCheck()->checkState(ip) == StatusCheckCycle::CheckState::Ended, 20000);
     QMap<QString, int> seen;
     for (const QString &ip : ips)
         seen[ip] = s.received(ip).size();
     // The check state of each projector as the refresh reaches it, and after.
-    QMap<QString, QPair<int, int>> marks;
+    QMap<QString, QPair<StatusCheckCycle::CheckState, StatusCheckCycle::CheckState>> marks;
     QVERIFY(s.w->projectHost());
     ProjectHostStandIn host(s.w.get(), false);
     host.played.refreshAddressStatus = [&s, &marks, &host](const QString &ip) {
-        const int before = s.w->statusCheck()->mCheckStatusState.value(ip);
+        const StatusCheckCycle::CheckState before = s.w->statusCheck()->checkState(ip);
         host.MainWindowProjectHost::refreshAddressStatus(ip);
-        marks[ip] = qMakePair(before, s.w->statusCheck()->mCheckStatusState.value(ip));
+        marks[ip] = qMakePair(before, s.w->statusCheck()->checkState(ip));
     };
 
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
@@ -55,7 +55,8 @@ void tst_UserPathStatus::refreshStatusAsksPowerStateFirst()
         // A check that has ended stays ended; one still running (a poll tick
         // may have started one meanwhile) waits for this refresh.
         QTRY_VERIFY_WITH_TIMEOUT(marks.contains(ip), 10000);
-        QCOMPARE(marks.value(ip).second, marks.value(ip).first == 5 ? 5 : 3);
+        using State = StatusCheckCycle::CheckState;
+        QVERIFY(marks.value(ip).second == (marks.value(ip).first == State::Ended ? State::Ended : State::Refreshing));
         // The power state is asked first, then the polled values (the poll tick
         // may put its own queries in between, before or after the batch).
         const auto statusThenModel = [&] {
@@ -91,8 +92,8 @@ void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
     QVERIFY(!s.w->catalogueLookup().getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());
     // A model known only from discovery still names the projector.
     QCOMPARE(s.w->catalogueLookup().getModelNameByIP(QStringLiteral("127.0.0.3")), QStringLiteral("QT-4K750"));
-    QCOMPARE(s.w->statusCheck()->clickedIP, QStringLiteral("127.0.0.2"));
-    QCOMPARE(s.w->commandLink()->currentGroupName, QStringLiteral("Wall"));
+    QCOMPARE(s.w->statusCheck()->clickedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->registry()->currentGroup(), QStringLiteral("Wall"));
 }
 
 // The status table's menu (a right click on the table) offers its optional

@@ -1,5 +1,6 @@
 // Task pages, tree clicks and the settings dialogs as the user reaches them.
 #include "discovery/ProjectorDiscovery.h"
+#include "registry/ProjectorRegistry.h"
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
@@ -79,7 +80,7 @@ void tst_UserPathTasks::settingsDialogsSearchAgain()
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Users")));
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.size() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->connectedIPs().size() == 2, 10000);
 
     // Network, "Save & Close": a new search from the configured interface,
     // which the ribbon corner names.
@@ -90,7 +91,7 @@ void tst_UserPathTasks::settingsDialogsSearchAgain()
     QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Network")));
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 10000);
     QCOMPARE(cornerText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->slConnectedIP.size() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->connectedIPs().size() == 2, 10000);
 }
 
 void tst_UserPathTasks::themesKeepTheFoundGroupReadable()

@@ -1,0 +1,198 @@
+#include "registry/ProjectorRegistry.h"
+
+#include "catalogue/commandcatalogue.h"
+#include "log/QsLog.h"
+#include "projectors/ProjectorStatusCode.h"
+
+ProjectorRegistry::ProjectorRegistry(QObject *parent)
+    : QObject(parent), mCatalogue(new CommandCatalogue(this)), mLookup(mCatalogue, &mCaptions, &mLastModel)
+{
+    setObjectName(QStringLiteral("projectorRegistry"));
+}
+
+ProjectorRegistry::~ProjectorRegistry() = default;
+
+// ---------------------------------------------------------------- connected
+
+void ProjectorRegistry::addConnected(const QString &ip)
+{
+    if (ip.isEmpty() || mConnected.contains(ip))
+        return;
+    mConnected.append(ip);
+    emit connectedChanged(mConnected);
+}
+
+void ProjectorRegistry::setConnected(const QStringList &ips)
+{
+    QStringList list;
+    for (const QString &ip : ips)
+        if (!ip.isEmpty() && !list.contains(ip))
+            list.append(ip);
+    if (list == mConnected)
+        return;
+    mConnected = list;
+    emit connectedChanged(mConnected);
+}
+
+// ---------------------------------------------------------------- models
+
+bool ProjectorRegistry::loadCatalogue(const QString &ip, const QString &model)
+{
+    return mCatalogue->loadBlock(ip, model, mPluginFolder, mModelFiles);
+}
+
+void ProjectorRegistry::reportModel(const QString &ip, const QString &model)
+{
+    if (ip.isEmpty() || model.isEmpty())
+        return;
+    const QString held = catalogueModel(ip);
+    const QString before = mReportedModel.value(ip);
+    mReportedModel.insert(ip, model);
+    if (held == model)
+        return;
+    if (!held.isEmpty()) {
+        LOG_INFO() << ip << "reports model" << model << "in place of" << held << ": its catalogue follows";
+        mCatalogue->removeBlock(ip);
+    }
+    loadCatalogue(ip, model);
+    // A model without a catalogue is told once, not at every reply.
+    if (!held.isEmpty() || before != model)
+        emit modelChanged(ip, model);
+}
+
+void ProjectorRegistry::assumeModel(const QString &ip, const QString &model)
+{
+    if (!ip.isEmpty() && !hasCatalogue(ip))
+        loadCatalogue(ip, model);
+}
+
+bool ProjectorRegistry::hasCatalogue(const QString &ip) const
+{
+    return mCatalogue->hasBlock(ip);
+}
+
+QString ProjectorRegistry::catalogueModel(const QString &ip) const
+{
+    return mCatalogue->blockModel(ip);
+}
+
+// ---------------------------------------------------------------- records
+
+bool ProjectorRegistry::recordDiscovery(const QString &mac, const ProjectorNetInfo &info)
+{
+    bool known = false;
+    for (auto it = mDiscovered.begin(); it != mDiscovered.end();) {
+        if (it.value().ip == info.ip) {
+            known = true;
+            if (it.key() != mac) {
+                it = mDiscovered.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    mDiscovered.insert(mac, info);
+    return !known;
+}
+
+ProjectorNetInfo ProjectorRegistry::discovered(const QString &ip) const
+{
+    for (const ProjectorNetInfo &info : mDiscovered)
+        if (info.ip == ip)
+            return info;
+    return ProjectorNetInfo();
+}
+
+void ProjectorRegistry::reportValue(const QString &ip, const QString &key, const QString &value)
+{
+    if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
+        QString stored = value;
+        mLookup.convertCmdResultValue(ip, key.mid(3), stored);
+    }
+    emit valueReported(ip, key, value);
+}
+
+void ProjectorRegistry::reportState(const QString &ip, const QString &status)
+{
+    if (status == QLatin1String("-2"))
+        return;
+    mLastStatus.insert(ip, status);
+    QString stored = status;
+    mLookup.convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+}
+
+int ProjectorRegistry::reportStatusReply(const QString &ip, const QStringList &parts)
+{
+    QString text = QStringLiteral("-1");
+    int status = -1;
+    if (parts.size() >= 2) {
+        // A reply that carries no number is no state: it reads as no reply,
+        // not as standby.
+        bool ok = false;
+        const int value = parts.at(1).trimmed().toInt(&ok);
+        if (ok) {
+            text = parts.at(1);
+            status = value;
+        }
+    }
+    mLastStatus.insert(ip, text);
+    reportValue(ip, QStringLiteral("OP STATUS"), text);
+    return status;
+}
+
+void ProjectorRegistry::forgetDiscovery(const QString &ip)
+{
+    for (auto it = mDiscovered.begin(); it != mDiscovered.end();) {
+        if (it.value().ip == ip)
+            it = mDiscovered.erase(it);
+        else
+            ++it;
+    }
+}
+
+int ProjectorRegistry::statusCode(const QString &ip) const
+{
+    const QString stored = mLookup.getCmdValueByIP(ip, QStringLiteral("Projector Status"));
+    if (!stored.isEmpty())
+        return projectorStatusCodeFromValue(stored);
+    // No catalogue for the address yet: the number of its last status reply.
+    bool ok = false;
+    const int v = mLastStatus.value(ip).trimmed().toInt(&ok);
+    return (ok && v >= 0 && v <= 4) ? v : StateOther;
+}
+
+void ProjectorRegistry::forget(const QString &ip)
+{
+    if (ip.isEmpty())
+        return;
+    mCatalogue->removeBlock(ip);
+    forgetDiscovery(ip);
+    mLastStatus.remove(ip);
+    mReportedModel.remove(ip);
+    mListed.remove(ip);
+    emit projectorForgotten(ip);
+}
+
+// ---------------------------------------------------------------- selection
+
+QString ProjectorRegistry::selectedProjector() const
+{
+    return mSelectedIP == foundAddress() ? QString() : mSelectedIP;
+}
+
+void ProjectorRegistry::select(const QString &ip, const QString &group)
+{
+    if (ip == mSelectedIP && group == mCurrentGroup)
+        return;
+    mSelectedIP = ip;
+    mCurrentGroup = group;
+    emit selectionChanged(ip, group);
+}
+
+void ProjectorRegistry::setActiveIP(const QString &ip)
+{
+    if (ip == mActiveIP)
+        return;
+    mActiveIP = ip;
+    emit activeChanged(ip);
+}

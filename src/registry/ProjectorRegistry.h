@@ -1,0 +1,160 @@
+#pragma once
+
+#include "catalogue/CatalogueLookup.h"
+#include "common/ProjectorNetInfo.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CommandCatalogue;
+
+// What the program knows of the projectors, in one place: the connected
+// ones; of each, its model with the catalogue of that model, its last state,
+// its discovery record and its command port; and the current selection (the
+// projector or group chosen last). The status check, discovery, the command
+// link, the panels and the views ask here and follow the signals; none keeps
+// a copy of its own. No widgets.
+class ProjectorRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    // The temporary group of projectors that answered discovery and belong
+    // to no saved group, and the address text of its line.
+    static QString foundGroup() { return QStringLiteral("Found"); }
+    static QString foundAddress() { return QStringLiteral("(temporary)"); }
+
+    explicit ProjectorRegistry(QObject *parent = nullptr);
+    ~ProjectorRegistry() override;
+
+    // ---- the catalogue ---------------------------------------------------
+    // Its answers, the one object handed to every part that asks them.
+    const CatalogueLookup &catalogue() const { return mLookup; }
+    CommandCatalogue *commandCatalogue() const { return mCatalogue; }
+    // Where the model catalogues lie, and which file serves a model that has
+    // none of its own name.
+    void setPluginFolder(const QString &dir) { mPluginFolder = dir; }
+    QString pluginFolder() const { return mPluginFolder; }
+    void setModelFiles(const QMap<QString, QString> &files) { mModelFiles = files; }
+    const QMap<QString, QString> &modelFiles() const { return mModelFiles; }
+    // The caption table: a control's object name -> "(Function Name)".
+    QMap<QString, QString> &captions() { return mCaptions; }
+    const QMap<QString, QString> &captions() const { return mCaptions; }
+    // The model of the projector that answered discovery last or whose
+    // status row was chosen last (the console's model button, the fifths rule).
+    QString lastModel() const { return mLastModel; }
+    void setLastModel(const QString &model) { mLastModel = model; }
+
+    // ---- connected projectors ----------------------------------------------
+    // The projectors that answered (discovery, a probe, a click's query), in
+    // the order they came; no address twice.
+    const QStringList &connectedIPs() const { return mConnected; }
+    bool isConnected(const QString &ip) const { return mConnected.contains(ip); }
+    void addConnected(const QString &ip);
+    void setConnected(const QStringList &ips);
+
+    // ---- what is known of each projector -----------------------------------
+    // The model a projector reports (its discovery reply or its model reply):
+    // from now on its catalogue is that model's. When the address held
+    // another model's catalogue, that one and the values stored in it are
+    // gone and modelChanged tells who shows the projector.
+    void reportModel(const QString &ip, const QString &model);
+    // A model known for an address without the projector saying so (the
+    // projector list, the status table): its catalogue unless the address
+    // has one already.
+    void assumeModel(const QString &ip, const QString &model);
+    bool hasCatalogue(const QString &ip) const;
+    // The model whose catalogue the address holds; empty without one.
+    QString catalogueModel(const QString &ip) const;
+
+    // The discovery record of a projector (by its MAC text): the newest reply
+    // of an address replaces a record of another MAC at that address. True
+    // when the address had no record before.
+    bool recordDiscovery(const QString &mac, const ProjectorNetInfo &info);
+    // The discovery record of an address (an empty record without one).
+    ProjectorNetInfo discovered(const QString &ip) const;
+    int discoveredCount() const { return mDiscovered.size(); }
+    void clearDiscoveryRecords() { mDiscovered.clear(); }
+    void forgetDiscovery(const QString &ip);
+    // Discovery replies received since the start (every datagram counts).
+    void countDiscoveryReply() { ++mDiscoveryReplies; }
+    int discoveryReplies() const { return mDiscoveryReplies; }
+
+    // The command port a projector is listed with (0: none listed).
+    void setListedPorts(const ProjectorNetMap &map) { mListed = map; }
+    const ProjectorNetMap &listedProjectors() const { return mListed; }
+    int listedPort(const QString &ip) const { return mListed.value(ip).port; }
+
+    // A value a projector reported, under its reply key ("OP BRIGHTNESS"):
+    // stored in its catalogue (keys of the "OP " form) and told to whoever
+    // shows it (valueReported).
+    void reportValue(const QString &ip, const QString &key, const QString &value);
+    // The reply to "op status ?" split at "=": its state text is kept and
+    // reported as "OP STATUS" ("-1" when no reply came or it carries no
+    // number). Returns the state, -1 for none.
+    int reportStatusReply(const QString &ip, const QStringList &parts);
+
+    // A projector's state as a check learnt it ("2", "0", "-1" for none;
+    // "-2", not asked, changes nothing): kept, and stored in its catalogue.
+    void reportState(const QString &ip, const QString &status);
+
+    // The state text of the projector's last status reply ("-1": none came).
+    QString lastStatus(const QString &ip) const { return mLastStatus.value(ip); }
+    void setLastStatus(const QString &ip, const QString &status) { mLastStatus.insert(ip, status); }
+    // The state code (0 Standby, 1 Warm up, 2 Imaging, 3 Cooling, 4 Error,
+    // 6 other): from the catalogue's stored "Projector Status", else from the
+    // last status reply.
+    int statusCode(const QString &ip) const;
+
+    // A projector deleted from the list: everything kept for its address
+    // goes (catalogue, discovery record, state, listed port), so that a
+    // projector found there later starts from what it reports.
+    void forget(const QString &ip);
+
+    // ---- the selection -----------------------------------------------------
+    // The line chosen last in the projector list: the projector's address
+    // (empty for a group, foundAddress() for "Found") and its group.
+    QString selectedIP() const { return mSelectedIP; }
+    QString currentGroup() const { return mCurrentGroup; }
+    // The selected projector when it is connected: the one the panels read
+    // and write. Empty while a group or an unconnected projector is chosen.
+    QString activeIP() const { return mActiveIP; }
+    // The selected projector, or empty for a group or "Found".
+    QString selectedProjector() const;
+    void select(const QString &ip, const QString &group);
+    void setActiveIP(const QString &ip);
+
+signals:
+    void connectedChanged(const QStringList &ips);
+    // A projector reports another model than its catalogue's.
+    void modelChanged(const QString &ip, const QString &model);
+    // A reply value, as the projector sent it (the catalogue keeps its label).
+    void valueReported(const QString &ip, const QString &key, const QString &value);
+    void projectorForgotten(const QString &ip);
+    // The chosen line changed (address or group).
+    void selectionChanged(const QString &ip, const QString &group);
+    void activeChanged(const QString &ip);
+
+private:
+    bool loadCatalogue(const QString &ip, const QString &model);
+
+    CommandCatalogue *mCatalogue = nullptr;
+    CatalogueLookup mLookup;
+    QString mPluginFolder;
+    QMap<QString, QString> mModelFiles;
+    QMap<QString, QString> mCaptions;
+    QString mLastModel;
+
+    QStringList mConnected;
+    QMap<QString, ProjectorNetInfo> mDiscovered; // by MAC text
+    int mDiscoveryReplies = 0;
+    ProjectorNetMap mListed;
+    QHash<QString, QString> mLastStatus;
+    QHash<QString, QString> mReportedModel;
+
+    QString mSelectedIP;
+    QString mCurrentGroup;
+    QString mActiveIP;
+};

@@ -1,0 +1,231 @@
+// What the program knows of a projector follows the projector, as a user
+// meets it: another model at the same address, a projector deleted and found
+// again, and one selection for the highlighted line, the views and the
+// target of edits.
+#include "UserPath.h"
+
+#include "discovery/ProjectorDiscovery.h"
+#include "geometry/GeoMultiMain.h"
+#include "layout/LayoutPreviewIconWidget.h"
+#include "project/Project.h"
+#include "status/StatusCheckCycle.h"
+#include "status/StatusColumns.h"
+
+#include <QTableView>
+
+using namespace UserPath;
+
+namespace {
+
+// The tile text of a projector in the layout view ("1920 x 1080").
+QString tileOf(Session &s, const QString &ip)
+{
+    for (LayoutPreviewIconWidget *t : s.w->layoutView()->tiles())
+        if (t->ip() == ip)
+            return t->resolution();
+    return QString();
+}
+
+// A cell of a projector's status row.
+QString statusCell(Session &s, const QString &ip, int column)
+{
+    auto *table = s.w->findChild<QTableView *>(QStringLiteral("tableViewStatus"));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        if (table->model()->index(row, StatusColumns::IpAddress).data().toString() == ip)
+            return table->model()->index(row, column).data().toString();
+    return QString();
+}
+
+// The address lines a search of the wall's range finds again, from the
+// list's "Discover" entry.
+bool discoverWall(Session &s, const QString &group)
+{
+    if (!s.openPage(QStringLiteral("Management")))
+        return false;
+    whenDialogOpens([](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton); });
+    return s.treeMenu(group, QStringLiteral("Discover"));
+}
+
+// The address of the list's highlighted line ("" for a group or none).
+QString highlighted(Session &s)
+{
+    const QList<QTreeWidgetItem *> lines = s.tree()->selectedItems();
+    QTreeWidgetItem *current = s.tree()->currentItem();
+    if (lines.size() != 1 || lines.first() != current)
+        return QStringLiteral("<%1 lines>").arg(lines.size());
+    return current->text(1);
+}
+
+} // namespace
+
+class tst_UserPathRegistry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void anotherModelIsFollowedAtOnce();
+    void deletedProjectorFoundAgainStartsAfresh();
+    void viewsFollowTheSelectionAtOnce();
+    void rightClickLeavesTheSelection();
+};
+
+// The projector at an address is replaced by one of another model: once it
+// reports its model, its catalogue, its tile and the status check's queries
+// are the new model's.
+void tst_UserPathRegistry::anotherModelIsFollowedAtOnce()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"),
+                     QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QTRY_COMPARE_WITH_TIMEOUT(tileOf(s, ip), QStringLiteral("3840 x 2160"), 15000);
+
+    // The projector at 127.0.0.2 is now a QL-1080 (its lamp keys are
+    // written with "_" where the QT-4K750's have ".").
+    s.sim.stop();
+    SimProcess other;
+    QVERIFY2(other.startNoTftp({QStringLiteral("--projector"), QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
+                                QStringLiteral("--projector"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}),
+             qPrintable(other.failure()));
+    const auto received = [&other, &ip] {
+        QStringList out;
+        for (const QByteArray &b : other.received(ip))
+            out << QString::fromLatin1(b).trimmed();
+        return out;
+    };
+    // The user searches the wall again; its discovery reply names the new model.
+    QVERIFY(discoverWall(s, QStringLiteral("Wall")));
+    QTRY_COMPARE_WITH_TIMEOUT(tileOf(s, ip), QStringLiteral("1920 x 1080"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ModelName), QStringLiteral("QL-1080"), 15000);
+
+    // "Refresh status": the projector is asked with its own model's keys.
+    const int before = received().size();
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    QTRY_VERIFY2_WITH_TIMEOUT(received().mid(before).contains(QStringLiteral("op total_hours ?")),
+                              qPrintable(received().mid(before).join(QLatin1Char('|'))), 20000);
+    QVERIFY2(received().filter(QStringLiteral("total.hours")).isEmpty(), qPrintable(received().join(QLatin1Char('|'))));
+    QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::LightHours1), QStringLiteral("300"), 15000);
+}
+
+// A projector deleted from the list, its simulator restarted and found
+// again: nothing kept for the deleted one reaches it, and it shows what it
+// reports.
+void tst_UserPathRegistry::deletedProjectorFoundAgainStartsAfresh()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
+                     QStringLiteral("127.0.0.3,model=QL-1080,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    // The project keeps masking memory 1 for it.
+    Project::saveMaskingProject(ip, {qMakePair(QStringLiteral("CurrSlot"), QStringLiteral("1"))});
+
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    whenDialogOpens([](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
+    QVERIFY(s.treeMenu(ip, QStringLiteral("Delete Projector")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->projectorTree()->findProjectorItem(ip), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::IpAddress).isEmpty(), 10000);
+
+    // Its simulator starts afresh (masking off) and answers a new search.
+    s.sim.stop();
+    SimProcess again;
+    QVERIFY2(again.startNoTftp({QStringLiteral("--projector"), QStringLiteral("127.0.0.2,model=QL-1080,state=2"),
+                                QStringLiteral("--projector"), QStringLiteral("127.0.0.3,model=QL-1080,state=2")}),
+             qPrintable(again.failure()));
+    QVERIFY(discoverWall(s, QStringLiteral("Wall")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.treeItem(QStringLiteral("Found")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->projectorTree()->findProjectorItem(ip), 30000);
+
+    // It shows what it reports.
+    QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::SerialNumber).startsWith(QLatin1String("QL1080S")),
+                             20000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::LightHours1), QStringLiteral("300"), 20000);
+
+    // Choosing "Found" or the wall sends it nothing the user did not ask for.
+    QVERIFY(s.clickTree(QStringLiteral("Found")));
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QVERIFY(s.clickTree(QStringLiteral("Found")));
+    QTest::qWait(0);
+    const auto sent = [&again, &ip] {
+        QStringList out;
+        for (const QByteArray &b : again.received(ip))
+            out << QString::fromLatin1(b).trimmed();
+        return out.filter(QRegularExpression(QStringLiteral("^op custom_masking")));
+    };
+    // Whatever a click sets off has gone out once the list's re-selection has.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->statusCheck()->clickState() == StatusCheckCycle::ClickState::Idle, 15000);
+    QVERIFY2(sent().isEmpty(), qPrintable(sent().join(QLatin1Char('|'))));
+}
+
+// After a projector of "Found", one of the wall: the geometry multi view
+// shows the wall at once, not the projector chosen before.
+void tst_UserPathRegistry::viewsFollowTheSelectionAtOnce()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2"), QStringLiteral("127.0.0.3,model=QL-1080,state=2"),
+                     QStringLiteral("127.0.0.8,model=QL-1080,state=2")}));
+    QVERIFY(s.waitConnected(3));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->projectorTree()->findProjectorItem(QStringLiteral("127.0.0.8")), 30000);
+    // The start-up search has ended: the list takes clicks again.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.8")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *view = s.w->findChild<GeoMultiMain *>();
+    const auto cells = [view] {
+        QStringList ips;
+        for (CustomWarpItem *e : view->editors())
+            ips << e->data().mProjIP;
+        ips.sort();
+        return ips;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cells() == QStringList{QStringLiteral("127.0.0.8")}, qPrintable(cells().join(' ')), 15000);
+
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    // At once: well before the click's status query would have ended.
+    QTRY_VERIFY2_WITH_TIMEOUT(cells() == (QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}),
+                              qPrintable(cells().join(' ')), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(view->selectedIP(), QStringLiteral("127.0.0.2"), 1500);
+}
+
+// A right click on another line opens its menu and changes no selection:
+// the highlighted line, the status table, the layout and the task panel
+// stay on the projector chosen before.
+void tst_UserPathRegistry::rightClickLeavesTheSelection()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"),
+                     QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    EdgeWidget *panel = openBlendTask(s, QStringLiteral("127.0.0.2"));
+    QVERIFY(panel);
+    QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
+
+    // The right button on 127.0.0.3, its menu opened and closed unused.
+    QTreeWidgetItem *other = s.treeItem(QStringLiteral("127.0.0.3"));
+    const QPoint pos = s.tree()->visualItemRect(other).center();
+    QTest::mousePress(s.tree()->viewport(), Qt::RightButton, {}, pos);
+    QTimer::singleShot(0, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(s.tree()->viewport(), &event);
+    QTest::mouseRelease(s.tree()->viewport(), Qt::RightButton, {}, pos);
+    QTest::qWait(0);
+
+    QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->statusRowIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(panel->currentIP(), QStringLiteral("127.0.0.2"));
+    bool tileSelected = false;
+    for (LayoutPreviewIconWidget *t : s.w->layoutView()->tiles())
+        if (t->ip() == QLatin1String("127.0.0.2"))
+            tileSelected = t->isSelected();
+    QVERIFY(tileSelected);
+}
+
+QTEST_MAIN(tst_UserPathRegistry)
+#include "tst_userpath_registry.moc"
