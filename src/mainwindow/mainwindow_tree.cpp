@@ -712,11 +712,14 @@ void MainWindow::slotSelectProjectorTreeItem(QString sIP)
         return;
     if (mProjectorTree->findItems(sIP, Qt::MatchExactly | Qt::MatchRecursive, ColAddress).isEmpty())
         return;
-    // A projector chosen in a view on screen is chosen everywhere: its line
-    // is clicked, as the user would. A view not on screen (one being built)
-    // chooses nothing.
+    // A projector chosen in a view on screen, or while a multi-projector view
+    // is on screen, is chosen everywhere: its line is clicked, as the user
+    // would. Otherwise (a view being built off screen) it chooses nothing.
     const auto *view = qobject_cast<const QWidget *>(sender());
-    if (view && !view->isVisible())
+    const bool multiShown = (mEdgeMainWidget && mEdgeMainWidget->isVisible())
+                            || (mGeoMultiMain && mGeoMultiMain->isVisible())
+                            || (mMaskLayoutWidget && mMaskLayoutWidget->isVisible());
+    if (!multiShown && !(view && view->isVisible()))
         return;
     if (mRegistry->selectedIP() != sIP)
         clickTreeItemByIP(sIP);

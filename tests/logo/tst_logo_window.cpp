@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/StatusCheckCycle.h"
 #include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "picture/PictureWidget.h"
@@ -116,6 +117,8 @@ void TestLogoWindow::writesALogoOverTheNetwork()
     w->show();
     QTRY_VERIFY_WITH_TIMEOUT(w->registry()->isConnected(QStringLiteral("127.0.0.2")), 10000);
     w->clickTreeItemByIP(QStringLiteral("127.0.0.2"));
+    // The click's status exchange runs on from the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusCheck()->clickState() == StatusCheckCycle::ClickState::Idle, 15000);
     OthersLogo *logo = w->othersWidget()->logo();
     QVERIFY(logo);
     QTRY_COMPARE(logo->projectorIP(), QStringLiteral("127.0.0.2"));

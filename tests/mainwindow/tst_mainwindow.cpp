@@ -455,11 +455,9 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
 
     StepTrace::clear();
     emit w.sigOpenProject_clicked();
-    QCOMPARE(causedEntries(),
-             // The tree's reload searches again, which names the local
-             // interface anew; the layout view reloads next and hands its
-             // group to the calibration.
-             (QStringList{"MainWindow::retranslateRibbonLabels"}));
+    // The tree's reload searches again, which names the local interface
+    // anew once the search's receiver is bound again (from the event loop).
+    QTRY_COMPARE(causedEntries(), (QStringList{"MainWindow::retranslateRibbonLabels"}));
     // The hidden multi view leaves its grid for the next visit.
     QVERIFY(onlyPart<GeoMultiMain>(&w)->layoutPending());
 

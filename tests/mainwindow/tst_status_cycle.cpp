@@ -4,6 +4,7 @@
 #include "../link/SimProcess.h"
 #include "common/globals.h"
 #include "../support/ProgramFolders.h"
+#include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
@@ -263,12 +264,12 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
             " ,1,127.0.0.2,Right,1,0,7000,\n");
     f.close();
     auto w = std::make_unique<MainWindow>();
-    QSignalSpy searchChecked(w->discovery(), &ProjectorDiscovery::sigNewCheckStatus);
     QVERIFY(w->registry()->connectedIPs().isEmpty());
     QVERIFY(!w->hasConnectedProjector());
-    // The start-up search and its follow-up probe have ended: neither holds
-    // the prober nor adds to the list any more.
-    QVERIFY(searchChecked.wait(20000));
+    // The start-up probe has ended (nobody answered): it holds the prober
+    // no more.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->ipFinder()->isRunning() && !w->discovery()->isSearching(), 20000);
+    QVERIFY(w->registry()->connectedIPs().isEmpty());
 
     auto sim = std::make_unique<SimProcess>();
     QVERIFY(sim->startProjectors({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")},

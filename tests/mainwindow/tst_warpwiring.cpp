@@ -197,10 +197,10 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     w.geoMultiMain(); // the geometry views, built on first use
     w.show();
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
-    // The selected projector as the window's address box of the connected
-    // projectors names it; the panel names another memory.
-    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->addItems({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->setCurrentIndex(1);
+    // The selected projector, one of the connected ones; the panel names
+    // another memory.
+    w.registry()->setConnected({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    w.registry()->setActiveIP(QStringLiteral("127.0.0.3"));
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
     // (Its catalogue has no warp memory here, which the read reports.)
     const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");

@@ -22,6 +22,7 @@
 #include "lens/LensWidget.h"
 #include "picture/PictureWidget.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/StatusCheckCycle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -739,14 +740,22 @@ public:
             return i;
         return nullptr;
     }
-    bool clickTree(const QString &text)
+    // A click on a line. The views follow it at once; its status query and
+    // the refresh that follows run on from the event loop: `settle` waits
+    // until they are done, as a user waits for the panel to fill.
+    bool clickTree(const QString &text, bool settle = true)
     {
         QTreeWidgetItem *item = treeItem(text);
         if (!item)
             return false;
         tree()->scrollToItem(item);
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
-        return true;
+        return !settle || clickSettled();
+    }
+    bool clickSettled(int ms = 15000)
+    {
+        return QTest::qWaitFor([this] { return w->statusCheck()->clickState() == StatusCheckCycle::ClickState::Idle; },
+                               ms);
     }
     // Right click on a tree line and the menu entry `entry`.
     bool treeMenu(const QString &text, const QString &entry)

@@ -183,7 +183,7 @@ void tst_UserPathRegistry::viewsFollowTheSelectionAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(cells() == QStringList{QStringLiteral("127.0.0.8")}, qPrintable(cells().join(' ')), 15000);
 
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2"), false));
     // At once: well before the click's status query would have ended.
     QTRY_VERIFY2_WITH_TIMEOUT(cells() == (QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}),
                               qPrintable(cells().join(' ')), 1500);
