@@ -106,9 +106,10 @@ void tst_UserPathLooks::splashFollowsTheStartUpSearch()
         if (auto *sp = qobject_cast<QSplashScreen *>(top))
             splash = sp;
     QVERIFY(splash);
-    // The start-up probe of the listed projectors reports its progress there.
-    QVERIFY2(QRegularExpression(QStringLiteral("^Searching : \\d+%\\n$")).match(splash->message()).hasMatch(),
-             qPrintable(splash->message()));
+    // The start-up probe of the listed projectors reports its progress there
+    // (the probe runs from the event loop).
+    QTRY_VERIFY2(QRegularExpression(QStringLiteral("^Searching : \\d+%\\n$")).match(splash->message()).hasMatch(),
+                 qPrintable(splash->message()));
 }
 
 void tst_UserPathLooks::languageChangeRetranslatesHeadersAndCorner()
@@ -181,7 +182,7 @@ void tst_UserPathLooks::newSearchSetsTheCornerAgain()
     });
     QVERIFY(s.treeMenu(QStringLiteral("Wall"), QStringLiteral("Discover")));
     QTRY_VERIFY_WITH_TIMEOUT(s.probes() > before, 15000);
-    QVERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::retranslateRibbonLabels")));
+    QTRY_VERIFY(StepTrace::entries().contains(QStringLiteral("MainWindow::retranslateRibbonLabels")));
     QCOMPARE(cornerAddressText(s.w.get()), QStringLiteral("Local IP Interface : 127.0.0.1"));
 }
 
