@@ -749,6 +749,9 @@ public:
         if (!item)
             return false;
         tree()->scrollToItem(item);
+        // A line in a group just opened is laid out from the event loop.
+        if (!QTest::qWaitFor([this, item] { return tree()->visualItemRect(item).isValid(); }, 5000))
+            return false;
         QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
         return !settle || clickSettled();
     }

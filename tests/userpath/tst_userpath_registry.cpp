@@ -181,7 +181,10 @@ void tst_UserPathRegistry::viewsFollowTheSelectionAtOnce()
         return ips;
     };
     QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
-    QTRY_VERIFY2_WITH_TIMEOUT(cells() == QStringList{QStringLiteral("127.0.0.8")}, qPrintable(cells().join(' ')), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cells() == QStringList{QStringLiteral("127.0.0.8")},
+                              qPrintable(cells().join(' ') + QLatin1String(" / ") + s.w->registry()->currentGroup()
+                                         + QLatin1Char(' ') + s.w->registry()->selectedIP()),
+                              15000);
 
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2"), false));
     // At once: well before the click's status query would have ended.
