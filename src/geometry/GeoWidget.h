@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QComboBox;
+
 namespace Ui {
 class GeoWidget;
 }
@@ -77,6 +79,8 @@ private:
     void fillFixedList(const QString &ip);
     // The active-warp text the catalogue holds for ip ("NA" without a label).
     QString catalogueActiveWarp(const QString &ip);
+    // The selector's choice goes to the projector (or to the basic page).
+    void applyChoice(QComboBox *box);
     void sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot);
     PanelCommandCycle::SendResult sendLines(int mode, const QString &ip, const QStringList &lines,
                                             const QString &slot);

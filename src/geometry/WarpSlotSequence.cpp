@@ -52,6 +52,9 @@ WarpSlotSequence::WarpSlotSequence(CustomWarpViewHost *host, const Style &style,
     mProgressBar->setValue(0);
     mProgress->setBar(mProgressBar);
     connect(mProgress, &QProgressDialog::canceled, this, &WarpSlotSequence::slotCancelWarp);
+    mDeadline = new QTimer(this);
+    mDeadline->setSingleShot(true);
+    connect(mDeadline, &QTimer::timeout, this, &WarpSlotSequence::onDeadline);
     // A progress dialog shows itself after a while unless it is reset.
     mProgress->reset();
     mProgress->close();
@@ -191,6 +194,8 @@ void WarpSlotSequence::fail(StepKind kind)
     mSteps[kind].value = 0;
     mSteps[kind].commandId = 0;
     mSteps[kind].failed = true;
+    if (kind != Query && mRun.active && mRun.kind == kind && mSteps[kind].ip == mRun.ip)
+        endProjector(Outcome::Failed);
 }
 
 bool WarpSlotSequence::takeTransferAddress(CustomWarpItem *editor, const QString &value)
@@ -229,14 +234,16 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         if (!editor) {
             step.value = finalValue(kind);
+            endProjector(Outcome::LeftOut);
             return;
         }
         if (!takeTransferAddress(editor, value)) {
             fail(kind);
             return;
         }
-        if (kind == Read && !mReadBack) {
+        if (kind == Read && !mRun.readBack) {
             step.value = finalValue(kind);
+            endProjector(Outcome::Done);
             return;
         }
         const int stored = Project::loadCustomWarpSlot(ip);
@@ -254,14 +261,18 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         note(kind == Read ? tr("%1: no custom warp memory is stored for it in the project, nothing was read.").arg(ip)
                           : tr("%1: no custom warp memory is stored for it in the project, nothing was written.").arg(ip));
         step.value = finalValue(kind);
+        endProjector(Outcome::LeftOut);
         return;
     }
     case 3: {
         QLOG_DEBUG() << "<SetWarpSlot>";
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
-        if (editor)
-            runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
-        step.value = finalValue(kind);
+        if (!editor) {
+            step.value = finalValue(kind);
+            endProjector(Outcome::LeftOut);
+            return;
+        }
+        runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
         return;
     }
     case 4: {
@@ -271,15 +282,15 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         bool ok = false;
         const int slot = value.toInt(&ok);
-        if (editor && mReadBack) {
-            if (ok && isUserSlot(slot)) {
-                editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
-                runEditor(kind, editor, CustomWarp::WarpSlot(slot));
-            } else {
-                note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
-            }
+        if (editor && mRun.readBack && ok && isUserSlot(slot)) {
+            editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
+            runEditor(kind, editor, CustomWarp::WarpSlot(slot));
+            return;
         }
+        if (editor && mRun.readBack)
+            note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
         step.value = finalValue(kind);
+        endProjector(Outcome::LeftOut);
         return;
     }
     default:
@@ -287,29 +298,50 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
     }
 }
 
-void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editorIn, CustomWarp::WarpSlot slot)
+void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot)
 {
-    if (!isUserSlot(slot))
+    CustomWarpLink *link = editor ? editor->link() : nullptr;
+    if (!isUserSlot(slot) || !link) {
+        mSteps[kind].value = finalValue(kind);
+        endProjector(Outcome::LeftOut);
         return;
-    QPointer<CustomWarpItem> editor(editorIn);
-    QPointer<WarpSlotSequence> self(this);
-    if (!editor)
-        return;
+    }
+    // The editor's transfer ends with one of its link's sequences; it may
+    // end before the start below returns (a warp that cannot be made).
+    mRun.editor = editor;
+    mRun.editorEnd = connect(link, &CustomWarpLink::sigSequenceFinished, this, &WarpSlotSequence::onEditorEnded);
+    mDeadline->start(mTiming.editorWaitMs * mTiming.editorWaits);
     if (kind == Read)
         editor->slotDownloadWarpProject(slot);
     else
         editor->slotUploadWarpFile(slot);
-    for (int i = 0; i < mTiming.editorWaits; ++i) {
-        if (!self || !editor || !editor->link())
-            return;
-        CustomWarpLink *link = editor->link();
-        const bool busy = kind == Read ? (link->downloadState() != 0 || link->playState() != 0)
-                                       : link->uploadState() != 0;
-        if (!busy)
-            return;
-        if (mHost)
-            mHost->delayMs(mTiming.editorWaitMs);
-    }
+}
+
+void WarpSlotSequence::onEditorEnded(const QString &sequence, bool ok)
+{
+    CustomWarpLink *link = mRun.editor ? mRun.editor->link() : nullptr;
+    if (!link)
+        return;
+    // A read hands over to a grab point and back once when a file was bad:
+    // the editor is done only when none of its sequences is left.
+    const bool busy = mRun.kind == Read
+                          ? (link->downloadState() != 0 || link->playState() != 0 || link->longCmdState() != 0)
+                          : link->uploadState() != 0;
+    if (busy)
+        return;
+    const QString expected = mRun.kind == Read ? QStringLiteral("receive") : QStringLiteral("send");
+    mSteps[mRun.kind].value = finalValue(mRun.kind);
+    endProjector(ok && sequence == expected ? Outcome::Done : Outcome::Failed);
+}
+
+void WarpSlotSequence::onDeadline()
+{
+    if (!mRun.active || mRun.ip.isEmpty())
+        return;
+    // The projector did not finish within its time: its step waits no more.
+    mSteps[mRun.kind].commandId = 0;
+    mSteps[mRun.kind].failed = true;
+    endProjector(Outcome::Failed);
 }
 
 // ---------------------------------------------------------------- operations
@@ -331,12 +363,30 @@ void WarpSlotSequence::startWarpSlotQuery(const QString &ip)
     });
 }
 
-bool WarpSlotSequence::runProjector(StepKind kind, const QString &ip)
+void WarpSlotSequence::startRun(Run run)
+{
+    if (mRun.active) {
+        mPending.append(run);
+        return;
+    }
+    mRun = run;
+    mRun.active = true;
+    mCancelled = false;
+    // The single read shows no progress.
+    if (mRun.group || mRun.kind == Write)
+        showProgress();
+    proceed();
+}
+
+bool WarpSlotSequence::startProjector(const QString &ip)
 {
     if (!mHost || !mHost->hasFunction(ip, kMemory))
         return false;
+    StepKind kind = mRun.kind;
     Step &step = mSteps[kind];
     step.failed = false;
+    mRun.ip = ip;
+    mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
     if (mHost->hasFunction(ip, kNetMode)) {
         step.value = 1;
         sendStep(kind, NetMode, ip, 1);
@@ -344,110 +394,149 @@ bool WarpSlotSequence::runProjector(StepKind kind, const QString &ip)
         step.value = 2;
         sendStep(kind, AddressQuery, ip);
     }
-    QPointer<WarpSlotSequence> self(this);
-    for (int i = 0; i < mTiming.loopWaits && inProgress(kind); ++i) {
-        mHost->delayMs(mTiming.loopWaitMs);
-        if (!self)
-            return true;
-    }
-    // A projector that did not finish is named, so that the user knows
-    // which one to look at.
-    if (step.failed || inProgress(kind)) {
-        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
-                          : tr("%1: the custom warp was not written.").arg(ip));
-    }
-    step.commandId = 0;
     return true;
 }
 
-void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpItem>> &editors,
-                                const std::function<bool(const QString &ip)> &takesPart)
+void WarpSlotSequence::proceed()
 {
-    QPointer<WarpSlotSequence> self(this);
-    // A projector is read or written once, however many editors show it.
-    QStringList visited;
-    for (int i = 0; i < editors.size(); ++i) {
+    const StepKind kind = mRun.kind;
+    if (!mRun.group) {
+        if (mRun.next > 0) {
+            endRun();
+            return;
+        }
+        mRun.next = 1;
+        const QString ip = mRun.single;
+        if (startProjector(ip))
+            return;
+        note(kind == Read ? tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip)
+                          : tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
+        mRun.outcomes.append({ip, Outcome::LeftOut, QString()});
+        endRun();
+        return;
+    }
+    while (mRun.next < mRun.editors.size()) {
+        const int i = mRun.next;
         if (mCancelled) {
             int left = 0;
-            for (int j = i; j < editors.size(); ++j)
-                left += editors.at(j) ? 1 : 0;
+            for (int j = i; j < mRun.editors.size(); ++j)
+                left += mRun.editors.at(j) ? 1 : 0;
             if (left == 1)
                 note(kind == Read ? tr("Stopped: the custom warp of 1 projector was not read.")
                                   : tr("Stopped: the custom warp of 1 projector was not written."));
             else if (left > 1)
                 note(kind == Read ? tr("Stopped: the custom warp of %1 projectors was not read.").arg(left)
                                   : tr("Stopped: the custom warp of %1 projectors was not written.").arg(left));
-            return;
+            for (int j = i; j < mRun.editors.size(); ++j) {
+                const CustomWarpItem *e = mRun.editors.at(j);
+                if (e && !mRun.visited.contains(e->data().mProjIP)) {
+                    mRun.visited << e->data().mProjIP;
+                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString()});
+                }
+            }
+            break;
         }
-        // An editor removed by a rebuild of the grid while the loop waited
-        // is passed over.
-        CustomWarpItem *editor = editors.at(i);
+        ++mRun.next;
+        // An editor removed by a rebuild of the grid meanwhile is passed over.
+        CustomWarpItem *editor = mRun.editors.at(i);
         if (!editor)
             continue;
         const QString ip = editor->data().mProjIP;
-        if (visited.contains(ip) || (takesPart && !takesPart(ip)))
+        // A projector is read or written once, however many editors show it.
+        if (mRun.visited.contains(ip))
             continue;
-        visited << ip;
-        runProjector(kind, ip);
-        if (!self)
+        mRun.visited << ip;
+        const QString why = mRun.whyLeftOut ? mRun.whyLeftOut(ip) : QString();
+        if (!why.isEmpty()) {
+            mRun.outcomes.append({ip, Outcome::LeftOut, why});
+            continue;
+        }
+        if (startProjector(ip))
             return;
+        mRun.outcomes.append({ip, Outcome::LeftOut, QString()});
     }
+    endRun();
+}
+
+void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why)
+{
+    if (!mRun.active || mRun.ip.isEmpty())
+        return;
+    const StepKind kind = mRun.kind;
+    const QString ip = mRun.ip;
+    mDeadline->stop();
+    disconnect(mRun.editorEnd);
+    mRun.editor = nullptr;
+    mRun.ip.clear();
+    mSteps[kind].commandId = 0;
+    // A projector that did not finish is named, so that the user knows
+    // which one to look at.
+    if (result == Outcome::Failed)
+        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
+                          : tr("%1: the custom warp was not written.").arg(ip));
+    mRun.outcomes.append({ip, result, why});
+    proceed();
+}
+
+void WarpSlotSequence::endRun()
+{
+    const StepKind kind = mRun.kind;
+    const bool group = mRun.group;
+    const std::function<void()> then = mRun.then;
+    mDeadline->stop();
+    mSteps[kind].value = 0;
+    mRun.active = false;
+    mRun.editors.clear();
+    closeProgress();
+    QPointer<WarpSlotSequence> self(this);
+    emit transferEnded(kind, group);
+    if (then)
+        then();
+    if (self && !mRun.active && !mPending.isEmpty())
+        startRun(mPending.takeFirst());
 }
 
 void WarpSlotSequence::downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
-                                     const std::function<bool(const QString &ip)> &takesPart)
+                                     const std::function<QString(const QString &ip)> &whyLeftOut,
+                                     const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mReadBack = readBack;
-    mCancelled = false;
-    showProgress();
-    runGroup(Read, editors, takesPart);
-    if (!self)
-        return;
-    mSteps[Read].value = 0;
-    closeProgress();
+    Run run;
+    run.kind = Read;
+    run.group = true;
+    run.readBack = readBack;
+    run.editors = editors;
+    run.whyLeftOut = whyLeftOut;
+    run.then = then;
+    startRun(run);
 }
 
-void WarpSlotSequence::downloadWarp(const QString &ip)
+void WarpSlotSequence::downloadWarp(const QString &ip, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mReadBack = true;
-    mCancelled = false;
-    if (!runProjector(Read, ip)) {
-        note(tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip));
-        return;
-    }
-    if (self)
-        mSteps[Read].value = 0;
+    Run run;
+    run.kind = Read;
+    run.readBack = true;
+    run.single = ip;
+    run.then = then;
+    startRun(run);
 }
 
-void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors)
+void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mCancelled = false;
-    showProgress();
-    runGroup(Write, editors, {});
-    if (!self)
-        return;
-    mSteps[Write].value = 0;
-    closeProgress();
+    Run run;
+    run.kind = Write;
+    run.group = true;
+    run.editors = editors;
+    run.then = then;
+    startRun(run);
 }
 
-void WarpSlotSequence::uploadWarp(const QString &ip)
+void WarpSlotSequence::uploadWarp(const QString &ip, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mCancelled = false;
-    showProgress();
-    if (!mHost || !mHost->hasFunction(ip, kMemory)) {
-        note(tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
-        closeProgress();
-        return;
-    }
-    runProjector(Write, ip);
-    if (!self)
-        return;
-    mSteps[Write].value = 0;
-    closeProgress();
+    Run run;
+    run.kind = Write;
+    run.single = ip;
+    run.then = then;
+    startRun(run);
 }
 
 // ---------------------------------------------------------------- reports

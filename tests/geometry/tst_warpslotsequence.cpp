@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 class TestWarpSlotSequence : public QObject
 {
@@ -31,6 +33,8 @@ private slots:
     void failureEndsTheStepAndTheLoopMovesOn();
     void strayReplyOfAnotherProjectorIsPassedOver();
     void cancelStopsBeforeTheNextProjector();
+    void groupTransfersKeepTheWireOrder_data();
+    void groupTransfersKeepTheWireOrder();
 
 private:
     std::unique_ptr<WarpViewFixture> f;
@@ -60,6 +64,13 @@ private:
         f->routeTransfers(single->editors());
         single->sequence()->setTiming(timing);
         return single.get();
+    }
+    // Starts a read or a write of `view` and waits until it is over.
+    static bool whole(CustomWarpView *view, const std::function<void()> &start, int ms = 90000)
+    {
+        QSignalSpy ended(view->sequence(), &WarpSlotSequence::transferEnded);
+        start();
+        return !ended.isEmpty() || ended.wait(ms);
     }
     // The lines that follow a prefix's placeholder for the address.
     QStringList expand(const QStringList &lines, int n) const
@@ -126,10 +137,12 @@ void TestWarpSlotSequence::writeSequence()
     QVERIFY(WarpViewFixture::storeSlot(ip, 2));
     CustomWarpView *view = multiView ? static_cast<CustomWarpView *>(this->multiView({2}))
                                      : static_cast<CustomWarpView *>(singleView(2));
-    if (multiView)
-        multi->uploadWarp(ip);
-    else
-        single->uploadWarp(ip);
+    QVERIFY(whole(view, [&] {
+        if (multiView)
+            multi->uploadWarp(ip);
+        else
+            single->uploadWarp(ip);
+    }));
 
     // The view's lines, then the editor's upload of memory 2 to the address
     // the projector gave.
@@ -163,7 +176,7 @@ void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
         }
     } counter(&shows);
     view->sequence()->progressDialog()->installEventFilter(&counter);
-    view->uploadWarp(f->address(2));
+    QVERIFY(whole(view, [&] { view->uploadWarp(f->address(2)); }));
     // The dialog came and went; the projector heard nothing and the user
     // is told why.
     QCOMPARE(shows, 1);
@@ -181,7 +194,7 @@ void TestWarpSlotSequence::readWithoutReadBackGivesAddressesOnly()
         QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
     }
     GeoMultiMain *view = multiView({2, 3});
-    view->downloadWarps(false);
+    QVERIFY(whole(view, [&] { view->downloadWarps(false); }));
     for (int n : {2, 3}) {
         QCOMPARE(f->received(n), (QStringList{"op network_mode = 1", "op network_ip_address ?"}));
         QCOMPARE(view->findEditor(f->address(n))->data().mTransferIP, f->address(n));
@@ -197,7 +210,7 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     for (int n : {2, 3})
         QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
     GeoMultiMain *view = multiView({2, 3});
-    view->downloadWarps(true);
+    QVERIFY(whole(view, [&] { view->downloadWarps(true); }));
     const QStringList first = f->received(2);
     QVERIFY2(first.size() > 3, qPrintable(first.join('\n')));
     QCOMPARE(first.mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
@@ -205,7 +218,7 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     QCOMPARE(f->received(3), QStringList());
 
     // A group write takes every projector with a warp memory.
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QCOMPARE(f->received(3).mid(0, 3),
              (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
 }
@@ -256,10 +269,12 @@ void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor()
     QCOMPARE(selected->data().mProjIP, first);
     QCOMPARE(selected->data().mWarpSlot, 1);
 
-    if (multiView)
-        multi->uploadWarps();
-    else
-        single->uploadWarps();
+    QVERIFY(whole(view, [&] {
+        if (multiView)
+            multi->uploadWarps();
+        else
+            single->uploadWarps();
+    }));
 
     // Each projector's memory got its own projector's file.
     QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
@@ -284,7 +299,7 @@ void TestWarpSlotSequence::singleReadAsksForTheMemoryInUse()
     // projector which one it uses and reads that one.
     QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, {QStringLiteral("--preset"), QStringLiteral("custom_warp=2")}));
     CustomWarpSingleMain *view = singleView(2);
-    view->downloadWarp(f->address(2));
+    QVERIFY(whole(view, [&] { view->downloadWarp(f->address(2)); }));
     const QStringList got = f->received(2);
     QVERIFY2(got.size() > 3, qPrintable(got.join('\n')));
     QCOMPARE(got.mid(0, 4), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?",
@@ -337,7 +352,7 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
             secondStartedEarly = true;
     });
     watch.start(50);
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     watch.stop();
     QVERIFY(secondStartedEarly);
     QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
@@ -361,7 +376,7 @@ void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
     timing.watchdogMs = 6000;
     GeoMultiMain *view = multiView({2, 3}, timing);
     // The loop waits for the second projector past the first one's answer.
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QCOMPARE(f->received(2), QStringList{"op network_ip_address ?"});
     // The late address is not taken for the memory's answer: the second
     // projector's step waited on, and its failure is reported; nothing was
@@ -394,7 +409,7 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
         }
     });
     watch.start(20);
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     watch.stop();
     QVERIFY(cancelled);
     QVERIFY(!dialog->isVisible());
@@ -405,6 +420,64 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
     QCOMPARE(f->received(4), QStringList());
     QVERIFY2(f->host.console.contains(QStringLiteral("Stopped: the custom warp of 2 projectors was not written.")),
              qPrintable(f->host.console.join('\n')));
+}
+
+void TestWarpSlotSequence::groupTransfersKeepTheWireOrder_data()
+{
+    QTest::addColumn<bool>("write");
+    // Per projector: the view's commands, then the editor's own transfer
+    // sequence; the second projector starts after the first one's last line.
+    QTest::newRow("group write") << true;
+    QTest::newRow("group read") << false;
+}
+
+void TestWarpSlotSequence::groupTransfersKeepTheWireOrder()
+{
+    QFETCH(bool, write);
+    // Both projectors in one simulator, which prints every line it receives
+    // in the order it came.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3})
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(2), 1));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 2));
+    GeoMultiMain *view = multiView({2, 3});
+    // The read finds a warp in each memory.
+    if (!write)
+        QVERIFY(whole(view, [&] { view->uploadWarps(); }));
+    const int before = f->sims.front()->lines().size();
+    QVERIFY(whole(view, [&] {
+        if (write)
+            view->uploadWarps();
+        else
+            view->downloadWarps(true);
+    }));
+    QStringList heard;
+    static const QRegularExpression rx(QStringLiteral("^rx ([0-9.]+):\\d+ \"(.*)\"$"));
+    for (const QString &line : f->sims.front()->lines().mid(before)) {
+        const QRegularExpressionMatch m = rx.match(line);
+        if (m.hasMatch())
+            heard << m.captured(1).section(QLatin1Char('.'), 3) + QLatin1Char(' ')
+                         + QString::fromLatin1(SimProcess::unescape(m.captured(2))).trimmed();
+    }
+    QStringList expected;
+    for (const auto &p : {qMakePair(2, 1), qMakePair(3, 2)}) {
+        const QString at = QString::number(p.first) + QLatin1Char(' ');
+        const int slot = p.second;
+        expected << at + "op network_mode = 1" << at + "op network_ip_address ?"
+                 << at + QStringLiteral("op custom_warp = %1").arg(slot);
+        if (write)
+            expected << at + QStringLiteral("op custom_warp_send = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_write = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_send = %1").arg(slot + 100)
+                     << at + QStringLiteral("op custom_warp_write = %1").arg(slot + 100)
+                     << at + "op custom_warp_send = 0" << at + QStringLiteral("op custom_warp = %1").arg(slot);
+        else // the editor takes the received warp's grid (3 x 3) and tells the projector
+            expected << at + QStringLiteral("op custom_warp_receive = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_receive = %1").arg(slot + 100)
+                     << at + "op custom_warp_grid = 2" << at + "op custom_warp_receive = 0";
+    }
+    QVERIFY2(heard == expected, qPrintable(heard.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWarpSlotSequence)
