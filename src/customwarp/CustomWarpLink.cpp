@@ -179,13 +179,22 @@ QString CustomWarpLink::opOfKey(const char *key) const
     return function.isEmpty() || !mHost.opOf ? QString() : mHost.opOf(function, mProjIP);
 }
 
+QString CustomWarpLink::stepName(const char *key) const
+{
+    const QString function = mHost.functionOf ? CustomWarp::withoutBrackets(mHost.functionOf(QLatin1String(key))) : QString();
+    return function.isEmpty() ? QLatin1String(key) : function;
+}
+
 bool CustomWarpLink::sendKeyed(const char *key, bool withValue, int value, Sequence seq)
 {
+    if (seq != None)
+        mAwaitedStep[seq] = stepName(key);
     const QString op = opOfKey(key);
     if (op.isEmpty()) {
         // Without its key the line would read "op  = 1": nothing is sent.
         if (seq != None)
-            failSequence(seq, CustomWarp::CommandError);
+            failSequence(seq, CustomWarp::CommandError,
+                         tr("The projector's command file has no \"%1\" command.").arg(stepName(key)));
         else
             errorTcpCmd(CustomWarp::CommandError);
         return false;
@@ -301,8 +310,33 @@ void CustomWarpLink::commandFailed(int commandId, CustomWarp::TcpCmdError err)
 // A refused or unanswered command ends its sequence: the projector's mode is
 // closed with 0 (unless that was the command refused), the states go to 0,
 // the controls come back and nothing is saved.
-void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
+void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why)
 {
+    // A failed file transfer said first what went wrong; the exit commands
+    // that follow it may fail too.
+    if (seq != None && !(mTransferFailed && !mFailure.isEmpty())) {
+        const QString step = mAwaitedStep[seq];
+        switch (err) {
+        case CustomWarp::CommandTimeout:
+        case CustomWarp::Others:
+            setFailure(why.isEmpty() ? tr("The projector did not answer the \"%1\" command.").arg(step) : why,
+                       tr("Check that the projector is on and reachable, then try again."));
+            break;
+        case CustomWarp::UnknownCommand:
+            setFailure(why.isEmpty() ? tr("The projector does not know the \"%1\" command.").arg(step) : why,
+                       QString());
+            break;
+        case CustomWarp::IpEmpty:
+            setFailure(why.isEmpty() ? tr("The \"%1\" command could not be sent: the projector has no address.").arg(step)
+                                     : why,
+                       QString());
+            break;
+        default:
+            setFailure(why.isEmpty() ? tr("The projector refused the \"%1\" command.").arg(step) : why,
+                       tr("Wait until the projector shows a picture and no other transfer runs to it, then try again."));
+            break;
+        }
+    }
     int closing = -1; // 0: send mode, 1: receive mode, 2: long-command mode
     switch (seq) {
     case Send:
@@ -341,10 +375,19 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
         emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
 }
 
+void CustomWarpLink::setFailure(const QString &why, const QString &advice)
+{
+    mFailure = why;
+    mFailureAdvice = advice;
+    mStopped = false;
+}
+
 // A sequence that ends before its first command because its warp file was
 // not written: no mode was opened, so none is closed.
 void CustomWarpLink::abandonUnwritten(Sequence seq)
 {
+    const QString why = mHost.warpError ? mHost.warpError() : QString();
+    setFailure(why.isEmpty() ? tr("The warp file could not be made, nothing was sent.") : why, QString());
     allStatesIdle();
     closeProgress();
     emit sigEnableWarpControls(true);
@@ -453,6 +496,7 @@ void CustomWarpLink::startLongCommand()
 
 void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
 {
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     mWarpSlot = slot;
@@ -489,6 +533,7 @@ bool CustomWarpLink::slowPlayModel() const
 
 void CustomWarpLink::slotPlayWarpFile()
 {
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     allStatesIdle();
@@ -512,6 +557,7 @@ void CustomWarpLink::slotPlayWarpFile()
 
 void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
 {
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mDownError = false;
     mDownRetry = 0;
@@ -537,7 +583,8 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
                 // No receive command fits this smooth-picture state; no
                 // mode was opened, so none is closed.
                 DownloadWarpState = 0;
-                failSequence(Receive, CustomWarp::CommandError);
+                failSequence(Receive, CustomWarp::CommandError,
+                             tr("No receive command fits the projector's Smooth Picture setting."));
                 return;
             }
         }
@@ -547,6 +594,7 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
 
 void CustomWarpLink::slotDeleteWarpFile(CustomWarp::WarpSlot slot)
 {
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     UploadWarpState = DownloadWarpState = PlayWarpState = LongCmdState = 0;
@@ -560,12 +608,25 @@ void CustomWarpLink::slotCancelWarp()
         mProgressBar->setValue(0);
         mProgressBar->setFormat(QString());
     }
+    // The sequence that was running ends as stopped, not done.
+    const Sequence running = UploadWarpState ? Send
+                             : DownloadWarpState ? Receive
+                             : PlayWarpState ? Play
+                             : LongCmdState ? LongCmd
+                             : DeleteWarpState ? Clear
+                                               : None;
     mCancelWarp = true;
     mTftp->abort();
     allStatesIdle();
     for (int &a : mAwaited)
         a = 0;
     emit sigEnableWarpControls(true);
+    if (running != None) {
+        setFailure(tr("The transfer was stopped."), QString());
+        mStopped = true;
+        mTransferFailed = false;
+        emit sigSequenceFinished(QLatin1String(sequenceNames[running]), false);
+    }
 }
 
 // --- sequence steps on replies ---
@@ -891,6 +952,8 @@ void CustomWarpLink::receiveFailure(const QString &file)
     }
     if (mHost.log)
         mHost.log(tr("Invalid file for custom warp."));
+    setFailure(tr("The projector sent an invalid file (%1).").arg(QFileInfo(file).fileName()),
+               tr("Write a warp into the projector's memory, then read it again."));
     DownloadWarpState = 5;
     emitFor(Receive, [this] { emit sigRecvWarpCmd(0); });
 }
@@ -909,8 +972,14 @@ void CustomWarpLink::error(int err)
     case 6: text = tr("Command Error"); break;
     default: text = tr("Error"); break;
     }
+    const QString advice = tr("Check the network connection to the projector, then try again.");
+    const int n = int(mWarpSlot);
     if (DownloadWarpState == 2 || DownloadWarpState == 4) {
         QLOG_DEBUG() << "<Download:RecvExit>";
+        setFailure(tr("Reading the file %1 from the projector failed (%2).")
+                       .arg(DownloadWarpState == 2 ? QStringLiteral("CWF%1.txt").arg(n) : QStringLiteral("DPF%1.txt").arg(n),
+                            text.simplified()),
+                   advice);
         mDownError = true;
         if (mHost.log)
             mHost.log(text);
@@ -920,16 +989,28 @@ void CustomWarpLink::error(int err)
     }
     if (UploadWarpState == 2 || UploadWarpState == 5) {
         QLOG_DEBUG() << "<Upload:SendExit>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(UploadWarpState == 2 ? CustomWarpData::tempWarpTextPath(n)
+                                                           : CustomWarpData::tempWarpXmlPath(n))
+                                .fileName(),
+                            text.simplified()),
+                   advice);
         mTransferFailed = true;
         UploadWarpState = 7;
         emitFor(Send, [this] { emit sigSendWarpCmd(0); });
     } else if (PlayWarpState == 2) {
         QLOG_DEBUG() << "<Play:SendExit>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(CustomWarpData::tempWarpTextPath(n)).fileName(), text.simplified()),
+                   advice);
         mTransferFailed = true;
         PlayWarpState = 4;
         emitFor(Play, [this] { emit sigSendWarpCmd(0); });
     } else if (LongCmdState == 2) {
         QLOG_DEBUG() << "<LongCmd:ExitLCmd>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(CustomWarpData::nodeCommandPath()).fileName(), text.simplified()),
+                   advice);
         mTransferFailed = true;
         LongCmdState = 4;
         emitFor(LongCmd, [this] { emit sigSendLongCmd(0); });

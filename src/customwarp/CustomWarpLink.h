@@ -42,6 +42,8 @@ struct CustomWarpLinkHost
     std::function<QList<int>()> selection;
     std::function<void(int node)> selectNode;
     std::function<QString(const QList<int> &selection)> grabPointLine;
+    // Why the editor could not make the warp file it was asked for.
+    std::function<QString()> warpError;
     // Parent of the transfer progress dialog (the main window).
     std::function<QWidget *()> dialogParent;
 };
@@ -97,6 +99,14 @@ public:
     int longCmdState() const { return LongCmdState; }
     int deleteState() const { return DeleteWarpState; }
     bool downError() const { return mDownError; }
+    // What made the last failed sequence fail, as the user reads it: the
+    // step and what happened ("The projector did not answer the \"Custom
+    // Warp Write\" command."); empty after a sequence that did not fail.
+    QString failure() const { return mFailure; }
+    // What the user can do about that failure; empty when nothing is to be done.
+    QString failureAdvice() const { return mFailureAdvice; }
+    // The last sequence ended by Cancel.
+    bool stoppedByUser() const { return mStopped; }
     QList<int> lastGrabbedNodes() const { return mLastGrabbedNodes; }
 
 public slots:
@@ -157,7 +167,12 @@ private:
 
     void slotCmdResult(int commandId, const QString &sIP, const QString &sResult);
     void commandFailed(int commandId, CustomWarp::TcpCmdError err);
-    void failSequence(Sequence seq, CustomWarp::TcpCmdError err);
+    // Ends a sequence as failed; `why` says what failed (by default what
+    // the error means for the command the sequence waited for).
+    void failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why = QString());
+    void setFailure(const QString &why, const QString &advice);
+    // The function a widget key stands for, as the user reads it.
+    QString stepName(const char *key) const;
     void abandonUnwritten(Sequence seq);
     // Sends a command of the table; the sequence that waits for its reply is
     // remembered. False (and "Command Error") when the function has no key.
@@ -211,8 +226,12 @@ private:
     // command in flight.
     int mNextCommandId = 1;
     int mAwaited[6] = {0, 0, 0, 0, 0, 0};
+    QString mAwaitedStep[6]; // the function of the command each sequence waits for
     Sequence mSendingFor = None;
     bool mTransferFailed = false; // a file transfer of the running sequence failed
+    QString mFailure;
+    QString mFailureAdvice;
+    bool mStopped = false;
 
     QTftp *mTftp = nullptr;
     QPointer<QProgressDialog> mProgress;

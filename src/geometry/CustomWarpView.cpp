@@ -9,6 +9,7 @@
 #include "projectors/ProjectorGroupGrid.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warpeditor/MeshScene.h"
+#include "widgets/CMsgBox.h"
 #include "widgets/CellGridFit.h"
 #include "warpeditor/MeshWidget.h"
 
@@ -59,6 +60,54 @@ void CustomWarpView::createSequence(bool singleView)
         hooks.viewEditor = [this] { return currentEditor(); };
     hooks.shown = [this] { return !isHidden(); };
     mSequence = new WarpSlotSequence(mHost, style, hooks, this);
+    connect(mSequence, &WarpSlotSequence::transferEnded, this, &CustomWarpView::sayTransferEnd);
+}
+
+void CustomWarpView::showProblem(const QString &text)
+{
+    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    // Open, not run: the transfers and the rest of the window go on meanwhile.
+    auto *box = new CMsgBox(parent);
+    box->setObjectName(QStringLiteral("warpTransferProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(tr("Custom Warp"), text, QDialogButtonBox::Ok, QSize());
+    box->open();
+}
+
+QString CustomWarpView::failureText(bool write, const QString &ip, const QString &why, const QString &advice)
+{
+    QStringList lines{write ? tr("Writing the custom warp to %1 failed.").arg(ip)
+                            : tr("Reading the custom warp from %1 failed.").arg(ip)};
+    if (!why.isEmpty())
+        lines << why;
+    if (!advice.isEmpty())
+        lines << advice;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CustomWarpView::sayTransferEnd(int kind, bool group)
+{
+    const bool write = kind == WarpSlotSequence::Write;
+    const QList<WarpSlotSequence::Outcome> outcomes = mSequence->report();
+    if (!group) {
+        // One projector: a failure or a projector that was left out is said.
+        if (outcomes.isEmpty())
+            return;
+        const WarpSlotSequence::Outcome &o = outcomes.first();
+        if (o.result == WarpSlotSequence::Outcome::Failed)
+            showProblem(failureText(write, o.ip, o.why, o.advice));
+        else if (o.result == WarpSlotSequence::Outcome::LeftOut)
+            showProblem((write ? tr("Nothing was written to %1.") : tr("Nothing was read from %1.")).arg(o.ip)
+                        + (o.why.isEmpty() ? QString() : QLatin1Char('\n') + o.why));
+        return;
+    }
+    QStringList failed;
+    for (const WarpSlotSequence::Outcome &o : outcomes) {
+        if (o.result == WarpSlotSequence::Outcome::Failed)
+            failed << (write ? tr("Not written to %1: %2") : tr("Not read from %1: %2")).arg(o.ip, o.why);
+    }
+    if (!failed.isEmpty())
+        showProblem(failed.join(QLatin1Char('\n')));
 }
 
 CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
@@ -373,12 +422,18 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
     if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr)
         connect(editor, &CustomWarpItem::sigSetNeedWrite, page, &GeoWidget::slotSetNeedWrite);
     // The outcome of every projector sequence reaches the status bar; a
-    // failure stays there until the next message.
+    // failure stays there until the next message. A write that fails on its
+    // own (not within a read or write of the view, which says how it ended)
+    // is said in a box naming the projector and the step.
     if (CustomWarpLink *link = editor->link()) {
-        connect(link, &CustomWarpLink::sigSequenceFinished, this, [this](const QString &sequence, bool ok) {
+        QPointer<CustomWarpItem> from(editor);
+        connect(link, &CustomWarpLink::sigSequenceFinished, this, [this, from, link](const QString &sequence, bool ok) {
             // A grab point follows every selection: only its failure is news.
             if (mHost && !(ok && sequence == QLatin1String("long")))
                 mHost->displayStatusMessage(sequenceOutcome(sequence, ok));
+            if (!ok && from && sequence == QLatin1String("send") && !link->stoppedByUser()
+                && !(mSequence && mSequence->running()))
+                showProblem(failureText(true, from->data().mProjIP, link->failure(), link->failureAdvice()));
         });
     }
     if (MeshWidget *mesh = editor->meshWidget()) {

@@ -71,6 +71,9 @@ public:
     // Status-bar text of a finished editor sequence ("send", "play",
     // "receive", "clear", "long"); failures start with "Error".
     static QString sequenceOutcome(const QString &sequence, bool ok);
+    // The box text of a failed write or read of a projector: what failed
+    // where, why, and what the user can do.
+    static QString failureText(bool write, const QString &ip, const QString &why, const QString &advice);
 
     double distance1() const { return mDistance1; }
     double distance2() const { return mDistance2; }
@@ -211,6 +214,10 @@ protected:
     // Sends the warp of an editor (or the current one) to the masking views;
     // without either the default warp.
     void sendWarpParams(CustomWarpItem *editor);
+    // A read or write of the view's sequence is over: what went wrong is said.
+    void sayTransferEnd(int kind, bool group);
+    // A box (not waited for) over the window.
+    void showProblem(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

@@ -111,10 +111,13 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
                                                           ? MyTcpSocket::commandKey(line)
                                                           : op);
 
+    step.function = function.isEmpty() ? objectName : function;
+
     QLOG_DEBUG() << logTag() + QStringLiteral(" Send TCP commands: IP = ") + ip + QStringLiteral(", cmd = ") + line;
     if (ip.isEmpty() || line.isEmpty()) {
         errorTcpCmd(CustomWarp::IpEmpty);
-        fail(kind);
+        fail(kind, ip.isEmpty() ? tr("The projector has no address.")
+                                : tr("The projector's command file has no \"%1\" command.").arg(step.function));
         return false;
     }
     const int id = mNextCommandId++;
@@ -159,13 +162,14 @@ void WarpSlotSequence::onReply(int commandId, const QString &leading, const QStr
     if (reply.unknownCommand) {
         errorTcpCmd(CustomWarp::UnknownCommand);
         if (waited)
-            fail(kind);
+            fail(kind, tr("The projector does not know the \"%1\" command.").arg(mSteps[kind].function));
         return;
     }
     if (reply.refused || (reply.names(key) && reply.value == QLatin1String("NA"))) {
         errorTcpCmd(CustomWarp::CommandError);
         if (waited)
-            fail(kind);
+            fail(kind, tr("The projector refused the \"%1\" command.").arg(mSteps[kind].function),
+                 tr("Wait until the projector shows a picture and no other transfer runs to it, then try again."));
         return;
     }
     // Only the awaited answer moves a step: the same connection, the
@@ -186,16 +190,26 @@ void WarpSlotSequence::onEnding(int commandId, int iIdx, int iTotal, int iErr, c
     errorTcpCmd(iErr == 999 ? CustomWarp::CommandTimeout : CustomWarp::Others);
     StepKind kind = Query;
     if (awaiting(commandId, &kind))
-        fail(kind);
+        fail(kind, tr("The projector did not answer the \"%1\" command.").arg(mSteps[kind].function), noAnswerAdvice());
 }
 
-void WarpSlotSequence::fail(StepKind kind)
+QString WarpSlotSequence::editorGone()
+{
+    return tr("Its editor was closed meanwhile.");
+}
+
+QString WarpSlotSequence::noAnswerAdvice()
+{
+    return tr("Check that the projector is on and reachable, then try again.");
+}
+
+void WarpSlotSequence::fail(StepKind kind, const QString &why, const QString &advice)
 {
     mSteps[kind].value = 0;
     mSteps[kind].commandId = 0;
     mSteps[kind].failed = true;
     if (kind != Query && mRun.active && mRun.kind == kind && mSteps[kind].ip == mRun.ip)
-        endProjector(Outcome::Failed);
+        endProjector(Outcome::Failed, why, advice);
 }
 
 bool WarpSlotSequence::takeTransferAddress(CustomWarpItem *editor, const QString &value)
@@ -225,7 +239,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         if (kind == Query) {
             // The answer is the view's editor's transfer address.
             if (!takeTransferAddress(mHooks.viewEditor ? mHooks.viewEditor() : nullptr, value)) {
-                fail(kind);
+                fail(kind, QString());
                 return;
             }
             step.value = 0;
@@ -234,11 +248,12 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         if (!editor) {
             step.value = finalValue(kind);
-            endProjector(Outcome::LeftOut);
+            endProjector(Outcome::LeftOut, editorGone());
             return;
         }
         if (!takeTransferAddress(editor, value)) {
-            fail(kind);
+            fail(kind, tr("The projector gave no valid address for the transfer (%1).").arg(value),
+                 tr("Check the projector's network settings, then try again."));
             return;
         }
         if (kind == Read && !mRun.readBack) {
@@ -261,7 +276,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         note(kind == Read ? tr("%1: no custom warp memory is stored for it in the project, nothing was read.").arg(ip)
                           : tr("%1: no custom warp memory is stored for it in the project, nothing was written.").arg(ip));
         step.value = finalValue(kind);
-        endProjector(Outcome::LeftOut);
+        endProjector(Outcome::LeftOut, tr("No custom warp memory is chosen for it in the project."));
         return;
     }
     case 3: {
@@ -269,7 +284,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         if (!editor) {
             step.value = finalValue(kind);
-            endProjector(Outcome::LeftOut);
+            endProjector(Outcome::LeftOut, editorGone());
             return;
         }
         runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
@@ -290,7 +305,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         if (editor && mRun.readBack)
             note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
         step.value = finalValue(kind);
-        endProjector(Outcome::LeftOut);
+        endProjector(Outcome::LeftOut, editor ? tr("The projector uses no custom warp memory.") : editorGone());
         return;
     }
     default:
@@ -303,7 +318,7 @@ void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editor, CustomWa
     CustomWarpLink *link = editor ? editor->link() : nullptr;
     if (!isUserSlot(slot) || !link) {
         mSteps[kind].value = finalValue(kind);
-        endProjector(Outcome::LeftOut);
+        endProjector(Outcome::LeftOut, link ? tr("No custom warp memory is chosen for it.") : editorGone());
         return;
     }
     // The editor's transfer ends with one of its link's sequences; it may
@@ -331,7 +346,10 @@ void WarpSlotSequence::onEditorEnded(const QString &sequence, bool ok)
         return;
     const QString expected = mRun.kind == Read ? QStringLiteral("receive") : QStringLiteral("send");
     mSteps[mRun.kind].value = finalValue(mRun.kind);
-    endProjector(ok && sequence == expected ? Outcome::Done : Outcome::Failed);
+    if (ok && sequence == expected)
+        endProjector(Outcome::Done);
+    else
+        endProjector(Outcome::Failed, link->failure(), link->failureAdvice());
 }
 
 void WarpSlotSequence::onDeadline()
@@ -339,9 +357,14 @@ void WarpSlotSequence::onDeadline()
     if (!mRun.active || mRun.ip.isEmpty())
         return;
     // The projector did not finish within its time: its step waits no more.
-    mSteps[mRun.kind].commandId = 0;
-    mSteps[mRun.kind].failed = true;
-    endProjector(Outcome::Failed);
+    Step &step = mSteps[mRun.kind];
+    const bool transferring = mRun.editor || mRun.editorEnd;
+    step.commandId = 0;
+    step.failed = true;
+    endProjector(Outcome::Failed,
+                 transferring ? tr("The projector did not finish the transfer in time.")
+                              : tr("The projector did not answer the \"%1\" command in time.").arg(step.function),
+                 noAnswerAdvice());
 }
 
 // ---------------------------------------------------------------- operations
@@ -411,7 +434,7 @@ void WarpSlotSequence::proceed()
             return;
         note(kind == Read ? tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip)
                           : tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
-        mRun.outcomes.append({ip, Outcome::LeftOut, QString()});
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
         endRun();
         return;
     }
@@ -431,7 +454,7 @@ void WarpSlotSequence::proceed()
                 const CustomWarpItem *e = mRun.editors.at(j);
                 if (e && !mRun.visited.contains(e->data().mProjIP)) {
                     mRun.visited << e->data().mProjIP;
-                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString()});
+                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString(), QString()});
                 }
             }
             break;
@@ -448,17 +471,17 @@ void WarpSlotSequence::proceed()
         mRun.visited << ip;
         const QString why = mRun.whyLeftOut ? mRun.whyLeftOut(ip) : QString();
         if (!why.isEmpty()) {
-            mRun.outcomes.append({ip, Outcome::LeftOut, why});
+            mRun.outcomes.append({ip, Outcome::LeftOut, why, QString()});
             continue;
         }
         if (startProjector(ip))
             return;
-        mRun.outcomes.append({ip, Outcome::LeftOut, QString()});
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
     }
     endRun();
 }
 
-void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why)
+void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why, const QString &advice)
 {
     if (!mRun.active || mRun.ip.isEmpty())
         return;
@@ -466,6 +489,7 @@ void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why)
     const QString ip = mRun.ip;
     mDeadline->stop();
     disconnect(mRun.editorEnd);
+    mRun.editorEnd = QMetaObject::Connection();
     mRun.editor = nullptr;
     mRun.ip.clear();
     mSteps[kind].commandId = 0;
@@ -474,7 +498,7 @@ void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why)
     if (result == Outcome::Failed)
         note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
                           : tr("%1: the custom warp was not written.").arg(ip));
-    mRun.outcomes.append({ip, result, why});
+    mRun.outcomes.append({ip, result, why, advice});
     proceed();
 }
 

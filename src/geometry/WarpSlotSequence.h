@@ -82,8 +82,10 @@ public:
         enum Result { Done, LeftOut, Failed, Stopped };
         QString ip;
         Result result = Done;
-        // Why it was left out or what failed (may be empty).
+        // Why it was left out or what failed (may be empty), and what the
+        // user can do about a failure.
         QString why;
+        QString advice;
     };
 
     WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent);
@@ -137,6 +139,7 @@ private:
         QString ip;
         int commandId = 0; // the command whose answer the step waits for
         QString key;       // that command's key
+        QString function;  // and its function, as the user reads it
         bool failed = false;
     };
     enum Command { NetMode, AddressQuery, SlotSet, SlotQuery };
@@ -172,8 +175,8 @@ private:
     void onEnding(int commandId, int iIdx, int iTotal, int iErr, const QString &sMsg);
     // The step that waits for the answer to a command.
     bool awaiting(int commandId, StepKind *kind) const;
-    // The step ends for its projector as a failure.
-    void fail(StepKind kind);
+    // The step ends for its projector as a failure; `why` says what failed.
+    void fail(StepKind kind, const QString &why, const QString &advice = QString());
     void advance(StepKind kind, const QString &ip, const QString &value);
     // Takes the address answer for the editor; false when the answer is no
     // address.
@@ -189,8 +192,10 @@ private:
     void runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot);
     void onEditorEnded(const QString &sequence, bool ok);
     void onDeadline();
+    static QString noAnswerAdvice();
+    static QString editorGone();
     // The projector in progress is over; the run goes on.
-    void endProjector(Outcome::Result result, const QString &why = QString());
+    void endProjector(Outcome::Result result, const QString &why = QString(), const QString &advice = QString());
     void endRun();
     void note(const QString &text);
     void showProgress();

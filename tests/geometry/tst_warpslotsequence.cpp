@@ -324,16 +324,23 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn_data()
 {
     QTest::addColumn<QStringList>("misbehaviour");
     QTest::addColumn<QString>("report");
-    QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>";
-    QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>";
-    QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>";
-    QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>";
+    // What the user is told about the projector: the step and what happened.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>"
+                            << "The projector did not answer the \"Network Mode\" command.";
+    QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>"
+                                          << "The projector refused the \"Custom Warp\" command.";
+    QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>"
+                                    << "The projector refused the \"Custom Warp\" command.";
+    QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>"
+                                    << "The projector does not know the \"Custom Warp\" command.";
 }
 
 void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
 {
     QFETCH(QStringList, misbehaviour);
     QFETCH(QString, report);
+    QFETCH(QString, why);
     // The first projector fails, the second answers.
     QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, misbehaviour));
     QVERIFY(f->startSim({{3, QStringLiteral("QL-1080")}}));
@@ -360,6 +367,11 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     QVERIFY(f->received(2).size() <= 3);
     QCOMPARE(f->received(3).mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
     QCOMPARE(view->sequence()->writeStep(), 0);
+    const QList<WarpSlotSequence::Outcome> outcomes = view->sequence()->report();
+    QCOMPARE(outcomes.size(), 2);
+    QCOMPARE(outcomes.first().ip, f->address(2));
+    QCOMPARE(outcomes.first().result, WarpSlotSequence::Outcome::Failed);
+    QCOMPARE(outcomes.first().why, why);
 }
 
 void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
