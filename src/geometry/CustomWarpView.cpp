@@ -53,7 +53,6 @@ void CustomWarpView::createSequence(bool singleView)
     WarpSlotSequence::Style style;
     style.viewName = QLatin1String(metaObject()->className());
     style.prefixedCommands = !singleView;
-    style.queryUnstoredSlot = singleView;
     WarpSlotSequence::Hooks hooks;
     hooks.findEditor = [this](const QString &ip) { return findEditor(ip); };
     if (singleView)
@@ -72,6 +71,12 @@ void CustomWarpView::showProblem(const QString &text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setUp(tr("Custom Warp"), text, QDialogButtonBox::Ok, QSize());
     box->open();
+}
+
+void CustomWarpView::showNotice(const QString &text)
+{
+    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    CMsgBox::showNotice(parent, tr("Custom Warp"), text, 3500, false)->setObjectName(QStringLiteral("warpTransferDone"));
 }
 
 QString CustomWarpView::failureText(bool write, const QString &ip, const QString &why, const QString &advice)
@@ -101,13 +106,50 @@ void CustomWarpView::sayTransferEnd(int kind, bool group)
                         + (o.why.isEmpty() ? QString() : QLatin1Char('\n') + o.why));
         return;
     }
-    QStringList failed;
+    // A group: every projector is named, what was done, what was left out
+    // and why, what failed and where. The grid build only asks for the
+    // transfer addresses: it speaks only of failures.
+    const bool addressesOnly = mSequence->lastReadAddressesOnly();
+    QStringList done, stopped, said, advice;
     for (const WarpSlotSequence::Outcome &o : outcomes) {
-        if (o.result == WarpSlotSequence::Outcome::Failed)
-            failed << (write ? tr("Not written to %1: %2") : tr("Not read from %1: %2")).arg(o.ip, o.why);
+        if (o.result == WarpSlotSequence::Outcome::Failed && !o.advice.isEmpty() && !advice.contains(o.advice))
+            advice << o.advice;
+        switch (o.result) {
+        case WarpSlotSequence::Outcome::Done:
+            done << o.ip;
+            break;
+        case WarpSlotSequence::Outcome::LeftOut:
+            if (!addressesOnly)
+                said << tr("Left out %1: %2").arg(o.ip, o.why);
+            break;
+        case WarpSlotSequence::Outcome::Failed:
+            said << (write ? tr("Not written to %1: %2") : tr("Not read from %1: %2")).arg(o.ip, o.why);
+            break;
+        case WarpSlotSequence::Outcome::Stopped:
+            stopped << o.ip;
+            break;
+        }
     }
-    if (!failed.isEmpty())
-        showProblem(failed.join(QLatin1Char('\n')));
+    if (!stopped.isEmpty())
+        said << (write ? tr("Not written, as the transfer was stopped: %1.") : tr("Not read, as the transfer was stopped: %1."))
+                    .arg(stopped.join(QStringLiteral(", ")));
+    said += advice;
+    if (addressesOnly) {
+        if (!said.isEmpty())
+            showProblem(said.join(QLatin1Char('\n')));
+        return;
+    }
+    if (!done.isEmpty())
+        said.prepend((write ? tr("Written to the projectors: %1.") : tr("Read from the projectors: %1."))
+                         .arg(done.join(QStringLiteral(", "))));
+    if (outcomes.isEmpty())
+        said << (write ? tr("The view shows no projector: nothing was written.")
+                       : tr("The view shows no projector: nothing was read."));
+    // All done: a notice that closes by itself; anything else stays until read.
+    if (done.size() == outcomes.size() && !outcomes.isEmpty())
+        showNotice(said.join(QLatin1Char('\n')));
+    else
+        showProblem(said.join(QLatin1Char('\n')));
 }
 
 CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const

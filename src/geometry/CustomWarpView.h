@@ -216,8 +216,9 @@ protected:
     void sendWarpParams(CustomWarpItem *editor);
     // A read or write of the view's sequence is over: what went wrong is said.
     void sayTransferEnd(int kind, bool group);
-    // A box (not waited for) over the window.
+    // A box (not waited for) over the window; a notice closes by itself.
     void showProblem(const QString &text);
+    void showNotice(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

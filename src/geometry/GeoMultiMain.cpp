@@ -350,9 +350,19 @@ bool GeoMultiMain::storedCustomWarp(const QString &ip) const
 
 void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &then)
 {
+    // Only projectors on the custom warp are read; the others are named with
+    // the warp they use.
     mSequence->downloadWarps(
         mEditors, readBack,
-        [this](const QString &ip) { return storedCustomWarp(ip) ? QString() : QStringLiteral("not on the custom warp"); },
+        [this](const QString &ip) {
+            if (storedCustomWarp(ip))
+                return QString();
+            const QString active =
+                WarpViewRules::activeWarpOfValue(mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString());
+            return active.isEmpty() || active == QLatin1String("NA")
+                       ? tr("Its active warp is not known: it is not the custom warp.")
+                       : tr("Its active warp is %1, not the custom warp.").arg(active);
+        },
         then);
 }
 

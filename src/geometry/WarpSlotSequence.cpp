@@ -268,7 +268,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
             sendStep(kind, SlotSet, ip, stored);
             return;
         }
-        if (kind == Read && mStyle.queryUnstoredSlot) {
+        if (kind == Read) {
             step.value = 4;
             sendStep(kind, SlotQuery, ip);
             return;
@@ -299,6 +299,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         const int slot = value.toInt(&ok);
         if (editor && mRun.readBack && ok && isUserSlot(slot)) {
             editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
+            mRun.askedSlot = slot;
             runEditor(kind, editor, CustomWarp::WarpSlot(slot));
             return;
         }
@@ -346,8 +347,13 @@ void WarpSlotSequence::onEditorEnded(const QString &sequence, bool ok)
         return;
     const QString expected = mRun.kind == Read ? QStringLiteral("receive") : QStringLiteral("send");
     mSteps[mRun.kind].value = finalValue(mRun.kind);
-    if (ok && sequence == expected)
+    if (ok && sequence == expected) {
+        // The memory the projector named goes into the project with the
+        // warp read from it, so that the project shows that warp again.
+        if (mRun.kind == Read && mRun.askedSlot != 0)
+            Project::saveCustomWarpSlot(CustomWarpSlotInfo{mRun.ip, mRun.askedSlot});
         endProjector(Outcome::Done);
+    }
     else
         endProjector(Outcome::Failed, link->failure(), link->failureAdvice());
 }
@@ -409,6 +415,7 @@ bool WarpSlotSequence::startProjector(const QString &ip)
     Step &step = mSteps[kind];
     step.failed = false;
     mRun.ip = ip;
+    mRun.askedSlot = 0;
     mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
     if (mHost->hasFunction(ip, kNetMode)) {
         step.value = 1;

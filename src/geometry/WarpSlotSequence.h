@@ -24,7 +24,9 @@ class CustomWarpViewHost;
 // Per projector: the network service mode is switched on (when its model has
 // one), the address of its file service is asked (the transfer address of
 // that projector's editor), the warp memory stored in the project is set, and
-// the editor then reads or writes that memory by itself. A group loop changes
+// the editor then reads or writes that memory by itself. A read of a
+// projector whose memory the project does not store asks the projector which
+// memory it uses, reads that one and stores it in the project with the warp. A group loop changes
 // only the editor of the projector that answered: the editor the user has
 // selected keeps its own memory and its own transfer address. Three
 // independent steps run it: the query step (mode and address only), the read
@@ -51,9 +53,6 @@ public:
         // Commands go out with the projector's own prefix ("*", "&ADDRESS.")
         // instead of "op ".
         bool prefixedCommands = false;
-        // A read without a memory stored in the project asks the projector
-        // which memory it uses and reads that one (else it reads nothing).
-        bool queryUnstoredSlot = false;
     };
     // The time limits, changeable so that tests of silent projectors stay short.
     struct Timing
@@ -122,6 +121,8 @@ public:
     bool running() const { return mRun.active || !mPending.isEmpty(); }
     // Each projector of the last read or write, in the order visited.
     QList<Outcome> report() const { return mRun.outcomes; }
+    // The last read only asked for the transfer addresses (no warp was read).
+    bool lastReadAddressesOnly() const { return mRun.kind == Read && !mRun.readBack; }
 
 signals:
     // A read (kind Read) or a write (kind Write) of a group or of one
@@ -158,6 +159,7 @@ private:
         std::function<void()> then;
         QString ip; // the projector in progress
         QPointer<CustomWarpItem> editor; // its editor, once it reads or writes
+        int askedSlot = 0;               // the memory it named when asked (none stored)
         QMetaObject::Connection editorEnd;
         QList<Outcome> outcomes;
     };

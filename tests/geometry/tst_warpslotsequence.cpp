@@ -9,6 +9,8 @@
 #include "geometry/WarpSlotSequence.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -35,6 +37,7 @@ private slots:
     void cancelStopsBeforeTheNextProjector();
     void groupTransfersKeepTheWireOrder_data();
     void groupTransfersKeepTheWireOrder();
+    void groupReadAsksForUnstoredMemoriesAndSaysWhatItDid();
 
 private:
     std::unique_ptr<WarpViewFixture> f;
@@ -64,6 +67,30 @@ private:
         f->routeTransfers(single->editors());
         single->sequence()->setTiming(timing);
         return single.get();
+    }
+    // The text of the box a view opened about a read or write.
+    static QString boxText()
+    {
+        QString text;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (!top->isVisible() || !top->objectName().startsWith(QLatin1String("warpTransfer")))
+                        continue;
+                    for (QLabel *l : top->findChildren<QLabel *>())
+                        if (l->isVisible() && l->text().size() > text.size())
+                            text = l->text();
+                }
+                return !text.isEmpty();
+            },
+            10000);
+        return text;
+    }
+    static void closeBoxes()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName().startsWith(QLatin1String("warpTransfer")))
+                top->close();
     }
     // Starts a read or a write of `view` and waits until it is over.
     static bool whole(CustomWarpView *view, const std::function<void()> &start, int ms = 90000)
@@ -490,6 +517,49 @@ void TestWarpSlotSequence::groupTransfersKeepTheWireOrder()
                      << at + "op custom_warp_grid = 2" << at + "op custom_warp_receive = 0";
     }
     QVERIFY2(heard == expected, qPrintable(heard.join(QLatin1Char('\n'))));
+}
+
+void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
+{
+    // Four projectors: two on the custom warp with a warp in memory (the
+    // project stores the memory of the first only), one on keystone, one
+    // that never answers.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}, {4, QStringLiteral("QL-1080")}}));
+    QVERIFY(f->startSim({{5, QStringLiteral("QL-1080")}}, {QStringLiteral("--silent")}));
+    for (int n : {2, 3, 5})
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+    f->host.setActiveWarp(f->address(4), QStringLiteral("0"));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(2), 1));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 2));
+    WarpSlotSequence::Timing timing;
+    timing.watchdogMs = 800;
+    GeoMultiMain *view = multiView({2, 3, 4, 5}, timing);
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
+    QVERIFY(!f->memoryLines(3).filter(QStringLiteral(" written slot=2 ")).isEmpty());
+    // The project forgets the second projector's memory.
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 0));
+    closeBoxes();
+
+    QVERIFY(whole(view, [&] { view->downloadWarps(true); }));
+    // The second projector was asked which memory it uses, and read from it.
+    QCOMPARE(f->received(3).mid(f->received(3).lastIndexOf(QStringLiteral("op network_mode = 1")), 4),
+             (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?", "op custom_warp_receive = 2"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(3).filter(QStringLiteral("serving file=CWF2.txt")).isEmpty(), 5000);
+    // The project keeps that memory with the warp read from it.
+    QCOMPARE(Project::loadCustomWarpSlot(f->address(3)), 2);
+    QCOMPARE(view->findEditor(f->address(3))->data().mWarpSlot, 2);
+    // The keystone projector was not asked anything.
+    QVERIFY(!f->received(4).contains(QStringLiteral("op custom_warp ?")));
+
+    // One box says what was read, what was left out and why, what failed and where.
+    const QString said = boxText();
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1, %2.").arg(f->address(2), f->address(3))),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Left out %1: Its active warp is Keystone, not the custom warp.").arg(f->address(4))),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Not read from %1: The projector did not answer the \"Network Mode\" command.")
+                               .arg(f->address(5))),
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestWarpSlotSequence)
