@@ -5,6 +5,7 @@
 #include "link/QTftp.h"
 #include "log/QsLog.h"
 
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ WarpCommandSender gEditorSender(309);
 
 
 const char *const sequenceNames[] = {"", "send", "play", "receive", "clear", "long"};
+
+// A sum of a file's bytes; empty when the file cannot be read.
+QByteArray sumOfFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+}
 } // namespace
 
 CustomWarpLink::CustomWarpLink(const CustomWarpLinkHost &host, QObject *parent) : QObject(parent), mHost(host)
@@ -88,6 +96,9 @@ CustomWarpLink::~CustomWarpLink()
 void CustomWarpLink::setProjector(const QString &ip, int port, const QString &transferIP, const QString &leading,
                                   const QString &iChip, int dctVersion)
 {
+    // Another projector's memories hold what this editor never saw.
+    if (ip != mProjIP)
+        mHeld.clear();
     mProjIP = ip;
     mTcpPort = port;
     mTransferIP = transferIP;
@@ -372,7 +383,7 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err, con
     closeProgress();
     errorTcpCmd(err);
     if (seq != None)
-        emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
+        sequenceEnded(seq, false);
 }
 
 void CustomWarpLink::setFailure(const QString &why, const QString &advice)
@@ -391,7 +402,7 @@ void CustomWarpLink::abandonUnwritten(Sequence seq)
     allStatesIdle();
     closeProgress();
     emit sigEnableWarpControls(true);
-    emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
+    sequenceEnded(seq, false);
 }
 
 void CustomWarpLink::errorTcpCmd(CustomWarp::TcpCmdError err)
@@ -504,18 +515,19 @@ void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
         UploadWarpState = 0;
         return;
     }
-    emit sigSetNeedWrite(false);
     emit sigEnableWarpControls(false);
     allStatesIdle();
     resetProgress();
     const int n = int(slot);
     QFile::remove(CustomWarpData::tempWarpTextPath(n));
     QFile::remove(CustomWarpData::tempWarpXmlPath(n));
+    mSendingSum.clear();
     // A warp that cannot be written (the editor said why) is not sent.
     if (mHost.writeWarpText && !mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n))) {
         abandonUnwritten(Send);
         return;
     }
+    mSendingSum = sumOfFile(CustomWarpData::tempWarpTextPath(n));
     if (mDctVersion == 0 && mHost.writeWarpXml)
         mHost.writeWarpXml(n, CustomWarpData::tempWarpXmlPath(n));
     DownloadWarpState = 0;
@@ -539,7 +551,6 @@ void CustomWarpLink::slotPlayWarpFile()
     allStatesIdle();
     if (mWarpSlot == CustomWarp::SlotOff)
         return;
-    emit sigSetNeedWrite(true);
     emit sigEnableWarpControls(false);
     resetProgress();
     const int n = int(mWarpSlot);
@@ -548,6 +559,10 @@ void CustomWarpLink::slotPlayWarpFile()
         abandonUnwritten(Play);
         return;
     }
+    // Shown, not written: an edit the memory lacks when the warp differs
+    // from what the memory holds (a preview of the written warp is none).
+    const QByteArray played = sumOfFile(CustomWarpData::tempWarpTextPath(n));
+    emit sigSetNeedWrite(played.isEmpty() || played != mHeld.value(n));
     QTimer::singleShot(slowPlayModel() ? 310 : 0, this, [this, n] {
         PlayWarpState = 1;
         QLOG_DEBUG() << "<WarpSend>";
@@ -565,7 +580,6 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
     mWarpSlot = slot;
     if (slot == CustomWarp::SlotOff)
         return;
-    emit sigSetNeedWrite(false);
     emit sigEnableWarpControls(false);
     resetProgress();
     QTimer::singleShot(is472() ? 300 : 0, this, [this] {
@@ -625,7 +639,7 @@ void CustomWarpLink::slotCancelWarp()
         setFailure(tr("The transfer was stopped."), QString());
         mStopped = true;
         mTransferFailed = false;
-        emit sigSequenceFinished(QLatin1String(sequenceNames[running]), false);
+        sequenceEnded(running, false);
     }
 }
 
@@ -1068,5 +1082,24 @@ void CustomWarpLink::finish(Sequence seq, bool ok)
     if (mTransferFailed)
         ok = false;
     mTransferFailed = false;
+    sequenceEnded(seq, ok);
+}
+
+void CustomWarpLink::sequenceEnded(Sequence seq, bool ok)
+{
+    const int n = int(mWarpSlot);
+    if (seq == Send) {
+        // Written: the memory holds the editor's warp. Not written: it still
+        // lacks the editor's warp unless it held that warp already.
+        if (ok && !mSendingSum.isEmpty())
+            mHeld.insert(n, mSendingSum);
+        emit sigSetNeedWrite(mSendingSum.isEmpty() || mSendingSum != mHeld.value(n));
+    } else if (seq == Receive && ok) {
+        // The editor now shows what the memory holds.
+        mHeld.insert(n, sumOfFile(CustomWarpData::receivedWarpPath(n)));
+        emit sigSetNeedWrite(false);
+    } else if (seq == Clear && ok) {
+        mHeld.remove(n);
+    }
     emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), ok);
 }

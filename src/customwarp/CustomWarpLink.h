@@ -3,7 +3,9 @@
 #include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -151,6 +153,9 @@ signals:
     void sigSendLongCmd(int flag);
     void sigExeLongCmd();
     void sigEnableWarpControls(bool enabled);
+    // Whether the projector's memory lacks edits of the editor's warp: true
+    // once a warp that differs from what the memory holds is played, false
+    // once the warp is written or read back.
     void sigSetNeedWrite(bool write);
     // The slot's mesh is to be loaded from the project (a memory change).
     void sigOpenFromProject();
@@ -201,6 +206,8 @@ private:
     bool is472() const { return mIChip.contains(QLatin1String("472")); }
     bool slowPlayModel() const;
     void finish(Sequence seq, bool ok);
+    // Every end of a sequence: what the memory now holds, then the signal.
+    void sequenceEnded(Sequence seq, bool ok);
 
     CustomWarpLinkHost mHost;
     QString mProjIP;
@@ -231,6 +238,11 @@ private:
     bool mTransferFailed = false; // a file transfer of the running sequence failed
     QString mFailure;
     QString mFailureAdvice;
+    // What each warp memory holds as far as this editor knows (a sum of the
+    // warp text written into it or read from it), and the sum of the warp
+    // text a running send writes.
+    QHash<int, QByteArray> mHeld;
+    QByteArray mSendingSum;
     bool mStopped = false;
 
     QTftp *mTftp = nullptr;

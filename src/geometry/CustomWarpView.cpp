@@ -461,8 +461,14 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
     connect(editor, &CustomWarpItem::sigSetSymmetricByControl, this, &CustomWarpView::sigSetSymmetricByControl);
     connect(editor, &CustomWarpItem::sigSetSnapModeControl, this, &CustomWarpView::sigSetSnapModeControl);
     connect(editor, &CustomWarpItem::sigSetSpreadModeControl, this, &CustomWarpView::sigSetSpreadModeControl);
-    if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr)
-        connect(editor, &CustomWarpItem::sigSetNeedWrite, page, &GeoWidget::slotSetNeedWrite);
+    // Each editor speaks for its own projector's memory.
+    if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr) {
+        QPointer<CustomWarpItem> from(editor);
+        connect(editor, &CustomWarpItem::sigSetNeedWrite, page, [page, from](bool write) {
+            if (from)
+                page->setNeedWrite(from->data().mProjIP, write);
+        });
+    }
     // The outcome of every projector sequence reaches the status bar; a
     // failure stays there until the next message. A write that fails on its
     // own (not within a read or write of the view, which says how it ended)

@@ -293,6 +293,14 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
                   QStringLiteral("auto:custom"));
 }
 
+void GeoWidget::setNeedWrite(const QString &ip, bool v)
+{
+    if (v)
+        mUnwritten.insert(ip);
+    else
+        mUnwritten.remove(ip);
+}
+
 void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
 {
     auto *box = qobject_cast<QComboBox *>(widget);
@@ -300,7 +308,7 @@ void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
         return;
     qDebug().noquote() << "[GeoWidget] slotCntrlPnl_Changed:" << box->objectName() << functionOf(box->objectName());
     const QString text = CatalogueLabels::currentLabel(box);
-    if (mNeedWrite && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
+    if (needWrite(mIP) && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
         if (CMsgBox::ask(this, tr("Attention"), tr("Save changes to projector before leaving ?"),
                          QDialogButtonBox::Yes | QDialogButtonBox::No, QSize())
             == QDialogButtonBox::Yes) {

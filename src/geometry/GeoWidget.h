@@ -2,6 +2,7 @@
 
 #include "panelcycle/TaskPanel.h"
 
+#include <QSet>
 #include <QString>
 
 class QComboBox;
@@ -49,14 +50,20 @@ public:
     int cmdMode() const;
     // Corrections an answer made due that the page has not sent yet.
     int pendingCorrections() const { return mPendingCorrections; }
-    bool needWrite() const { return mNeedWrite; }
+    // Some projector's custom warp has edits its memory lacks (played, not
+    // written); needWrite(ip) for one projector.
+    bool needWrite() const { return !mUnwritten.isEmpty(); }
+    bool needWrite(const QString &ip) const { return mUnwritten.contains(ip); }
+    // A custom warp editor of `ip` reports whether its memory lacks edits.
+    void setNeedWrite(const QString &ip, bool v);
     QString selectedIP() const { return mIP; }
     QString iChip() const { return mIChip; }
 
 public slots:
     void slotIP_Selected(QString ip);
     void slotCntrlPnl_Changed(QWidget *widget) override;
-    void slotSetNeedWrite(bool v) { mNeedWrite = v; }
+    // The same for the page's projector.
+    void slotSetNeedWrite(bool v) { setNeedWrite(mIP, v); }
 
 signals:
     void sigCmdResultCompleted();
@@ -92,7 +99,7 @@ private:
     QString mIChip;
     QString mActiveWarp;
     bool mRefreshBasicWarp = false;
-    bool mNeedWrite = false;
+    QSet<QString> mUnwritten;
     int mLastMode = CmdModeNone;
     QString mLastBatchIP; // address of the latest batch sent or held
     // Batches whose answer was a refusal ("nack ..."), by batch id.
