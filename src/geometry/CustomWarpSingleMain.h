@@ -65,10 +65,10 @@ public:
     // Warp reads and writes: of every editor (group) or of one projector;
     // they return at once and `then` runs when they are over
     // (WarpSlotSequence).
-    void downloadWarps(bool readBack, const std::function<void()> &then = {});
-    void downloadWarp(QString ip, const std::function<void()> &then = {});
-    void uploadWarps(const std::function<void()> &then = {});
-    void uploadWarp(QString ip, const std::function<void()> &then = {});
+    void downloadWarps(bool readBack, const std::function<void()> &then = {}) override;
+    void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
+    void uploadWarps(const std::function<void()> &then = {}) override;
+    void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
 
 public slots:
     void slotIP_Selected(QString ip);

@@ -152,6 +152,30 @@ void CustomWarpView::sayTransferEnd(int kind, bool group)
         showProblem(said.join(QLatin1Char('\n')));
 }
 
+void CustomWarpView::downloadWarps(bool, const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::downloadWarp(QString, const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::uploadWarps(const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::uploadWarp(QString, const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
 CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
 {
     bool any = false;

@@ -44,6 +44,14 @@ public:
     // The editor the relays act on; none by default.
     virtual CustomWarpItem *currentEditor() const { return nullptr; }
 
+    // Warp reads and writes of every projector of the view (group) or of
+    // one; they return at once and `then` runs when they are over
+    // (WarpSlotSequence). None by default.
+    virtual void downloadWarps(bool readBack, const std::function<void()> &then = {});
+    virtual void downloadWarp(QString ip, const std::function<void()> &then = {});
+    virtual void uploadWarps(const std::function<void()> &then = {});
+    virtual void uploadWarp(QString ip, const std::function<void()> &then = {});
+
     // The editors of the view in creation order (removed ones are null).
     QList<QPointer<CustomWarpItem>> editors() const { return mEditors; }
     // With an empty address, or no editors, the current editor; otherwise

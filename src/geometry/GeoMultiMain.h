@@ -64,10 +64,10 @@ public:
 
     // Warp reads and writes of the grid (group) or of one projector; they
     // return at once and `then` runs when they are over (WarpSlotSequence).
-    void downloadWarps(bool readBack, const std::function<void()> &then = {});
-    void downloadWarp(QString ip, const std::function<void()> &then = {});
-    void uploadWarps(const std::function<void()> &then = {});
-    void uploadWarp(QString ip, const std::function<void()> &then = {});
+    void downloadWarps(bool readBack, const std::function<void()> &then = {}) override;
+    void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
+    void uploadWarps(const std::function<void()> &then = {}) override;
+    void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
     // Every custom-warp editor stores its warp in the project; every editor
     // takes its stored memory and warp from it.
     void saveWarpsToProject();

@@ -527,46 +527,45 @@ void WarpSlotSequence::endRun()
         startRun(mPending.takeFirst());
 }
 
+WarpSlotSequence::Run WarpSlotSequence::makeRun(StepKind kind, bool readBack, const std::function<void()> &then)
+{
+    Run run;
+    run.kind = kind;
+    run.readBack = readBack;
+    run.then = then;
+    return run;
+}
+
 void WarpSlotSequence::downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
                                      const std::function<QString(const QString &ip)> &whyLeftOut,
                                      const std::function<void()> &then)
 {
-    Run run;
-    run.kind = Read;
+    Run run = makeRun(Read, readBack, then);
     run.group = true;
-    run.readBack = readBack;
     run.editors = editors;
     run.whyLeftOut = whyLeftOut;
-    run.then = then;
     startRun(run);
 }
 
 void WarpSlotSequence::downloadWarp(const QString &ip, const std::function<void()> &then)
 {
-    Run run;
-    run.kind = Read;
-    run.readBack = true;
+    Run run = makeRun(Read, true, then);
     run.single = ip;
-    run.then = then;
     startRun(run);
 }
 
 void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors, const std::function<void()> &then)
 {
-    Run run;
-    run.kind = Write;
+    Run run = makeRun(Write, false, then);
     run.group = true;
     run.editors = editors;
-    run.then = then;
     startRun(run);
 }
 
 void WarpSlotSequence::uploadWarp(const QString &ip, const std::function<void()> &then)
 {
-    Run run;
-    run.kind = Write;
+    Run run = makeRun(Write, false, then);
     run.single = ip;
-    run.then = then;
     startRun(run);
 }
 

@@ -184,6 +184,7 @@ private:
     // address.
     bool takeTransferAddress(CustomWarpItem *editor, const QString &value);
 
+    static Run makeRun(StepKind kind, bool readBack, const std::function<void()> &then);
     // The read or write: queued while another runs, then started.
     void startRun(Run run);
     // Goes on with the next projector of the run, or ends it.

@@ -53,6 +53,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class TaskSwitcher;
 class JobQueue;
+class CustomWarpView;
 namespace tt {
 class TabToolbar;
 }
@@ -898,6 +899,10 @@ private:
     void uploadWarpsBeforeLeaving();
     // The write of one projector's warp by the shown view; `then` runs once it is over.
     void writeWarp(const QString &ip, const std::function<void()> &then);
+    // A read or write of the geometry view shown when its turn comes, as a
+    // job of geometryJobs(); `transfer` calls its second argument once over.
+    void runWarpTransfer(const std::function<void(CustomWarpView *, const std::function<void()> &)> &transfer,
+                         const std::function<void()> &then = {});
     // Layout builds and warp transfers of the geometry task, one after the
     // other (each goes on from the projectors' answers).
     JobQueue *geometryJobs();

@@ -362,39 +362,50 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
 // ---------------------------------------------------------------- warp transfers
 
 // Each transfer runs as a job of its own (geometryJobs), on the view shown
-// when it starts.
+// when its turn comes; with no geometry view shown there is nothing to do.
+void MainWindow::runWarpTransfer(const std::function<void(CustomWarpView *, const std::function<void()> &)> &transfer,
+                                 const std::function<void()> &then)
+{
+    QPointer<MainWindow> self(this);
+    geometryJobs()->run(QString(), [self, transfer, then](const JobQueue::Done &done) {
+        const auto end = [done, then] {
+            done();
+            if (then)
+                then();
+        };
+        CustomWarpView *view = nullptr;
+        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible())
+            view = self->mGeoMultiMain;
+        else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible())
+            view = self->mCustomWarpSingleMain;
+        if (view)
+            transfer(view, end);
+        else
+            end();
+    });
+}
 
 void MainWindow::slotDownloadWarps()
 {
-    QPointer<MainWindow> self(this);
-    geometryJobs()->run(QString(), [self](const JobQueue::Done &done) {
-        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible()) {
-            QPointer<GeoMultiMain> multi(self->mGeoMultiMain);
-            multi->downloadWarps(true, [multi, done] {
-                if (multi)
-                    multi->initBasicWarps(done);
-                else
-                    done();
-            });
-        } else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible()) {
-            self->mCustomWarpSingleMain->downloadWarps(true, done);
-        } else {
-            done();
+    runWarpTransfer([](CustomWarpView *view, const std::function<void()> &end) {
+        // The multi view reads its basic-warp previews after the custom warps.
+        QPointer<GeoMultiMain> multi(qobject_cast<GeoMultiMain *>(view));
+        if (!multi) {
+            view->downloadWarps(true, end);
+            return;
         }
+        multi->downloadWarps(true, [multi, end] {
+            if (multi)
+                multi->initBasicWarps(end);
+            else
+                end();
+        });
     });
 }
 
 void MainWindow::slotUploadWarps()
 {
-    QPointer<MainWindow> self(this);
-    geometryJobs()->run(QString(), [self](const JobQueue::Done &done) {
-        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible())
-            self->mGeoMultiMain->uploadWarps(done);
-        else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible())
-            self->mCustomWarpSingleMain->uploadWarps(done);
-        else
-            done();
-    });
+    runWarpTransfer([](CustomWarpView *view, const std::function<void()> &end) { view->uploadWarps(end); });
 }
 
 void MainWindow::uploadWarpsBeforeLeaving()
@@ -434,15 +445,7 @@ void MainWindow::uploadWarpsBeforeLeaving()
 
 void MainWindow::slotDownloadWarp(QString ip)
 {
-    QPointer<MainWindow> self(this);
-    geometryJobs()->run(QString(), [self, ip](const JobQueue::Done &done) {
-        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible())
-            self->mGeoMultiMain->downloadWarp(ip, done);
-        else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible())
-            self->mCustomWarpSingleMain->downloadWarp(ip, done);
-        else
-            done();
-    });
+    runWarpTransfer([ip](CustomWarpView *view, const std::function<void()> &end) { view->downloadWarp(ip, end); });
 }
 
 void MainWindow::slotUploadWarp(QString ip)
@@ -452,20 +455,7 @@ void MainWindow::slotUploadWarp(QString ip)
 
 void MainWindow::writeWarp(const QString &ip, const std::function<void()> &then)
 {
-    QPointer<MainWindow> self(this);
-    geometryJobs()->run(QString(), [self, ip, then](const JobQueue::Done &done) {
-        const auto end = [done, then] {
-            done();
-            if (then)
-                then();
-        };
-        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible())
-            self->mGeoMultiMain->uploadWarp(ip, end);
-        else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible())
-            self->mCustomWarpSingleMain->uploadWarp(ip, end);
-        else
-            end();
-    });
+    runWarpTransfer([ip](CustomWarpView *view, const std::function<void()> &end) { view->uploadWarp(ip, end); }, then);
 }
 
 void MainWindow::slotRestoreWarp(QString ip)

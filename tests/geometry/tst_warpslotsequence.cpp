@@ -3,6 +3,7 @@
 // network mode, active warp), and how refusals, silence, stray replies and
 // Cancel leave the group loops.
 #include "WarpViewFixture.h"
+#include "../support/TestHelpers.h"
 
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -67,24 +67,6 @@ private:
         f->routeTransfers(single->editors());
         single->sequence()->setTiming(timing);
         return single.get();
-    }
-    // The text of the box a view opened about a read or write.
-    static QString boxText()
-    {
-        QString text;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (QWidget *top : QApplication::topLevelWidgets()) {
-                    if (!top->isVisible() || !top->objectName().startsWith(QLatin1String("warpTransfer")))
-                        continue;
-                    for (QLabel *l : top->findChildren<QLabel *>())
-                        if (l->isVisible() && l->text().size() > text.size())
-                            text = l->text();
-                }
-                return !text.isEmpty();
-            },
-            10000);
-        return text;
     }
     static void closeBoxes()
     {
@@ -552,7 +534,7 @@ void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
     QVERIFY(!f->received(4).contains(QStringLiteral("op custom_warp ?")));
 
     // One box says what was read, what was left out and why, what failed and where.
-    const QString said = boxText();
+    const QString said = shownBoxText(QStringLiteral("warpTransfer"), 10000);
     QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1, %2.").arg(f->address(2), f->address(3))),
              qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("Left out %1: Its active warp is Keystone, not the custom warp.").arg(f->address(4))),

@@ -4,6 +4,7 @@
 // naming the projector and the step, the projector's send mode is closed
 // when it can be, nothing is reported as written and the controls come back.
 #include "CustomWarpPath.h"
+#include "../support/TestHelpers.h"
 
 #include "widgets/CMsgBox.h"
 
@@ -21,27 +22,6 @@ private slots:
 };
 
 namespace {
-
-// The text of the box the window shows about a failed warp transfer, once it shows.
-QString problemBoxText(MainWindow *w, int ms)
-{
-    QString text;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<CMsgBox *>(top);
-                if (!box || !box->isVisible() || box->objectName() != QLatin1String("warpTransferProblem"))
-                    continue;
-                for (QLabel *l : box->findChildren<QLabel *>())
-                    if (l->isVisible() && l->text().contains(QLatin1String("custom warp")))
-                        text = l->text();
-            }
-            return !text.isEmpty();
-        },
-        ms);
-    Q_UNUSED(w);
-    return text;
-}
 
 // Opens the custom warp on projector `ip` with memory 1 picked; the
 // panel's "Write to projector" button, once it can be clicked.
@@ -93,7 +73,7 @@ void tst_UserPathCustomWarpFault::refusedWriteIsShownAsFailure()
     QTRY_VERIFY_WITH_TIMEOUT(s.received(kProjector).contains(QStringLiteral("op custom_warp_send = 0")), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled(), 5000);
     // The box names the projector and the step it refused.
-    const QString said = problemBoxText(s.w.get(), 10000);
+    const QString said = shownBoxText(QStringLiteral("warpTransferProblem"), 10000);
     QVERIFY2(said.contains(QStringLiteral("Writing the custom warp to %1 failed.").arg(kProjector))
                  && said.contains(QStringLiteral("refused the \"Custom Warp Write\" command")),
              qPrintable(said));
@@ -142,7 +122,7 @@ void tst_UserPathCustomWarpFault::unconfirmedWriteEndsInABox()
 
     // The box names the projector and the step: the write of the memory,
     // or (gone before it confirmed the file's last block) the file.
-    const QString said = problemBoxText(s.w.get(), 60000);
+    const QString said = shownBoxText(QStringLiteral("warpTransferProblem"), 60000);
     const bool step = said.contains(QStringLiteral("did not answer the \"Custom Warp Write\" command"))
                       || (killed && said.contains(QStringLiteral("Sending the file tmpwarp1.txt to the projector failed")));
     QVERIFY2(said.contains(QStringLiteral("Writing the custom warp to %1 failed.").arg(ip)) && step,

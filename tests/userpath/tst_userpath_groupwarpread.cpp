@@ -4,6 +4,7 @@
 // memory it uses and read from it, the new project keeps each warp under its
 // memory, and a box names the projectors read.
 #include "CustomWarpPath.h"
+#include "../support/TestHelpers.h"
 
 #include "geometry/GeoMultiMain.h"
 #include "geometry/WarpSlotSequence.h"
@@ -18,25 +19,6 @@ namespace {
 
 const QString kLeft = QStringLiteral("127.0.0.2");
 const QString kRight = QStringLiteral("127.0.0.3");
-
-// The text of the box about a read or write of the geometry view, once one shows.
-QString transferBoxText(int ms)
-{
-    QString text;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible() || !top->objectName().startsWith(QLatin1String("warpTransfer")))
-                    continue;
-                for (QLabel *l : top->findChildren<QLabel *>())
-                    if (l->isVisible() && l->text().size() > text.size())
-                        text = l->text();
-            }
-            return !text.isEmpty();
-        },
-        ms);
-    return text;
-}
 
 bool servedFrom(Session &s, const QString &ip, int slot)
 {
@@ -108,7 +90,7 @@ void tst_UserPathGroupWarpRead::readsWarpsTheProjectDoesNotKnow()
                               qPrintable((warpLines(s, kLeft) + warpLines(s, kRight)).join('\n')), 40000);
     QVERIFY2(s.received(kLeft).mid(leftBefore).contains(QStringLiteral("op custom_warp ?")),
              qPrintable(s.received(kLeft).mid(leftBefore).join('\n')));
-    const QString said = transferBoxText(40000);
+    const QString said = shownBoxText(QStringLiteral("warpTransfer"), 40000);
     QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1, %2.").arg(kLeft, kRight)), qPrintable(said));
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     for (QWidget *top : QApplication::topLevelWidgets())
