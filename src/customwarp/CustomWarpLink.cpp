@@ -17,6 +17,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <utility>
+
 const char CustomWarpLink::KeyNodeColor[] = "privateCustomWarpNodeColor";
 const char CustomWarpLink::KeyNodeBorder[] = "privateCustomWarpNodeBorder";
 const char CustomWarpLink::KeySelectedNode[] = "privateCustomWarpSelectedNode";
@@ -494,6 +496,7 @@ void CustomWarpLink::slotGrapPoint()
 
 void CustomWarpLink::startLongCommand()
 {
+    newRun();
     PlayWarpState = 0;
     DownloadWarpState = 0;
     UploadWarpState = 0;
@@ -507,6 +510,7 @@ void CustomWarpLink::startLongCommand()
 
 void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
 {
+    newRun();
     setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
@@ -545,6 +549,13 @@ bool CustomWarpLink::slowPlayModel() const
 
 void CustomWarpLink::slotPlayWarpFile()
 {
+    // A write or read under way keeps its commands and files in order: the
+    // play follows it.
+    if (UploadWarpState || DownloadWarpState) {
+        mPlayAfter = true;
+        return;
+    }
+    newRun();
     setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
@@ -572,6 +583,7 @@ void CustomWarpLink::slotPlayWarpFile()
 
 void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
 {
+    newRun();
     setFailure(QString(), QString());
     mTransferFailed = false;
     mDownError = false;
@@ -630,6 +642,7 @@ void CustomWarpLink::slotCancelWarp()
                              : DeleteWarpState ? Clear
                                                : None;
     mCancelWarp = true;
+    mPlayAfter = false;
     mTftp->abort();
     allStatesIdle();
     for (int &a : mAwaited)
@@ -846,7 +859,7 @@ void CustomWarpLink::onClearReply()
 
 void CustomWarpLink::sent(QString file)
 {
-    if (mCancelWarp)
+    if (!endedTransferIsOurs() || mCancelWarp)
         return;
     QLOG_DEBUG() << "TFTP send completed: file = " + file + ", mProjIP = " + mProjIP;
     const int n = int(mWarpSlot);
@@ -885,6 +898,8 @@ void CustomWarpLink::sent(QString file)
 void CustomWarpLink::received(QString file)
 {
     QLOG_DEBUG() << "[CustomWarpItem] received = " + file;
+    if (!endedTransferIsOurs())
+        return;
     const int n = int(mWarpSlot);
     if (DownloadWarpState == 2) {
         if (!checkWarpFile(file)) {
@@ -975,7 +990,7 @@ void CustomWarpLink::receiveFailure(const QString &file)
 void CustomWarpLink::error(int err)
 {
     QLOG_DEBUG() << "[CustomWarpItem] qftp err = " << err;
-    if (err == 0)
+    if (!endedTransferIsOurs() || err == 0)
         return;
     QString text;
     switch (err) {
@@ -1069,12 +1084,22 @@ void CustomWarpLink::resetProgress()
 
 void CustomWarpLink::putFile(const QString &path)
 {
+    mTransfers.append(mRun);
     mTftp->startPut(path, mTransferIP);
 }
 
 void CustomWarpLink::getFile(const QString &remote)
 {
+    mTransfers.append(mRun);
     mTftp->startGet(remote, mTransferIP, 0);
+}
+
+bool CustomWarpLink::endedTransferIsOurs()
+{
+    const bool ours = !mTransfers.isEmpty() && mTransfers.takeFirst() == mRun;
+    if (!ours)
+        QLOG_DEBUG() << "[CustomWarpItem] the end of a transfer of an earlier sequence passed over";
+    return ours;
 }
 
 void CustomWarpLink::finish(Sequence seq, bool ok)
@@ -1100,6 +1125,14 @@ void CustomWarpLink::sequenceEnded(Sequence seq, bool ok)
         emit sigSetNeedWrite(false);
     } else if (seq == Clear && ok) {
         mHeld.remove(n);
+    }
+    // A play asked for meanwhile shows the editor's warp now; after a
+    // failure the projector's mode may still be closing, and it is dropped.
+    if ((seq == Send || seq == Receive) && std::exchange(mPlayAfter, false) && ok) {
+        QTimer::singleShot(0, this, [this] {
+            if (!UploadWarpState && !DownloadWarpState)
+                slotPlayWarpFile();
+        });
     }
     emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), ok);
 }

@@ -203,6 +203,12 @@ private:
     void resetProgress();
     void putFile(const QString &path);
     void getFile(const QString &remote);
+    // A new sequence: the file transfers still under way belong to the one
+    // before, and their ends are passed over.
+    void newRun() { ++mRun; }
+    // The transfer that just ended (sent, received or failed) belongs to the
+    // running sequence.
+    bool endedTransferIsOurs();
     bool is472() const { return mIChip.contains(QLatin1String("472")); }
     bool slowPlayModel() const;
     void finish(Sequence seq, bool ok);
@@ -246,6 +252,15 @@ private:
     bool mStopped = false;
 
     QTftp *mTftp = nullptr;
+    // The client runs the transfers one after the other and ends each with
+    // one signal (sent, received or error): each transfer started, oldest
+    // first, with the sequence run it was started for. A play still sending
+    // its warp text when a write starts would otherwise have its end taken
+    // for the write's own file.
+    QList<quint64> mTransfers;
+    quint64 mRun = 0;
+    // A play asked for while a write or read runs: it follows that one.
+    bool mPlayAfter = false;
     QPointer<QProgressDialog> mProgress;
     QPointer<QProgressBar> mProgressBar;
 };
