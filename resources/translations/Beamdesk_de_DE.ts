@@ -3074,6 +3074,18 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>The view shows no projector: nothing was read.</source>
         <translation>Die Ansicht zeigt keinen Projektor: Es wurde nichts gelesen.</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Das Anzeigen des freien Warpings auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Das Löschen des Speichers für freies Warping von %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Das Anzeigen des Greifpunkts auf %1 ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5974,7 +5986,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in %1 geschrieben: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5983,7 +5995,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aus %1 gelesen: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6000,11 +6012,11 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Projektoren geschrieben: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Projektoren gelesen: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

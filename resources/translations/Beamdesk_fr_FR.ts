@@ -3074,6 +3074,18 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>The view shows no projector: nothing was read.</source>
         <translation>La vue ne montre aucun projecteur : rien n&apos;a été lu.</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>L&apos;affichage de la déformation libre sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>L&apos;effacement de la mémoire de déformation libre de %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>L&apos;affichage du point de saisie sur %1 a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis réessayez.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5974,7 +5986,7 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit dans %1 : %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5983,7 +5995,7 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lu depuis %1 : %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6000,11 +6012,11 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans les projecteurs : %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu depuis les projecteurs : %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

@@ -3074,6 +3074,18 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>The view shows no projector: nothing was read.</source>
         <translation>La vista non mostra alcun proiettore: non è stato letto nulla.</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Visualizzazione della deformazione libera su %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Cancellazione della memoria della deformazione libera di %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Visualizzazione del punto di presa su %1 non riuscita.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi riprovare.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5974,7 +5986,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scritto in %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5983,7 +5995,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non letto da %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6000,11 +6012,11 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto nei proiettori: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto dai proiettori: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

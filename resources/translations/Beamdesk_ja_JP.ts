@@ -3074,6 +3074,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The view shows no projector: nothing was read.</source>
         <translation>ビューにプロジェクターがありません：何も読み込まれませんでした。</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>%1 でのカスタムワーピングの表示に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>%1 のカスタムワーピングメモリの消去に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>%1 でのグラブポイントの表示に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5973,7 +5985,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込まれませんでした：%2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5982,7 +5994,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から読み込まれませんでした：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -5999,11 +6011,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターに書き込みました：%1。</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターから読み込みました：%1。</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

@@ -3074,6 +3074,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The view shows no projector: nothing was read.</source>
         <translation>보기에 프로젝터가 없습니다: 아무것도 읽지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>%1에서 사용자 지정 워핑을 표시하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>%1의 사용자 지정 워핑 메모리를 지우지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>%1에서 그랩 포인트를 표시하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5973,7 +5985,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓰지 않음: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5982,7 +5994,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 읽지 않음: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -5999,11 +6011,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터에 썼습니다: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터에서 읽었습니다: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

@@ -3074,6 +3074,18 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>The view shows no projector: nothing was read.</source>
         <translation>Vyn visar ingen projektor: inget lästes.</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Det gick inte att visa den anpassade warpen på %1.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Det gick inte att rensa minnet för anpassad warp på %1.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Det gick inte att visa greppunkten på %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att projektorn är på och nåbar och försök sedan igen.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5974,7 +5986,7 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte skriven till %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5983,7 +5995,7 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte läst från %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6000,11 +6012,11 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriven till projektorerna: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läst från projektorerna: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

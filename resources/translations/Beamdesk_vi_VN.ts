@@ -396,7 +396,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Camera Assist</source>
@@ -1643,7 +1643,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>DCI-P3</source>
@@ -2833,7 +2833,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Command Error</source>
@@ -2965,7 +2965,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
 </context>
 <context>
@@ -3069,6 +3069,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Hiển thị biến dạng tùy chỉnh trên %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Xóa bộ nhớ biến dạng tùy chỉnh của %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Hiển thị điểm nắm trên %1 không thành công.</translation>
     </message>
 </context>
 <context>
@@ -4812,7 +4824,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Its active warp is not known: it is not the custom warp.</source>
@@ -5262,7 +5274,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó thử lại.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5416,7 +5428,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Users</source>
@@ -5958,7 +5970,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa ghi vào %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5967,7 +5979,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc từ %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -5984,11 +5996,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghi vào các máy chiếu: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đọc từ các máy chiếu: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

@@ -3074,6 +3074,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The view shows no projector: nothing was read.</source>
         <translation>视图中没有投影机：未读取任何内容。</translation>
     </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>在 %1 上显示自定义变形失败。</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>清除 %1 的自定义变形内存失败。</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>在 %1 上显示抓取点失败。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpWidget</name>
@@ -5267,7 +5279,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认投影机已开机且可以连接，然后重试。</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5973,7 +5985,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入 %1：%2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5982,7 +5994,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未从 %1 读取：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -5999,11 +6011,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已写入投影机：%1。</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从投影机读取：%1。</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>

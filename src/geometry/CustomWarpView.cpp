@@ -65,9 +65,16 @@ void CustomWarpView::createSequence(bool singleView)
 void CustomWarpView::showProblem(const QString &text)
 {
     QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    // A failure that repeats (every move of a node on a projector that is
+    // gone) is said once while its box is open.
+    for (auto *open : parent->findChildren<CMsgBox *>(QStringLiteral("warpTransferProblem"))) {
+        if (open->isVisible() && open->property("problem").toString() == text)
+            return;
+    }
     // Open, not run: the transfers and the rest of the window go on meanwhile.
     auto *box = new CMsgBox(parent);
     box->setObjectName(QStringLiteral("warpTransferProblem"));
+    box->setProperty("problem", text);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setUp(tr("Custom Warp"), text, QDialogButtonBox::Ok, QSize());
     box->open();
@@ -83,6 +90,21 @@ QString CustomWarpView::failureText(bool write, const QString &ip, const QString
 {
     QStringList lines{write ? tr("Writing the custom warp to %1 failed.").arg(ip)
                             : tr("Reading the custom warp from %1 failed.").arg(ip)};
+    if (!why.isEmpty())
+        lines << why;
+    if (!advice.isEmpty())
+        lines << advice;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CustomWarpView::sequenceFailureText(const QString &sequence, const QString &ip, const QString &why,
+                                            const QString &advice)
+{
+    if (sequence == QLatin1String("send") || sequence == QLatin1String("receive"))
+        return failureText(sequence == QLatin1String("send"), ip, why, advice);
+    QStringList lines{sequence == QLatin1String("play")    ? tr("Showing the custom warp on %1 failed.").arg(ip)
+                      : sequence == QLatin1String("clear") ? tr("Clearing the custom warp memory of %1 failed.").arg(ip)
+                                                           : tr("Showing the grab point on %1 failed.").arg(ip)};
     if (!why.isEmpty())
         lines << why;
     if (!advice.isEmpty())
@@ -493,19 +515,18 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
                 page->setNeedWrite(from->data().mProjIP, write);
         });
     }
-    // The outcome of every projector sequence reaches the status bar; a
-    // failure stays there until the next message. A write that fails on its
-    // own (not within a read or write of the view, which says how it ended)
-    // is said in a box naming the projector and the step.
+    // The outcome of every projector sequence reaches the status bar. A
+    // sequence that fails on its own (not within a read or write of the
+    // view, which says how it ended) is said in a box naming the projector
+    // and the step: the status bar may be hidden.
     if (CustomWarpLink *link = editor->link()) {
         QPointer<CustomWarpItem> from(editor);
         connect(link, &CustomWarpLink::sigSequenceFinished, this, [this, from, link](const QString &sequence, bool ok) {
             // A grab point follows every selection: only its failure is news.
             if (mHost && !(ok && sequence == QLatin1String("long")))
                 mHost->displayStatusMessage(sequenceOutcome(sequence, ok));
-            if (!ok && from && sequence == QLatin1String("send") && !link->stoppedByUser()
-                && !(mSequence && mSequence->running()))
-                showProblem(failureText(true, from->data().mProjIP, link->failure(), link->failureAdvice()));
+            if (!ok && from && !link->stoppedByUser() && !(mSequence && mSequence->running()))
+                showProblem(sequenceFailureText(sequence, from->data().mProjIP, link->failure(), link->failureAdvice()));
         });
     }
     if (MeshWidget *mesh = editor->meshWidget()) {

@@ -82,6 +82,10 @@ public:
     // The box text of a failed write or read of a projector: what failed
     // where, why, and what the user can do.
     static QString failureText(bool write, const QString &ip, const QString &why, const QString &advice);
+    // The same for an editor's sequence of its own ("send", "play",
+    // "receive", "clear", "long"): what failed on which projector.
+    static QString sequenceFailureText(const QString &sequence, const QString &ip, const QString &why,
+                                       const QString &advice);
 
     double distance1() const { return mDistance1; }
     double distance2() const { return mDistance2; }

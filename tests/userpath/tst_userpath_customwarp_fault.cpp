@@ -19,6 +19,7 @@ private slots:
     void refusedWriteIsShownAsFailure();
     void unconfirmedWriteEndsInABox_data();
     void unconfirmedWriteEndsInABox();
+    void refusedPreviewEndsInABox();
 };
 
 namespace {
@@ -142,6 +143,31 @@ void tst_UserPathCustomWarpFault::unconfirmedWriteEndsInABox()
         QVERIFY(box);
         QVERIFY2(lookInEveryTheme(s.w.get(), QStringLiteral("warp-write-failed"), box).isEmpty(), "box looks");
     }
+}
+
+void tst_UserPathCustomWarpFault::refusedPreviewEndsInABox()
+{
+    // Projectors of its own (see unconfirmedWriteEndsInABox).
+    const QString ip = QStringLiteral("127.0.0.8");
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--warp-fault"), QStringLiteral("Custom Warp Play=nack")};
+    QVERIFY(s.start({ip + QStringLiteral(",model=QL-1080,state=2"), QStringLiteral("127.0.0.9,model=QL-1080")},
+                    QByteArray("Group, Select, IP, Name, Col, Row, Port, Model\nWall,1,,,2,1\n ,1,") + ip.toLatin1()
+                        + ",Left,0,0,7000,\n ,1,127.0.0.9,Right,1,0,7000,\n"));
+    QVERIFY(readyToWrite(s, ip));
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    CustomWarpItem *editor = s.w->findChild<CustomWarpSingleMain *>()->currentEditor();
+    QAbstractButton *preview = buttonByText(panel, QStringLiteral("Preview"));
+    QVERIFY(preview && editor);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled() && editor->link()->playState() == 0, 15000);
+    QTest::mouseClick(preview, Qt::LeftButton);
+    // Said in a box, not only on the hidden status bar: which projector, which step.
+    const QString said = shownBoxText(QStringLiteral("warpTransferProblem"), 20000);
+    QVERIFY2(said.contains(QStringLiteral("Showing the custom warp on %1 failed.").arg(ip))
+                 && said.contains(QStringLiteral("refused the \"Custom Warp Play\" command")),
+             qPrintable(said));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op custom_warp_send = 0")), 5000);
 }
 
 QTEST_MAIN(tst_UserPathCustomWarpFault)
