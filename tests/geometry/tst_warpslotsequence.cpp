@@ -518,6 +518,13 @@ void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
     GeoMultiMain *view = multiView({2, 3, 4, 5}, timing);
     QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QVERIFY(!f->memoryLines(3).filter(QStringLiteral(" written slot=2 ")).isEmpty());
+    // The write's box names the projectors written, left out and failed.
+    const QString written = shownBoxText(QStringLiteral("warpTransfer"), 10000);
+    QVERIFY2(written.contains(QStringLiteral("Written to the projectors: %1, %2.").arg(f->address(2), f->address(3)))
+                 && written.contains(QStringLiteral("Left out %1: No custom warp memory is chosen for it in the project.")
+                                         .arg(f->address(4)))
+                 && written.contains(QStringLiteral("Not written to %1: ").arg(f->address(5))),
+             qPrintable(written));
     // The project forgets the second projector's memory.
     QVERIFY(WarpViewFixture::storeSlot(f->address(3), 0));
     closeBoxes();
