@@ -415,6 +415,11 @@ void MainWindow::uploadWarpsBeforeLeaving()
     // the warps are written, so that nothing it does next reaches a
     // projector in the middle of a write; each of them would otherwise have
     // to be cut in two. The loop ends with the write or with the window.
+    // Nothing it or its callers touch goes away meanwhile: the geometry
+    // views, the panel and the task switcher are made once and live as long
+    // as the window, and the write holds the window and the editors through
+    // QPointer. A group write shows its window-modal progress, so the user
+    // cannot start another leave while this one waits.
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
     auto over = std::make_shared<bool>(false);
