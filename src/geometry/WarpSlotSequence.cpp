@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 const QString kNetMode = QStringLiteral("privateNetMode");
 const QString kAddress = QStringLiteral("lineeditIpAddress");
@@ -525,6 +527,19 @@ void WarpSlotSequence::endRun()
         then();
     if (self && !mRun.active && !mPending.isEmpty())
         startRun(mPending.takeFirst());
+    if (self && !running()) {
+        const QList<std::function<void()>> waiting = std::exchange(mWhenIdle, {});
+        for (const std::function<void()> &f : waiting)
+            f();
+    }
+}
+
+void WarpSlotSequence::whenIdle(const std::function<void()> &f)
+{
+    if (running())
+        mWhenIdle.append(f);
+    else
+        f();
 }
 
 WarpSlotSequence::Run WarpSlotSequence::makeRun(StepKind kind, bool readBack, const std::function<void()> &then)

@@ -119,6 +119,9 @@ public:
     void uploadWarp(const QString &ip, const std::function<void()> &then = {});
     // A read or a write is under way (or waits to start).
     bool running() const { return mRun.active || !mPending.isEmpty(); }
+    // Runs `f` now when no read or write is under way, otherwise once the
+    // last one (and its `then`) is over.
+    void whenIdle(const std::function<void()> &f);
     // Each projector of the last read or write, in the order visited.
     QList<Outcome> report() const { return mRun.outcomes; }
     // The last read only asked for the transfer addresses (no warp was read).
@@ -214,6 +217,7 @@ private:
     int mNextCommandId = 1;
     Run mRun;
     QList<Run> mPending;
+    QList<std::function<void()>> mWhenIdle;
     QTimer *mDeadline = nullptr;
     QPointer<QProgressDialog> mProgress;
     QPointer<QProgressBar> mProgressBar;

@@ -9,6 +9,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
+#include "geometry/WarpSlotSequence.h"
 #include "geometry/WarpViewRules.h"
 #include "common/JobQueue.h"
 #include "common/PollUntil.h"
@@ -339,18 +340,26 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
         return;
     if (activeWarp.contains(QLatin1String("Custom"))) {
         ui->stackedWidget->setCurrentWidget(customWarpSingleMain());
-        customWarpSingleMain()->setProjectorIP(ip);
-        customWarpSingleMain()->startWarpSlotQuery();
-        // The projector's transfer address is known once the query step is
-        // back at 0 (at most 20 x 300 ms); then the stored warp is loaded.
+        // A read or write of the view under way keeps its editors and their
+        // warps: the editor is bound, asked for and reloaded once it is over
+        // (the answer comes, for one, while a memory pick writes the group).
         QPointer<CustomWarpSingleMain> view(customWarpSingleMain());
-        pollUntil(this, 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
-            if (!view)
+        QPointer<MainWindow> self(this);
+        view->sequence()->whenIdle([self, view, ip] {
+            if (!self || !view)
                 return;
-            view->slotOpenProject_clicked();
-            view->loadingFromProject = true;
-            view->loadSlotFromProject();
-            view->loadingFromProject = false;
+            view->setProjectorIP(ip);
+            view->startWarpSlotQuery();
+            // The projector's transfer address is known once the query step
+            // is back at 0 (at most 20 x 300 ms); then the stored warp is loaded.
+            pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
+                if (!view)
+                    return;
+                view->slotOpenProject_clicked();
+                view->loadingFromProject = true;
+                view->loadSlotFromProject();
+                view->loadingFromProject = false;
+            });
         });
         return;
     }
