@@ -88,23 +88,24 @@ void CustomWarpView::showNotice(const QString &text)
 
 QString CustomWarpView::failureText(bool write, const QString &ip, const QString &why, const QString &advice)
 {
-    QStringList lines{write ? tr("Writing the custom warp to %1 failed.").arg(ip)
-                            : tr("Reading the custom warp from %1 failed.").arg(ip)};
-    if (!why.isEmpty())
-        lines << why;
-    if (!advice.isEmpty())
-        lines << advice;
-    return lines.join(QLatin1Char('\n'));
+    return sequenceFailureText(write ? QStringLiteral("send") : QStringLiteral("receive"), ip, why, advice);
 }
 
 QString CustomWarpView::sequenceFailureText(const QString &sequence, const QString &ip, const QString &why,
                                             const QString &advice)
 {
-    if (sequence == QLatin1String("send") || sequence == QLatin1String("receive"))
-        return failureText(sequence == QLatin1String("send"), ip, why, advice);
-    QStringList lines{sequence == QLatin1String("play")    ? tr("Showing the custom warp on %1 failed.").arg(ip)
-                      : sequence == QLatin1String("clear") ? tr("Clearing the custom warp memory of %1 failed.").arg(ip)
-                                                           : tr("Showing the grab point on %1 failed.").arg(ip)};
+    QString what;
+    if (sequence == QLatin1String("send"))
+        what = tr("Writing the custom warp to %1 failed.");
+    else if (sequence == QLatin1String("receive"))
+        what = tr("Reading the custom warp from %1 failed.");
+    else if (sequence == QLatin1String("play"))
+        what = tr("Showing the custom warp on %1 failed.");
+    else if (sequence == QLatin1String("clear"))
+        what = tr("Clearing the custom warp memory of %1 failed.");
+    else
+        what = tr("Showing the grab point on %1 failed.");
+    QStringList lines{what.arg(ip)};
     if (!why.isEmpty())
         lines << why;
     if (!advice.isEmpty())
