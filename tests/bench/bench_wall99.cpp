@@ -23,6 +23,10 @@
 // "--stalls" measures the stalls only; "--trace" also lists every stall of
 // 20 ms or more in the first seconds after the first frame, each with the
 // event dispatches that ran in it (what received which event, for how long).
+// "--server-reference" first measures how long the display server takes in
+// a first frame of the main window's size (a bare window repainted right
+// after it waits that long); it warms the server up, so it is left out
+// unless asked for.
 #include "InputPing.h"
 #include "ProgramFolders.h"
 #include "ShippedCatalogues.h"
@@ -47,6 +51,7 @@
 #include <QMainWindow>
 #include <QMetaEnum>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -466,8 +471,29 @@ struct DisplayGuard
     ~DisplayGuard() { stopXvfb(); }
 };
 
+// The display server's own delay after a first frame: a bare QMainWindow
+// as large as the main window is repainted right after its first frame,
+// and the repaint waits until the server has taken that frame in (so does
+// anything else that asks the server while it is busy: the pointer's place,
+// a window's state). Milliseconds, or -1.
+double serverFirstFrameWaitMs(const QRect &geometry)
+{
+    QMainWindow window;
+    window.setGeometry(geometry);
+    double waited = -1;
+    FirstPaint frame;
+    frame.onFrameEnd = [&] {
+        const qint64 began = monotonicNs();
+        window.repaint();
+        waited = (monotonicNs() - began) / 1e6;
+    };
+    QWidget *made = nullptr;
+    frame.measure([&]() -> QWidget * { return &window; }, &made);
+    return waited;
+}
+
 // Prints the stalls after a window's first frame against the reference.
-void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &ref, bool pinged)
+void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &ref, bool pinged, double serverWaitMs)
 {
     std::printf("%s, stalls that began in the first 200 ms after the first frame:\n", name);
     std::printf("  worst stall   : %s   goal < 50 ms: %s\n", qPrintable(f.stallEarly.text()),
@@ -491,6 +517,10 @@ void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &re
     if (pinged)
         std::printf(", input latency %.1f", refPing > 0 ? f.worstPing() / refPing : -1.0);
     std::printf("\n");
+    if (serverWaitMs >= 0)
+        std::printf("  display server: a bare window of the same size, repainted right after its first frame, waited"
+                    " %.1f ms;\n  ratio main's early worst stall / that wait: %.2f\n",
+                    serverWaitMs, serverWaitMs > 0 ? f.stallEarly.ms / serverWaitMs : -1.0);
 }
 
 // Every stall of 20 ms or more in the first `windowMs` after the first
@@ -545,10 +575,12 @@ int main(int argc, char *argv[])
     bool stallsOnly = false;
     bool offscreen = false;
     bool trace = false;
+    bool serverReference = false;
     for (int i = 1; i < argc; ++i) {
         stallsOnly |= !std::strcmp(argv[i], "--stalls");
         offscreen |= !std::strcmp(argv[i], "--offscreen");
         trace |= !std::strcmp(argv[i], "--trace");
+        serverReference |= !std::strcmp(argv[i], "--server-reference");
     }
     DisplayGuard displayGuard;
     const bool onX = !offscreen && startXvfb(1920, 1200);
@@ -626,6 +658,12 @@ int main(int argc, char *argv[])
     ping.stop();
     bareAfter.take(meter, ping.take(), bareFrame.frameEndNs(), 200);
     delete bare;
+
+    // Opt-in: the window it shows warms the display server up (the main
+    // window's first frame then costs the server less than on a fresh one).
+    const double serverWaitMs = onX && serverReference
+                                    ? serverFirstFrameWaitMs(QGuiApplication::primaryScreen()->availableGeometry())
+                                    : -1;
 
     QElapsedTimer sinceProbe;
     MainWindow *w = nullptr;
@@ -729,7 +767,7 @@ int main(int argc, char *argv[])
     repeat.print("repeated probes");
     check.print(refresh ? "full status check" : "full status check (no action)");
     refreshPhase.print(button ? "Refresh status" : "Refresh (no button)");
-    printAfterFrame("main window", mainAfter, bareAfter, pinged);
+    printAfterFrame("main window", mainAfter, bareAfter, pinged, serverWaitMs);
     if (trace)
         printTrace(mainAfter, app.dispatches, mainFrameNs, 5000);
     if (stallsOnly) {
