@@ -513,9 +513,10 @@ void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &re
                 refStall);
     if (pinged)
         std::printf(", input latency %.1f ms", refPing);
-    std::printf("\n  ratio main/bare: worst stall %.1f", refStall > 0 ? f.worstStall() / refStall : -1.0);
+    // A reference below the timer's own step (1 ms) gives no ratio.
+    std::printf("\n  ratio main/bare: worst stall %.1f", refStall >= 1 ? f.worstStall() / refStall : -1.0);
     if (pinged)
-        std::printf(", input latency %.1f", refPing > 0 ? f.worstPing() / refPing : -1.0);
+        std::printf(", input latency %.1f", refPing >= 1 ? f.worstPing() / refPing : -1.0);
     std::printf("\n");
     if (serverWaitMs >= 0)
         std::printf("  display server: a bare window of the same size, repainted right after its first frame, waited"
