@@ -240,6 +240,7 @@ public:
     void setupDocks();
     void setupStatusBar();
     void restoreDockState();
+    void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
     void saveDockState();
     void updateWindowTitle();
