@@ -11,6 +11,7 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
+#include "widgets/ChildSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -123,6 +124,8 @@ void ProjectorTreeWidget::updateNextStepHint()
 
 ProjectorTreeWidget::~ProjectorTreeWidget()
 {
+    // The tree's model empties itself when the tree goes, after the form.
+    disconnectFromDescendants(this);
     delete ui;
 }
 
