@@ -1694,10 +1694,6 @@ Check the camera, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>External</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2028,6 +2024,10 @@ Check the camera, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dịch vụ</translation>
     </message>
 </context>
 <context>

@@ -1697,10 +1697,6 @@ Check the camera, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>乙太網路</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>外部</translation>
     </message>
@@ -2031,6 +2027,10 @@ Check the camera, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服務</translation>
     </message>
 </context>
 <context>
