@@ -4,6 +4,9 @@
 #include "link/ProjectorLinkHost.h"
 #include "status/StatusCheckHost.h"
 
+#include <QPointer>
+
+class CommonSettingsWidget;
 class MainWindow;
 
 // What the command link, the status check cycle and discovery ask of the
@@ -107,5 +110,8 @@ protected:
     MainWindow *window() const { return mWindow; }
 
 private:
+    // Fills the common settings panel once its read has been answered.
+    static void fillWhenRead(QPointer<CommonSettingsWidget> panel, int looksLeft);
+
     MainWindow *mWindow;
 };
