@@ -195,6 +195,11 @@ bool MainWindowNetHost::confirm(const QString &title, const QString &text)
            == QDialogButtonBox::Ok;
 }
 
+void MainWindowNetHost::notify(const QString &title, const QString &text)
+{
+    CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok, 540);
+}
+
 bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
 {
     // The manual power command warns when the clock may undo it: the rule

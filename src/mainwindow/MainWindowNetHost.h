@@ -46,6 +46,7 @@ public:
     void showStatusBar(const QString &name, const QStringList &items) override;
     void hideBatchProgress() override;
     bool confirm(const QString &title, const QString &text) override;
+    void notify(const QString &title, const QString &text) override;
     bool groupHasEnabledSchedule(const QString &group) override;
     QStringList currentGroupIPs() override;
     QStringList groupIPs(const QString &group) override;
