@@ -5,6 +5,7 @@
 #include "ui_ProjectorTreeWidget.h"
 
 #include "common/ProgramDefaults.h"
+#include "common/EventWait.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
