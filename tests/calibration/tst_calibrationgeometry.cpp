@@ -306,6 +306,7 @@ private slots:
     void hardStackWithoutWarpFiles();
     void runEndedOnTheFirstPage();
     void failureDuringAQuestion();
+    void cancelledCollectionStaysCancelled();
 };
 
 void tst_CalibrationGeometry::init()
@@ -788,6 +789,36 @@ void tst_CalibrationGeometry::failureDuringAQuestion()
              qPrintable(question));
     QCOMPARE(questionAfter, question);
     QCOMPARE(failure, QStringLiteral("#S00078 - a failure"));
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
+}
+
+// A collection cancelled on the running page and Verify pressed at once on
+// the detection page: the step the collection had scheduled does not run on
+// in the verification (nothing is collected), and Verify is off with the
+// reason shown while it runs.
+void tst_CalibrationGeometry::cancelledCollectionStaysCancelled()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    Access::currentProjector(*p) = 0;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
+    p->updateStepUi();
+    Access::next(*p);
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageRunning));
+    QVERIFY(child<QLabel>(p.get(), "label_run")->text().startsWith(QLatin1String("127.0.0.2 - ")));
+    click(p.get(), "pushButton_CancelCalibration");
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
+    auto *verify = child<QPushButton>(p.get(), "pushButton_verifyTP");
+    QVERIFY(verify->isEnabled());
+    mHost.log.clear();
+    click(p.get(), "pushButton_verifyTP");
+    QVERIFY(!verify->isEnabled());
+    QCOMPARE(child<QLabel>(p.get(), "label_FilterProjector")->text(),
+             QStringLiteral("Projector 1 of 2: 127.0.0.2\nVerifying, please wait."));
+    // The judgement's first attempt comes a chain step after Verify, so
+    // after the step the collection had scheduled before it.
+    QTRY_VERIFY_WITH_TIMEOUT(mHost.log.contains(QStringLiteral("$S00003 - Judgem Position at 0.")), 10000);
+    QVERIFY2(!mHost.log.join('\n').contains(QLatin1String("$S00019")), qPrintable(mHost.log.join('\n')));
     QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
 }
 
