@@ -77,6 +77,12 @@ void tst_UserPathCalibrationAgain::wallWithoutOverlapFailsEachTimeWithABox()
                                                 "pixels \\(10\\.0 %\\)\\."));
 
     BoxAnswerer boxes;
+    // The first run's box in every look: its lines fit.
+    QStringList looks;
+    boxes.beforeClosing = [&](QWidget *box) {
+        if (looks.isEmpty())
+            looks << QStringLiteral("looked") << lookInEveryTheme(s.w.get(), QStringLiteral("calibration-no-overlap"), box);
+    };
     for (int run = 1; run <= 2; ++run) {
         qInfo("run %d", run);
         boxes.questions.clear();
@@ -91,6 +97,7 @@ void tst_UserPathCalibrationAgain::wallWithoutOverlapFailsEachTimeWithABox()
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty(), 120000);
         QVERIFY2(boxes.refusal.contains(why), qPrintable(boxes.refusal));
+        QVERIFY2(looks.size() == 1, qPrintable(listFaults(looks.mid(1))));
         QTRY_COMPARE(matching(log->lines(), why).size(), run);
         QVERIFY2(matching(log->lines(), why).constLast().startsWith(QLatin1String("WARN ")),
                  qPrintable(matching(log->lines(), why).constLast()));
