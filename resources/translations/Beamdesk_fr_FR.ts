@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>Projecteur %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>Vérification en cours, veuillez patienter.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

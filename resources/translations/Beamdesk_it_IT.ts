@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>Proiettore %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>Verifica in corso, attendere.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

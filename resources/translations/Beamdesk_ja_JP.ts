@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>重なりの確認: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには少なくとも %3 ピクセル（%4 %）の重なりが必要です。</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>プロジェクター %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>検証中です。お待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>겹침 확인: %1과(와) %2은(는) 겹치지 않습니다(0 픽셀, 0 %). 블렌딩에는 최소 %3 픽셀(%4 %)의 겹침이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>프로젝터 %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>검증 중입니다. 잠시 기다려 주십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>Projektor %1 av %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>Verifierar, vänta.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>

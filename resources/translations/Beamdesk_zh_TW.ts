@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重疊。</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>投影機 %1 / %2：%3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>正在驗證，請稍候。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>
