@@ -1,6 +1,5 @@
 #include "project/SettingsRunDialog.h"
 
-#include "common/globals.h"
 #include "project/TransferHost.h"
 #include "project/TransferTable.h"
 #include "widgets/CMsgBox.h"
@@ -29,6 +28,11 @@ SettingsRunDialog::SettingsRunDialog(SettingsTransferHost *host, QWidget *parent
     mNextRow.setSingleShot(true);
     mNextRow.setInterval(NextRowMs);
     connect(&mNextRow, &QTimer::timeout, this, [this] { runRow(mCurrentRow + 1); });
+    mFinishRun.setSingleShot(true);
+    connect(&mFinishRun, &QTimer::timeout, this, [this] {
+        if (_bRunning)
+            finishRun();
+    });
     connect(&mRow, &TransferRow::progress, this, &SettingsRunDialog::setRowProgress);
     connect(&mRow, &TransferRow::finished, this, &SettingsRunDialog::onRowFinished);
     connect(&mRow, &TransferRow::logLine, this, [this](const QString &line) { mHost->logMessage(line); });
@@ -129,6 +133,7 @@ void SettingsRunDialog::on_pushButton_Run_clicked()
     if (_bRunning || _slProjectorIPs.isEmpty())
         return;
     _bRunning = true;
+    mFinishRun.stop();
     mForm.run->setEnabled(false);
     for (QProgressBar *bar : qAsConst(mBars))
         bar->setMaximum(100);
@@ -173,13 +178,18 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
         mFailures.append(line);
     mHost->restoreWarp(result.ip);
 
-    if (mCurrentRow >= _slProjectorIPs.size()) {
-        waitWithEvents(lastRowWaitMs());
-        if (_bRunning)
-            finishRun();
+    if (mCurrentRow < _slProjectorIPs.size()) {
+        mNextRow.start();
         return;
     }
-    mNextRow.start();
+    // After the last row the run ends, once late replies of the row just
+    // finished have come in (a wait of the read dialog); a timer, not a wait
+    // in place, so nothing of the dialog runs inside this row's end.
+    if (lastRowWaitMs() <= 0) {
+        finishRun();
+        return;
+    }
+    mFinishRun.start(lastRowWaitMs());
 }
 
 void SettingsRunDialog::finishRun()
@@ -215,6 +225,7 @@ void SettingsRunDialog::reject()
         // Stop the run and stay open.
         _bRunning = false;
         mNextRow.stop();
+        mFinishRun.stop();
         emit sigCancelRead();
         mForm.run->setEnabled(true);
         resetProgress(0);

@@ -110,6 +110,7 @@ private:
     Form mForm;
     TransferRow mRow;
     QTimer mNextRow;
+    QTimer mFinishRun;
     int mCurrentRow = 0;
     QString mRowProblem;
     QList<QProgressBar *> mBars;
