@@ -771,6 +771,13 @@ bool CustomWarpFiles::saveToProject()
 {
     if (mHost.warpSlot() == CustomWarp::SlotOff)
         return false;
+    // An editor that has neither made nor taken a warp holds none (a view
+    // rebuilt before its projector's warp was stored, say): it never puts an
+    // empty mesh in place of the one the project keeps.
+    if (mDctDataText.trimmed().isEmpty()) {
+        log() << "saveToProject: no warp made or taken for" << mData.mProjIP << "- the project is left as it is";
+        return false;
+    }
     return onFileAutoSaveAs(projectFile);
 }
 

@@ -207,9 +207,11 @@ bool MainWindow::slotSaveAsProject()
 
 bool MainWindow::saveProjectAs(const QString &path)
 {
-    // The new project starts as a copy of the open one: its settings,
-    // custom warp memories, meshes and masks stay with it. A project that
-    // cannot be read leaves a fresh one.
+    // The new project is a copy of what the open one holds: its settings,
+    // custom warp memories and meshes, masks and blend files. The editors
+    // are not asked again: what the project keeps is the truth, and an
+    // editor that was rebuilt, or never took its projector's warp, holds
+    // none. A project that cannot be read leaves a fresh one.
     const QString open = projectFile;
     const QString openKey = QFileInfo(open).canonicalFilePath();
     const bool other = !openKey.isEmpty() && openKey != QFileInfo(path).canonicalFilePath();
@@ -228,7 +230,6 @@ bool MainWindow::saveProjectAs(const QString &path)
         return false;
     }
     setCurrentProject(path);
-    mProjectHost->saveWarpsToProject();
     return true;
 }
 

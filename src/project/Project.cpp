@@ -392,7 +392,30 @@ bool Project::copyProject(const QString &source, const QString &path)
     QDomDocument doc;
     if (!readDocument(source, doc) || !writeDocument(path, doc))
         return false;
-    return touchVersionDate(path);
+    if (!touchVersionDate(path))
+        return false;
+    // The records kept beside the project file go with it, byte for byte;
+    // one the open project has none of is not left from a project that was
+    // there before.
+    const QDir from = QFileInfo(source).absoluteDir();
+    const QDir to = QFileInfo(path).absoluteDir();
+    if (from == to)
+        return true;
+    for (const QString &name : {QStringLiteral("UserMapping.json")}) {
+        QFile record(from.filePath(name));
+        const QString target = to.filePath(name);
+        if (record.open(QIODevice::ReadOnly)) {
+            if (!saveBytes(target, record.readAll())) {
+                LOG_ERROR() << g_lastError;
+                return false;
+            }
+        } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
+            setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(target));
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)

@@ -90,8 +90,10 @@ public:
     static bool createProjectFile(const QString &path);
     static bool touchVersionDate(const QString &path);
     // Makes the project file at path a copy of the project file at source,
-    // every record included, stamped with a fresh version and date ("Save
-    // as" keeps what the open project holds).
+    // every record included, stamped with a fresh version and date, and
+    // copies the records kept beside it (the blend files' "UserMapping.json")
+    // byte for byte into the folder of path ("Save as" keeps what the open
+    // project holds).
     static bool copyProject(const QString &source, const QString &path);
 
     // Makes the project file at path a fresh project (bare root) and gives its

@@ -397,6 +397,27 @@ private:
     QStringList mTexts;
 };
 
+// Answers "No" to every "Save changes to projector before leaving ?" while
+// it lives (a task left after its work was written may still ask).
+class DeclineLeavingWrites
+{
+public:
+    DeclineLeavingWrites()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
+            if (text && text->text().contains(QLatin1String("Save changes to projector")))
+                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
+                    QTest::mouseClick(no, Qt::LeftButton);
+        });
+        mTimer.start(pickPollMs());
+    }
+
+private:
+    QTimer mTimer;
+};
+
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
 {
     whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
