@@ -747,6 +747,10 @@ bool CustomWarpFiles::saveToProjectFile(const QString &fileName)
     if (!ok) {
         const QString why = Project::lastError();
         log() << "saveToProjectFile failed:" << fileName << why;
+        // A change the project file could not take is kept, and the window
+        // says so once; no box at each edit.
+        if (current && Project::lastWriteKept())
+            return false;
         mHost.showMessage(CustomWarpFileHost::Box::Critical, tr("Save"),
                           tr("The warp project could not be saved as file:") + QLatin1Char('\n') + fileName
                               + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));

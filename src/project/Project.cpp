@@ -12,17 +12,32 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 namespace {
 
 QString g_lastError;
+bool g_lastWriteKept = false;
+
+// Documents of the current project that could not be written to its file:
+// kept here in place of the file, by the file's absolute path, until a write
+// succeeds or they are given up. Every reader takes them first, so that one
+// change builds on the last and nothing the user did is lost meanwhile.
+QHash<QString, QByteArray> g_unsaved;
+
+QString pathKey(const QString &path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
 
 void clearError()
 {
     g_lastError.clear();
+    g_lastWriteKept = false;
 }
 
 void setError(const QString &text)
@@ -42,13 +57,20 @@ QString nowText()
 // for the recursive DOM never reaches it.
 bool readProjectDocument(const QString &path, QDomDocument &doc)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(QCoreApplication::translate("Project", "Cannot open the project file %1: %2").arg(path, file.errorString()));
-        return false;
+    QByteArray bytes;
+    const auto kept = g_unsaved.constFind(pathKey(path));
+    if (kept != g_unsaved.constEnd()) {
+        bytes = kept.value();
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            setError(QCoreApplication::translate("Project", "Cannot open the project file %1: %2")
+                         .arg(path, file.errorString()));
+            return false;
+        }
+        bytes = file.readAll();
+        file.close();
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     QString problem;
     if (!Project::checkDocument(bytes, &problem)) {
         setError(QCoreApplication::translate("Project", "The project file %1 is not valid XML (%2).").arg(path, problem));
@@ -120,10 +142,22 @@ bool writeProjectDocument(const QString &path, const QDomDocument &doc)
         LOG_ERROR() << g_lastError;
         return false;
     }
+    const QString key = pathKey(path);
     if (!saveBytes(path, bytes)) {
         LOG_ERROR() << g_lastError;
+        // A change of the current project is kept until it can be saved.
+        if (!key.isEmpty() && key == pathKey(projectFile)) {
+            const bool first = !g_unsaved.contains(key);
+            g_unsaved.insert(key, bytes);
+            g_lastWriteKept = true;
+            if (first)
+                emit Project::events()->unsavedChanged(path, true);
+            emit Project::events()->writeKept(path, g_lastError);
+        }
         return false;
     }
+    if (g_unsaved.remove(key) > 0)
+        emit Project::events()->unsavedChanged(path, false);
     return true;
 }
 
@@ -235,6 +269,50 @@ QString canonicalOrEmpty(const QString &path)
 }
 
 } // namespace
+
+ProjectEvents *Project::events()
+{
+    static ProjectEvents instance;
+    return &instance;
+}
+
+bool Project::hasUnsavedChanges(const QString &path)
+{
+    return g_unsaved.contains(pathKey(path));
+}
+
+void Project::discardUnsavedChanges(const QString &path)
+{
+    if (g_unsaved.remove(pathKey(path)) > 0)
+        emit events()->unsavedChanged(path, false);
+}
+
+bool Project::lastWriteKept()
+{
+    return g_lastWriteKept;
+}
+
+bool Project::isWritable(const QString &path, QString *why)
+{
+    const QFileInfo info(path);
+    QString problem;
+    if (info.exists()) {
+        // Opened for writing without a change (no truncation, no write).
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            problem = file.errorString();
+    }
+    if (problem.isEmpty()) {
+        // A save goes through a new file beside it, renamed over the old one.
+        QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.write-check-XXXXXX"));
+        if (!probe.open())
+            problem = QCoreApplication::translate("Project", "its folder %1 does not take new files (%2)")
+                          .arg(QDir::toNativeSeparators(info.absolutePath()), probe.errorString());
+    }
+    if (why)
+        *why = problem;
+    return problem.isEmpty();
+}
 
 bool Project::readDocument(const QString &path, QDomDocument &doc)
 {
