@@ -692,6 +692,23 @@ int Project::loadCustomWarpSlot(const QString &ip)
     return ok && slot >= 0 && slot <= 2 ? slot : 0;
 }
 
+bool Project::hasSurfaceMesh(const QString &ip, int slot)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readProjectDocument(projectFile, doc))
+        return false;
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) != ip || e.attribute(QStringLiteral("slot")) != QString::number(slot))
+            continue;
+        if (!elementText(e.firstChildElement(QStringLiteral("DCT_Data"))).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)
 {
     return saveSurfaceMeshIn(projectFile, info);

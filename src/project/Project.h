@@ -144,6 +144,9 @@ public:
     // 0, 1 or 2; a stored value outside that range reads as 0.
     static int loadCustomWarpSlot(const QString &ip);
     static bool saveSurfaceMesh(const SurfaceMeshInfo &info);
+    // True when the current project keeps a warp (a mesh with its warp
+    // table) for the address and memory slot.
+    static bool hasSurfaceMesh(const QString &ip, int slot);
     // The same for the project file at path (made a fresh project file first
     // when it does not exist).
     static bool saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info);

@@ -140,6 +140,7 @@ void SettingsRunDialog::on_pushButton_Run_clicked()
     resetProgress(0);
     mResults.clear();
     mFailures.clear();
+    mSummary.clear();
     runRow(1);
 }
 
@@ -168,6 +169,22 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
     const QString stored = rowDone(result);
     if (!stored.isEmpty())
         problem = problem.isEmpty() ? stored : problem + QStringLiteral(", ") + stored;
+    mRowResult = result;
+    mRowProblem = problem;
+    mRowStepsPending = true;
+    // The row's further steps run from here; the row ends when they do.
+    runRowSteps(result);
+}
+
+void SettingsRunDialog::rowStepsDone(const QStringList &written, const QStringList &failures)
+{
+    if (!_bRunning || !mRowStepsPending)
+        return;
+    mRowStepsPending = false;
+    const TransferRowResult result = mRowResult;
+    QString problem = mRowProblem;
+    for (const QString &f : failures)
+        problem = problem.isEmpty() ? f : problem + QStringLiteral(", ") + f;
     mResults.append(result);
     QProgressBar *bar = barOf(result.ip);
     TransferTable::showResult(bar, result, problem);
@@ -176,7 +193,11 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
     const QString line = TransferTable::failureLine(result, problem);
     if (!line.isEmpty())
         mFailures.append(line);
-    mHost->restoreWarp(result.ip);
+    const QString summary = rowSummary(result, written);
+    if (!summary.isEmpty()) {
+        mSummary.append(summary);
+        mHost->logMessage(summary);
+    }
 
     if (mCurrentRow < _slProjectorIPs.size()) {
         mNextRow.start();
@@ -195,10 +216,17 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
 void SettingsRunDialog::finishRun()
 {
     _bRunning = false;
+    // What each projector was given, after the failures (if any).
+    const QString written = mSummary.isEmpty() ? QString()
+                                               : QStringLiteral("\n\n") + writtenHeading() + QLatin1Char('\n')
+                                                     + mSummary.join(QLatin1Char('\n'));
     if (mFailures.isEmpty()) {
-        CMsgBox::showNotice(this, tr("Success"), QStringLiteral("\n") + tr("Operation Completed") + QStringLiteral("\n"),
-                            CloseAfterMs, false)
-            ->setObjectName(QStringLiteral("transferDoneBox"));
+        CMsgBox *box = CMsgBox::showNotice(
+            this, tr("Success"), QStringLiteral("\n") + tr("Operation Completed") + written + QStringLiteral("\n"),
+            CloseAfterMs, false);
+        box->setObjectName(QStringLiteral("transferDoneBox"));
+        if (!mSummary.isEmpty())
+            box->resize(box->sizeHint().expandedTo(QSize(400, 200)));
         QTimer::singleShot(CloseAfterMs, this, &SettingsRunDialog::close);
         return;
     }
@@ -206,8 +234,8 @@ void SettingsRunDialog::finishRun()
     auto *box = new CMsgBox(this);
     box->setObjectName(QStringLiteral("transferFailedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')),
-               QDialogButtonBox::Ok, QSize(400, 200));
+    box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')) + written,
+               QDialogButtonBox::Ok, mSummary.isEmpty() ? QSize(400, 200) : QSize());
     box->setTextAlignment(Qt::AlignCenter);
     box->setCenterButtons(true);
     box->open();
@@ -226,6 +254,10 @@ void SettingsRunDialog::reject()
         _bRunning = false;
         mNextRow.stop();
         mFinishRun.stop();
+        if (mRowStepsPending) {
+            mRowStepsPending = false;
+            cancelRowSteps();
+        }
         emit sigCancelRead();
         mForm.run->setEnabled(true);
         resetProgress(0);

@@ -647,6 +647,8 @@ public:
     // Further simulator arguments; with simTftp the simulator also serves
     // TFTP on its usual port (inside the test's own network namespace).
     QStringList simExtra;
+    // The simulator's arguments as start() made them.
+    QStringList simArgs;
     bool simTftp = false;
     // Time since the window was shown.
     QElapsedTimer clock;
@@ -696,10 +698,8 @@ public:
         args << QStringLiteral("--warm-up") << QStringLiteral("300") << QStringLiteral("--cool-down")
              << QStringLiteral("300");
         args << simExtra;
-        if (!projectors.isEmpty()
-            && !(simTftp ? sim.startArgs(args + QStringList{QStringLiteral("--plugin-dir"),
-                                                            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")})
-                         : sim.startNoTftp(args)))
+        simArgs = args;
+        if (!projectors.isEmpty() && !startSimulator())
             return false;
 
         Startup::createUserDataDir();
@@ -710,6 +710,26 @@ public:
         w = std::make_unique<MainWindow>();
         clock.start();
         return QTest::qWaitForWindowExposed(w.get()) || w->isVisible();
+    }
+
+    // The simulator as start() ran it.
+    bool startSimulator()
+    {
+        return simTftp ? sim.startArgs(simArgs + QStringList{QStringLiteral("--plugin-dir"),
+                                                             QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")})
+                       : sim.startNoTftp(simArgs);
+    }
+    // The projectors replaced by fresh ones at the same addresses: the
+    // simulator ended and started again as start() ran it (with `extra`
+    // arguments), with nothing in its memories (its lines start anew).
+    bool replaceSimulator(const QStringList &extra = {})
+    {
+        sim.stop();
+        const QStringList before = simArgs;
+        simArgs += extra;
+        const bool started = startSimulator();
+        simArgs = before;
+        return started;
     }
 
     // Waits until the start-up search has found `n` projectors.
