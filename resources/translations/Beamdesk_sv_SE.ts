@@ -3890,6 +3890,22 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Vissa inställningar kunde inte skrivas till projektorerna:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 inte skrivet</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 inte skrivet (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Skrivet:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>inställningar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5652,14 +5668,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Inget hämtades eller ändrades.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Inget program på den här datorn kan visa hjälpmappen %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Ångra uppdatering</translation>
     </message>
@@ -5787,6 +5795,58 @@ Vill du starta om nu?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Projektet %1 kan inte sparas: %2. Dina ändringar behålls tills du sparar projektet under ett annat namn (Spara som).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Skrivskyddat projekt</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Projektfilen
+%1
+kan inte skrivas: %2.
+
+Ändringar skulle inte sparas i den. Spara projektet under ett annat namn för att behålla dem, eller fortsätt med projektet skrivskyddat.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Fortsätt skrivskyddat</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>filen kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Ändringarna i projektet %1 kunde inte sparas i dess fil (%2).
+
+Spara dem som ett projekt med ett annat namn?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Förkasta ändringar</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (osparade ändringar)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5884,6 @@ Vill du starta om nu?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskering</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n mask skriven till projektorerna.</numerusform>
-            <numerusform>%n masker skrivna till projektorerna.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6119,6 +6172,10 @@ Vill du starta om nu?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>projektet har ingen mask för dess minne</translation>
     </message>
 </context>
 <context>
@@ -7638,6 +7695,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>dess mapp %1 tar inte emot nya filer (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8000,6 +8061,48 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>%1 is running!</source>
         <translation>%1 körs redan!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>projektorn tog inte emot masken</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mask i minne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>projektorn avvisade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>inget svar på &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>projektorn tog inte emot warpfilen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>anpassad warp i minne %1</translation>
     </message>
 </context>
 <context>
