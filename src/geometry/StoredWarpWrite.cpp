@@ -94,7 +94,6 @@ bool StoredWarpWrite::send(Step step, const QString &line, const QString &leadin
     QLOG_DEBUG() << "[StoredWarpWrite]" << mIp << "sends" << line;
     WarpCommandSender::Hooks hooks;
     hooks.log = [this](const QString &text) { mHost->displayLogMessage(text); };
-    hooks.status = [this](const QString &text) { mHost->displayStatusMessage(text); };
     hooks.reply = [this, id, leading](const QString &sIP, const QString &sResult) {
         onReply(id, leading, sIP, sResult);
     };

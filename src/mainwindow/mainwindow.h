@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+class CMsgBox;
 class CommandCatalogue;
 class CommandTable;
 class ConsoleLog;
@@ -733,9 +734,13 @@ private:
     void checkProjectWritable(const QString &path);
     static bool sameProjectFile(const QString &a, const QString &b);
     // A question with the given standard buttons (QDialogButtonBox values)
-    // under texts of their own; the button pressed.
+    // under texts of their own; asked, the button pressed.
+    CMsgBox *makeProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons);
     int askProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons);
-    bool mUnsavedNoticeShown = false; // the status line said it for this project
+    // The box that says the project's file cannot be written (text), with
+    // "Save as..." offered; not waited for.
+    void tellProjectNotWritable(const QString &path, const QString &text);
+    bool mUnsavedNoticeShown = false; // the user was told this project cannot be saved
     QString mUnsavedReason;           // why the file took no change
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);

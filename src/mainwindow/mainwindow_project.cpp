@@ -27,7 +27,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
@@ -62,21 +61,20 @@ void MainWindow::initProjectActionsAndLogs()
     wireConsoleSources();
 
     // A change the project file could not take is kept by the store; the
-    // window says so once per project in the status line and marks the
-    // project as having unsaved changes.
+    // window says so in a box once per project (unless opening it already
+    // did) and marks the project as having unsaved changes.
     connect(Project::events(), &ProjectEvents::writeKept, this, [this](const QString &path, const QString &why) {
         if (!sameProjectFile(path, projectFile) || mUnsavedNoticeShown)
             return;
-        mUnsavedNoticeShown = true;
         // What stops the file, in the system's words, when it can be found.
         QString reason;
         Project::isWritable(path, &reason);
         mUnsavedReason = reason.isEmpty() ? why : reason;
-        const QString text = tr("The project %1 cannot be saved: %2. Your changes are kept until you save the "
-                                "project under another name (Save as).")
-                                 .arg(QFileInfo(path).fileName(), mUnsavedReason);
-        QLOG_WARN() << text;
-        statusBar()->showMessage(text, 30000);
+        QLOG_WARN() << "The project file cannot be written:" << path << mUnsavedReason;
+        tellProjectNotWritable(
+            path, tr("The project %1 cannot be saved: %2. Your changes are kept until you save the project "
+                     "under another name (Save as).")
+                      .arg(QFileInfo(path).fileName(), mUnsavedReason));
     });
     connect(Project::events(), &ProjectEvents::unsavedChanged, this, [this](const QString &path, bool unsaved) {
         if (!sameProjectFile(path, projectFile))
@@ -113,22 +111,46 @@ bool MainWindow::sameProjectFile(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-int MainWindow::askProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons)
+CMsgBox *MainWindow::makeProjectQuestion(const QString &title, const QString &text,
+                                         const QList<QPair<int, QString>> &buttons)
 {
     QDialogButtonBox::StandardButtons all;
     for (const auto &b : buttons)
         all |= QDialogButtonBox::StandardButton(b.first);
-    CMsgBox box(this);
-    box.setObjectName(QStringLiteral("projectQuestion"));
-    box.setUp(title, text, all, QSize());
-    box.setCenterButtons(true);
-    if (auto *row = box.findChild<QDialogButtonBox *>()) {
+    auto *box = new CMsgBox(this);
+    box->setObjectName(QStringLiteral("projectQuestion"));
+    box->setUp(title, text, all, QSize());
+    box->setCenterButtons(true);
+    if (auto *row = box->findChild<QDialogButtonBox *>()) {
         for (const auto &b : buttons) {
             if (QPushButton *button = row->button(QDialogButtonBox::StandardButton(b.first)))
                 button->setText(b.second);
         }
     }
-    return box.exec();
+    return box;
+}
+
+int MainWindow::askProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons)
+{
+    CMsgBox *box = makeProjectQuestion(title, text, buttons);
+    const int answer = box->exec();
+    delete box;
+    return answer;
+}
+
+void MainWindow::tellProjectNotWritable(const QString &path, const QString &text)
+{
+    mUnsavedNoticeShown = true;
+    CMsgBox *box = makeProjectQuestion(
+        tr("Read-only project"), text,
+        {{QDialogButtonBox::Save, tr("Save as...")}, {QDialogButtonBox::Ignore, tr("Continue read-only")}});
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not waited for: the change or the opening that led here goes on.
+    connect(box, &QDialog::finished, this, [this, path](int answer) {
+        if (answer == QDialogButtonBox::Save && sameProjectFile(path, projectFile))
+            saveAsAsked(true);
+    });
+    box->open();
 }
 
 void MainWindow::checkProjectWritable(const QString &path)
@@ -137,19 +159,18 @@ void MainWindow::checkProjectWritable(const QString &path)
     if (path.isEmpty() || Project::isWritable(path, &why))
         return;
     QLOG_WARN() << "The project file cannot be written:" << path << why;
-    // Asked from the event loop, once the project is in place (and the
+    mUnsavedReason = why;
+    // Said once: a change the file then refuses says nothing more.
+    mUnsavedNoticeShown = true;
+    // Shown from the event loop, once the project is in place (and the
     // window up, at start).
     QTimer::singleShot(0, this, [this, path, why] {
         if (!sameProjectFile(path, projectFile))
             return;
-        const int answer = askProjectQuestion(
-            tr("Read-only project"),
-            tr("The project file\n%1\ncannot be written: %2.\n\nChanges you make would not be saved in it. Save "
-               "the project under another name to keep them, or go on with the project read-only.")
-                .arg(QDir::toNativeSeparators(path), why),
-            {{QDialogButtonBox::Save, tr("Save as...")}, {QDialogButtonBox::Ignore, tr("Continue read-only")}});
-        if (answer == QDialogButtonBox::Save)
-            saveAsAsked(true);
+        tellProjectNotWritable(
+            path, tr("The project file\n%1\ncannot be written: %2.\n\nChanges you make would not be saved in it. Save "
+                     "the project under another name to keep them, or go on with the project read-only.")
+                      .arg(QDir::toNativeSeparators(path), why));
     });
 }
 

@@ -397,25 +397,54 @@ private:
     QStringList mTexts;
 };
 
-// Answers "No" to every "Save changes to projector before leaving ?" while
-// it lives (a task left after its work was written may still ask).
-class DeclineLeavingWrites
+// Answers every modal box that `match` accepts with its button `button`
+// while it lives, and notes what each box said (its title and labels).
+class AnswerBoxes
 {
 public:
-    DeclineLeavingWrites()
+    AnswerBoxes(std::function<bool(QWidget *)> match, const QString &button)
     {
-        QObject::connect(&mTimer, &QTimer::timeout, [] {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, match, button] {
             QWidget *m = QApplication::activeModalWidget();
-            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
-            if (text && text->text().contains(QLatin1String("Save changes to projector")))
-                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
-                    QTest::mouseClick(no, Qt::LeftButton);
+            if (!m || !m->isVisible() || m == mLast || !match(m))
+                return;
+            QAbstractButton *b = buttonByText(m, button);
+            if (!b)
+                return;
+            mLast = m;
+            QString text = m->windowTitle();
+            for (QLabel *l : m->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    text += QStringLiteral(" | ") + l->text();
+            mTexts << text;
+            QTest::mouseClick(b, Qt::LeftButton);
         });
         mTimer.start(pickPollMs());
     }
+    // What the boxes answered so far said, one entry each.
+    QStringList texts() const { return mTexts; }
 
 private:
     QTimer mTimer;
+    QPointer<QWidget> mLast;
+    QStringList mTexts;
+};
+
+// A box whose text label says `text`.
+inline std::function<bool(QWidget *)> boxSays(const QString &text)
+{
+    return [text](QWidget *m) {
+        auto *label = m->findChild<QLabel *>(QStringLiteral("label_Text"));
+        return label && label->text().contains(text);
+    };
+}
+
+// Answers "No" to every "Save changes to projector before leaving ?" while
+// it lives (a task left after its work was written may still ask).
+class DeclineLeavingWrites : public AnswerBoxes
+{
+public:
+    DeclineLeavingWrites() : AnswerBoxes(boxSays(QStringLiteral("Save changes to projector")), QStringLiteral("No")) {}
 };
 
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)

@@ -1,8 +1,9 @@
-// A project whose file cannot be written: opening it says so at once and
-// offers Save as or going on read-only; the changes made meanwhile are kept,
-// the status line says once that they cannot be saved and the title marks
-// them; quitting asks what to do with them, and "Save as" keeps them in a
-// new project.
+// A project whose file cannot be written: a box says so once, when it is
+// opened or, for one that became read-only while open, at the first change
+// the file refuses, and offers Save as or going on read-only; the changes
+// made meanwhile are kept, no further box comes with them and the title
+// marks them; quitting asks what to do with them, and "Save as" keeps them
+// in a new project.
 //
 // The project's folder is made read-only by a read-only bind mount of it in
 // a mount namespace of the test's own when it runs as root (permissions do
@@ -12,7 +13,6 @@
 #include "picture/PictureWidget.h"
 
 #include <QSlider>
-#include <QStatusBar>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -97,11 +97,22 @@ class tst_UserPathReadOnly : public QObject
 {
     Q_OBJECT
 private slots:
+    void readOnlyProjectKeepsTheChanges_data();
     void readOnlyProjectKeepsTheChanges();
 };
 
+void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges_data()
+{
+    QTest::addColumn<bool>("reopened");
+    // Opened read-only: the box comes as it opens.
+    QTest::newRow("opened read-only") << true;
+    // Made read-only while open: the box comes with the first change.
+    QTest::newRow("read-only while open") << false;
+}
+
 void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges()
 {
+    QFETCH(bool, reopened);
     Session s;
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
@@ -125,20 +136,28 @@ void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges()
         QSKIP("the read-only folder can still be written here");
     const QByteArray onDisk = readAll(hall);
 
-    // Opened: the window says at once that the file cannot be written.
-    QString asked;
     QStringList faults;
-    whenAsked(s.w.get(), QStringLiteral("cannot be written"), QStringLiteral("Continue read-only"), &asked, &faults,
-              QStringLiteral("readonly-project"));
-    QVERIFY(openProject(s, QStringLiteral("Hall.bdk"), false));
-    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 120000);
-    QVERIFY2(asked.contains(hall) && asked.contains(QStringLiteral("Save as...")), qPrintable(asked));
-    QCOMPARE(projectFile, hall);
+    // Every box of the window about its read-only project, answered
+    // "Continue read-only" (the first one looked at in every theme).
+    std::unique_ptr<AnswerBoxes> told;
+    const auto tellsReadOnly = [](QWidget *m) {
+        return m->objectName() == QLatin1String("projectQuestion") && boxText(m).contains(QStringLiteral("Save as"))
+               && !boxText(m).contains(QStringLiteral("could not be saved"));
+    };
+    if (reopened) {
+        // Opened: the window says at once that the file cannot be written.
+        QString asked;
+        whenAsked(s.w.get(), QStringLiteral("cannot be written"), QStringLiteral("Continue read-only"), &asked,
+                  &faults, QStringLiteral("readonly-project"));
+        QVERIFY(openProject(s, QStringLiteral("Hall.bdk"), false));
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 120000);
+        QVERIFY2(asked.contains(hall) && asked.contains(QStringLiteral("Save as...")), qPrintable(asked));
+        QCOMPARE(projectFile, hall);
+    }
+    told = std::make_unique<AnswerBoxes>(tellsReadOnly, QStringLiteral("Continue read-only"));
 
     // Changes: the picture task reads the projector into the project, a
-    // slider moves. The status line says once that they cannot be saved.
-    QStringList messages;
-    QVERIFY(collectStatusMessages(s, &messages));
+    // slider moves.
     QVERIFY(selectProjector(s, ip));
     QVERIFY(openAdjustTask(s, QStringLiteral("Picture"), ip));
     auto *panel = s.w->findChild<PictureWidget *>();
@@ -150,6 +169,14 @@ void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges()
     // What the project holds once the panel has read the projector (kept:
     // the file took none of it).
     QTRY_VERIFY_WITH_TIMEOUT(Project::hasUnsavedChanges(hall), 15000);
+    // Made read-only while open: the first change the file refused brought
+    // the box, naming the project.
+    if (!reopened) {
+        QTRY_COMPARE_WITH_TIMEOUT(told->texts().size(), 1, 15000);
+        QVERIFY2(told->texts().first().contains(QStringLiteral("Hall.bdk"))
+                     && told->texts().first().contains(QStringLiteral("cannot be saved")),
+                 qPrintable(told->texts().first()));
+    }
     const QList<AdjustItem> read = Project::loadAllAdjustSettings(hall, ip);
     // The project holds the slider's value: one setting changed from what
     // was read to the slider's position.
@@ -168,29 +195,28 @@ void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges()
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     QTRY_VERIFY_WITH_TIMEOUT(holds(value + 1), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!messages.filter(QStringLiteral("cannot be saved")).isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(windowShows(s.w.get(), QStringLiteral("Hall.bdk (unsaved changes)")), 5000);
-    // Every change after the first says nothing more.
     QTest::keyClick(slider, Qt::Key_Right);
     QTRY_VERIFY_WITH_TIMEOUT(holds(value + 2), 15000);
     QTest::keyClick(slider, Qt::Key_Left);
     QTRY_VERIFY_WITH_TIMEOUT(holds(value + 1), 15000);
-    QCOMPARE(messages.filter(QStringLiteral("cannot be saved")).size(), 1);
-    QVERIFY2(messages.filter(QStringLiteral("cannot be saved")).first().contains(QStringLiteral("Hall.bdk")),
-             qPrintable(messages.join('\n')));
     // The file is as it was.
     QCOMPARE(readAll(hall), onDisk);
 
     // Quitting asks; "Cancel" keeps the window.
     QString quitAsked;
     whenAsked(s.w.get(), QStringLiteral("could not be saved"), QStringLiteral("Cancel"), &quitAsked, &faults,
-              QStringLiteral("unsaved-changes"));
+              reopened ? QStringLiteral("unsaved-changes") : QString());
     QVERIFY(!s.w->close());
     QVERIFY2(quitAsked.contains(QStringLiteral("Hall.bdk")) && quitAsked.contains(QStringLiteral("Save as"))
                  && quitAsked.contains(QStringLiteral("Discard changes")),
              qPrintable(quitAsked));
     QVERIFY(s.w->isVisible());
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    // Every change after the one that was told said nothing more (none at
+    // all when opening told).
+    QVERIFY2(told->texts().size() == (reopened ? 0 : 1), qPrintable(told->texts().join('\n')));
+    told.reset();
 
     // Quitting again, "Save as..." to a new project: it holds the changes,
     // and the window closes.
