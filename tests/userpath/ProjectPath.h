@@ -3,6 +3,7 @@
 // written to a simulated projector through their panels, a project opened or
 // saved under a new name through the ribbon, and what the project file keeps
 // of a projector's warps, masks and blend files.
+#include "status/StatusColumns.h"
 #include "CustomWarpPath.h"
 #include "MaskPath.h"
 
@@ -248,6 +249,19 @@ inline bool openProject(Session &s, const QString &fileName, bool write)
 inline bool selectProjector(Session &s, const QString &ip)
 {
     if (!QTest::qWaitFor([&] { return !s.w->discovery()->isSearching() && s.w->slConnectedIP.contains(ip); }, 30000))
+        return false;
+    // A projector whose model the status table does not show yet is selected
+    // again once it does, and its task panels read it again: a change made
+    // meanwhile would race that read.
+    auto *table = s.w->findChild<QAbstractItemView *>(QStringLiteral("tableViewStatus"));
+    const auto modelKnown = [table, ip] {
+        QAbstractItemModel *model = table ? table->model() : nullptr;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            if (model->index(row, StatusColumns::IpAddress).data().toString() == ip)
+                return !model->index(row, StatusColumns::ModelName).data().toString().isEmpty();
+        return false;
+    };
+    if (!QTest::qWaitFor(modelKnown, 30000))
         return false;
     QTreeWidgetItem *item = s.treeItem(ip);
     if (!item)
