@@ -268,6 +268,26 @@ QString canonicalOrEmpty(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+// Makes target a byte-for-byte copy of source, or, when source cannot be
+// read, removes target: nothing is left of what was there before.
+bool copyOrRemove(const QString &source, const QString &target)
+{
+    QFile from(source);
+    if (from.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = from.readAll();
+        from.close();
+        if (!saveBytes(target, bytes)) {
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(target));
+        LOG_ERROR() << g_lastError;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ProjectEvents *Project::events()
@@ -480,18 +500,8 @@ bool Project::copyProject(const QString &source, const QString &path)
     if (from == to)
         return true;
     for (const QString &name : {QStringLiteral("UserMapping.json")}) {
-        QFile record(from.filePath(name));
-        const QString target = to.filePath(name);
-        if (record.open(QIODevice::ReadOnly)) {
-            if (!saveBytes(target, record.readAll())) {
-                LOG_ERROR() << g_lastError;
-                return false;
-            }
-        } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
-            setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(target));
-            LOG_ERROR() << g_lastError;
+        if (!copyOrRemove(from.filePath(name), to.filePath(name)))
             return false;
-        }
     }
     return true;
 }
@@ -503,22 +513,9 @@ bool Project::replaceProject(const QString &path, const QString &sourceProjector
     const QString targetList = folder + QStringLiteral("/Projectors.csv");
     const QString canonicalSource = canonicalOrEmpty(sourceProjectorList);
     const bool sameList = !canonicalSource.isEmpty() && canonicalSource == canonicalOrEmpty(targetList);
-    if (!sameList) {
-        QFile source(sourceProjectorList);
-        if (source.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = source.readAll();
-            source.close();
-            if (!saveBytes(targetList, bytes)) {
-                LOG_ERROR() << g_lastError;
-                return false;
-            }
-        } else if (QFileInfo::exists(targetList) && !QFile::remove(targetList)) {
-            // Without a list to copy, the new project starts without one too.
-            setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(targetList));
-            LOG_ERROR() << g_lastError;
-            return false;
-        }
-    }
+    // Without a list to copy, the new project starts without one too.
+    if (!sameList && !copyOrRemove(sourceProjectorList, targetList))
+        return false;
     return writeProjectDocument(path, freshDocument());
 }
 
