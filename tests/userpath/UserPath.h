@@ -406,6 +406,9 @@ public:
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this, match, button] {
             QWidget *m = QApplication::activeModalWidget();
+            // A box shown again after it closed is answered again.
+            if (!m || !m->isVisible() || m != mLast)
+                mLast = nullptr;
             if (!m || !m->isVisible() || m == mLast || !match(m))
                 return;
             QAbstractButton *b = buttonByText(m, button);
