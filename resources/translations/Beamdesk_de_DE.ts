@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Einige Einstellungen konnten nicht in die Projektoren geschrieben werden:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 nicht geschrieben (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Geschrieben:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>Einstellungen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Jetzt neu starten?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Diese Projektoren melden einen Fehler und wurden nicht geschaltet:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Das Projekt %1 kann nicht gespeichert werden: %2. Ihre Änderungen bleiben erhalten, bis Sie das Projekt unter einem anderen Namen speichern (Speichern unter).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Schreibgeschütztes Projekt</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Die Projektdatei
+%1
+kann nicht geschrieben werden: %2.
+
+Änderungen würden darin nicht gespeichert. Speichern Sie das Projekt unter einem anderen Namen, um sie zu behalten, oder arbeiten Sie schreibgeschützt weiter.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Schreibgeschützt fortfahren</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Die Änderungen am Projekt %1 konnten nicht in seiner Datei gespeichert werden (%2).
+
+Als Projekt unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (nicht gespeicherte Änderungen)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6279,6 +6351,10 @@ Jetzt neu starten?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>das Projekt enthält keine Maske für diesen Speicher</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7874,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Eine Einstellung der Kategorie „%1“ hat keinen Namen und kann nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>sein Ordner %1 nimmt keine neuen Dateien an (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8631,6 +8711,48 @@ automatisch einrichten?</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>der Projektor hat die Maske nicht übernommen</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>Maske in Speicher %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>keine Antwort auf &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>Custom Warp in Speicher %1</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Algunos ajustes no se han podido escribir en los proyectores:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 no escrito</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 no escrito (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Escrito:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>ajustes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Estos proyectores indican un error y no se conmutaron:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>El proyecto %1 no se puede guardar: %2. Sus cambios se conservan hasta que guarde el proyecto con otro nombre (Guardar como).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Proyecto de solo lectura</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>El archivo de proyecto
+%1
+no se puede escribir: %2.
+
+Los cambios no se guardarían en él. Guarde el proyecto con otro nombre para conservarlos, o continúe con el proyecto en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continuar en solo lectura</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>el archivo no se puede escribir</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Los cambios del proyecto %1 no se pudieron guardar en su archivo (%2).
+
+¿Guardarlos como un proyecto con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (cambios sin guardar)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6279,6 +6351,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>el proyecto no guarda ninguna máscara para su memoria</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7874,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>su carpeta %1 no admite archivos nuevos (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8631,6 +8711,48 @@ automáticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>el proyector no aceptó la máscara</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>máscara en la memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>el proyector rechazó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>sin respuesta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>el proyector no aceptó el archivo de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizado en la memoria %1</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Certains réglages n&apos;ont pas pu être écrits dans les projecteurs&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 non écrit</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 non écrit (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Écrit :</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>réglages (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Ces projecteurs signalent une erreur et n&apos;ont pas été commutés :</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Le projet %1 ne peut pas être enregistré : %2. Vos modifications sont conservées jusqu&apos;à ce que vous enregistriez le projet sous un autre nom (Enregistrer sous).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Projet en lecture seule</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Le fichier de projet
+%1
+ne peut pas être écrit : %2.
+
+Les modifications n&apos;y seraient pas enregistrées. Enregistrez le projet sous un autre nom pour les conserver, ou continuez avec le projet en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continuer en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Les modifications du projet %1 n&apos;ont pas pu être enregistrées dans son fichier (%2).
+
+Les enregistrer dans un projet d&apos;un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (modifications non enregistrées)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6279,6 +6351,10 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>le projet ne contient aucun masque pour cette mémoire</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7874,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un réglage de la catégorie «&#xa0;%1&#xa0;» n&apos;a pas de nom et ne peut pas être enregistré.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>son dossier %1 n&apos;accepte pas de nouveaux fichiers (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8631,6 +8711,48 @@ automatiquement&#xa0;?</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>le projecteur n&apos;a pas pris le masque</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>masque en mémoire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>le projecteur a refusé &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>pas de réponse à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personnalisé en mémoire %1</translation>
     </message>
 </context>
 </TS>

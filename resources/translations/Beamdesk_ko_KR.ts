@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>서비스</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>이더넷</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>일부 설정을 프로젝터에 쓰지 못했습니다:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 기록 안 됨</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 기록 안 됨 (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>기록됨:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>설정 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>다음 프로젝터는 오류를 보고하여 전환하지 않았습니다:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>프로젝트 %1을(를) 저장할 수 없습니다: %2. 프로젝트를 다른 이름으로 저장할 때까지(다른 이름으로 저장) 변경 사항이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>읽기 전용 프로젝트</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>프로젝트 파일
+%1
+에 쓸 수 없습니다: %2.
+
+변경 사항이 이 파일에 저장되지 않습니다. 변경 사항을 유지하려면 프로젝트를 다른 이름으로 저장하거나, 읽기 전용으로 계속하십시오.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>다른 이름으로 저장...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>읽기 전용으로 계속</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>저장되지 않은 변경 사항</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>프로젝트 %1의 변경 사항을 파일에 저장할 수 없습니다 (%2).
+
+다른 이름의 프로젝트로 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>변경 사항 버리기</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (저장되지 않은 변경 사항)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6278,6 +6350,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>프로젝트에 이 메모리의 마스크가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -7797,6 +7873,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>&quot;%1&quot; 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>폴더 %1에 새 파일을 만들 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8630,6 +8710,48 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>메모리 %1의 마스크</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>메모리 %1의 사용자 워프</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Сервис</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Некоторые настройки не удалось записать в проекторы:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 не записано</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 не записано (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Записано:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>настройки (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Эти проекторы сообщают об ошибке и не были переключены:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Проект %1 нельзя сохранить: %2. Изменения сохраняются, пока вы не сохраните проект под другим именем (Сохранить как).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Проект только для чтения</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>В файл проекта
+%1
+нельзя записать: %2.
+
+Изменения не будут в нём сохранены. Сохраните проект под другим именем, чтобы сохранить их, или продолжайте работу с проектом только для чтения.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Продолжить только для чтения</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>в файл нельзя записать</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Изменения проекта %1 не удалось сохранить в его файле (%2).
+
+Сохранить их как проект с другим именем?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (несохранённые изменения)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6280,6 +6352,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>в проекте нет маски для этой памяти</translation>
     </message>
 </context>
 <context>
@@ -7799,6 +7875,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Настройка категории «%1» не имеет имени и не может быть сохранена.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>в его папке %1 нельзя создавать новые файлы (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8632,6 +8712,48 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>проектор не принял маску</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>маска в памяти %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>в командах проектора нет адреса сетевой службы</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>проектор отклонил &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>нет ответа на &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>проектор не принял файл деформации</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>пользовательская деформация в памяти %1</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Vissa inställningar kunde inte skrivas till projektorerna:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 inte skrivet</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 inte skrivet (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Skrivet:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>inställningar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Vill du starta om nu?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Dessa projektorer rapporterar ett fel och slogs inte om:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Projektet %1 kan inte sparas: %2. Dina ändringar behålls tills du sparar projektet under ett annat namn (Spara som).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Skrivskyddat projekt</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Projektfilen
+%1
+kan inte skrivas: %2.
+
+Ändringar skulle inte sparas i den. Spara projektet under ett annat namn för att behålla dem, eller fortsätt med projektet skrivskyddat.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Fortsätt skrivskyddat</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>filen kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Ändringarna i projektet %1 kunde inte sparas i dess fil (%2).
+
+Spara dem som ett projekt med ett annat namn?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Förkasta ändringar</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (osparade ändringar)</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6279,6 +6351,10 @@ Vill du starta om nu?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>projektet har ingen mask för dess minne</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7874,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>dess mapp %1 tar inte emot nya filer (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8631,6 +8711,48 @@ automatiskt?</translation>
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>projektorn tog inte emot masken</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mask i minne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>projektorn avvisade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>inget svar på &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>projektorn tog inte emot warpfilen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>anpassad warp i minne %1</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>服务</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4030,6 +4034,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>部分设置无法写入投影机：</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 未写入</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 未写入（%2）</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>已写入：</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>设置（%1）</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -5947,6 +5967,58 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>以下投影机报告错误，未切换：</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>无法保存项目 %1：%2。在您以其他名称保存项目（另存为）之前，您的更改会被保留。</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>只读项目</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>项目文件
+%1
+无法写入：%2。
+
+您所做的更改不会保存到该文件中。请以其他名称保存项目以保留更改，或以只读方式继续使用该项目。</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>以只读方式继续</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>项目 %1 的更改无法保存到其文件中（%2）。
+
+要将其另存为其他名称的项目吗？</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>放弃更改</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1（未保存的更改）</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6278,6 +6350,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>项目中没有该内存的遮罩</translation>
     </message>
 </context>
 <context>
@@ -7797,6 +7873,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>类别“%1”中有一项设置没有名称，无法存储。</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>其文件夹 %1 无法创建新文件（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8630,6 +8710,48 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影机未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>内存 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>项目保存的变形不适合此投影机的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影机的命令中没有网络服务地址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影机拒绝了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 无应答</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影机未接收变形文件</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>内存 %1 中的自定义变形</translation>
     </message>
 </context>
 </TS>
