@@ -54,7 +54,8 @@ public:
     // basic one, read through the geometry panel into its preview.
     void initBasicWarps();
     void selectProjector(QString ip);
-    void setPanelSize(int width, int height, int pitch);
+    // The panel of a projector's preview (its resolution became known or changed).
+    void setPanelSize(const QString &ip, int width, int height, int pitch);
     void refreshStatus(QString ip, QString item, QString value);
     void clearStatus();
 
