@@ -8,15 +8,25 @@ bool twelveHourClock(const QLocale &locale)
            || locale.timeFormat(QLocale::ShortFormat).contains(QLatin1String("ap"), Qt::CaseInsensitive);
 }
 
+QString timeFormat(const QLocale &locale, bool seconds)
+{
+    const QString clock = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+    if (!twelveHourClock(locale))
+        return seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+    // The AM/PM word where the language's own times put it.
+    const QString own = locale.language() == QLocale::C ? QString() : locale.timeFormat(QLocale::ShortFormat);
+    const bool first = own.trimmed().startsWith(QLatin1Char('a'), Qt::CaseInsensitive);
+    return first ? QStringLiteral("AP ") + clock : clock + QStringLiteral(" AP");
+}
+
 QString timeText(const QLocale &locale, const QTime &time)
 {
-    return locale.toString(time, twelveHourClock(locale) ? QStringLiteral("AP hh:mm") : QStringLiteral("HH:mm"));
+    return locale.toString(time, timeFormat(locale, false));
 }
 
 QString dateTimeText(const QLocale &locale, const QDateTime &local)
 {
-    return locale.toString(local, twelveHourClock(locale) ? QStringLiteral("yyyy/MM/dd AP hh:mm:ss")
-                                                          : QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return locale.toString(local, QStringLiteral("yyyy/MM/dd ") + timeFormat(locale, true));
 }
 
 QDateTime localToUtc(const QDate &date, const QTime &time)
