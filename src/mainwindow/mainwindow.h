@@ -236,6 +236,7 @@ private:
 public:
     void setupTitleBar();
     void setupDocks();
+    void setDockButtonTips();
     void setupStatusBar();
     void restoreDockState();
     void applyFirstStartSplit(bool leftToo = true);
