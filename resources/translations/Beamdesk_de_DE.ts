@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Farbeinstellungen zurücksetzen</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Farbton, Sättigung und Verstärkung werden im Farbmodus „%1“ eingestellt: Wählen Sie ihn unter „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
@@ -4701,6 +4701,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Custom Warp</source>
         <translation>Freies Warping</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Bitte richten Sie ein Layout ein (Layout -&gt; Bearbeiten)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Focus</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Objektiv nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Objektiv nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Objektiv nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Objektiv nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Herauszoomen</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus näher</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus weiter</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Objektiv fein nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Objektiv fein nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Objektiv fein nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Objektiv fein nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Fein hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Fein herauszoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Fokus fein näher</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Fokus fein weiter</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Objektiv anhalten</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Es wurde nichts heruntergeladen oder geändert.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Die Hilfe ist nicht installiert: Der Ordner %1 enthält keine Dokumente.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Kein Programm auf diesem Computer kann den Hilfeordner %1 anzeigen.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Update rückgängig machen</translation>
     </message>
@@ -5787,6 +5851,10 @@ Jetzt neu starten?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Abdocken</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5892,6 @@ Jetzt neu starten?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskierung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n Maske in die Projektoren geschrieben.</numerusform>
-            <numerusform>%n Masken in die Projektoren geschrieben.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

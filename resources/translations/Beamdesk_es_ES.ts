@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Restablecer ajustes de color</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>El tono, la saturación y la ganancia se ajustan en el modo de color «%1»: elíjalo en «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
@@ -4701,6 +4701,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Custom Warp</source>
         <translation>Deformación libre</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configure una disposición (Disposición -&gt; Editar)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Focus</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Desplazar la lente hacia arriba</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Desplazar la lente hacia abajo</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Desplazar la lente hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Desplazar la lente hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar el zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar el zoom</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Enfocar más cerca</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Enfocar más lejos</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Mover la lente con precisión hacia arriba</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Mover la lente con precisión hacia abajo</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Mover la lente con precisión hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Mover la lente con precisión hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Acercar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Alejar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Enfocar con precisión más cerca</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Enfocar con precisión más lejos</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Detener la lente</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>No se ha descargado ni cambiado nada.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La ayuda no está instalada: la carpeta %1 no contiene documentos.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Ningún programa de este ordenador puede mostrar la carpeta de ayuda %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Deshacer actualización</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Desacoplar</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>Enmascaramiento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n máscara escrita en los proyectores.</numerusform>
-            <numerusform>%n máscaras escritas en los proyectores.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

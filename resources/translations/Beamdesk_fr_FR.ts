@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Réinitialiser les réglages de couleur</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>La teinte, la saturation et le gain se règlent dans le mode couleur « %1 » : choisissez-le sous « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
@@ -4701,6 +4701,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Custom Warp</source>
         <translation>Déformation libre</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Veuillez configurer une disposition (Disposition -&gt; Modifier)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Focus</source>
         <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Décaler l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Décaler l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Décaler l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Décaler l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Mise au point plus proche</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Mise au point plus lointaine</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Déplacer finement l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Déplacer finement l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Déplacer finement l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Déplacer finement l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avant fin</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom arrière fin</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Mise au point fine plus proche</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Mise au point fine plus lointaine</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Arrêter l&apos;objectif</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Rien n&apos;a été téléchargé ni modifié.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">L&apos;aide n&apos;est pas installée&#xa0;: le dossier %1 ne contient aucun document.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Aucun programme de cet ordinateur ne peut afficher le dossier d&apos;aide %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annuler la mise à jour</translation>
     </message>
@@ -5787,6 +5851,10 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Détacher</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5892,6 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     <message>
         <source>Masking</source>
         <translation>Masquage</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n masque écrit dans les projecteurs.</numerusform>
-            <numerusform>%n masques écrits dans les projecteurs.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

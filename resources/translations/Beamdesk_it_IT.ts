@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Reimposta impostazioni colore</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Tinta, saturazione e guadagno si regolano nella modalità colore &quot;%1&quot;: sceglierla in &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configurare il layout (Gestione -&gt; Editor layout)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppo</translation>
     </message>
@@ -4701,6 +4701,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Custom Warp</source>
         <translation>Deformazione libera</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configurare un layout (Layout -&gt; Modifica)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Focus</source>
         <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Spostare l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Spostare l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Spostare l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Spostare l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Messa a fuoco più vicina</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Messa a fuoco più lontana</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Spostare finemente l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Spostare finemente l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Spostare finemente l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Spostare finemente l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avanti fine</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom indietro fine</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Messa a fuoco fine più vicina</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Messa a fuoco fine più lontana</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Fermare l&apos;obiettivo</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Non è stato scaricato né modificato nulla.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La guida non è installata: la cartella %1 non contiene documenti.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Nessun programma su questo computer può mostrare la cartella della guida %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annulla aggiornamento</translation>
     </message>
@@ -5787,6 +5851,10 @@ Riavviare ora?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Sgancia</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5892,6 @@ Riavviare ora?</translation>
     <message>
         <source>Masking</source>
         <translation>Mascheramento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n maschera scritta nei proiettori.</numerusform>
-            <numerusform>%n maschere scritte nei proiettori.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

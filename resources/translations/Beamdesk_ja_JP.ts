@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>カラー設定をリセット</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色相・彩度・ゲインはカラーモード「%1」で設定します。「%2」で選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全画面</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>レイアウトを設定してください（管理 -&gt; レイアウトエディター）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>グループ</translation>
     </message>
@@ -4701,6 +4701,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Custom Warp</source>
         <translation>カスタムワーピング</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>レイアウトを設定してください（レイアウト -&gt; 編集）</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>レンズを上へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>レンズを下へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>レンズを左へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>レンズを右へシフト</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>フォーカスを近くへ</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>フォーカスを遠くへ</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>レンズを上へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>レンズを下へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>レンズを左へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>レンズを右へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>ズームインを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>ズームアウトを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>フォーカスを近くへ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>フォーカスを遠くへ微調整</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>レンズを停止</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>何もダウンロードまたは変更されませんでした。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">ヘルプがインストールされていません: フォルダー %1 にドキュメントがありません。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">このコンピューターにはヘルプフォルダー %1 を表示できるプログラムがありません。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>更新を元に戻す</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>ドッキング解除</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,12 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>マスキング</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n 個のマスクをプロジェクターに書き込みました。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

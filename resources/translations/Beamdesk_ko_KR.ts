@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>색상 설정 재설정</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>색조, 채도 및 게인은 색상 모드 &quot;%1&quot;에서 설정합니다. &quot;%2&quot;에서 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>그룹</translation>
     </message>
@@ -4701,6 +4701,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Custom Warp</source>
         <translation>사용자 지정 워핑</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>레이아웃을 설정하십시오(레이아웃 -&gt; 편집)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>초점</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>렌즈를 위로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>렌즈를 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>렌즈를 왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>렌즈를 오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>줌 인</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>줌 아웃</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>초점 가깝게</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>초점 멀게</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>렌즈를 위로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>렌즈를 아래로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>렌즈를 왼쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>렌즈를 오른쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>미세 줌 인</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>미세 줌 아웃</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>초점을 가깝게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>초점을 멀게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>렌즈 정지</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>다운로드되거나 변경된 항목이 없습니다.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>업데이트 실행 취소</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>도킹 해제</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,12 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>마스킹</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

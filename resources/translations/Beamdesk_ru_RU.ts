@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Сбросить настройки цвета</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Цветовой тон, насыщенность и усиление настраиваются в цветовом режиме «%1»: выберите его в пункте «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Полный экран</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
@@ -4701,6 +4701,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Custom Warp</source>
         <translation>Произвольная деформация</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Настройте раскладку (Раскладка -&gt; Правка)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить зум</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Фокус ближе</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Фокус дальше</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Точно сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Точно сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Точно сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Точно сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Точно увеличить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Точно уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Точно сместить фокус ближе</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Точно сместить фокус дальше</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Остановить объектив</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Ничего не загружено и не изменено.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Справка не установлена: в папке %1 нет документов.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">На этом компьютере нет программы, которая может показать папку справки %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Отменить обновление</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Открепить</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,14 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>Маскирование</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n маска записана в проекторы.</numerusform>
-            <numerusform>%n маски записаны в проекторы.</numerusform>
-            <numerusform>%n масок записано в проекторы.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Nollaa väriasetukset</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Nyans, mättnad och förstärkning ställs in i färgläget ”%1”: välj det under ”%2”.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Koko näyttö</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Määritä asettelu (Hallinta -&gt; Asettelueditori)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Ryhmä</translation>
     </message>
@@ -4701,6 +4701,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Custom Warp</source>
         <translation>Mukautettu vääristys</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Määritä asettelu (Asettelu -&gt; Muokkaa)</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Focus</source>
         <translation>Tarkennus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Flytta objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Flytta objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Flytta objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Flytta objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus närmare</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Finjustera objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Finjustera objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Finjustera objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Finjustera objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Finzooma in</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Finzooma ut</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Finjustera fokus närmare</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Finjustera fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Stoppa objektivet</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Mitään ei ladattu eikä muutettu.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Ohjetta ei ole asennettu: kansiossa %1 ei ole asiakirjoja.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Mikään tämän tietokoneen ohjelma ei voi näyttää ohjekansiota %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Kumoa päivitys</translation>
     </message>
@@ -5787,6 +5851,10 @@ Haluatko käynnistää sen nyt?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>Koppla loss</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,13 +5892,6 @@ Haluatko käynnistää sen nyt?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskaus</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n maski kirjoitettu projektoreihin.</numerusform>
-            <numerusform>%n maskia kirjoitettu projektoreihin.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

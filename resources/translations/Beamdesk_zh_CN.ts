@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>重置色彩设置</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色调、饱和度和增益在颜色模式“%1”中设置：请在“%2”中选择该模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>请设置布局（管理 -&gt; 布局编辑器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>组</translation>
     </message>
@@ -4701,6 +4701,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Custom Warp</source>
         <translation>自定义变形</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>请设置布局（布局 -&gt; 编辑）</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>镜头向上移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>镜头向下移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>镜头向左移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>镜头向右移动</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>对焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>对焦拉远</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>镜头向上微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>镜头向下微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>镜头向左微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>镜头向右微调</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微调放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微调缩小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>对焦微调拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>对焦微调拉远</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止镜头</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下载或更改任何内容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安装帮助：文件夹 %1 中没有文档。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>撤销更新</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停靠</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,12 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

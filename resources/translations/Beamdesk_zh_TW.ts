@@ -2129,6 +2129,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>重設色彩設定</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色調、飽和度和增益在色彩模式「%1」中設定：請在「%2」中選擇該模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4675,10 +4679,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全螢幕</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>請設定佈局（管理 -&gt; 佈局編輯器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>群組</translation>
     </message>
@@ -4701,6 +4701,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Custom Warp</source>
         <translation>自訂變形</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>請設定佈局（佈局 -&gt; 編輯）</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5001,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>對焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>鏡頭向上移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>鏡頭向下移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>鏡頭向左移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>鏡頭向右移動</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>對焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>對焦拉遠</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>鏡頭向上微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>鏡頭向下微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>鏡頭向左微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>鏡頭向右微調</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微調放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微調縮小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>對焦微調拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>對焦微調拉遠</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止鏡頭</translation>
     </message>
 </context>
 <context>
@@ -5652,14 +5724,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下載或更改任何內容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安裝說明：資料夾 %1 中沒有文件。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此電腦上沒有可以顯示說明資料夾 %1 的程式。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>復原更新</translation>
     </message>
@@ -5787,6 +5851,10 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停駐</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -5824,12 +5892,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已將 %n 個遮罩寫入投影機。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>

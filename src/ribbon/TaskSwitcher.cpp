@@ -42,7 +42,8 @@ QString TaskSwitcher::dockTitleSource(int task)
     case Masking:
         return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Masking"));
     case Others:
-        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Others"));
+        // Named as its ribbon button names it.
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Common"));
     default:
         return QString();
     }
