@@ -90,13 +90,12 @@ void CellGridFit::fit()
     const QSize spacing(qMax(0, mGrid->horizontalSpacing()), qMax(0, mGrid->verticalSpacing()));
     const int rows = CellGrid::rowCount(mGrid);
     // What the contents hold above and below the rows of cells (margins,
-    // anything laid out beside the grid): their height less the cells'.
+    // anything laid out beside the grid): the contents' least height less
+    // the grid's own (which counts only the cells shown).
     int overhead = grid.top() + grid.bottom() + around.top() + around.bottom();
-    QWidget *cell = nullptr;
-    for (int i = 0; !cell && i < mGrid->count(); ++i)
-        cell = mGrid->itemAt(i)->widget();
-    if (layout && cell && rows > 0)
-        overhead = qMax(overhead, layout->minimumSize().height() - rows * cell->height() - (rows - 1) * spacing.height());
+    if (layout && layout != mGrid && rows > 0)
+        overhead = qMax(overhead, layout->minimumSize().height() - mGrid->minimumSize().height() + grid.top()
+                                      + grid.bottom());
     // The room of the view itself, the scroll bars given back: a bar that
     // shows now goes once the cells fit.
     const QScrollBar *vertical = mArea->verticalScrollBar();
@@ -125,12 +124,16 @@ void CellGridFit::fit()
 bool CellGridFit::eventFilter(QObject *watched, QEvent *event)
 {
     // The view's size changed (the window, a dock beside it, a font), or
-    // the view came on screen.
-    // Fitted once the view has finished its own handling of the change: new
-    // cell sizes set while it lays its scroll bars out leave it with the
-    // bars of the old sizes (over cells that now fit).
+    // the view came on screen: the cells are fitted to the new size at once,
+    // so that no picture is drawn in cells of the old size, and again once
+    // the view has finished its own handling of the change (new cell sizes
+    // set while it lays its scroll bars out leave it with the bars of the
+    // old sizes, over cells that now fit).
     if (mArea && (watched == mArea->viewport() || watched == mArea)
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        if (event->type() == QEvent::Resize && watched == mArea->viewport())
+            fit();
         mFitLater->request();
+    }
     return QObject::eventFilter(watched, event);
 }

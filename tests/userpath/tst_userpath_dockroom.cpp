@@ -12,6 +12,7 @@
 #include "widgets/CToolBox.h"
 
 #include <QDockWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 
@@ -73,6 +74,27 @@ int commonDockSpare(MainWindow *w)
     return dock ? dock->height() - dock->minimumSizeHint().height() : -1;
 }
 
+// A scroll bar the layout dock shows, with the room its view and contents
+// have; empty when none shows.
+QString layoutDockScrolls(MainWindow *w)
+{
+    auto *dock = w->findChild<QDockWidget *>(QStringLiteral("Layout"));
+    auto *area = dock ? dock->findChild<QScrollArea *>() : nullptr;
+    if (!area)
+        return QStringLiteral("no layout view");
+    for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+        if (bar->isVisible())
+            return QStringLiteral("a scroll bar of %1 px over a view of %2 x %3 px holding %4 x %5 px (least %6 x %7)")
+                .arg(bar->maximum())
+                .arg(area->viewport()->width())
+                .arg(area->viewport()->height())
+                .arg(area->widget()->width())
+                .arg(area->widget()->height())
+                .arg(area->widget()->minimumSizeHint().width())
+                .arg(area->widget()->minimumSizeHint().height());
+    return QString();
+}
+
 } // namespace
 
 class tst_UserPathDockRoom : public QObject
@@ -122,6 +144,13 @@ void tst_UserPathDockRoom::theNetworkNoteShowsWhole()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(commonDockSpare(s.w.get()) <= 0,
              qPrintable(QStringLiteral("the common dock is %1 px taller than its panel").arg(commonDockSpare(s.w.get()))));
+    // The layout dock beside shows its wall without scrolling.
+    QString scrolls;
+    QTest::qWaitFor([&] {
+        scrolls = layoutDockScrolls(s.w.get());
+        return scrolls.isEmpty();
+    }, 5000);
+    QVERIFY2(scrolls.isEmpty(), qPrintable(scrolls));
 }
 
 // Japanese in the base style, the "Color" task: its first section shows

@@ -257,9 +257,12 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
         };
         // As it is now: a grid drawn over the wrong panel size until a
         // later read (seconds on) has been seen by the user all that time.
+        // The view's own layout settles within a few turns of the event
+        // loop, far less than a read takes.
         settleLayout();
-        QVERIFY2(drawnRight(),
-                 qPrintable(QStringLiteral("visit %1: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            drawnRight(), qPrintable(QStringLiteral("visit %1: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))),
+            1000);
         if (!shots.isEmpty())
             s.w->grab().save(QStringLiteral("%1/geometry-multi-%2-visit%3.png").arg(shots, row).arg(visit + 1));
         visits << pictures;
@@ -267,11 +270,22 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
         QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
         QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 10000);
     }
-    for (auto it = visits.first().begin(); it != visits.first().end(); ++it)
+    for (auto it = visits.first().begin(); it != visits.first().end(); ++it) {
+        // As large on the first visit as on the next, give or take a pixel
+        // the docks beside the view may leave.
+        const QSize first = it.value().size(), next = visits.last().value(it.key()).size();
+        QVERIFY2(qAbs(first.width() - next.width()) <= 3 && qAbs(first.height() - next.height()) <= 3,
+                 qPrintable(QStringLiteral("%1: %2 x %3 px on the first visit, %4 x %5 px on the second")
+                                .arg(it.key())
+                                .arg(first.width())
+                                .arg(first.height())
+                                .arg(next.width())
+                                .arg(next.height())));
         QVERIFY2(drawnAlike(visits.last().value(it.key()), it.value()),
                  qPrintable(it.key() + QStringLiteral(" drawn at %1 on the first visit, at %2 on the second")
                                            .arg(boxText(drawnBox(it.value())),
                                                 boxText(drawnBox(visits.last().value(it.key()))))));
+    }
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)
