@@ -98,18 +98,9 @@ private:
 class DockGrower : public QObject
 {
 public:
-    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area) {}
+    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area), mGrow(this, [this] { grow(); }) {}
 
-    void schedule()
-    {
-        if (mPending)
-            return;
-        mPending = true;
-        QTimer::singleShot(0, this, [this] {
-            mPending = false;
-            grow();
-        });
-    }
+    void schedule() { mGrow.request(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -153,7 +144,7 @@ private:
     }
 
     QScrollArea *mArea;
-    bool mPending = false;
+    NextTurn mGrow;
 };
 
 // Holds a dock's maximum height to what its widget needs, once the widget
