@@ -42,8 +42,7 @@ QString TaskSwitcher::dockTitleSource(int task)
     case Masking:
         return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Masking"));
     case Others:
-        // Named as its ribbon button names it.
-        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Common"));
+        return QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "Others"));
     default:
         return QString();
     }

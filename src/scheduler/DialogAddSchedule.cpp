@@ -165,7 +165,7 @@ void DialogAddSchedule::on_radioButton_Monthly_clicked()
 }
 
 // The time edit writes the start time as the program's language writes
-// times, as the schedule table does: "08:50 AM" in English, "08:50" on the
+// times, as the schedule table does: "AM 08:50" in English, "08:50" on the
 // 24-hour clock. The time itself is shown once.
 void DialogAddSchedule::applyTimeFormat()
 {

@@ -13,10 +13,8 @@ QString timeFormat(const QLocale &locale, bool seconds)
     const QString clock = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
     if (!twelveHourClock(locale))
         return seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
-    // The AM/PM word where the language's own times put it.
-    const QString own = locale.language() == QLocale::C ? QString() : locale.timeFormat(QLocale::ShortFormat);
-    const bool first = own.trimmed().startsWith(QLatin1Char('a'), Qt::CaseInsensitive);
-    return first ? QStringLiteral("AP ") + clock : clock + QStringLiteral(" AP");
+    // The AM/PM marker first, in every language on the 12-hour clock.
+    return QStringLiteral("AP ") + clock;
 }
 
 QString timeText(const QLocale &locale, const QTime &time)

@@ -186,7 +186,7 @@ void TstTaskSwitcher::eachTaskShowsItsViewAndTitle_data()
     QTest::newRow("blend") << int(TaskSwitcher::EdgeBlend) << QStringLiteral("Edge Blend");
     QTest::newRow("colour") << int(TaskSwitcher::Color) << QStringLiteral("Color Matching");
     QTest::newRow("masking") << int(TaskSwitcher::Masking) << QStringLiteral("Masking");
-    QTest::newRow("common") << int(TaskSwitcher::Others) << QStringLiteral("Common");
+    QTest::newRow("others") << int(TaskSwitcher::Others) << QStringLiteral("Others");
 }
 
 void TstTaskSwitcher::eachTaskShowsItsViewAndTitle()

@@ -172,7 +172,7 @@ void tst_SchedulerWidgets::newDialogShowsANewTask()
     QCOMPARE(named<QDateEdit>(&d, "dateEdit")->date(), QDate(2024, 5, 6));
     QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->time(), QTime(9, 16));
     // The time is shown once, as the language writes it.
-    QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("09:16 AM"));
+    QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("AM 09:16"));
     QVERIFY(!d.findChild<QLabel *>(QStringLiteral("label_StartTime")));
     for (int day = 1; day <= 7; ++day)
         QVERIFY(named<QCheckBox>(&d, QStringLiteral("checkBox_Week%1").arg(day))->isChecked());
@@ -270,7 +270,7 @@ void tst_SchedulerWidgets::startIsStoredInUtcAndShownLocal()
         d.setGroupName("Hall A");
         named<QDateEdit>(&d, "dateEdit")->setDate(QDate(2024, 5, 1));
         named<QTimeEdit>(&d, "timeEdit")->setTime(QTime(8, 30));
-        QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("08:30 AM"));
+        QCOMPARE(named<QTimeEdit>(&d, "timeEdit")->text(), QStringLiteral("AM 08:30"));
         d.show();
         click(&d, "pushButton_OK");
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -281,7 +281,7 @@ void tst_SchedulerWidgets::startIsStoredInUtcAndShownLocal()
     edit.loadSchedule();
     QCOMPARE(edit.windowTitle(), QStringLiteral("Edit Scheduled Task"));
     QCOMPARE(named<QDateEdit>(&edit, "dateEdit")->text(), QStringLiteral("2024/5/1"));
-    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("08:30 AM"));
+    QCOMPARE(named<QTimeEdit>(&edit, "timeEdit")->text(), QStringLiteral("AM 08:30"));
 }
 
 void tst_SchedulerWidgets::editingLoadsTheStoredDays_data()
@@ -379,11 +379,11 @@ void tst_SchedulerWidgets::modelRowsAndRoles()
     QCOMPARE(model.index(0, 0).data().toInt(), 1);
     QCOMPARE(model.index(0, 2).data(), QVariant("Power On"));
     QCOMPARE(model.index(0, 2).data(Qt::EditRole), QVariant(0));
-    QCOMPARE(model.index(0, 3).data(), QVariant("08:05 PM"));
+    QCOMPARE(model.index(0, 3).data(), QVariant("PM 08:05"));
     QCOMPARE(model.index(0, 4).data(), QVariant("Weekly"));
     QCOMPARE(model.index(0, 5).data(), QVariant("2024/03/05"));
     QCOMPARE(model.index(0, 6).data(), QVariant("Mon.;Wed."));
-    QCOMPARE(model.index(0, 7).data(), QVariant("2024/03/05 08:05:00 PM"));
+    QCOMPARE(model.index(0, 7).data(), QVariant("2024/03/05 PM 08:05:00"));
     QCOMPARE(model.index(1, 2).data(), QVariant(""));
     QCOMPARE(model.index(1, 4).data(), QVariant(""));
     QCOMPARE(model.index(1, 7).data(), QVariant(""));
@@ -409,7 +409,7 @@ void tst_SchedulerWidgets::timesInTheProgramsLanguage_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("lastRun");
     // A start at 20:05 local; the machine's own locale is C (English words).
-    QTest::newRow("English") << "en_US" << "08:05 PM" << "2024/03/05 08:05:00 PM";
+    QTest::newRow("English") << "en_US" << "PM 08:05" << "2024/03/05 PM 08:05:00";
     QTest::newRow("German") << "de_DE" << "20:05" << "2024/03/05 20:05:00";
     QTest::newRow("Russian") << "ru_RU" << "20:05" << "2024/03/05 20:05:00";
     QTest::newRow("Japanese") << "ja_JP" << "20:05" << "2024/03/05 20:05:00";

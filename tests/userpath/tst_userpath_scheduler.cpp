@@ -246,7 +246,7 @@ void tst_UserPathScheduler::tasksRunAtTheirMinuteAndSurviveARestart()
     for (const QString &ip : kWall)
         QTRY_COMPARE_WITH_TIMEOUT(count(s.received(ip), QStringLiteral("op power.on")), onBefore[ip] + 1, 15000);
     QCOMPARE(s.consoleText().count(QStringLiteral("--- Scheduling Wall Power On ---07:30:05")), 1);
-    const QString shownRun = QLocale::system().toString(onRun.toLocalTime(), QStringLiteral("yyyy/MM/dd hh:mm:ss AP"));
+    const QString shownRun = QLocale::system().toString(onRun.toLocalTime(), QStringLiteral("yyyy/MM/dd AP hh:mm:ss"));
     QTRY_COMPARE_WITH_TIMEOUT(shownTasks(s.w.get()).value(0), QStringLiteral("Power On|Daily||") + shownRun, 5000);
 
     if (qEnvironmentVariableIsSet("BEAMDESK_SCREENSHOT_DIR")) {
@@ -469,7 +469,7 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(time, Qt::Key_Down);
         // English writes times on the 12-hour clock, in the edit as in the table.
-        QCOMPARE(date->text() + QLatin1Char(' ') + time->text(), QStringLiteral("2024/3/31 02:30 AM"));
+        QCOMPARE(date->text() + QLatin1Char(' ') + time->text(), QStringLiteral("2024/3/31 AM 02:30"));
         whenDialogOpens([&, d, time](QWidget *box) {
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("label_Text")))
                 said = label->text();
@@ -489,11 +489,11 @@ void tst_UserPathScheduler::aStartTheClocksSkipIsRefused()
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
     });
     QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
-    QVERIFY2(said.startsWith(QLatin1String("2024/3/31 02:30 AM does not exist here")), qPrintable(said));
+    QVERIFY2(said.startsWith(QLatin1String("2024/3/31 AM 02:30 does not exist here")), qPrintable(said));
     QCOMPARE(xpath(projectFile, "string(//Group[@GroupName='Wall']/Schedule/StartDateTime)"),
              QStringLiteral("2024/03/31 01:30:00"));
     QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
-                              QStringLiteral("03:30 AM"), 5000);
+                              QStringLiteral("AM 03:30"), 5000);
     QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 5).data().toString(), QStringLiteral("2024/03/31"));
 }
 
@@ -506,7 +506,7 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
     Session s;
     QVERIFY(startAtTheWall(s, false));
     addJob(s.w.get(), [](QWidget *) {});
-    QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(), QStringLiteral("07:30 AM"));
+    QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(), QStringLiteral("AM 07:30"));
 
     QStringList faults;
     for (const QString &code : {QStringLiteral("de_DE"), QStringLiteral("ru_RU"), QStringLiteral("ja_JP")}) {
