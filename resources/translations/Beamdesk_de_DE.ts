@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Farbeinstellungen zurücksetzen</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Farbton, Sättigung und Verstärkung werden im Farbmodus „%1“ eingestellt: Wählen Sie ihn unter „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Sein aktives Warping ist %1, nicht das freie Warping.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Bitte richten Sie ein Layout ein (Layout -&gt; Bearbeiten)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Focus</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Objektiv nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Objektiv nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Objektiv nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Objektiv nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Herauszoomen</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus näher</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus weiter</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Objektiv fein nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Objektiv fein nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Objektiv fein nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Objektiv fein nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Fein hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Fein herauszoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Fokus fein näher</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Fokus fein weiter</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Objektiv anhalten</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (nicht gespeicherte Änderungen)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Abdocken</translation>
     </message>
 </context>
 <context>

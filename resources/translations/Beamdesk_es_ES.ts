@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Restablecer ajustes de color</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>El tono, la saturación y la ganancia se ajustan en el modo de color «%1»: elíjalo en «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Su deformación activa es %1, no la deformación libre.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configure una disposición (Disposición -&gt; Editar)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Focus</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Desplazar la lente hacia arriba</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Desplazar la lente hacia abajo</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Desplazar la lente hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Desplazar la lente hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar el zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar el zoom</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Enfocar más cerca</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Enfocar más lejos</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Mover la lente con precisión hacia arriba</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Mover la lente con precisión hacia abajo</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Mover la lente con precisión hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Mover la lente con precisión hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Acercar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Alejar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Enfocar con precisión más cerca</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Enfocar con precisión más lejos</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Detener la lente</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (cambios sin guardar)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Desacoplar</translation>
     </message>
 </context>
 <context>

@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Réinitialiser les réglages de couleur</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>La teinte, la saturation et le gain se règlent dans le mode couleur « %1 » : choisissez-le sous « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Sa déformation active est %1, pas la déformation libre.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Veuillez configurer une disposition (Disposition -&gt; Modifier)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Focus</source>
         <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Décaler l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Décaler l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Décaler l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Décaler l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Mise au point plus proche</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Mise au point plus lointaine</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Déplacer finement l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Déplacer finement l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Déplacer finement l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Déplacer finement l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avant fin</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom arrière fin</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Mise au point fine plus proche</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Mise au point fine plus lointaine</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Arrêter l&apos;objectif</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (modifications non enregistrées)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Détacher</translation>
     </message>
 </context>
 <context>

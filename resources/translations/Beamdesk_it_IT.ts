@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Reimposta impostazioni colore</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Tinta, saturazione e guadagno si regolano nella modalità colore &quot;%1&quot;: sceglierla in &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>La sua deformazione attiva è %1, non la deformazione libera.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configurare un layout (Layout -&gt; Modifica)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Focus</source>
         <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Spostare l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Spostare l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Spostare l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Spostare l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Messa a fuoco più vicina</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Messa a fuoco più lontana</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Spostare finemente l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Spostare finemente l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Spostare finemente l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Spostare finemente l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avanti fine</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom indietro fine</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Messa a fuoco fine più vicina</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Messa a fuoco fine più lontana</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Fermare l&apos;obiettivo</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Salvarle come progetto con un altro nome?</translation>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (modifiche non salvate)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Sgancia</translation>
     </message>
 </context>
 <context>

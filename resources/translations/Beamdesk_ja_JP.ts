@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>カラー設定をリセット</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色相・彩度・ゲインはカラーモード「%1」で設定します。「%2」で選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>アクティブなワーピングは %1 で、カスタムワーピングではありません。</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>レイアウトを設定してください（レイアウト -&gt; 編集）</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>レンズを上へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>レンズを下へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>レンズを左へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>レンズを右へシフト</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>フォーカスを近くへ</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>フォーカスを遠くへ</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>レンズを上へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>レンズを下へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>レンズを左へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>レンズを右へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>ズームインを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>ズームアウトを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>フォーカスを近くへ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>フォーカスを遠くへ微調整</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>レンズを停止</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (未保存の変更)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>ドッキング解除</translation>
     </message>
 </context>
 <context>

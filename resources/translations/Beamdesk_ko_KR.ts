@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>색상 설정 재설정</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>색조, 채도 및 게인은 색상 모드 &quot;%1&quot;에서 설정합니다. &quot;%2&quot;에서 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>활성 워핑이 %1(으)로, 사용자 지정 워핑이 아닙니다.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>레이아웃을 설정하십시오(레이아웃 -&gt; 편집)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>초점</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>렌즈를 위로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>렌즈를 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>렌즈를 왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>렌즈를 오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>줌 인</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>줌 아웃</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>초점 가깝게</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>초점 멀게</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>렌즈를 위로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>렌즈를 아래로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>렌즈를 왼쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>렌즈를 오른쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>미세 줌 인</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>미세 줌 아웃</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>초점을 가깝게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>초점을 멀게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>렌즈 정지</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (저장되지 않은 변경 사항)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>도킹 해제</translation>
     </message>
 </context>
 <context>

@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Сбросить настройки цвета</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Цветовой тон, насыщенность и усиление настраиваются в цветовом режиме «%1»: выберите его в пункте «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Его активная деформация — %1, а не произвольная деформация.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Настройте раскладку (Раскладка -&gt; Правка)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить зум</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Фокус ближе</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Фокус дальше</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Точно сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Точно сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Точно сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Точно сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Точно увеличить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Точно уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Точно сместить фокус ближе</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Точно сместить фокус дальше</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Остановить объектив</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (несохранённые изменения)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Открепить</translation>
     </message>
 </context>
 <context>

@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>Återställ färginställningar</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Nyans, mättnad och förstärkning ställs in i färgläget ”%1”: välj det under ”%2”.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Dess aktiva warp är %1, inte den anpassade warpen.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Ställ in en layout (Layout -&gt; Redigera)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Focus</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Flytta objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Flytta objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Flytta objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Flytta objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus närmare</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Finjustera objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Finjustera objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Finjustera objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Finjustera objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Finzooma in</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Finzooma ut</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Finjustera fokus närmare</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Finjustera fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Stoppa objektivet</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (osparade ändringar)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Koppla loss</translation>
     </message>
 </context>
 <context>

@@ -2142,6 +2142,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Sắc độ, độ bão hòa và độ lợi được đặt trong chế độ màu &quot;%1&quot;: hãy chọn chế độ này trong &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4866,6 +4870,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Biến dạng đang dùng của nó là %1, không phải biến dạng tùy chỉnh.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Vui lòng thiết lập bố cục (Layout -&gt; Edit)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5160,6 +5168,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Dịch ống kính lên</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Dịch ống kính xuống</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Dịch ống kính sang trái</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Dịch ống kính sang phải</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Lấy nét gần hơn</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Lấy nét xa hơn</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Dịch nhẹ ống kính lên</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Dịch nhẹ ống kính xuống</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Dịch nhẹ ống kính sang trái</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Dịch nhẹ ống kính sang phải</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Phóng to nhẹ</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Thu nhỏ nhẹ</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Lấy nét nhẹ gần hơn</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Lấy nét nhẹ xa hơn</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Dừng ống kính</translation>
     </message>
 </context>
 <context>
@@ -6003,6 +6079,10 @@ Lưu chúng thành một dự án có tên khác?</translation>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1 (thay đổi chưa lưu)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Tách khỏi khung</translation>
     </message>
 </context>
 <context>

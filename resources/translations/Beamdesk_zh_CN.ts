@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>重置色彩设置</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色调、饱和度和增益在颜色模式“%1”中设置：请在“%2”中选择该模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>其当前变形为 %1，不是自定义变形。</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>请设置布局（布局 -&gt; 编辑）</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>镜头向上移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>镜头向下移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>镜头向左移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>镜头向右移动</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>对焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>对焦拉远</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>镜头向上微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>镜头向下微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>镜头向左微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>镜头向右微调</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微调放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微调缩小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>对焦微调拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>对焦微调拉远</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止镜头</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1（未保存的更改）</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停靠</translation>
     </message>
 </context>
 <context>

@@ -2145,6 +2145,10 @@ Check the camera, then start again.</source>
         <source>Reset color settings</source>
         <translation>重設色彩設定</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色調、飽和度和增益在色彩模式「%1」中設定：請在「%2」中選擇該模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4870,6 +4874,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>其目前變形為 %1，不是自訂變形。</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>請設定佈局（佈局 -&gt; 編輯）</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5165,6 +5173,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>對焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>鏡頭向上移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>鏡頭向下移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>鏡頭向左移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>鏡頭向右移動</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>對焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>對焦拉遠</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>鏡頭向上微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>鏡頭向下微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>鏡頭向左微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>鏡頭向右微調</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微調放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微調縮小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>對焦微調拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>對焦微調拉遠</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止鏡頭</translation>
     </message>
 </context>
 <context>
@@ -6018,6 +6094,10 @@ Save them as a project of another name?</source>
     <message>
         <source>%1 (unsaved changes)</source>
         <translation>%1（未儲存的變更）</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停駐</translation>
     </message>
 </context>
 <context>

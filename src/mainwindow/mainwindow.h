@@ -239,6 +239,7 @@ private:
 public:
     void setupTitleBar();
     void setupDocks();
+    void setDockButtonTips();
     void setupStatusBar();
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();

@@ -225,6 +225,9 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
+    // The dock itself no taller either: no empty band under the panel while
+    // the task dock below scrolls.
+    holdDockToContentsHeight(mDockCommonSettings);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
 
@@ -249,6 +252,7 @@ void MainWindow::setupDocks()
 
     for (QDockWidget *dock : {mDockProjectorList, mDockLayout, mDockCommonSettings, mDockSettings, mDockConsole})
         dock->setContextMenuPolicy(Qt::PreventContextMenu);
+    setDockButtonTips();
 }
 
 void MainWindow::saveDockState()
