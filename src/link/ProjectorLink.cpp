@@ -258,37 +258,44 @@ void ProjectorLink::slotSetPower(QString sIP, bool flag)
     });
 }
 
-void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
+void ProjectorLink::powerProjectors(const QStringList &ips, bool on,
+                                    std::function<void(const PowerRunOutcome &)> done)
 {
     // One projector after the other: its state asked, then its command; the
     // checks of all of them follow the last one.
-    QTimer::singleShot(0, this, [this, ips, on] { powerNext(ips, 0, on); });
+    auto outcome = std::make_shared<PowerRunOutcome>();
+    QTimer::singleShot(0, this, [this, ips, on, outcome, done] { powerNext(ips, 0, on, outcome, done); });
 }
 
-void ProjectorLink::powerNext(const QStringList &ips, int index, bool on)
+void ProjectorLink::powerNext(const QStringList &ips, int index, bool on, std::shared_ptr<PowerRunOutcome> outcome,
+                              std::function<void(const PowerRunOutcome &)> done)
 {
     if (index >= ips.size()) {
         for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
             QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+        if (done)
+            done(*outcome);
         return;
     }
     const QString ip = ips.at(index);
-    queryStatus(ip, mHost->tcpPort(), [this, ips, index, on, ip](int) {
+    queryStatus(ip, mHost->tcpPort(), [this, ips, index, on, ip, outcome, done](int) {
         const int code = mRegistry->statusCode(ip);
         const QString turning = on ? QCoreApplication::translate("MainWindow", "Turning On:")
                                    : QCoreApplication::translate("MainWindow", "Turning Off:");
         if (code == 4) {
             mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
-            powerNext(ips, index + 1, on);
+            outcome->inError << ip;
+            powerNext(ips, index + 1, on, outcome, done);
             return;
         }
         if (code < 0 || code > 3) {
             const QString line = QCoreApplication::translate("MainWindow", "No Answer@") + ip;
             mHost->displayLogMessage(line);
             mHost->showStatusBarMessage(line, 0);
+            outcome->noAnswer << ip;
         }
         mHost->displayLogMessage(turning + ip);
-        sendPower(ip, on, [this, ips, index, on] { powerNext(ips, index + 1, on); });
+        sendPower(ip, on, [this, ips, index, on, outcome, done] { powerNext(ips, index + 1, on, outcome, done); });
     });
 }
 
@@ -319,7 +326,33 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
     mHost->displayLogMessage((on ? QCoreApplication::translate("MainWindow", "--- Group Power On ---")
                                  : QCoreApplication::translate("MainWindow", "--- Group Power Off ---"))
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-    powerProjectors(mHost->groupIPs(name), on);
+    // The user asked for the whole group: who did not take part is said once
+    // the last command went out, the addresses a few to a line (the box does
+    // not wrap its lines).
+    powerProjectors(mHost->groupIPs(name), on, [this, name, on](const PowerRunOutcome &outcome) {
+        const auto addressLines = [](const QStringList &ips) {
+            QStringList lines;
+            for (int i = 0; i < ips.size(); i += 4)
+                lines << ips.mid(i, 4).join(QStringLiteral(", "));
+            return lines.join(QLatin1Char('\n'));
+        };
+        QStringList said;
+        if (!outcome.noAnswer.isEmpty())
+            said << QCoreApplication::translate("MainWindow",
+                                                "These projectors did not answer when their state was asked before the "
+                                                "command:")
+                        + QLatin1Char('\n') + addressLines(outcome.noAnswer) + QLatin1Char('\n')
+                        + QCoreApplication::translate("MainWindow", "The command was sent to them anyway; check that they "
+                                                                    "are connected and have power.");
+        if (!outcome.inError.isEmpty())
+            said << QCoreApplication::translate("MainWindow", "These projectors report an error and were not switched:")
+                        + QLatin1Char('\n') + addressLines(outcome.inError);
+        if (!said.isEmpty())
+            mHost->notify(on ? QCoreApplication::translate("MainWindow", "Power On")
+                             : QCoreApplication::translate("MainWindow", "Power Off"),
+                          QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + name
+                              + QStringLiteral("\n\n") + said.join(QStringLiteral("\n\n")));
+    });
 }
 
 void ProjectorLink::powerOnCurrentGroup()

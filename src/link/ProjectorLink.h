@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include <functional>
+#include <memory>
 
 class ProjectorLinkHost;
 class ProjectorRegistry;
@@ -101,8 +102,19 @@ public slots:
 private:
     void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                         int timeoutMs, bool taskLog);
-    void powerProjectors(const QStringList &ips, bool on);
-    void powerNext(const QStringList &ips, int index, bool on);
+    // Who did not take part in a power run: the projectors that did not
+    // answer the state query before the command (the command still went to
+    // them) and those that report an error (no command).
+    struct PowerRunOutcome
+    {
+        QStringList noAnswer;
+        QStringList inError;
+    };
+    // `done` follows the last command of the run.
+    void powerProjectors(const QStringList &ips, bool on,
+                         std::function<void(const PowerRunOutcome &)> done = {});
+    void powerNext(const QStringList &ips, int index, bool on, std::shared_ptr<PowerRunOutcome> outcome,
+                   std::function<void(const PowerRunOutcome &)> done);
     void sendPower(const QString &ip, bool on, std::function<void()> sent = {});
     void powerGroup(const QString &group, bool on);
     // A batch that never ran ends its console task.

@@ -20,6 +20,7 @@
 #include "status/ProjectorStatusLink.h"
 #include "status/StatusCheckCycle.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ControlInUse.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -147,23 +148,29 @@ void MainWindow::followModelChange(const QString &ip, const QString &model)
 // shown once the panel has its answers (at most 20 × 300 ms later).
 void MainWindow::refreshCommonPanel(const QString &ip)
 {
+    // The clicked projector is imaging: read its values, then refill.
     if (!mCommonSettingsWidget || ip != mStatusCheck->clickedIP())
         return;
+    // Not while the user works one of its controls: once they have let go.
     QPointer<CommonSettingsWidget> panel(mCommonSettingsWidget);
-    panel->reconnectControls();
-    auto shown = std::make_shared<std::function<void(int)>>();
-    *shown = [panel, weak = std::weak_ptr<std::function<void(int)>>(shown)](int left) {
+    refreshWhenLetGo(panel, [panel] {
         if (!panel)
             return;
-        if (left > 0 && panel->isBusy()) {
-            if (auto again = weak.lock())
-                QTimer::singleShot(300, panel, [again, left] { (*again)(left - 1); });
-            return;
-        }
-        panel->updateGUI();
-    };
-    // The first look comes from the event loop, as the panel's answers do.
-    QTimer::singleShot(0, panel, [shown] { (*shown)(20); });
+        panel->reconnectControls();
+        auto shown = std::make_shared<std::function<void(int)>>();
+        *shown = [panel, weak = std::weak_ptr<std::function<void(int)>>(shown)](int left) {
+            if (!panel)
+                return;
+            if (left > 0 && panel->isBusy()) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(300, panel, [again, left] { (*again)(left - 1); });
+                return;
+            }
+            panel->updateGUI();
+        };
+        // The first look comes from the event loop, as the panel's answers do.
+        QTimer::singleShot(0, panel, [shown] { (*shown)(20); });
+    });
 }
 
 void MainWindow::statusProgressStep()
@@ -334,4 +341,9 @@ bool MainWindowNetHost::confirm(const QString &title, const QString &text)
 {
     return CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, 540)
            == QDialogButtonBox::Ok;
+}
+
+void MainWindowNetHost::notify(const QString &title, const QString &text)
+{
+    CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok, 540);
 }

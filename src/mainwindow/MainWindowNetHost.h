@@ -4,6 +4,9 @@
 #include "link/ProjectorLinkHost.h"
 #include "status/StatusCheckHost.h"
 
+#include <QPointer>
+
+class CommonSettingsWidget;
 class MainWindow;
 
 // What the command link, the status check cycle and discovery ask of the
@@ -56,10 +59,14 @@ public:
     void endSearchProgress(const QString &message) override;
     void showSearchNotice() override;
     bool confirm(const QString &title, const QString &text) override;
+    void notify(const QString &title, const QString &text) override;
 
 protected:
     MainWindow *window() const { return mWindow; }
 
 private:
+    // Fills the common settings panel once its read has been answered.
+    static void fillWhenRead(QPointer<CommonSettingsWidget> panel, int looksLeft);
+
     MainWindow *mWindow;
 };

@@ -6,7 +6,6 @@
 
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
-#include "geometry/GeoMultiMain.h"
 #include "layout/LayoutWidget.h"
 #include "link/ProjectorLink.h"
 #include "projectors/ProjectorEntry.h"
@@ -80,12 +79,6 @@ QList<QPair<QString, int>> MainWindowProjectHost::treeEntries() const
     for (const ProjectorEntry &e : entries)
         out.append({e.ip, e.port});
     return out;
-}
-
-void MainWindowProjectHost::saveWarpsToProject()
-{
-    if (mWindow->mGeoMultiMain)
-        mWindow->mGeoMultiMain->saveWarpsToProject();
 }
 
 void MainWindowProjectHost::storeProjectorMap(const ProjectorNetMap &map) { mWindow->registry()->setListedPorts(map); }

@@ -10,6 +10,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "log/QsLog.h"
+#include "project/Project.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
@@ -44,6 +45,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 const QString GroupDock = QStringLiteral("Dock");
@@ -116,9 +119,12 @@ void MainWindow::setupTitleBar()
 
 void MainWindow::updateWindowTitle()
 {
-    setWindowModified(false);
+    // A project with changes its file could not take is marked.
+    const bool unsaved = !projectFile.isEmpty() && Project::hasUnsavedChanges(projectFile);
+    setWindowModified(unsaved);
     if (mLabelProjectFile) {
-        mLabelProjectFile->setText(projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName());
+        const QString name = projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName();
+        mLabelProjectFile->setText(unsaved ? tr("%1 (unsaved changes)").arg(name) : name);
     }
     if (mLabelWindowTitle)
         mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));
@@ -219,6 +225,9 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
+    // The dock itself no taller either: no empty band under the panel while
+    // the task dock below scrolls.
+    holdDockToContentsHeight(mDockCommonSettings);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
 
@@ -243,6 +252,7 @@ void MainWindow::setupDocks()
 
     for (QDockWidget *dock : {mDockProjectorList, mDockLayout, mDockCommonSettings, mDockSettings, mDockConsole})
         dock->setContextMenuPolicy(Qt::PreventContextMenu);
+    setDockButtonTips();
 }
 
 void MainWindow::saveDockState()
@@ -341,6 +351,11 @@ void MainWindow::on_actionOpen_Config_Location_triggered()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Changes the project's file could not take are not dropped unasked.
+    if (!confirmUnsavedProject()) {
+        event->ignore();
+        return;
+    }
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
     leaveCalibration();
@@ -349,6 +364,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
             askSaveBeforeLeaving();
         else if (currentTask() == TaskSwitcher::Masking)
             askSaveMasksBeforeLeaving();
+    }
+    // The masks the user chose to write go out one projector after the
+    // other: the window closes once the last has ended (its summary said).
+    if (mMaskLayoutWidget && mMaskLayoutWidget->groupTransferRunning()) {
+        event->ignore();
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(mMaskLayoutWidget, &MaskPage::groupTransferEnded, this, [this, once] {
+            disconnect(*once);
+            close();
+        });
+        return;
     }
     // Leaving full screen shows every dock and maximises the window, so the
     // layout saved next always has all five docks.
@@ -364,10 +390,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         columns.filter = ui->actionStatus_Filter->isChecked();
         columns.input = ui->actionStatus_Input->isChecked();
         columns.signal = ui->actionStatus_Signal->isChecked();
+        // Written to the file before this returns (the settings are synced).
         ProgramSettings::saveStatusColumns(columns);
     }
-    QCoreApplication::processEvents();
-    waitWithEvents(300);
     MainWindowBase::closeEvent(event);
 }
 

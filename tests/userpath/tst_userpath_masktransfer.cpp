@@ -102,26 +102,6 @@ QString maskingBoxText()
     return QString();
 }
 
-// Answers "No" to every "Save changes to projector" question while it lives.
-class DeclineWrites
-{
-public:
-    DeclineWrites()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [] {
-            QWidget *m = QApplication::activeModalWidget();
-            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
-            if (text && text->text().contains(QLatin1String("Save changes to projector")))
-                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
-                    QTest::mouseClick(no, Qt::LeftButton);
-        });
-        mTimer.start(50);
-    }
-
-private:
-    QTimer mTimer;
-};
-
 } // namespace
 
 class tst_UserPathMaskTransfer : public QObject
@@ -131,6 +111,7 @@ private slots:
     void writeReadPreviewNodesAlign();
     void groupWriteWithMemoryOff();
     void readsSayHowTheyEnded();
+    void closingWritesTheMasksFirst();
 };
 
 void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
@@ -291,7 +272,7 @@ void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
     Session s;
     MaskPath::Masking2 m;
     QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
-    DeclineWrites noQuestions;
+    DeclineLeavingWrites noQuestions;
     auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
     QAbstractButton *groupWrite = buttonByToolTip(m.grid, QStringLiteral("Write to projectors"));
     QVERIFY(groupWrite);
@@ -353,7 +334,7 @@ void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
     Session s;
     MaskPath::Masking2 m;
     QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
-    DeclineWrites noQuestions;
+    DeclineLeavingWrites noQuestions;
     auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
     QToolButton *read = panelButton(m.panel, QStringLiteral("Read from projector"));
     QToolButton *write = panelButton(m.panel, QStringLiteral("Write to projector"));
@@ -461,6 +442,43 @@ void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
     QVERIFY(closeBox());
     QTRY_VERIFY(maskingBoxText().isEmpty());
+}
+
+// The window closed with a mask not yet written: the user says "Yes" to
+// writing it first; it goes to the projector, and the window closes once it
+// is written.
+void tst_UserPathMaskTransfer::closingWritesTheMasksFirst()
+{
+    const QString a = MaskPath::kFirst;
+    Session s;
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    QTRY_VERIFY(m.panel->needWrite());
+
+    bool asked = false;
+    whenDialogOpensMatching(
+        [](QWidget *d) {
+            auto *text = d->findChild<QLabel *>(QStringLiteral("label_Text"));
+            return text && text->text().contains(QLatin1String("Save changes to projector before leaving ?"));
+        },
+        [&asked](QWidget *d) {
+            asked = true;
+            QTest::mouseClick(buttonByText(d, QStringLiteral("Yes")), Qt::LeftButton);
+        });
+    QToolButton *close = nullptr;
+    for (QToolButton *b : s.w->findChildren<QToolButton *>(QStringLiteral("btnCloseWin")))
+        if (b->isVisible() && b->window() == s.w.get())
+            close = b;
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 60000);
+    QVERIFY(asked);
+    QCOMPARE(MaskPath::maskLines(s, a).filter(QStringLiteral("written slot=101 ")).size(), 1);
 }
 
 QTEST_MAIN(tst_UserPathMaskTransfer)
