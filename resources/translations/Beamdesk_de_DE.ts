@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
@@ -5896,14 +5888,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Es wurde nichts heruntergeladen oder geändert.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Die Hilfe ist nicht installiert: Der Ordner %1 enthält keine Dokumente.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Kein Programm auf diesem Computer kann den Hilfeordner %1 anzeigen.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Update rückgängig machen</translation>
     </message>
@@ -6136,13 +6120,6 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskierung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n Maske in die Projektoren geschrieben.</numerusform>
-            <numerusform>%n Masken in die Projektoren geschrieben.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8331,6 +8308,48 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>der Projektor hat die Maske nicht übernommen</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>Maske in Speicher %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>keine Antwort auf &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>Custom Warp in Speicher %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8810,6 @@ automatisch einrichten?</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>der Projektor hat die Maske nicht übernommen</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>Maske in Speicher %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>keine Antwort auf &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>Custom Warp in Speicher %1</translation>
     </message>
 </context>
 </TS>

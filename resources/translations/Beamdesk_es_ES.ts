@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
@@ -5896,14 +5888,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>No se ha descargado ni cambiado nada.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La ayuda no está instalada: la carpeta %1 no contiene documentos.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Ningún programa de este ordenador puede mostrar la carpeta de ayuda %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Deshacer actualización</translation>
     </message>
@@ -6136,13 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>Enmascaramiento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n máscara escrita en los proyectores.</numerusform>
-            <numerusform>%n máscaras escritas en los proyectores.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8331,6 +8308,48 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>el proyector no aceptó la máscara</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>máscara en la memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>el proyector rechazó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>sin respuesta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>el proyector no aceptó el archivo de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizado en la memoria %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8810,6 @@ automáticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>el proyector no aceptó la máscara</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>máscara en la memoria %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>el proyector rechazó &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>sin respuesta a &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>el proyector no aceptó el archivo de warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personalizado en la memoria %1</translation>
     </message>
 </context>
 </TS>

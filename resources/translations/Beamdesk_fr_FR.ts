@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
@@ -5896,14 +5888,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Rien n&apos;a été téléchargé ni modifié.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">L&apos;aide n&apos;est pas installée&#xa0;: le dossier %1 ne contient aucun document.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Aucun programme de cet ordinateur ne peut afficher le dossier d&apos;aide %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annuler la mise à jour</translation>
     </message>
@@ -6136,13 +6120,6 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     <message>
         <source>Masking</source>
         <translation>Masquage</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n masque écrit dans les projecteurs.</numerusform>
-            <numerusform>%n masques écrits dans les projecteurs.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8331,6 +8308,48 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>le projecteur n&apos;a pas pris le masque</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>masque en mémoire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>le projecteur a refusé &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>pas de réponse à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personnalisé en mémoire %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8810,6 @@ automatiquement&#xa0;?</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>le projecteur n&apos;a pas pris le masque</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>masque en mémoire %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>le projecteur a refusé &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>pas de réponse à &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personnalisé en mémoire %1</translation>
     </message>
 </context>
 </TS>

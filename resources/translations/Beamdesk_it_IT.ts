@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servizio</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configurare il layout (Gestione -&gt; Editor layout)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppo</translation>
     </message>
@@ -5896,14 +5888,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Non è stato scaricato né modificato nulla.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La guida non è installata: la cartella %1 non contiene documenti.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Nessun programma su questo computer può mostrare la cartella della guida %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annulla aggiornamento</translation>
     </message>
@@ -6136,13 +6120,6 @@ Salvarle come progetto con un altro nome?</translation>
     <message>
         <source>Masking</source>
         <translation>Mascheramento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n maschera scritta nei proiettori.</numerusform>
-            <numerusform>%n maschere scritte nei proiettori.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8331,6 +8308,48 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>il proiettore non ha accettato la maschera</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>maschera nella memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>nessuna risposta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>il proiettore non ha accettato il file di warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizzato nella memoria %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8810,6 @@ automaticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>il proiettore non ha accettato la maschera</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>maschera nella memoria %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>nessuna risposta a &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>il proiettore non ha accettato il file di warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personalizzato nella memoria %1</translation>
     </message>
 </context>
 </TS>

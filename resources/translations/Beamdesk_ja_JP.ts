@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>サービス</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>イーサネット</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全画面</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>レイアウトを設定してください（管理 -&gt; レイアウトエディター）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>グループ</translation>
     </message>
@@ -5896,14 +5888,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>何もダウンロードまたは変更されませんでした。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">ヘルプがインストールされていません: フォルダー %1 にドキュメントがありません。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">このコンピューターにはヘルプフォルダー %1 を表示できるプログラムがありません。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>更新を元に戻す</translation>
     </message>
@@ -6136,12 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>マスキング</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n 個のマスクをプロジェクターに書き込みました。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8330,6 +8308,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>プロジェクターがマスクを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>メモリ %1 のマスク</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>プロジェクトに保存されたワープがこのプロジェクターのパネルに合いません</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>プロジェクターのコマンドにネットワークサービスアドレスがありません</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>プロジェクターが &quot;%1&quot; を拒否しました</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>プロジェクターがファイルサービスのアドレスを返しませんでした (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; に応答がありません</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>プロジェクターがワープファイルを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>メモリ %1 のカスタムワープ</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8810,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>プロジェクターがマスクを受け取りませんでした</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>メモリ %1 のマスク</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>プロジェクトに保存されたワープがこのプロジェクターのパネルに合いません</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>プロジェクターのコマンドにネットワークサービスアドレスがありません</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>プロジェクターが &quot;%1&quot; を拒否しました</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>プロジェクターがファイルサービスのアドレスを返しませんでした (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; に応答がありません</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>プロジェクターがワープファイルを受け取りませんでした</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>メモリ %1 のカスタムワープ</translation>
     </message>
 </context>
 </TS>

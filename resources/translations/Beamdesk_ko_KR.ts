@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>서비스</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>이더넷</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>그룹</translation>
     </message>
@@ -5896,14 +5888,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>다운로드되거나 변경된 항목이 없습니다.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>업데이트 실행 취소</translation>
     </message>
@@ -6136,12 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>마스킹</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8330,6 +8308,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>메모리 %1의 마스크</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>메모리 %1의 사용자 워프</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8810,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>메모리 %1의 마스크</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>메모리 %1의 사용자 워프</translation>
     </message>
 </context>
 </TS>

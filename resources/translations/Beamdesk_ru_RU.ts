@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Сервис</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Полный экран</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
@@ -5896,14 +5888,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Ничего не загружено и не изменено.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Справка не установлена: в папке %1 нет документов.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">На этом компьютере нет программы, которая может показать папку справки %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Отменить обновление</translation>
     </message>
@@ -6136,14 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>Маскирование</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n маска записана в проекторы.</numerusform>
-            <numerusform>%n маски записаны в проекторы.</numerusform>
-            <numerusform>%n масок записано в проекторы.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8332,6 +8308,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>проектор не принял маску</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>маска в памяти %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>в командах проектора нет адреса сетевой службы</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>проектор отклонил &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>нет ответа на &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>проектор не принял файл деформации</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>пользовательская деформация в памяти %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8792,48 +8810,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>проектор не принял маску</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>маска в памяти %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>в командах проектора нет адреса сетевой службы</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>проектор отклонил &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>нет ответа на &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>проектор не принял файл деформации</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>пользовательская деформация в памяти %1</translation>
     </message>
 </context>
 </TS>

@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Helskärm</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Ställ in layouten (Hantering -&gt; Layoutredigerare)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Grupp</translation>
     </message>
@@ -5896,14 +5888,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Inget hämtades eller ändrades.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Inget program på den här datorn kan visa hjälpmappen %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Ångra uppdatering</translation>
     </message>
@@ -6136,13 +6120,6 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskering</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n mask skriven till projektorerna.</numerusform>
-            <numerusform>%n masker skrivna till projektorerna.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8331,6 +8308,48 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>projektorn tog inte emot masken</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mask i minne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>projektorn avvisade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>inget svar på &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>projektorn tog inte emot warpfilen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>anpassad warp i minne %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8810,6 @@ automatiskt?</translation>
     <message>
         <source>No</source>
         <translation>Nej</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>projektorn tog inte emot masken</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>mask i minne %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>projektorn avvisade &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>inget svar på &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>projektorn tog inte emot warpfilen</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>anpassad warp i minne %1</translation>
     </message>
 </context>
 </TS>

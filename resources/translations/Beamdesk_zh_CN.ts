@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>服务</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>以太网</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>请设置布局（管理 -&gt; 布局编辑器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>组</translation>
     </message>
@@ -5896,14 +5888,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下载或更改任何内容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安装帮助：文件夹 %1 中没有文档。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>撤销更新</translation>
     </message>
@@ -6136,12 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8330,6 +8308,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影机未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>内存 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>项目保存的变形不适合此投影机的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影机的命令中没有网络服务地址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影机拒绝了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 无应答</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影机未接收变形文件</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>内存 %1 中的自定义变形</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8810,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>投影机未接收遮罩</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>内存 %1 中的遮罩</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>项目保存的变形不适合此投影机的面板</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>投影机的命令中没有网络服务地址</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>投影机拒绝了 &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 无应答</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>投影机未接收变形文件</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>内存 %1 中的自定义变形</translation>
     </message>
 </context>
 </TS>

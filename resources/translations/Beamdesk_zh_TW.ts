@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>服務</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>乙太網路</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4839,10 +4835,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全螢幕</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>請設定佈局（管理 -&gt; 佈局編輯器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>群組</translation>
     </message>
@@ -5896,14 +5888,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下載或更改任何內容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安裝說明：資料夾 %1 中沒有文件。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此電腦上沒有可以顯示說明資料夾 %1 的程式。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>復原更新</translation>
     </message>
@@ -6136,12 +6120,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已將 %n 個遮罩寫入投影機。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -8330,6 +8308,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影機未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>記憶體 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>專案儲存的變形不適合此投影機的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影機的命令中沒有網路服務位址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影機拒絕了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影機未提供其檔案服務的位址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 無回應</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影機未接收變形檔案</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>記憶體 %1 中的自訂變形</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8810,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>投影機未接收遮罩</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>記憶體 %1 中的遮罩</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>專案儲存的變形不適合此投影機的面板</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>投影機的命令中沒有網路服務位址</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>投影機拒絕了 &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>投影機未提供其檔案服務的位址（&quot;%1&quot;）</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 無回應</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>投影機未接收變形檔案</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>記憶體 %1 中的自訂變形</translation>
     </message>
 </context>
 </TS>
