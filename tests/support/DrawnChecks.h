@@ -140,6 +140,18 @@ inline QStringList offThemeBlocks(const Picture &pic, QRgb themeGround,
     return faults;
 }
 
+// Whether the marks in `area` (an icon, a text) stand out less than
+// `minimum` from the ground the area is mostly painted with: then the
+// fault, `what` followed by the marks' colour, ground and contrast.
+inline QString faintOnOwnGround(const Picture &pic, const QRegion &area, double minimum, const QString &what)
+{
+    const PixelChecks::Marks m = PixelChecks::marksOnOwnGround(pic.image(), area);
+    if (m.contrast >= minimum)
+        return QString();
+    return QStringLiteral("%1 %2 on %3 (%4:1)")
+        .arg(what, hex(m.strongest), hex(m.ground), QString::number(m.contrast, 'f', 2));
+}
+
 // Whether a button shows an icon and no caption.
 inline bool iconOnly(const QAbstractButton *b)
 {
@@ -166,11 +178,9 @@ inline QStringList faintIcons(const Picture &pic, double minimum = 3.0)
         const QRegion area = pic.shownPart(b, square);
         if (pixelsIn(area) < size.width() * size.height() / 2)
             continue;
-        const PixelChecks::Marks m = PixelChecks::marksOnOwnGround(pic.image(), area);
-        if (m.contrast < minimum)
-            faults << QStringLiteral("%1: its icon is %2 on %3 (%4:1)")
-                          .arg(describe(w), hex(m.strongest), hex(m.ground))
-                          .arg(m.contrast, 0, 'f', 2);
+        const QString faint = faintOnOwnGround(pic, area, minimum, describe(w) + QStringLiteral(": its icon is"));
+        if (!faint.isEmpty())
+            faults << faint;
     }
     return faults;
 }
@@ -193,16 +203,15 @@ inline QStringList faintSceneIcons(const Picture &pic, const std::function<bool(
             const QRegion area = pic.shownPart(view->viewport(), r);
             if (pixelsIn(area) < r.width() * r.height() / 2 || r.width() < 6 || r.height() < 6)
                 continue;
-            const PixelChecks::Marks m = PixelChecks::marksOnOwnGround(pic.image(), area);
-            if (m.contrast < minimum)
-                faults << QStringLiteral("%1: its button at %2,%3 (%4x%5) draws its icon %6 on %7 (%8:1)")
-                              .arg(describe(view))
-                              .arg(r.x())
-                              .arg(r.y())
-                              .arg(r.width())
-                              .arg(r.height())
-                              .arg(hex(m.strongest), hex(m.ground))
-                              .arg(m.contrast, 0, 'f', 2);
+            const QString faint = faintOnOwnGround(pic, area, minimum,
+                                                   QStringLiteral("%1: its button at %2,%3 (%4x%5) draws its icon")
+                                                       .arg(describe(view))
+                                                       .arg(r.x())
+                                                       .arg(r.y())
+                                                       .arg(r.width())
+                                                       .arg(r.height()));
+            if (!faint.isEmpty())
+                faults << faint;
         }
     }
     return faults;
@@ -283,11 +292,9 @@ inline QStringList faintDisabledTexts(const Picture &pic, double minimum = 2.0)
         const QRegion area = pic.shownPart(w, textArea);
         if (pixelsIn(area) < 50)
             continue;
-        const PixelChecks::Marks m = PixelChecks::marksOnOwnGround(pic.image(), area);
-        if (m.contrast < minimum)
-            faults << QStringLiteral("%1: its disabled text is %2 on %3 (%4:1)")
-                          .arg(describe(w), hex(m.strongest), hex(m.ground))
-                          .arg(m.contrast, 0, 'f', 2);
+        const QString faint = faintOnOwnGround(pic, area, minimum, describe(w) + QStringLiteral(": its disabled text is"));
+        if (!faint.isEmpty())
+            faults << faint;
     }
     return faults;
 }
@@ -676,6 +683,12 @@ inline QStringList unevenSliders(QWidget *root)
     return faults;
 }
 
+// Whether `w` is a check box the style sheet draws as an on/off switch.
+inline bool isSwitch(const QWidget *w)
+{
+    return qobject_cast<const QCheckBox *>(w) && w->accessibleName() == QLatin1String("checkbox_switch");
+}
+
 // Controls of one column (choices, fields, lists to choose from) that do
 // not line up: one starting 4 px or more left of the two controls above it (or below
 // it, or of the one above and the one below) where those two line up.
@@ -687,10 +700,11 @@ inline QStringList misalignedControls(QWidget *root)
     QMap<QWidget *, QList<QWidget *>> byPanel;
     for (QWidget *w : shownWidgets(root)) {
         auto *edit = qobject_cast<QLineEdit *>(w);
+        // (A switch is drawn narrower than its box: it is not checked, but a
+        // control lining up with one stands in its column.)
         const bool control = qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)
                              || qobject_cast<QAbstractSpinBox *>(w) || (edit && !ownedField(edit))
-                             || (qobject_cast<QCheckBox *>(w)
-                                 && w->accessibleName() != QLatin1String("checkbox_switch"));
+                             || qobject_cast<QCheckBox *>(w);
         if (!control)
             continue;
         QWidget *panel = root;
@@ -703,20 +717,36 @@ inline QStringList misalignedControls(QWidget *root)
     const auto rectIn = [root](QWidget *w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
     for (const QList<QWidget *> &controls : qAsConst(byPanel)) {
         for (QWidget *c : controls) {
+            if (isSwitch(c))
+                continue;
             const QRect r = rectIn(c);
             // The nearest controls above and below that share some of its
             // width, nearest first.
             QList<QRect> above;
             QList<QRect> below;
+            // The nearest control above or below, switches too: one starting
+            // where `c` starts puts `c` in its column (a choice under a
+            // switch, above rows of slider and field).
+            QRect nearestAbove;
+            QRect nearestBelow;
             for (QWidget *o : controls) {
                 const QRect q = rectIn(o);
                 if (o == c || q.right() < r.left() || q.left() > r.right())
+                    continue;
+                if (q.bottom() < r.top() && (nearestAbove.isNull() || q.top() > nearestAbove.top()))
+                    nearestAbove = q;
+                if (q.top() > r.bottom() && (nearestBelow.isNull() || q.top() < nearestBelow.top()))
+                    nearestBelow = q;
+                if (isSwitch(o))
                     continue;
                 if (q.bottom() < r.top())
                     above << q;
                 else if (q.top() > r.bottom())
                     below << q;
             }
+            const auto inColumn = [&r](const QRect &q) { return !q.isNull() && qAbs(q.left() - r.left()) <= 3; };
+            if (inColumn(nearestAbove) || inColumn(nearestBelow))
+                continue;
             std::sort(above.begin(), above.end(), [](const QRect &a, const QRect &b) { return a.top() > b.top(); });
             std::sort(below.begin(), below.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
             int edge = -1;

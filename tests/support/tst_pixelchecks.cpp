@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -291,6 +292,22 @@ const QList<Fixture> &fixtures()
                  c->addItem(QStringLiteral("Auto"));
                  c->setGeometry(faulty && i == 3 ? 75 : 120, 10 + 36 * i, 250, 30);
              }
+             return w;
+         },
+         [](QWidget *w) { return DrawnChecks::misalignedControls(w); }},
+        {"choice under a switch, above rows of slider and field",
+         [](bool faulty) {
+             // The choice lines up with the switch above it (or starts
+             // left of both), not with the fields of the rows below.
+             QWidget *w = page(Light);
+             auto *onOff = new QCheckBox(w);
+             onOff->setAccessibleName(QStringLiteral("checkbox_switch"));
+             onOff->setGeometry(120, 10, 40, 24);
+             auto *c = new QComboBox(w);
+             c->addItem(QStringLiteral("Top left"));
+             c->setGeometry(faulty ? 110 : 120, 44, 150, 30);
+             for (int i = 0; i < 2; ++i)
+                 (new QSpinBox(w))->setGeometry(150, 84 + 36 * i, 80, 30);
              return w;
          },
          [](QWidget *w) { return DrawnChecks::misalignedControls(w); }},

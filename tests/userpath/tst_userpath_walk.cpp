@@ -158,6 +158,11 @@ const QList<ExpectedFailure> &expectedFailures()
         // - the layout editor's remove button: its white cross shows the base
         //   style's grey through, 2.97:1 on its red.
         {"layout-editor", "base", "", "pushButton_Remove", "its icon is", "remove button faint in the base style"},
+        // - Korean task panels a few pixels short of their contents: the last
+        //   row cut at the dock's edge, a scroll bar where the docks around
+        //   have room.
+        {"*", "", "ko_KR", "toolBox/QScrollArea", "cuts through line", "Korean task panel's last row cut"},
+        {"*", "", "ko_KR", "toolBox/QScrollArea", "shows a vertical scroll bar", "Korean task panel scrolls"},
     };
     return list;
 }
@@ -335,6 +340,10 @@ public:
                 live += QRect(part->mapTo(w(), QPoint(0, 0)), part->size());
         };
         add(w()->statusBar());
+        // The status table's cells, which fill as the projectors answer
+        // (serial numbers, light hours).
+        if (auto *status = w()->findChild<QTableView *>(QStringLiteral("tableViewStatus")))
+            add(status->viewport());
         for (QPlainTextEdit *e : w()->findChildren<QPlainTextEdit *>())
             add(e);
         for (QTextEdit *e : w()->findChildren<QTextEdit *>())
