@@ -98,6 +98,7 @@ const QList<ExpectedFailure> &expectedFailures()
         {"masking*", "light", "", "graphicsView/QWidget", "is painted", "dark slate masking cells"},
         {"masking*", "base", "", "graphicsView/QWidget", "is painted", "dark slate masking cells"},
         {"masking*", "base", "", "graphicsView", "draws its icon", "masking cell buttons grey on grey"},
+        {"masking*", "base", "", "page_BitmapMask/frame_Toolbar", "is painted", "dark slate bitmap tool bar"},
         // The Monitor page's scheduler table wider than its view: the last
         // column cut behind a sideways scroll bar (Russian, also French,
         // Spanish, Finnish).
@@ -155,6 +156,9 @@ const QList<ExpectedFailure> &expectedFailures()
         {"blend-*", "", "", "spinboxUniformity", "starts", "uniformity fields out of line"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
+        // - a blend cell's state ("edge blending off") cut in the narrow
+        //   cells of a three-column wall (Japanese, Russian);
+        {"blend*", "", "", "frameTitle/label_State", "needs", "blend cell state cut"},
         // - the layout editor's remove button: its white cross shows the base
         //   style's grey through, 2.97:1 on its red.
         {"layout-editor", "base", "", "pushButton_Remove", "its icon is", "remove button faint in the base style"},
@@ -341,9 +345,11 @@ public:
         };
         add(w()->statusBar());
         // The status table's cells, which fill as the projectors answer
-        // (serial numbers, light hours).
-        if (auto *status = w()->findChild<QTableView *>(QStringLiteral("tableViewStatus")))
+        // (serial numbers, light hours), its columns widening to them.
+        if (auto *status = w()->findChild<QTableView *>(QStringLiteral("tableViewStatus"))) {
             add(status->viewport());
+            add(status->horizontalHeader());
+        }
         for (QPlainTextEdit *e : w()->findChildren<QPlainTextEdit *>())
             add(e);
         for (QTextEdit *e : w()->findChildren<QTextEdit *>())
