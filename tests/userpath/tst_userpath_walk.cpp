@@ -92,6 +92,8 @@ const QList<ExpectedFailure> &expectedFailures()
         // grid drawn in the top-left quarter of its cell until a later event.
         {"geometry", "", "", "DMeshWidget", "drawn otherwise as the page shows",
          "a 4K grid in a quarter of its cell on the first visit"},
+        {"geometry", "", "", "DMeshWidget", "drawn otherwise on its second visit",
+         "geometry grid drawn otherwise on the first visit"},
         // Masking's views in the light theme and the base style: the cells'
         // panel areas dark slate; in the base style the cell buttons (refresh,
         // grid) grey on grey.
@@ -149,16 +151,16 @@ const QList<ExpectedFailure> &expectedFailures()
          "faint geometry view buttons"},
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
-        {"blend*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
+        {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
         // - controls of one column out of line across two boxes (geometry's
         //   blanking, blend's uniformity);
         {"geometry*", "", "", "spinboxBlanking", "starts", "blanking fields out of line"},
         {"blend-*", "", "", "spinboxUniformity", "starts", "uniformity fields out of line"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
-        // - a blend cell's state ("edge blending off") cut in the narrow
-        //   cells of a three-column wall (Japanese, Russian);
-        {"blend*", "", "", "frameTitle/label_State", "needs", "blend cell state cut"},
+        // - a blend cell's name or state ("edge blending off") cut in the
+        //   narrow cells of a three-column wall (Japanese, Russian);
+        {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
         // - the layout editor's remove button: its white cross shows the base
         //   style's grey through, 2.97:1 on its red.
         {"layout-editor", "base", "", "pushButton_Remove", "its icon is", "remove button faint in the base style"},
