@@ -11,6 +11,7 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
+#include "widgets/ChildSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -123,6 +124,8 @@ void ProjectorTreeWidget::updateNextStepHint()
 
 ProjectorTreeWidget::~ProjectorTreeWidget()
 {
+    // The tree's model empties itself when the tree goes, after the form.
+    disconnectFromDescendants(this);
     delete ui;
 }
 
@@ -804,6 +807,20 @@ bool ProjectorTreeWidget::isInSavedGroup(const QString &ip) const
     return false;
 }
 
+// The group discovery fills opens or closes at once. The tree slides only
+// for the user's own clicks: a slide draws the whole tree twice into
+// pictures and asks the window system where the pointer is each time, a
+// wait for the display server in the middle of handling replies (long when
+// the server is still busy with the window's first frame).
+void ProjectorTreeWidget::setExpandedAtOnce(QTreeWidgetItem *group, bool expanded)
+{
+    QTreeWidget *tree = ui->treeWidget;
+    const bool animated = tree->isAnimated();
+    tree->setAnimated(false);
+    group->setExpanded(expanded);
+    tree->setAnimated(animated);
+}
+
 void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
 {
     QTreeWidgetItem *found = nullptr;
@@ -841,7 +858,7 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
             if (mEditItem && mEditItem->parent() == found)
                 mEditItem = nullptr;
             qDeleteAll(found->takeChildren());
-            found->setExpanded(false);
+            setExpandedAtOnce(found, false);
             keep = 0;
         }
     }
@@ -860,7 +877,7 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
     }
     found->addChildren(added);
     if (!wanted.isEmpty())
-        found->setExpanded(true);
+        setExpandedAtOnce(found, true);
     if (keep == 0) {
         setupColumns();
         return;
@@ -968,15 +985,21 @@ void ProjectorTreeWidget::removeEntry(const QString &ip, const QString &name)
 bool ProjectorTreeWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->treeWidget->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton) {
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
                 mClickEnabled = true;
                 ui->treeWidget->viewport()->setAcceptDrops(true);
-            } else if (mouse->button() == Qt::RightButton) {
+            } else if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 mClickEnabled = false;
                 ui->treeWidget->viewport()->setAcceptDrops(false);
             }
+            // While a task page is open no menu is offered: a right click
+            // leaves the marked line on the projector the task works on.
+            if (mouse->button() == Qt::RightButton && !mEditAllowed)
+                return true;
         }
         return false;
     }

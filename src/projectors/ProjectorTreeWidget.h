@@ -188,12 +188,15 @@ private:
     void renameEntryGroup(const QString &oldName, const QString &newName);
     void removeEntry(const QString &ip, const QString &name);
     bool isInSavedGroup(const QString &ip) const;
+    void setExpandedAtOnce(QTreeWidgetItem *group, bool expanded);
 
     Ui::ProjectorTreeWidget *ui;
     ProjectorTreeHost *mHost;
     QMenu *groupMenu = nullptr;
     QMenu *projMenu = nullptr;
     bool mEditAllowed = true;
+    // The notice a right click shows while editing is not allowed.
+    QPointer<QWidget> mEditNotice;
     QString mProjectorFile;
     bool mReadFailed = false;
     QTreeWidgetItem *mEditItem = nullptr;
