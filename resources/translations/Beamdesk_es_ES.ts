@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>Comprobación de solapamiento: %1 y %2 no se solapan (0 píxeles, 0 %); una fusión necesita un solapamiento de al menos %3 píxeles (%4 %).</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>Proyector %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>Verificando, espere por favor.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>
@@ -2032,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -2128,6 +2144,10 @@ Check the camera, then start again.</source>
     <message>
         <source>Reset color settings</source>
         <translation>Restablecer ajustes de color</translation>
+    </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>El tono, la saturación y la ganancia se ajustan en el modo de color «%1»: elíjalo en «%2».</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4038,22 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Algunos ajustes no se han podido escribir en los proyectores:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 no escrito</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 no escrito (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Escrito:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>ajustes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4838,6 +4874,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Su deformación activa es %1, no la deformación libre.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configure una disposición (Disposición -&gt; Editar)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5133,6 +5173,74 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Focus</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Desplazar la lente hacia arriba</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Desplazar la lente hacia abajo</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Desplazar la lente hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Desplazar la lente hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar el zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar el zoom</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Enfocar más cerca</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Enfocar más lejos</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Mover la lente con precisión hacia arriba</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Mover la lente con precisión hacia abajo</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Mover la lente con precisión hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Mover la lente con precisión hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Acercar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Alejar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Enfocar con precisión más cerca</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Enfocar con precisión más lejos</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Detener la lente</translation>
     </message>
 </context>
 <context>
@@ -5935,6 +6043,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Estos proyectores indican un error y no se conmutaron:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>El proyecto %1 no se puede guardar: %2. Sus cambios se conservan hasta que guarde el proyecto con otro nombre (Guardar como).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Proyecto de solo lectura</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>El archivo de proyecto
+%1
+no se puede escribir: %2.
+
+Los cambios no se guardarían en él. Guarde el proyecto con otro nombre para conservarlos, o continúe con el proyecto en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continuar en solo lectura</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>el archivo no se puede escribir</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Los cambios del proyecto %1 no se pudieron guardar en su archivo (%2).
+
+¿Guardarlos como un proyecto con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (cambios sin guardar)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Desacoplar</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,6 +6431,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>el proyecto no guarda ninguna máscara para su memoria</translation>
     </message>
 </context>
 <context>
@@ -7786,6 +7954,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>su carpeta %1 no admite archivos nuevos (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8619,6 +8791,48 @@ automáticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>el proyector no aceptó la máscara</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>máscara en la memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>el proyector rechazó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>sin respuesta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>el proyector no aceptó el archivo de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizado en la memoria %1</translation>
     </message>
 </context>
 </TS>

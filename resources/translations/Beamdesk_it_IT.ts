@@ -1457,6 +1457,18 @@ Check the camera, then start again.</source>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation>Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
+    </message>
+    <message>
+        <source>Projector %1 of %2: %3</source>
+        <translation>Proiettore %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Verifying, please wait.</source>
+        <translation>Verifica in corso, attendere.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueLabel</name>
@@ -2032,6 +2044,10 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servizio</translation>
     </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -2128,6 +2144,10 @@ Check the camera, then start again.</source>
     <message>
         <source>Reset color settings</source>
         <translation>Reimposta impostazioni colore</translation>
+    </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Tinta, saturazione e guadagno si regolano nella modalità colore &quot;%1&quot;: sceglierla in &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4038,22 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Alcune impostazioni non sono state scritte nei proiettori:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 non scritto</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 non scritto (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Scritto:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>impostazioni (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4838,6 +4874,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>La sua deformazione attiva è %1, non la deformazione libera.</translation>
     </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configurare un layout (Layout -&gt; Modifica)</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5133,6 +5173,74 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Focus</source>
         <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Spostare l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Spostare l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Spostare l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Spostare l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Messa a fuoco più vicina</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Messa a fuoco più lontana</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Spostare finemente l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Spostare finemente l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Spostare finemente l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Spostare finemente l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avanti fine</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom indietro fine</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Messa a fuoco fine più vicina</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Messa a fuoco fine più lontana</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Fermare l&apos;obiettivo</translation>
     </message>
 </context>
 <context>
@@ -5935,6 +6043,62 @@ Riavviare ora?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Questi proiettori segnalano un errore e non sono stati commutati:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Il progetto %1 non può essere salvato: %2. Le modifiche restano conservate finché non salvi il progetto con un altro nome (Salva con nome).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Progetto in sola lettura</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Il file di progetto
+%1
+non può essere scritto: %2.
+
+Le modifiche non vi sarebbero salvate. Salva il progetto con un altro nome per conservarle, oppure continua con il progetto in sola lettura.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continua in sola lettura</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>il file non può essere scritto</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Le modifiche al progetto %1 non sono state salvate nel suo file (%2).
+
+Salvarle come progetto con un altro nome?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Scarta le modifiche</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (modifiche non salvate)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Sgancia</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,6 +6431,10 @@ Riavviare ora?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>il progetto non contiene alcuna maschera per la sua memoria</translation>
     </message>
 </context>
 <context>
@@ -7786,6 +7954,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un&apos;impostazione della categoria &quot;%1&quot; non ha nome e non può essere salvata.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>la sua cartella %1 non accetta nuovi file (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8619,6 +8791,48 @@ automaticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>il proiettore non ha accettato la maschera</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>maschera nella memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>nessuna risposta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>il proiettore non ha accettato il file di warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizzato nella memoria %1</translation>
     </message>
 </context>
 </TS>

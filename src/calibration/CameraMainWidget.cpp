@@ -9,6 +9,7 @@
 #include "camera/CameraCommands.h"
 #include "camera/CameraMaskingDialog.h"
 #include "common/ProgramDefaults.h"
+#include "log/QsLog.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warp/mesh/MeshModel.h"
 #include "warp/mesh/WarpGridRecord.h"
@@ -25,13 +26,6 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QWindow>
-
-namespace {
-
-// One flag for the whole program: a message of showMessage is open.
-bool gMessageOpen = false;
-
-} // namespace
 
 CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host)
@@ -69,8 +63,13 @@ CameraMainWidget::~CameraMainWidget()
     delete ui;
 }
 
+// A step goes to the console (and from there to the system log); a failure
+// ("#S...") also to the program log, where a failed run is looked up.
 void CameraMainWidget::logStep(const QString &line)
 {
+    if (line.startsWith(QLatin1Char('#'))) {
+        QLOG_WARN() << "[CameraMainWidget]" << qUtf8Printable(line);
+    }
     if (mHost)
         mHost->displayLogMessage(line);
 }
@@ -250,6 +249,7 @@ void CameraMainWidget::updateStepUi()
         showThresholdPreview = true;
         mShowFeatureOverlay = true;
         updateTitleImage(2);
+        showFilterProjector(!ui->pushButton_verifyTP->isEnabled() && mCalibrationRunning);
         if (!mCalibIPs.isEmpty() && currentProjector == mCalibIPs.size() - 1)
             ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Start to calibrate") + QStringLiteral(" "));
         else
@@ -332,22 +332,25 @@ void CameraMainWidget::setWizardButtonsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+// A message has a box of its own, never another box of the panel (whose
+// text and answer, a question's, must stay its own). While it is open, a
+// further message is not shown.
 void CameraMainWidget::showMessage(const QString &title, const QString &text, bool listing)
 {
-    if (gMessageOpen)
+    if (mMessage && mMessage->isVisible())
         return;
-    gMessageOpen = true;
-    if (!mMsgBox)
-        mMsgBox = new CMsgBox(this);
-    mMsgBox->setModal(true);
-    mMsgBox->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
+    if (!mMessage)
+        mMessage = new CMsgBox(this);
+    CMsgBox *box = mMessage;
+    mMsgBox = box;
+    box->setModal(true);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
     // A listing (one item per line) reads from the left, the box as large
     // as its lines need.
-    mMsgBox->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    box->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (listing)
-        mMsgBox->resize(mMsgBox->sizeHint().expandedTo(QSize(400, 200)));
-    mMsgBox->exec();
-    gMessageOpen = false;
+        box->resize(box->sizeHint().expandedTo(QSize(400, 200)));
+    box->exec();
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
         w->raise();
 }

@@ -449,6 +449,7 @@ private:
     QString unsendableWhiteLevel(const QList<QStringList> &widths) const;
     void refuseWhiteLevel(const QString &why);
     void after(int ms, std::function<void()> step);
+    void chainAfter(int ms, std::function<void()> step);
     void zeroWhiteLevels(Side side);              // every group projector's side to "0"
     void openShuttersByClient();                  // through the command client
     void edgeBlendAll(const QStringList &ips, int value);
@@ -529,6 +530,7 @@ private:
     void nextOnResult();
     void nextOnColour();
     void refuseNext(const QString &title, const QString &text, bool hideTitleButtons);
+    void endRun();
     bool ensureRunFolders();
     int scaled(int ms) const { return int(qint64(ms) * mChainDelayMs / 2000); }
     // Draws pattern `kind` (n yellow dots for the identification grid) into
@@ -567,6 +569,7 @@ private:
     void drawSoftStackingMeshes();
     void finishHardRun(bool filesOk, bool tiling);
     void setRunLabel(const QString &text);
+    void showFilterProjector(bool verifying);
     QString judgeImagePath(const QString &name) const;
     // Frame.
     void createRunObjects();
@@ -586,6 +589,7 @@ private:
     QSignalMapper mSignalMapper;
     // The panel's current box; boxes closed with delete-on-close leave it empty.
     QPointer<CMsgBox> mMsgBox;
+    QPointer<CMsgBox> mMessage; // the box of showMessage
     int mThemeIndex = 0;
     int mMethod = 0;
     QString mMethodName;
@@ -775,6 +779,7 @@ private:
     bool mResultPreviewActive = false;
     bool mStepFailed = false;
     int mChainDelayMs = 2000;
+    quint64 mChainRun = 0; // the detection chain in progress (chainAfter)
 
     // ---- The run's shutters (CameraMainWidget_shutters.cpp) ----
     // A capture or a measurement waits until every projector confirmed the

@@ -262,6 +262,19 @@ void CameraMainWidget::restoreDisplay()
 
 // ---- Back, Cancel, Default -------------------------------------------------
 
+// The wizard is back on its first page: the run is over, and nothing of it
+// goes on from there. A late reply of its reset or its transfers finds no
+// run to open the pattern windows for (restoreDisplay), no step of its
+// detection chain runs on, no capture waits for its shutters: the next run
+// starts as the first one did, with its questions.
+void CameraMainWidget::endRun()
+{
+    mCalibrationStarted = false;
+    mCalibrationRunning = false;
+    ++mChainRun;
+    mShutterWaiters.clear();
+}
+
 void CameraMainWidget::on_pushButton_Back_clicked()
 {
     const int page = ui->stackedWidget_Calibration->currentIndex();
@@ -275,6 +288,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
             after(500, [this] { edgeBlendAll(mCalibIPs, 0); });
         else if (method == 2)
             restoreWhiteLevelsFromFiles();
+        endRun();
         ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
         updateStepUi();
         break;

@@ -641,6 +641,7 @@ void CameraMainWidget::finishRegionCheck()
 
 void CameraMainWidget::finishColourRoad()
 {
+    endRun();
     ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
     const QString folder = runFolder();
     QDir().mkpath(folder);

@@ -136,6 +136,16 @@ void CameraMainWidget::after(int ms, std::function<void()> step)
     QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, std::move(step));
 }
 
+// A step of the detection chain: dropped when the chain it belongs to was
+// replaced by another (a new Verify or Next) or ended.
+void CameraMainWidget::chainAfter(int ms, std::function<void()> step)
+{
+    after(ms, [this, run = mChainRun, step = std::move(step)] {
+        if (run == mChainRun)
+            step();
+    });
+}
+
 void CameraMainWidget::zeroWhiteLevels(Side side)
 {
     for (const QString &ip : qAsConst(mProjectorIPs))

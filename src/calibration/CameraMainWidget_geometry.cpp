@@ -76,12 +76,26 @@ void CameraMainWidget::setRunLabel(const QString &text)
     ui->label_run->setText(mCalibIPs.value(currentProjector) + QStringLiteral(" - ") + text);
 }
 
+// The detection page says which projector it is at; while that projector's
+// verification runs, Verify is off and the line says why.
+void CameraMainWidget::showFilterProjector(bool verifying)
+{
+    QString line;
+    if (currentProjector >= 0 && currentProjector < mCalibIPs.size()) {
+        line = tr("Projector %1 of %2: %3").arg(currentProjector + 1).arg(mCalibIPs.size()).arg(mCalibIPs.at(currentProjector));
+        if (verifying)
+            line += QLatin1Char('\n') + tr("Verifying, please wait.");
+    }
+    ui->label_FilterProjector->setText(line);
+}
+
 // ---- Judgement ------------------------------------------------------------------
 
 void CameraMainWidget::on_pushButton_verifyTP_clicked()
 {
     logStep(QStringLiteral("$S00002 - Start to Veifiy the parameters"));
     ui->pushButton_verifyTP->setEnabled(false);
+    showFilterProjector(true);
     mDetectParams.clear();
     for (int i = 0; i < mDisplayGeometry.size() && i < mPatternWindows.size(); ++i) {
         const cv::Mat bgr = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight,
@@ -106,11 +120,16 @@ void CameraMainWidget::on_pushButton_verifyTP_clicked()
     mCalibrationRunning = true;
     // The judgement sees only the projector being calibrated: it starts
     // once every shutter is as the run told it.
-    afterShutters([this] { after(mChainDelayMs, [this] { emit SigJudgePosition(); }); },
+    ++mChainRun;
+    afterShutters([this, run = mChainRun] {
+                      if (run == mChainRun)
+                          chainAfter(mChainDelayMs, [this] { emit SigJudgePosition(); });
+                  },
                   [this] {
                       mCalibrationRunning = false;
                       ui->pushButton_verifyTP->setEnabled(true);
                       ui->pushButton_Back->setEnabled(true);
+                      showFilterProjector(false);
                   });
 }
 
@@ -132,12 +151,14 @@ void CameraMainWidget::returnToFilterPage(bool thresholdPreview)
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
     showThresholdPreview = thresholdPreview;
     mShowFeatureOverlay = true;
+    showFilterProjector(false);
 }
 
 void CameraMainWidget::failJudgement(bool judge)
 {
     ui->pushButton_Back->setEnabled(true);
     ui->pushButton_verifyTP->setEnabled(true);
+    showFilterProjector(false);
     if (judge)
         logStep(QStringLiteral("$S00004 - can not catch the good parameters from 3x3 test pattern."));
     const QString code = mNetworkCamera ? QStringLiteral("#S00016 - ") : QStringLiteral("#S00017 - ");
@@ -168,7 +189,7 @@ void CameraMainWidget::slot_judgePosition()
     logStep(QStringLiteral("$S00003 - Judgem Position at ") + QString::number(mRetryCount) + QStringLiteral("."));
     if (mRetryCount <= 5) {
         logStep(QStringLiteral("$S00005 - Start to run the judgement."));
-        after(mChainDelayMs, [this] { saveJudgeImages(); });
+        chainAfter(mChainDelayMs, [this] { saveJudgeImages(); });
         return;
     }
     failJudgement(true);
@@ -184,7 +205,7 @@ void CameraMainWidget::slot_VerifyPosition()
     }
     logStep(QStringLiteral("$S00011 - Verify the features at ") + QString::number(mRetryCount) + QStringLiteral("."));
     if (mRetryCount <= 5) {
-        after(mChainDelayMs, [this] { verifyCapture(); });
+        chainAfter(mChainDelayMs, [this] { verifyCapture(); });
         return;
     }
     failJudgement(false);
@@ -220,7 +241,7 @@ void CameraMainWidget::saveJudgeImages()
                                .arg(judged.accepted)
                                .arg(judged.rows);
         logStep(QStringLiteral("#S00060 - Detected point is ") + QString::number(judged.rows) + QStringLiteral("."));
-        after(mChainDelayMs, [this] { emit SigJudgePosition(); });
+        chainAfter(mChainDelayMs, [this] { emit SigJudgePosition(); });
         return;
     }
 
@@ -245,7 +266,7 @@ void CameraMainWidget::saveJudgeImages()
 
     showTestPattern(Detection::VerificationGrid);
     mRetryCount = 0;
-    after(mChainDelayMs, [this] { emit SigVerifyPosition(); });
+    chainAfter(mChainDelayMs, [this] { emit SigVerifyPosition(); });
 }
 
 // ---- Verification -----------------------------------------------------------------
@@ -326,6 +347,7 @@ void CameraMainWidget::analyseVerification(const Detection::PointMap &temp)
     ui->pushButton_Next->setEnabled(true);
     ui->pushButton_Back->setEnabled(true);
     ui->pushButton_verifyTP->setEnabled(true);
+    showFilterProjector(false);
     mShowFeatureOverlay = true;
     if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
         w->raise();
@@ -370,7 +392,7 @@ void CameraMainWidget::collectSlot(int stage)
     if (mRetryCount <= 5) {
         if (stage == 1)
             logStep(QStringLiteral("$S00019 - Start to collect the features."));
-        after(mChainDelayMs, [this, stage] { collectCapture(stage + 1); });
+        chainAfter(mChainDelayMs, [this, stage] { collectCapture(stage + 1); });
         return;
     }
     failCollection(stage);
@@ -486,11 +508,11 @@ void CameraMainWidget::storePatternMap(int n, const Detection::PointMap &map)
     storeAt(mPatternMaps, qMin(n - 2, mPatternMaps.size()), map);
     if (n == 2) {
         showTestPattern(Detection::CollectionGridV);
-        after(mChainDelayMs, [this] { emit SigCollectFeature2(); });
+        chainAfter(mChainDelayMs, [this] { emit SigCollectFeature2(); });
     } else if (n == 3) {
         ui->CameraAsistProgressBar->setValue(60);
         showTestPattern(Detection::CollectionGridHV);
-        after(mChainDelayMs, [this] { emit SigCollectFeature3(); });
+        chainAfter(mChainDelayMs, [this] { emit SigCollectFeature3(); });
     } else {
         showTestPattern(Detection::VerificationGrid);
         qDebug() << "Test with it";
@@ -780,12 +802,21 @@ void CameraMainWidget::slot_BuildTiling()
         Detection::fitBlendWidths(mWallOverlaps, mLayoutRows, mLayoutCols, mBlendingWidth, mBlendingHeight);
     if (fit.status == Detection::BlendFit::TooNarrow) {
         const double side = fit.tooNarrowAcross ? double(Defaults::PanelWidth) : double(Defaults::PanelHeight);
-        mCheckLine = tr("Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).")
-                         .arg(mCalibIPs.value(fit.tooNarrow.first), mCalibIPs.value(fit.tooNarrow.second))
-                         .arg(std::floor(fit.tooNarrow.pixels))
-                         .arg(100.0 * fit.tooNarrow.pixels / side, 0, 'f', 1)
-                         .arg(fit.needed)
-                         .arg(100.0 * fit.needed / side, 0, 'f', 1);
+        const QString first = mCalibIPs.value(fit.tooNarrow.first), second = mCalibIPs.value(fit.tooNarrow.second);
+        if (std::floor(fit.tooNarrow.pixels) <= 0.0)
+            mCheckLine = tr("Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at "
+                            "least %3 pixels (%4 %).")
+                             .arg(first, second)
+                             .arg(fit.needed)
+                             .arg(100.0 * fit.needed / side, 0, 'f', 1);
+        else
+            mCheckLine =
+                tr("Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).")
+                    .arg(first, second)
+                    .arg(std::floor(fit.tooNarrow.pixels))
+                    .arg(100.0 * fit.tooNarrow.pixels / side, 0, 'f', 1)
+                    .arg(fit.needed)
+                    .arg(100.0 * fit.needed / side, 0, 'f', 1);
         mStepFailed = true;
         geometryWarning(softCalibration() ? QStringLiteral("#S00021 - ") : QStringLiteral("#S00022 - "));
         lastShutterOpen();

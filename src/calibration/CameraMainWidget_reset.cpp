@@ -243,6 +243,7 @@ void CameraMainWidget::finishLayoutRun()
     ui->frame_Steps->setEnabled(true);
     if (mCameraCommands)
         mCameraCommands->setFunctionIndex(CameraCommands::NoFunction);
+    endRun();
     ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
     updateStepUi();
 }

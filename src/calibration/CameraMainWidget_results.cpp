@@ -247,6 +247,7 @@ void CameraMainWidget::slot_GetWriteFinish(bool status)
         for (const QString &ip : qAsConst(mProjectorIPs))
             sendEdgeBlend(ip, 0);
         enableResultFrames();
+        endRun();
         ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
         refreshDisplayList();
         updateStepUi();

@@ -287,7 +287,11 @@ void CameraMainWidget::nextOnGeometryFilter()
     setRunLabel(tr("Collect the calibration parameters"));
     ui->pushButton_Back->hide();
     ui->pushButton_Next->hide();
-    afterShutters([this] { after(mChainDelayMs, [this] { emit SigCollectFeature1(); }); },
+    ++mChainRun;
+    afterShutters([this, run = mChainRun] {
+                      if (run == mChainRun)
+                          chainAfter(mChainDelayMs, [this] { emit SigCollectFeature1(); });
+                  },
                   [this] {
                       mCalibrationRunning = false;
                       ui->pushButton_Next->setEnabled(true);

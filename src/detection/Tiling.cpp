@@ -4,6 +4,7 @@
 
 #include <QPolygon>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -233,6 +234,46 @@ Overlap overlapOf(const QList<PointMap> &cameraMaps, const QList<PointMap> &proj
     return out;
 }
 
+// The camera box of a projector's detected dots (the maps' inner nodes).
+QRectF dotBox(const PointMap &cameraMap)
+{
+    double left = NoNeighbour, top = NoNeighbour, right = -NoNeighbour, bottom = -NoNeighbour;
+    for (int r = 1; r + 1 < cameraMap.size(); ++r) {
+        for (int c = 1; c + 1 < cameraMap[r].size(); ++c) {
+            const cv::Point2f &p = cameraMap[r][c];
+            left = std::min(left, double(p.x));
+            right = std::max(right, double(p.x));
+            top = std::min(top, double(p.y));
+            bottom = std::max(bottom, double(p.y));
+        }
+    }
+    return right < left ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The projector next to p in the camera picture, right of it (`across`) or
+// below it: the nearest whose dots share at least half of the shorter
+// one's height (width) with p's; -1 when none.
+int cameraNeighbour(const QList<QRectF> &boxes, int p, bool across)
+{
+    const QRectF &a = boxes[p];
+    int best = -1;
+    double bestDistance = NoNeighbour;
+    for (int q = 0; q < boxes.size(); ++q) {
+        const QRectF &b = boxes[q];
+        if (q == p || a.isNull() || b.isNull())
+            continue;
+        const double distance = across ? b.center().x() - a.center().x() : b.center().y() - a.center().y();
+        const double shared = across ? std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top())
+                                     : std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+        const double shorter = across ? std::min(a.height(), b.height()) : std::min(a.width(), b.width());
+        if (distance <= 0.0 || shared < shorter / 2.0 || distance >= bestDistance)
+            continue;
+        best = q;
+        bestDistance = distance;
+    }
+    return best;
+}
+
 } // namespace
 
 WallOverlaps measureOverlaps(const TilingLayout &layout, const QList<PointMap> &cameraMaps,
@@ -240,19 +281,31 @@ WallOverlaps measureOverlaps(const TilingLayout &layout, const QList<PointMap> &
 {
     WallOverlaps out;
     const int n = std::min({int(layout.edges.size()), int(cameraMaps.size()), int(projectorMaps.size())});
+    auto take = [&](int p, int q, bool across) {
+        const Overlap o = overlapOf(cameraMaps, projectorMaps, p, q, across);
+        Overlap &narrowest = across ? out.across : out.down;
+        if (!narrowest.valid() || o.pixels < narrowest.pixels)
+            narrowest = o;
+    };
+    QList<QRectF> boxes;
+    for (int p = 0; p < n; ++p)
+        boxes << dotBox(cameraMaps[p]);
     for (int p = 0; p < n; ++p) {
         for (const bool across : {true, false}) {
             const TileEdges &e = layout.edges[p];
             const int side = across ? SideRight : SideBottom;
-            if (!e.hasNeighbour(side))
+            const int q = e.hasNeighbour(side) ? int(e.neighbour[side]) : -1;
+            if (q >= 0 && q < n && q != p) {
+                take(p, q, across);
                 continue;
-            const int q = int(e.neighbour[side]);
-            if (q < 0 || q >= n || q == p)
-                continue;
-            const Overlap o = overlapOf(cameraMaps, projectorMaps, p, q, across);
-            Overlap &narrowest = across ? out.across : out.down;
-            if (!narrowest.valid() || o.pixels < narrowest.pixels)
-                narrowest = o;
+            }
+            // Pictures side by side that the tiling found no overlap of
+            // (their edges only touch, or a gap lies between them) are
+            // measured too: nothing of one lies on the other, so they
+            // overlap by nothing, which no blend can use.
+            const int beside = cameraNeighbour(boxes, p, across);
+            if (beside >= 0)
+                take(p, beside, across);
         }
     }
     return out;

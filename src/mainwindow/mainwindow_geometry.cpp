@@ -200,7 +200,7 @@ void MainWindow::slotSetWarpPanel(QString ip)
     const QSize size = catalogueLookup().getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
     basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
-    geoMultiMain()->setPanelSize(size.width(), size.height(), pitch);
+    geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
                                                                mRotationWarpModel.get(), mPinBarelWarpModel.get(),
                                                                mArcWarpModel.get()})

@@ -304,6 +304,9 @@ private slots:
     void tiledWallOverlaps();
     void hardStack();
     void hardStackWithoutWarpFiles();
+    void runEndedOnTheFirstPage();
+    void failureDuringAQuestion();
+    void cancelledCollectionStaysCancelled();
 };
 
 void tst_CalibrationGeometry::init()
@@ -553,6 +556,7 @@ void tst_CalibrationGeometry::tiledWallOverlaps_data()
     QTest::newRow("1 x 2, 15 %") << 1 << 2 << 0.15 << false;
     QTest::newRow("1 x 2, 5 %") << 1 << 2 << 0.05 << true;
     QTest::newRow("2 x 2, 15 %") << 2 << 2 << 0.15 << false;
+    QTest::newRow("1 x 3, touching") << 1 << 3 << 0.0 << true;
 }
 
 void tst_CalibrationGeometry::tiledWallOverlaps()
@@ -579,9 +583,15 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
         QCOMPARE(boxes.size(), 1);
         const QString box = boxes.first();
         QVERIFY2(box.startsWith(QLatin1String("#S00021 - Please check following item.")), qPrintable(box));
-        const QString line = QStringLiteral("Overlap check: %1 and %2 overlap by ").arg(mSim.addresses.at(0), mSim.addresses.at(1));
+        // Pictures that only touch are named as such (the pair with the
+        // wider gap between them).
+        const int first = overlap > 0.0 || box.contains(mSim.addresses.at(0) + QStringLiteral(" and ")) ? 0 : 1;
+        const QString line = QStringLiteral("Overlap check: %1 and %2 ").arg(mSim.addresses.at(first), mSim.addresses.at(first + 1))
+                             + (overlap > 0.0 ? QStringLiteral("overlap by ") : QStringLiteral("do not overlap (0 pixels, 0 %)"));
         QVERIFY2(box.contains(QLatin1Char('\n') + line), qPrintable(box));
-        QVERIFY2(box.endsWith(QLatin1String("; a blend needs at least 192 pixels (10.0 %).")), qPrintable(box));
+        QVERIFY2(box.endsWith(overlap > 0.0 ? QLatin1String("; a blend needs at least 192 pixels (10.0 %).")
+                                            : QLatin1String("; a blend needs an overlap of at least 192 pixels (10.0 %).")),
+                 qPrintable(box));
         const QString logged = QStringLiteral("#S00021 - ") + box.mid(box.indexOf(line));
         QVERIFY2(mHost.log.contains(logged), qPrintable(mHost.log.mid(mHost.log.size() - 10).join('\n')));
         QCOMPARE(page(p.get()), 3);
@@ -695,6 +705,123 @@ void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
     QVERIFY(!mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     QVERIFY(upload.isEmpty() && write.isEmpty());
     QVERIFY(p->warpFiles().isEmpty());
+}
+
+// A run the user took back to the first page is over: a late answer of
+// its projectors' commands (here an error of the command client) says so
+// in its box but starts nothing (no pattern windows, the page stays), and
+// the next Next asks its question again, as on the first run.
+void tst_CalibrationGeometry::runEndedOnTheFirstPage()
+{
+    QVERIFY(startSim(2));
+    auto p = panel(mSim.addresses, 2);
+    child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
+    QString question;
+    answerBox(QDialogButtonBox::Ok, &question);
+    click(p.get(), "pushButton_Next");
+    QTRY_COMPARE_WITH_TIMEOUT(page(p.get()), 1, 30000);
+    QVERIFY2(question.contains(QLatin1String("All settings will be reset")), qPrintable(question));
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p.get(), "pushButton_Back")->isEnabled()
+                                 && child<QWidget>(p.get(), "frame_Steps")->isEnabled(),
+                             10000);
+    click(p.get(), "pushButton_Back");
+    QCOMPARE(page(p.get()), 0);
+    QTRY_VERIFY(Access::patternWindows(*p).isEmpty());
+
+    QString error;
+    answerBox(QDialogButtonBox::Ok, &error);
+    // The error is told (its box answered) before the emit returns; a run
+    // started by it would be on page 1 by then.
+    emit p->cameraCommands()->sigError(CameraCommands::CommandTimeout);
+    QVERIFY2(error.startsWith(QLatin1String("#S00004 - ")), qPrintable(error));
+    QCOMPARE(page(p.get()), 0);
+    QVERIFY(Access::patternWindows(*p).isEmpty());
+
+    question.clear();
+    answerBox(QDialogButtonBox::Cancel, &question);
+    click(p.get(), "pushButton_Next");
+    QTRY_VERIFY(question.contains(QLatin1String("All settings will be reset")));
+    QCOMPARE(page(p.get()), 0);
+}
+
+// A failure told while a question of the wizard is open (a projector's
+// shutter, in its own box) leaves the question as it was: its text, its
+// buttons and the user's answer. Cancel to "Start to calibrate" starts no
+// collection.
+void tst_CalibrationGeometry::failureDuringAQuestion()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    Access::currentProjector(*p) = 1;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
+    p->updateStepUi();
+    // Every text of a box, its buttons' too.
+    const auto texts = [](QWidget *m) {
+        QStringList all;
+        for (QLabel *label : m->findChildren<QLabel *>())
+            all << label->text();
+        for (QAbstractButton *button : m->findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                all << button->text();
+        return all.join(QLatin1Char('|'));
+    };
+    QString question;
+    QString failure;
+    QString questionAfter;
+    whenModal([&](QWidget *m) {
+        question = texts(m);
+        // The failure's own box opens over the question and is closed.
+        whenModal(
+            [&](QWidget *f) {
+                failure = boxText(f);
+                static_cast<QDialog *>(f)->accept();
+            },
+            [m](QWidget *f) { return f != m; });
+        QTimer::singleShot(0, p.get(), [&] { p->showMessage(QStringLiteral("Projector Error"), QStringLiteral("#S00078 - a failure")); });
+        QTimer::singleShot(300, m, [&, m] {
+            questionAfter = texts(m);
+            auto *box = m->findChild<QDialogButtonBox *>();
+            QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+    });
+    Access::next(*p);
+    QTRY_VERIFY(!questionAfter.isEmpty());
+    QVERIFY2(question.contains(QLatin1String("Please make sure the settings are well for calibration"))
+                 && question.contains(QLatin1String("Cancel")),
+             qPrintable(question));
+    QCOMPARE(questionAfter, question);
+    QCOMPARE(failure, QStringLiteral("#S00078 - a failure"));
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
+}
+
+// A collection cancelled on the running page and Verify pressed at once on
+// the detection page: the step the collection had scheduled does not run on
+// in the verification (nothing is collected), and Verify is off with the
+// reason shown while it runs.
+void tst_CalibrationGeometry::cancelledCollectionStaysCancelled()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    Access::currentProjector(*p) = 0;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
+    p->updateStepUi();
+    Access::next(*p);
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageRunning));
+    QVERIFY(child<QLabel>(p.get(), "label_run")->text().startsWith(QLatin1String("127.0.0.2 - ")));
+    click(p.get(), "pushButton_CancelCalibration");
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
+    auto *verify = child<QPushButton>(p.get(), "pushButton_verifyTP");
+    QVERIFY(verify->isEnabled());
+    mHost.log.clear();
+    click(p.get(), "pushButton_verifyTP");
+    QVERIFY(!verify->isEnabled());
+    QCOMPARE(child<QLabel>(p.get(), "label_FilterProjector")->text(),
+             QStringLiteral("Projector 1 of 2: 127.0.0.2\nVerifying, please wait."));
+    // The judgement's first attempt comes a chain step after Verify, so
+    // after the step the collection had scheduled before it.
+    QTRY_VERIFY_WITH_TIMEOUT(mHost.log.contains(QStringLiteral("$S00003 - Judgem Position at 0.")), 10000);
+    QVERIFY2(!mHost.log.join('\n').contains(QLatin1String("$S00019")), qPrintable(mHost.log.join('\n')));
+    QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
 }
 
 QTEST_MAIN(tst_CalibrationGeometry)

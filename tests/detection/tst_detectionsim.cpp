@@ -221,7 +221,9 @@ private slots:
     // narrowest overlap is measured where the truth has it; a blend wider
     // than that follows it down, and every projector's target area then
     // lies on its own panel; an overlap narrower than the smallest blend
-    // is found and named, not left to fail in the mapping.
+    // is found and named, not left to fail in the mapping. Pictures whose
+    // edges only touch, or with a gap between them, are named as
+    // neighbours that overlap by nothing.
     void overlaps_data()
     {
         QTest::addColumn<int>("rows");
@@ -236,6 +238,9 @@ private slots:
         QTest::newRow("1 x 2, 40 %") << 1 << 2 << 0.40 << false << false;
         QTest::newRow("1 x 3, 15 %") << 1 << 3 << 0.15 << true << false;
         QTest::newRow("2 x 2, 15 %") << 2 << 2 << 0.15 << true << false;
+        QTest::newRow("1 x 3, touching") << 1 << 3 << 0.0 << false << true;
+        QTest::newRow("1 x 2, apart") << 1 << 2 << -0.03 << false << true;
+        QTest::newRow("2 x 2, touching") << 2 << 2 << 0.0 << false << true;
     }
     void overlaps()
     {
@@ -283,6 +288,13 @@ private slots:
                 continue;
             }
             QVERIFY(o.valid());
+            if (overlap <= 0.0) {
+                // Neighbours in the wall, overlapping by nothing (a gap
+                // where the keystone draws the tops in).
+                QVERIFY2(o.pixels < 1.0, qPrintable(QString::number(o.pixels)));
+                QCOMPARE(o.second - o.first, across ? 1 : cols);
+                continue;
+            }
             const double truth = truthOverlap(o.first, o.second, across);
             qInfo("%s, %s: narrowest overlap %.1f panel px, truth %.1f (projectors %d and %d)", QTest::currentDataTag(),
                   across ? "across" : "down", o.pixels, truth, o.first, o.second);
@@ -293,7 +305,7 @@ private slots:
         QCOMPARE(fit.status == BlendFit::TooNarrow, tooNarrow);
         if (tooNarrow) {
             QCOMPARE(fit.needed, SmallestBlendWidth);
-            QVERIFY(fit.tooNarrow.pixels < SmallestBlendWidth && fit.tooNarrow.pixels > 0.0);
+            QVERIFY(fit.tooNarrow.pixels < SmallestBlendWidth && (fit.tooNarrow.pixels > 0.0 || overlap <= 0.0));
             return;
         }
         QCOMPARE(fit.status == BlendFit::Narrowed, narrowed);

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace UserPath {
 
@@ -167,6 +168,8 @@ public:
     }
     QString questions;
     QString refusal;
+    // Runs on a refusal before it is closed (to look at it), when set.
+    std::function<void(QWidget *box)> beforeClosing;
 
 private:
     static QString textOf(QWidget *box)
@@ -190,6 +193,13 @@ private:
             return;
         }
         refusal += textOf(box);
+        if (beforeClosing) {
+            // The look of the box may change the looks of the program:
+            // the poll waits for it.
+            mTimer.stop();
+            beforeClosing(box);
+            mTimer.start();
+        }
         box->close();
     }
     QTimer mTimer;

@@ -364,19 +364,22 @@ inline void startGeometryRun(Session &s, CameraMainWidget *panel, BoxAnswerer &b
     QTRY_COMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
 }
 
-// From page 0 through every projector's Verify and Next to the end of the
-// geometry run (the result page, or the upload of a hard run started); the
-// pages' looks taken on the way when `looks`.
-inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
+// The text of the label `name` of the panel, when it is shown.
+inline QString shownLabel(CameraMainWidget *panel, const char *name)
+{
+    auto *label = panel->findChild<QLabel *>(QLatin1String(name));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+// From the first projector's detection page: each projector's Verify, then
+// Next (the last one's is "Start to calibrate", asked once more), the
+// collection on the running page. The detection page and the running page
+// name the projector they are at. The pages' looks taken on the way when
+// `looks`.
+inline void collectProjectors(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall,
+                              bool looks)
 {
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
-    QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
-    startGeometryRun(s, panel, boxes, wall);
-    if (QTest::currentTestFailed())
-        return;
-
-    // Each projector: Verify, then Next (the last one's is "Start to
-    // calibrate", asked once more), the collection on the running page.
     for (int i = 0; i < wall.count(); ++i) {
         const bool last = i == wall.count() - 1;
         const QString next = last ? QStringLiteral(" Start to calibrate ") : QStringLiteral(" Next ");
@@ -386,6 +389,8 @@ inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, c
                                      || !boxes.refusal.isEmpty(),
                                  60000);
         QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+        QTRY_VERIFY2(shownLabel(panel, "label_FilterProjector").contains(wall.address(i)),
+                     qPrintable(shownLabel(panel, "label_FilterProjector")));
         if (looks && i == 0)
             QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-filter")));
         QTest::mouseClick(buttonByText(panel, QStringLiteral("Verify")), Qt::LeftButton);
@@ -395,11 +400,26 @@ inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, c
         QTRY_VERIFY_WITH_TIMEOUT(pages->currentIndex() == int(CameraMainWidget::PageRunning) || !boxes.refusal.isEmpty(),
                                  10000);
         QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+        QVERIFY2(shownLabel(panel, "label_run").contains(wall.address(i)), qPrintable(shownLabel(panel, "label_run")));
         if (looks && i == 0)
             QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-running")));
     }
     QVERIFY2(boxes.questions.contains(QLatin1String("Please make sure the settings are well for calibration")),
              qPrintable(boxes.questions));
+}
+
+// From page 0 through every projector's Verify and Next to the end of the
+// geometry run (the result page, or the upload of a hard run started); the
+// pages' looks taken on the way when `looks`.
+inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
+{
+    QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
+    startGeometryRun(s, panel, boxes, wall);
+    if (QTest::currentTestFailed())
+        return;
+    collectProjectors(s, panel, boxes, wall, looks);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.refusal.isEmpty(), 90000);
     QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
     QCOMPARE(finished.first().first().toBool(), true);
