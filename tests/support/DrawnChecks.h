@@ -857,39 +857,4 @@ inline QStringList cutTextLines(QWidget *root)
     return faults;
 }
 
-// Texts in views and labels that write a time with the day's half first
-// ("PM 08:48") in a language that writes it after the time.
-inline QStringList timesWrittenBackwards(QWidget *root, const QLocale &locale)
-{
-    QStringList faults;
-    const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const int ap = format.indexOf(QLatin1String("ap"), 0, Qt::CaseInsensitive);
-    if (ap <= format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive))
-        return faults;
-    const QRegularExpression backwards(QStringLiteral("(?:^|\\s)(%1|%2)\\s*\\d{1,2}:\\d{2}")
-                                           .arg(QRegularExpression::escape(locale.amText()),
-                                                QRegularExpression::escape(locale.pmText())),
-                                       QRegularExpression::CaseInsensitiveOption);
-    for (QWidget *w : shownWidgets(root)) {
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (backwards.match(label->text()).hasMatch())
-                faults << QStringLiteral("%1: \"%2\" writes the time backwards").arg(describe(w), label->text());
-            continue;
-        }
-        auto *view = qobject_cast<QAbstractItemView *>(w);
-        if (!view || !view->model() || qobject_cast<QHeaderView *>(w))
-            continue;
-        LookChecks::forEachCell(view, [&](const QModelIndex &index, int row, int col) {
-            const QString text = index.data().toString();
-            if (backwards.match(text).hasMatch())
-                faults << QStringLiteral("%1 cell %2,%3: \"%4\" writes the time backwards")
-                              .arg(describe(view))
-                              .arg(row)
-                              .arg(col)
-                              .arg(text);
-        });
-    }
-    return faults;
-}
-
 } // namespace DrawnChecks

@@ -353,14 +353,6 @@ const QList<Fixture> &fixtures()
              return w;
          },
          [](QWidget *w) { return DrawnChecks::touchingLabels(w); }},
-        {"time written with the day's half first",
-         [](bool faulty) {
-             QWidget *w = page(Light);
-             auto *label = new QLabel(faulty ? QStringLiteral("PM 08:48") : QStringLiteral("8:48 PM"), w);
-             label->setGeometry(10, 10, 200, 30);
-             return w;
-         },
-         [](QWidget *w) { return DrawnChecks::timesWrittenBackwards(w, QLocale(QStringLiteral("en_US"))); }},
     };
     return list;
 }

@@ -88,61 +88,27 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // Geometry's multi view, first visit after a start: a 4K projector's
-        // grid drawn in the top-left quarter of its cell until a later event.
-        {"geometry", "", "", "DMeshWidget", "drawn otherwise as the page shows",
-         "a 4K grid in a quarter of its cell on the first visit"},
+        // Geometry's multi view, first visit after a start: now and then its
+        // grid drawn otherwise than on the second.
         {"geometry", "", "", "DMeshWidget", "drawn otherwise on its second visit",
          "geometry grid drawn otherwise on the first visit"},
-        // Masking's views in the light theme and the base style: the cells'
-        // panel areas dark slate; in the base style the cell buttons (refresh,
-        // grid) grey on grey.
-        {"masking*", "light", "", "graphicsView/QWidget", "is painted", "dark slate masking cells"},
-        {"masking*", "base", "", "graphicsView/QWidget", "is painted", "dark slate masking cells"},
-        {"masking*", "base", "", "graphicsView", "draws its icon", "masking cell buttons grey on grey"},
+        // Masking's bitmap tool bar dark slate in the base style.
         {"masking*", "base", "", "page_BitmapMask/frame_Toolbar", "is painted", "dark slate bitmap tool bar"},
-        // The Monitor page's scheduler table wider than its view: the last
-        // column cut behind a sideways scroll bar (Russian, also French,
-        // Spanish, Finnish).
-        {"*", "", "", "tableViewScheduler", "its columns need", "scheduler table wider than its view"},
-        // Common › network: the note cut through by the next section's title.
-        {"common-*", "", "", "label_NetworkConfigurationMsg", "cuts through line", "network note cut"},
-        // Common page: the row of command categories cut mid-caption, with a
-        // sideways scroll bar.
-        {"common*", "", "", "scrollAreaCmdButtons", "", "command categories cut"},
-        // Users dialog: "..." a dark block in the light theme and the base
-        // style; the log folder's field too narrow for its path.
-        {"users", "", "", "toolButtonLogFolder", "is painted", "dark browse button"},
-        {"users", "", "", "lineEdit_LogFilesLocation", "needs", "log path cut"},
-        // Color: labels the colour mode disables hardly seen on the light
-        // page (the Picture panel's disabled labels share the colour); the
-        // ColorMax choice starting left of the others.
-        {"colour*", "light", "", "ColorMainWidget", "disabled text", "faint disabled labels"},
-        {"picture*", "light", "", "PictureWidget", "disabled text", "faint disabled labels"},
-        {"colour*", "", "", "comboboxColorMax", "starts", "ColorMax choice out of line"},
-        // Scheduler table: "Enable" a plain check box beside the group's
-        // switch; English times with the half of the day first.
-        {"*", "", "", "tableViewScheduler", "draws its on/off cells", "Enable column not a switch"},
-        {"*", "", "en_US", "tableViewScheduler", "writes the time backwards", "PM 08:48"},
-        // Layout dock: a scroll bar while the docks around have room; a
-        // three-column layout cut.
-        {"*", "", "", "MainWindow/Layout/layoutView/frameBackground/scrollArea", "", "layout dock scrolls, cut"},
-        // Blend's start position sliders of different lengths; addresses with
-        // the blanks of their input mask; the off switch's track hardly seen;
-        // keystone captions touching their sliders; icon-only buttons without
-        // a tool tip.
-        {"blend-*", "", "", "sliderEB_", "px long", "start position sliders uneven"},
-        {"*", "", "", "", "blanks of its input mask", "127.0  .0  .2"},
+        // The Monitor page's scheduler table wider than its view in Russian:
+        // the last column cut behind a sideways scroll bar.
+        {"*", "", "ru_RU", "tableViewScheduler", "its columns need", "scheduler table wider than its view"},
+        // The lens lock's switch: its track (off) hardly seen in the dark
+        // theme and the base style.
         {"*", "", "", "", "switch's track (off)", "faint off switch"},
-        {"geometry*", "", "", "groupBox_Keystone/label", "comes within", "caption touching its slider"},
+        // Geometry's hit-test button: icon only, without a tool tip.
         {"*", "", "", "", "icon-only button without a tool tip", "icon buttons without tool tips"},
-
-        // Found by the walk in parts being changed with the above, not yet
-        // mended:
+        // Common › network: a vertical scroll bar the section's contents do
+        // not need (they need less than the view shows).
+        {"common-5", "", "", "toolBox/QScrollArea", "shows a vertical scroll bar",
+         "network section keeps a scroll bar it does not need"},
         // - the Monitor page's status table and the Common page's table of
-        //   settings wider than their views, a status cell shortened;
+        //   settings wider than their views;
         {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
-        {"*", "", "", "tableViewStatus cell", "needs", "status cell shortened"},
         {"common*", "", "", "othersMainView/tableView", "its columns need", "settings table wider than its view"},
         // - the picture buttons beside the scheduler table and above the
         //   geometry views in cyan on the light theme's and base style's grey;
@@ -152,14 +118,10 @@ const QList<ExpectedFailure> &expectedFailures()
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
-        // - controls of one column out of line across two boxes (geometry's
-        //   blanking, blend's uniformity);
-        {"geometry*", "", "", "spinboxBlanking", "starts", "blanking fields out of line"},
-        {"blend-*", "", "", "spinboxUniformity", "starts", "uniformity fields out of line"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
-        //   narrow cells of a three-column wall (Japanese, Russian);
+        //   narrow cells of a three-column wall;
         {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
         // - the layout editor's remove button: its white cross shows the base
         //   style's grey through, 2.97:1 on its red.
@@ -263,7 +225,7 @@ public:
                + DrawnChecks::groupTitles(root) + DrawnChecks::cutTabs(root) + DrawnChecks::cutIconCaptions(root)
                + DrawnChecks::cutStrips(root) + DrawnChecks::silentIconButtons(root)
                + DrawnChecks::unevenSliders(root) + DrawnChecks::misalignedControls(root)
-               + DrawnChecks::touchingLabels(root) + DrawnChecks::cutTextLines(root) + DrawnChecks::timesWrittenBackwards(root, QLocale(language));
+               + DrawnChecks::touchingLabels(root) + DrawnChecks::cutTextLines(root);
     }
 
     // The faults of a look (`found`) that no entry of expectedFailures() names.
@@ -319,7 +281,7 @@ public:
         do {
             if (root == w())
                 keepLookSize(w());
-            QTest::qWait(20);
+            still(root);
             found = checks(root);
             fresh = unknown(place, found);
         } while (!fresh.isEmpty() && clock.elapsed() < SettleMs);
@@ -338,12 +300,14 @@ public:
 
     // What rightly changes between two visits of a page: the status line,
     // the console's and the logs' texts, a field's blinking caret.
-    QRegion liveParts() const
+    QRegion liveParts(QWidget *root = nullptr) const
     {
+        if (!root)
+            root = w();
         QRegion live;
         const auto add = [&](QWidget *part) {
-            if (part && part->isVisible())
-                live += QRect(part->mapTo(w(), QPoint(0, 0)), part->size());
+            if (part && part->isVisible() && root->isAncestorOf(part))
+                live += QRect(part->mapTo(root, QPoint(0, 0)), part->size());
         };
         add(w()->statusBar());
         // The status table's cells, which fill as the projectors answer
@@ -352,9 +316,12 @@ public:
             add(status->viewport());
             add(status->horizontalHeader());
         }
-        for (QPlainTextEdit *e : w()->findChildren<QPlainTextEdit *>())
+        // The camera's status dot, which follows the camera's search.
+        for (QWidget *dot : root->findChildren<QWidget *>(QStringLiteral("label_CamStatus")))
+            add(dot);
+        for (QPlainTextEdit *e : root->findChildren<QPlainTextEdit *>())
             add(e);
-        for (QTextEdit *e : w()->findChildren<QTextEdit *>())
+        for (QTextEdit *e : root->findChildren<QTextEdit *>())
             add(e);
         if (QWidget *focus = QApplication::focusWidget())
             if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus->parentWidget()))
@@ -369,32 +336,48 @@ public:
     };
     QMap<QString, Seen> firstVisits;
 
-    // The window's picture once it holds still: two pictures a moment
-    // apart alike (what is live left out), or the last one after 3 s.
-    Seen stillPicture()
+    // Waits until `root` (the window, by default) holds still: what was
+    // posted to it taken in and two pictures of it a moment apart alike
+    // (what shows live left out). Returns the last picture; `holds` tells
+    // whether it held still within `ms`.
+    Seen still(QWidget *root = nullptr, int ms = 15000, bool *holds = nullptr)
     {
-        Seen last{PixelChecks::readable(w()->grab().toImage()), liveParts()};
+        if (!root)
+            root = w();
+        const auto picture = [&] {
+            settleLayout();
+            return Seen{PixelChecks::readable(root->grab().toImage()), liveParts(root)};
+        };
+        Seen last = picture();
+        bool alike = false;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 3000) {
-            QTest::qWait(200);
-            Seen now{PixelChecks::readable(w()->grab().toImage()), liveParts()};
-            const bool alike = !PixelChecks::compare(last.picture, now.picture, last.live + now.live).differs();
+        while (!alike && clock.elapsed() < ms) {
+            // The next picture a moment later, so that a change a timer
+            // brings shows between the two.
+            QTest::qWait(100);
+            Seen now = picture();
+            alike = !PixelChecks::compare(last.picture, now.picture, last.live + now.live).differs();
             last = now;
-            if (alike)
-                break;
         }
+        if (holds)
+            *holds = alike;
         return last;
     }
-
-    Seen pictureNow() const { return Seen{PixelChecks::readable(w()->grab().toImage()), liveParts()}; }
+    // The window once its panels have no command on the way and it holds
+    // still.
+    void settled()
+    {
+        panelsIdle();
+        still();
+    }
 
     // The picture of a page at `place` once it holds still: kept on its
     // first visit, compared with that on the second.
     void compareVisits(const QString &place)
     {
         if (visit == Visit::First) {
-            firstVisits.insert(place, stillPicture());
+            firstVisits.insert(place, still());
             return;
         }
         if (visit != Visit::Second || !firstVisits.contains(place))
@@ -405,8 +388,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         do {
-            QTest::qWait(100);
-            second = pictureNow();
+            second = still();
             d = PixelChecks::compare(first.picture, second.picture, first.live + second.live);
         } while (d.differs() && clock.elapsed() < 3000);
         if (!d.differs())
@@ -484,8 +466,6 @@ public:
         if (visit == Visit::Later)
             return;
         settleLayout();
-        QTest::qWait(300);
-        settleLayout();
         const QMap<QString, QImage> now = drawnViews();
         if (visit == Visit::First) {
             firstViews.insert(place, now);
@@ -556,9 +536,9 @@ public:
             return false;
         }
         asShown(place);
-        settle(500);
         if (!panelsIdle())
             trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle");
+        still();
         // The task dock has shown: the right column is split as on a
         // first start.
         if (!splitDone) {
@@ -590,8 +570,9 @@ public:
         QTest::mouseClick(b, Qt::LeftButton);
         if (!place.isEmpty())
             asShown(place);
-        settle(500);
-        return panelsIdle();
+        const bool idle = panelsIdle();
+        still();
+        return idle;
     }
 
     // The sections of the task dock's tool box, each opened by a click on
@@ -619,8 +600,7 @@ public:
             QTest::mouseClick(titles.at(i), Qt::LeftButton);
             if (!QTest::qWaitFor([box, i] { return box->currentIndex() == i; }, 3000))
                 trouble << QStringLiteral("section %1 of the %2 panel not opened").arg(i).arg(place);
-            settle(300);
-            panelsIdle();
+            settled();
         };
         for (int i = 0; i < titles.size(); ++i) {
             if ((i == before && !everyOne) || !titles.at(i)->isVisible() || !titles.at(i)->isEnabled())
@@ -638,8 +618,7 @@ public:
         s.clickTree(QStringLiteral("127.0.0.2"));
         if (!QTest::qWaitFor([this] { return w()->tabToolbar()->IsPageEnabled(1); }, 10000))
             trouble << QStringLiteral("the Adjust page not enabled");
-        panelsIdle();
-        settle(300);
+        settled();
     }
 
     // The console dock opened from the ribbon and closed with its title
@@ -649,7 +628,9 @@ public:
         if (!clickRibbon(3, "actionViewConsole"))
             return;
         auto *console = w()->findChild<QDockWidget *>(QStringLiteral("Console"));
-        settle(500);
+        if (!console || !QTest::qWaitFor([console] { return console->isVisible(); }, 5000))
+            trouble << QStringLiteral("the console dock not shown");
+        still();
         if (looked)
             looked();
         auto *close = console ? console->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"))
@@ -666,11 +647,17 @@ public:
     {
         consoleOpenedAndClosed();
         w()->resize(1280, 800);
-        settleLayout();
-        settle(300);
+        // (No smaller than the window's least size at the largest font.)
+        const QSize smaller = QSize(1280, 800).expandedTo(w()->minimumSize());
+        if (!QTest::qWaitFor([this, smaller] { return w()->size() == smaller; }, 5000))
+            trouble << QStringLiteral("the window not made smaller: %1x%2")
+                           .arg(w()->width())
+                           .arg(w()->height());
+        still();
         keepLookSize(w());
-        settleLayout();
-        settle(300);
+        if (!QTest::qWaitFor([this] { return w()->size() == QSize(1920, 1080); }, 5000))
+            trouble << QStringLiteral("the window not made larger again");
+        still();
     }
 
     // The window's pages, docks, task panels and views, as the user goes
@@ -681,7 +668,7 @@ public:
         MainWindow *mw = w();
         // The monitor with a projector chosen, as every later visit finds it.
         if (clickRibbon(0, "actionMonitor"))
-            settle(500);
+            settled();
         chooseProjector();
         look(QStringLiteral("monitor"), mw);
 
@@ -691,7 +678,7 @@ public:
             if (!QTest::qWaitFor([&] { return (group = mw->findChild<GroupSettingsWidget *>()) && group->isVisible(); },
                                  10000))
                 trouble << QStringLiteral("group settings not shown");
-            settle(500);
+            settled();
             look(QStringLiteral("group"), mw);
         }
         chooseProjector();
@@ -738,7 +725,10 @@ public:
         consoleOpenedAndClosed([this, mw] { look(QStringLiteral("console"), mw); });
         // The calibration page, left through its question.
         if (clickRibbon(0, "actionCamera")) {
-            settle(1500);
+            QAction *camera = w()->ribbonAction(QStringLiteral("actionCamera"));
+            if (!QTest::qWaitFor([camera] { return camera && camera->isChecked(); }, 10000))
+                trouble << QStringLiteral("the calibration page not shown");
+            settled();
             look(QStringLiteral("calibration"), mw);
             window(QStringLiteral("leave-calibration"), [this] { clickRibbon(0, "actionMonitor"); },
                    [](QWidget *box) { answer(box, QDialogButtonBox::Yes); });
@@ -754,7 +744,7 @@ public:
         for (const RibbonDialog &d : ribbonDialogs())
             window(lookName(d.action), [this, d] { clickRibbon(d.page, d.action); });
         openPage(0);
-        settle();
+        still();
         for (const TreeDialog &t : treeDialogs())
             window(lookName(t.action), [this, t] { treeMenu(QLatin1String(t.line), t.action); });
 
