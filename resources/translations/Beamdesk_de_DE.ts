@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
+        <translation type="vanished">Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8331,6 +8331,48 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>der Projektor hat die Maske nicht übernommen</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>Maske in Speicher %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>keine Antwort auf &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>Custom Warp in Speicher %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8833,6 @@ automatisch einrichten?</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>der Projektor hat die Maske nicht übernommen</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>Maske in Speicher %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>keine Antwort auf &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>Custom Warp in Speicher %1</translation>
     </message>
 </context>
 </TS>

@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
+        <translation type="vanished">Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8331,6 +8331,48 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>el proyector no aceptó la máscara</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>máscara en la memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>el proyector rechazó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>sin respuesta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>el proyector no aceptó el archivo de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizado en la memoria %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8833,6 @@ automáticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>el proyector no aceptó la máscara</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>máscara en la memoria %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>el proyector rechazó &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>sin respuesta a &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>el proyector no aceptó el archivo de warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personalizado en la memoria %1</translation>
     </message>
 </context>
 </TS>

@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
+        <translation type="vanished">Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8331,6 +8331,48 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>le projecteur n&apos;a pas pris le masque</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>masque en mémoire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>le projecteur a refusé &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>pas de réponse à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personnalisé en mémoire %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8833,6 @@ automatiquement&#xa0;?</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>le projecteur n&apos;a pas pris le masque</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>masque en mémoire %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>le projecteur a refusé &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>pas de réponse à &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personnalisé en mémoire %1</translation>
     </message>
 </context>
 </TS>

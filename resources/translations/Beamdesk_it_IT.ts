@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configurare il layout (Gestione -&gt; Editor layout)</translation>
+        <translation type="vanished">Configurare il layout (Gestione -&gt; Editor layout)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8331,6 +8331,48 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>il proiettore non ha accettato la maschera</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>maschera nella memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>nessuna risposta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>il proiettore non ha accettato il file di warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizzato nella memoria %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8833,6 @@ automaticamente?</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>il proiettore non ha accettato la maschera</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>maschera nella memoria %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>nessuna risposta a &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>il proiettore non ha accettato il file di warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp personalizzato nella memoria %1</translation>
     </message>
 </context>
 </TS>

@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>イーサネット</translation>
+        <translation type="vanished">イーサネット</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>レイアウトを設定してください（管理 -&gt; レイアウトエディター）</translation>
+        <translation type="vanished">レイアウトを設定してください（管理 -&gt; レイアウトエディター）</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8330,6 +8330,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>プロジェクターがマスクを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>メモリ %1 のマスク</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>プロジェクトに保存されたワープがこのプロジェクターのパネルに合いません</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>プロジェクターのコマンドにネットワークサービスアドレスがありません</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>プロジェクターが &quot;%1&quot; を拒否しました</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>プロジェクターがファイルサービスのアドレスを返しませんでした (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; に応答がありません</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>プロジェクターがワープファイルを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>メモリ %1 のカスタムワープ</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8832,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>プロジェクターがマスクを受け取りませんでした</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>メモリ %1 のマスク</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>プロジェクトに保存されたワープがこのプロジェクターのパネルに合いません</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>プロジェクターのコマンドにネットワークサービスアドレスがありません</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>プロジェクターが &quot;%1&quot; を拒否しました</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>プロジェクターがファイルサービスのアドレスを返しませんでした (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; に応答がありません</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>プロジェクターがワープファイルを受け取りませんでした</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>メモリ %1 のカスタムワープ</translation>
     </message>
 </context>
 </TS>

@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>이더넷</translation>
+        <translation type="vanished">이더넷</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
+        <translation type="vanished">레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8330,6 +8330,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>메모리 %1의 마스크</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>메모리 %1의 사용자 워프</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8832,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>메모리 %1의 마스크</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>메모리 %1의 사용자 워프</translation>
     </message>
 </context>
 </TS>

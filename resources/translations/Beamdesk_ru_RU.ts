@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
+        <translation type="vanished">Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8332,6 +8332,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>проектор не принял маску</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>маска в памяти %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>в командах проектора нет адреса сетевой службы</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>проектор отклонил &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>нет ответа на &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>проектор не принял файл деформации</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>пользовательская деформация в памяти %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8792,48 +8834,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>проектор не принял маску</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>маска в памяти %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>в командах проектора нет адреса сетевой службы</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>проектор отклонил &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>нет ответа на &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>проектор не принял файл деформации</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>пользовательская деформация в памяти %1</translation>
     </message>
 </context>
 </TS>

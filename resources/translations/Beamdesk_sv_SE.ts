@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <translation type="vanished">Ethernet</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Ställ in layouten (Hantering -&gt; Layoutredigerare)</translation>
+        <translation type="vanished">Ställ in layouten (Hantering -&gt; Layoutredigerare)</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8331,6 +8331,48 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>projektorn tog inte emot masken</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mask i minne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>projektorn avvisade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>inget svar på &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>projektorn tog inte emot warpfilen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>anpassad warp i minne %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8791,48 +8833,6 @@ automatiskt?</translation>
     <message>
         <source>No</source>
         <translation>Nej</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>projektorn tog inte emot masken</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>mask i minne %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>projektorn avvisade &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>inget svar på &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>projektorn tog inte emot warpfilen</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>anpassad warp i minne %1</translation>
     </message>
 </context>
 </TS>

@@ -2041,10 +2041,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Dịch vụ</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4832,10 +4828,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8311,6 +8303,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>máy chiếu không nhận mặt nạ</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mặt nạ trong bộ nhớ %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>warp mà dự án lưu không phù hợp với tấm nền của máy chiếu này</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>lệnh của máy chiếu không có địa chỉ dịch vụ mạng</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>máy chiếu đã từ chối &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>máy chiếu không cho biết địa chỉ dịch vụ tệp (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>không có phản hồi cho &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>máy chiếu không nhận tệp warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp tùy chỉnh trong bộ nhớ %1</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8770,48 +8804,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>máy chiếu không nhận mặt nạ</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>mặt nạ trong bộ nhớ %1</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>warp mà dự án lưu không phù hợp với tấm nền của máy chiếu này</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>lệnh của máy chiếu không có địa chỉ dịch vụ mạng</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>máy chiếu đã từ chối &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>máy chiếu không cho biết địa chỉ dịch vụ tệp (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>không có phản hồi cho &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>máy chiếu không nhận tệp warp</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>warp tùy chỉnh trong bộ nhớ %1</translation>
     </message>
 </context>
 </TS>

@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>以太网</translation>
+        <translation type="vanished">以太网</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>请设置布局（管理 -&gt; 布局编辑器）</translation>
+        <translation type="vanished">请设置布局（管理 -&gt; 布局编辑器）</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8330,6 +8330,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影机未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>内存 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>项目保存的变形不适合此投影机的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影机的命令中没有网络服务地址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影机拒绝了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 无应答</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影机未接收变形文件</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>内存 %1 中的自定义变形</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8832,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>投影机未接收遮罩</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>内存 %1 中的遮罩</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>项目保存的变形不适合此投影机的面板</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>投影机的命令中没有网络服务地址</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>投影机拒绝了 &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 无应答</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>投影机未接收变形文件</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>内存 %1 中的自定义变形</translation>
     </message>
 </context>
 </TS>

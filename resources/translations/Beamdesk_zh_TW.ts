@@ -2046,7 +2046,7 @@ Check the camera, then start again.</source>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation>乙太網路</translation>
+        <translation type="vanished">乙太網路</translation>
     </message>
 </context>
 <context>
@@ -4840,7 +4840,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>請設定佈局（管理 -&gt; 佈局編輯器）</translation>
+        <translation type="vanished">請設定佈局（管理 -&gt; 佈局編輯器）</translation>
     </message>
     <message>
         <source>Group</source>
@@ -8330,6 +8330,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影機未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>記憶體 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>專案儲存的變形不適合此投影機的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影機的命令中沒有網路服務位址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影機拒絕了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影機未提供其檔案服務的位址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 無回應</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影機未接收變形檔案</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>記憶體 %1 中的自訂變形</translation>
+    </message>
+</context>
+<context>
     <name>TableModelStatus</name>
     <message>
         <source>Standby</source>
@@ -8790,48 +8832,6 @@ automatically ?</source>
     <message>
         <source>No</source>
         <translation>否</translation>
-    </message>
-</context>
-<context>
-    <name>StoredMaskWrite</name>
-    <message>
-        <source>the projector did not take the mask</source>
-        <translation>投影機未接收遮罩</translation>
-    </message>
-    <message>
-        <source>mask in memory %1</source>
-        <translation>記憶體 %1 中的遮罩</translation>
-    </message>
-</context>
-<context>
-    <name>StoredWarpWrite</name>
-    <message>
-        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>專案儲存的變形不適合此投影機的面板</translation>
-    </message>
-    <message>
-        <source>the projector&apos;s commands have no network service address</source>
-        <translation>投影機的命令中沒有網路服務位址</translation>
-    </message>
-    <message>
-        <source>the projector refused &quot;%1&quot;</source>
-        <translation>投影機拒絕了 &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>投影機未提供其檔案服務的位址（&quot;%1&quot;）</translation>
-    </message>
-    <message>
-        <source>no answer to &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 無回應</translation>
-    </message>
-    <message>
-        <source>the projector did not take the warp file</source>
-        <translation>投影機未接收變形檔案</translation>
-    </message>
-    <message>
-        <source>custom warp in memory %1</source>
-        <translation>記憶體 %1 中的自訂變形</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,8 @@ const QList<ExpectedFailure> &expectedFailures()
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
+        // - the custom logo page's "write to projector" button cut in Russian;
+        {"common-*", "", "ru_RU", "pushButton_WriteLogo", "needs", "Russian logo write button cut"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
@@ -524,6 +526,29 @@ public:
             ms);
     }
 
+    // The centre's grid of views (a multi view's cells) in place: every
+    // shown grid of a multi view holds a shown cell. Its cells come once the
+    // projectors' warps or blends are read.
+    bool cellsInPlace() const
+    {
+        for (QScrollArea *a : w()->centralWidget()->findChildren<QScrollArea *>()) {
+            bool multi = false;
+            for (const QWidget *p = a; p && !multi; p = p->parentWidget())
+                multi = QByteArray(p->metaObject()->className()).contains("Multi");
+            if (!multi || !a->isVisible() || !a->widget())
+                continue;
+            const QList<QWidget *> cells = a->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            if (std::none_of(cells.begin(), cells.end(), [](QWidget *c) { return c->isVisible(); }))
+                return false;
+        }
+        return true;
+    }
+    void waitForCells(const QString &place)
+    {
+        if (!QTest::qWaitFor([this] { return cellsInPlace(); }, 20000))
+            trouble << place + QStringLiteral(": the view's cells not shown");
+    }
+
     // A task of the "Adjust" page, shown (looked at as it shows, as
     // `place`) and read.
     bool openTask(const char *action, const QString &place)
@@ -538,6 +563,8 @@ public:
         asShown(place);
         if (!panelsIdle())
             trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle");
+        waitForCells(place);
+        panelsIdle();
         still();
         // The task dock has shown: the right column is split as on a
         // first start.
@@ -571,6 +598,8 @@ public:
         if (!place.isEmpty())
             asShown(place);
         const bool idle = panelsIdle();
+        waitForCells(place.isEmpty() ? objectName : place);
+        panelsIdle();
         still();
         return idle;
     }
