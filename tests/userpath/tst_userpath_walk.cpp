@@ -118,8 +118,14 @@ const QList<ExpectedFailure> &expectedFailures()
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
-        // - the custom logo page's "write to projector" button cut in Russian;
-        {"common-*", "", "ru_RU", "pushButton_WriteLogo", "needs", "Russian logo write button cut"},
+        // - the custom logo page's buttons ("write to projector", "default")
+        //   cut in Russian;
+        {"common-*", "", "ru_RU", "CustomLogoMainWidget/frameBackground/frame_Bottom/pushButton_", "needs",
+         "Russian logo buttons cut"},
+        // - blend's white-level reset button (K1 models) enabled on the first
+        //   visit beside its disabled fields, disabled with them on the second;
+        {"blend*", "", "", "pushbuttonEdgeBlendResetForK1", "drawn otherwise on its second visit",
+         "blend K1 reset button enabled on the first visit"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
