@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Bitte richten Sie ein Layout ein (Layout -&gt; Bearbeiten)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Undock</source>
         <translation>Abdocken</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Die Hilfe ist nicht installiert: Der Ordner %1 enthält keine Dokumente.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Kein Programm auf diesem Computer kann den Hilfeordner %1 anzeigen.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,13 +6174,6 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n Maske in die Projektoren geschrieben.</numerusform>
-            <numerusform>%n Masken in die Projektoren geschrieben.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servicio</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Configure una disposición (Disposición -&gt; Editar)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Desacoplar</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La ayuda no está instalada: la carpeta %1 no contiene documentos.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Ningún programa de este ordenador puede mostrar la carpeta de ayuda %1.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,13 +6174,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n máscara escrita en los proyectores.</numerusform>
-            <numerusform>%n máscaras escritas en los proyectores.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

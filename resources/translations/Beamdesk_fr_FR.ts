@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Veuillez configurer une disposition (Disposition -&gt; Modifier)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Undock</source>
         <translation>Détacher</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">L&apos;aide n&apos;est pas installée&#xa0;: le dossier %1 ne contient aucun document.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Aucun programme de cet ordinateur ne peut afficher le dossier d&apos;aide %1.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,13 +6174,6 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n masque écrit dans les projecteurs.</numerusform>
-            <numerusform>%n masques écrits dans les projecteurs.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

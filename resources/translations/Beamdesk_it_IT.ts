@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Servizio</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Configurare un layout (Layout -&gt; Modifica)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Configurare il layout (Gestione -&gt; Editor layout)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Undock</source>
         <translation>Sgancia</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La guida non è installata: la cartella %1 non contiene documenti.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Nessun programma su questo computer può mostrare la cartella della guida %1.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,13 +6174,6 @@ Salvarle come progetto con un altro nome?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n maschera scritta nei proiettori.</numerusform>
-            <numerusform>%n maschere scritte nei proiettori.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

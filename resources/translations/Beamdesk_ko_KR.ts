@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>서비스</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">이더넷</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>레이아웃을 설정하십시오(레이아웃 -&gt; 편집)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>도킹 해제</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,12 +6174,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Сервис</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Настройте раскладку (Раскладка -&gt; Правка)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Открепить</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Справка не установлена: в папке %1 нет документов.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">На этом компьютере нет программы, которая может показать папку справки %1.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,14 +6174,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n маска записана в проекторы.</numerusform>
-            <numerusform>%n маски записаны в проекторы.</numerusform>
-            <numerusform>%n масок записано в проекторы.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

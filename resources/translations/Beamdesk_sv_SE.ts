@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>Service</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">Ethernet</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>Ställ in en layout (Layout -&gt; Redigera)</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">Ställ in layouten (Hantering -&gt; Layoutredigerare)</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Undock</source>
         <translation>Koppla loss</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Inget program på den här datorn kan visa hjälpmappen %1.</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,13 +6174,6 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n mask skriven till projektorerna.</numerusform>
-            <numerusform>%n masker skrivna till projektorerna.</numerusform>
-        </translation>
     </message>
 </context>
 <context>

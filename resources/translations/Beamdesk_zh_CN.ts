@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>服务</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">以太网</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>请设置布局（布局 -&gt; 编辑）</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">请设置布局（管理 -&gt; 布局编辑器）</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停靠</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安装帮助：文件夹 %1 中没有文档。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,12 +6174,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -2044,10 +2044,6 @@ Check the camera, then start again.</source>
         <source>Service</source>
         <translation>服務</translation>
     </message>
-    <message>
-        <source>Ethernet</source>
-        <translation type="vanished">乙太網路</translation>
-    </message>
 </context>
 <context>
     <name>CmdConsolePage</name>
@@ -4874,10 +4870,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Please set up a layout (Layout -&gt; Edit)</source>
         <translation>請設定佈局（佈局 -&gt; 編輯）</translation>
     </message>
-    <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="vanished">請設定佈局（管理 -&gt; 佈局編輯器）</translation>
-    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -6091,14 +6083,6 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停駐</translation>
     </message>
-    <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安裝說明：資料夾 %1 中沒有文件。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此電腦上沒有可以顯示說明資料夾 %1 的程式。</translation>
-    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6190,12 +6174,6 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已將 %n 個遮罩寫入投影機。</numerusform>
-        </translation>
     </message>
 </context>
 <context>
