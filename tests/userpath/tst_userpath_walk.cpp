@@ -92,6 +92,11 @@ const QList<ExpectedFailure> &expectedFailures()
         // grid drawn otherwise than on the second.
         {"geometry", "", "", "DMeshWidget", "drawn otherwise on its second visit",
          "geometry grid drawn otherwise on the first visit"},
+        // The colour page, first visit: now and then drawn before the
+        // projector's colour values and the mode note arrived (gains 0), the
+        // second visit with them.
+        {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
+         "colour page drawn before its values on the first visit"},
         // Masking's bitmap tool bar dark slate in the base style.
         {"masking*", "base", "", "page_BitmapMask/frame_Toolbar", "is painted", "dark slate bitmap tool bar"},
         // The Monitor page's scheduler table wider than its view in Russian:
