@@ -240,6 +240,15 @@ void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, int 
         const QString ip = ips.at(i);
         if (!mRegistry->isConnected(ip))
             continue;
+        // Not while the user chooses a warp on the page or their choice is
+        // on its way: the read goes on once the projector has answered it.
+        if (geoWidget()->userChoiceUnderway()) {
+            pollUntil(this, 100, 300, [this] { return !geoWidget()->userChoiceUnderway(); },
+                      [this, ips, i, waited, doDownload, done](bool, int checks) {
+                          readGeometryActiveWarps(ips, i, waited + 100 * checks, doDownload, done);
+                      });
+            return;
+        }
         geoWidget()->refreshActiveWarp(ip);
         // The next projector is asked once the page's request is over (at
         // most 20 x 300 ms).
