@@ -893,7 +893,8 @@ bool startIn(Session &s, const QString &language, int theme)
     const bool checked = QTest::qWaitFor(
         [&s] {
             for (int i = 2; i <= 7; ++i)
-                if (s.w->statusCheck()->mCheckStatusState.value(QStringLiteral("127.0.0.%1").arg(i)) != 5)
+                if (s.w->statusCheck()->checkState(QStringLiteral("127.0.0.%1").arg(i))
+                    != StatusCheckCycle::CheckState::Ended)
                     return false;
             return true;
         },
