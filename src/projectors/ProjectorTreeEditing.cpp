@@ -237,15 +237,17 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
     if (mEditItem == group || (mEditItem && mEditItem->parent() == group))
         mEditItem = nullptr;
     delete ui->treeWidget->takeTopLevelItem(ui->treeWidget->indexOfTopLevelItem(group));
+    // The list file follows the tree at once (see deleteProjector).
+    mEntries.clear();
+    const bool written = saveTree();
 
-    QTimer::singleShot(kDeferredMs, this, [this]() {
+    QTimer::singleShot(kDeferredMs, this, [this, written]() {
         if (ui->treeWidget->topLevelItemCount() > 0) {
             QTreeWidgetItem *first = ui->treeWidget->topLevelItem(0);
             ui->treeWidget->setCurrentItem(first);
             emit sigItemClicked(first, 0);
         }
-        mEntries.clear();
-        if (saveTree())
+        if (written)
             emit sigLayoutRenew();
     });
     return true;
@@ -413,11 +415,15 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
         mEditItem = nullptr;
     QTreeWidgetItem *group = item->parent();
     delete group->takeChild(group->indexOfChild(item));
+    // The list file follows the tree at once: a view built from it before
+    // the deferred steps below (a click on the next line, a task opened)
+    // must not find the deleted projector there and talk to it.
+    const bool written = saveTree();
 
-    QTimer::singleShot(kDeferredMs, this, [this, ip]() {
+    QTimer::singleShot(kDeferredMs, this, [this, ip, written]() {
         mHost->removeStatusRow(ip);
         mHost->forgetProjector(ip);
-        if (saveTree())
+        if (written)
             emit sigLayoutRenew();
     });
     return true;
