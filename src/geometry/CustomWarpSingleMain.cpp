@@ -84,6 +84,8 @@ CustomWarpItem *CustomWarpSingleMain::bindEditor(const QString &ip)
         return mEditor;
     }
     const bool another = mEditor->data().mProjIP != ip;
+    // Named after its projector, as an editor made for it would be.
+    mEditor->setObjectName(ip);
     mEditor->setProjectorIP(ip);
     // Another projector's warp is not this one's: until its stored warp is
     // loaded the editor shows the flat warp of its panel, so that nothing
