@@ -488,12 +488,6 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     } else if (isGroup) {
         showGroupChosen(g);
     }
-    // The click's status query goes out first; the views follow the
-    // selection at once, and the query's end is taken up when it comes.
-    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
-        const bool wasConnected = mRegistry->isConnected(a);
-        mStatusCheck->clickStatusQuery(a, [this, a, wasConnected] { takeUpClickQuery(a, wasConnected); });
-    }
     showSelectionInViews(a, isProjector, announce);
 }
 
@@ -566,7 +560,8 @@ void MainWindow::showGroupChosen(const QString &g)
 }
 
 // The views that show the selection: the task buttons, the layout tiles,
-// the multi-projector views and the scheduler's group.
+// the multi-projector views, the panels and the scheduler's group; the
+// click's status query goes out among them.
 void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool announce)
 {
     const QString group = mRegistry->currentGroup();
@@ -581,6 +576,13 @@ void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool a
     // builds its grid only when used, so this costs nothing before).
     if (isProjector && mGeoMultiMain)
         mGeoMultiMain->selectProjector(a);
+    // The click's status query goes out here, as it always has; the panels
+    // and the multi views then follow the selection at once instead of
+    // after the query's end, and that end is taken up when it comes.
+    if (!a.isEmpty() && !a.contains(QLatin1String("temporary"))) {
+        const bool wasConnected = mRegistry->isConnected(a);
+        mStatusCheck->clickStatusQuery(a, [this, a, wasConnected] { takeUpClickQuery(a, wasConnected); });
+    }
     if (announce)
         emit sigSelectedIP_Changed(a);
     if (groupChanged) {
