@@ -315,6 +315,7 @@ void MainWindow::connectProjectorTreeEdits()
         if (mMaskLayoutWidget)
             mMaskLayoutWidget->removeProjector(name, ip);
         endAlignmentIfViewGone();
+        Project::forgetMaskingProject(ip);
     });
     connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, this, [this](QString oldIP, QString newIP) {
         if (mMaskLayoutWidget)
@@ -347,6 +348,15 @@ void MainWindow::connectProjectorTreeEdits()
         }
         mMaskLayoutWidget->removeProjectors(names, ips);
         endAlignmentIfViewGone();
+    });
+    // The masking settings kept for the group's projectors go with them
+    // (built or not, the masking grid would set a projector found later at
+    // one of the addresses to them).
+    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, [tree](QString group) {
+        QList<ProjectorEntry> entries;
+        tree->getGroupEntries(group, entries);
+        for (const ProjectorEntry &e : entries)
+            Project::forgetMaskingProject(e.ip);
     });
 }
 

@@ -773,6 +773,21 @@ bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entr
     return writeProjectDocument(projectFile, doc);
 }
 
+bool Project::forgetMaskingProject(const QString &ip)
+{
+    clearError();
+    QDomDocument doc;
+    if (ip.isEmpty() || !readProjectDocument(projectFile, doc))
+        return false;
+    bool removed = false;
+    for (QDomElement record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false); !record.isNull();
+         record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false)) {
+        record.parentNode().removeChild(record);
+        removed = true;
+    }
+    return !removed || writeProjectDocument(projectFile, doc);
+}
+
 QString Project::loadMaskingProject(const QString &ip, const QString &name)
 {
     clearError();

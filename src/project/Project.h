@@ -154,6 +154,11 @@ public:
     // --- masking ---
     static bool saveMaskingProject(const QString &ip, const MaskingEntryList &entries);
     static QString loadMaskingProject(const QString &ip, const QString &name);
+    // The masking settings kept for a projector taken out of the list (which
+    // memory it shows, its panel's switches) are dropped, so that another
+    // projector found later at the address is not set to them; its drawn
+    // masks stay in the project.
+    static bool forgetMaskingProject(const QString &ip);
     static bool saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntryList &entries);
     static QString loadMaskingSlotJson(const QString &ip, const QString &slot, const QString &name);
 

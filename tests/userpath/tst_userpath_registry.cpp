@@ -6,6 +6,8 @@
 
 #include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
+#include "link/MyTcpSocket.h"
+#include "masking/MaskLayoutWidget.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "project/Project.h"
 #include "status/StatusCheckCycle.h"
@@ -93,17 +95,20 @@ void tst_UserPathRegistry::anotherModelIsFollowedAtOnce()
             out << QString::fromLatin1(b).trimmed();
         return out;
     };
-    // The user searches the wall again; its discovery reply names the new model.
-    QVERIFY(discoverWall(s, QStringLiteral("Wall")));
-    QTRY_COMPARE_WITH_TIMEOUT(tileOf(s, ip), QStringLiteral("1920 x 1080"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ModelName), QStringLiteral("QL-1080"), 15000);
+    // "Refresh status" (no new search): the projector's answer to the model
+    // question names the new model.
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ModelName), QStringLiteral("QL-1080"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(tileOf(s, ip), QStringLiteral("1920 x 1080"), 15000);
 
-    // "Refresh status": the projector is asked with its own model's keys.
+    // "Refresh status" again: the projector is asked with its own model's keys.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChildren<MyTcpSocket *>().isEmpty(), 20000);
     const int before = received().size();
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
     QTRY_VERIFY2_WITH_TIMEOUT(received().mid(before).contains(QStringLiteral("op total_hours ?")),
                               qPrintable(received().mid(before).join(QLatin1Char('|'))), 20000);
-    QVERIFY2(received().filter(QStringLiteral("total.hours")).isEmpty(), qPrintable(received().join(QLatin1Char('|'))));
+    QVERIFY2(received().mid(before).filter(QStringLiteral("total.hours")).isEmpty(),
+             qPrintable(received().mid(before).join(QLatin1Char('|'))));
     QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::LightHours1), QStringLiteral("300"), 15000);
 }
 
@@ -119,9 +124,16 @@ void tst_UserPathRegistry::deletedProjectorFoundAgainStartsAfresh()
     const QString ip = QStringLiteral("127.0.0.2");
     // The project keeps masking memory 1 for it.
     Project::saveMaskingProject(ip, {qMakePair(QStringLiteral("CurrSlot"), QStringLiteral("1"))});
+    // Masking has been used on the other projector: its grid exists.
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.3")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->maskLayoutWidget()->isVisible(), 10000);
 
     QVERIFY(s.openPage(QStringLiteral("Management")));
-    whenDialogOpens([](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
+    // The delete question (not a progress box still open from Masking).
+    whenDialogOpensMatching([](QWidget *d) { return buttonByText(d, QStringLiteral("Ok")) != nullptr; },
+                            [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
     QVERIFY(s.treeMenu(ip, QStringLiteral("Delete Projector")));
     QTRY_VERIFY_WITH_TIMEOUT(!s.w->projectorTree()->findProjectorItem(ip), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::IpAddress).isEmpty(), 10000);
@@ -155,6 +167,8 @@ void tst_UserPathRegistry::deletedProjectorFoundAgainStartsAfresh()
     };
     // Whatever a click sets off has gone out once the list's re-selection has.
     QTRY_VERIFY_WITH_TIMEOUT(s.w->statusCheck()->clickState() == StatusCheckCycle::ClickState::Idle, 15000);
+    // ... and answered, once no connection of the window is left.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChildren<MyTcpSocket *>().isEmpty(), 20000);
     QVERIFY2(sent().isEmpty(), qPrintable(sent().join(QLatin1Char('|'))));
 }
 
@@ -204,6 +218,9 @@ void tst_UserPathRegistry::rightClickLeavesTheSelection()
     QVERIFY(s.waitConnected(2));
     EdgeWidget *panel = openBlendTask(s, QStringLiteral("127.0.0.2"));
     QVERIFY(panel);
+    QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
+    // The list's page, where a right click opens a line's menu.
+    QVERIFY(s.openPage(QStringLiteral("Management")));
     QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
 
     // The right button on 127.0.0.3, its menu opened and closed unused.
