@@ -365,10 +365,16 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
             pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
                 if (!view)
                     return;
-                view->slotOpenProject_clicked();
-                view->loadingFromProject = true;
-                view->loadSlotFromProject();
-                view->loadingFromProject = false;
+                // A read or write started meanwhile (a memory pick that
+                // writes the group) keeps its editors until it is over too.
+                view->sequence()->whenIdle([view] {
+                    if (!view)
+                        return;
+                    view->slotOpenProject_clicked();
+                    view->loadingFromProject = true;
+                    view->loadSlotFromProject();
+                    view->loadingFromProject = false;
+                });
             });
         });
         return;
