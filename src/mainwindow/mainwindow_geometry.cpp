@@ -322,6 +322,11 @@ void MainWindow::slotRefreshSpWithCmd()
 void MainWindow::slotCustomWarpSingle()
 {
     mCustomWarpViewMode = 0;
+    // The single view shows the selected projector's panel from the start,
+    // before the read below brings its warp.
+    const QSize size = catalogueLookup().getEffectiveResolution(mSelectedIP);
+    if (basicWarpWidget() && size.isValid())
+        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), warpPitchFor(size.width(), size.height()));
     geoWidget()->refresh();
 }
 

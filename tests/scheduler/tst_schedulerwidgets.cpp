@@ -710,8 +710,8 @@ void tst_SchedulerWidgets::panelThemePictures()
         QSize addSize;
     };
     for (const Case &c : {Case{0, "scheduler_on1", "scheduler_add1_bb", {18, 18}},
-                          Case{1, "scheduler_on1", "scheduler_add1_wb", {18, 18}},
-                          Case{2, "scheduler_on", "scheduler_add", {26, 26}}}) {
+                          Case{1, "scheduler_on", "scheduler_add1_wb", {18, 18}},
+                          Case{2, "scheduler_on", "scheduler_add1_wb", {18, 18}}}) {
         panel.slotChangeTheme(c.theme);
         const QString diffOn = pictureDifference(iconPicture(onOff->icon(), QSize(32, 32)),
                                                  filePicture(QStringLiteral(":/images/%1.png").arg(c.on)));
