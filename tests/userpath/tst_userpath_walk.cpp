@@ -88,25 +88,14 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // Geometry's multi view, first visit after a start: now and then its
-        // grid drawn otherwise than on the second.
-        {"geometry", "", "", "DMeshWidget", "drawn otherwise on its second visit",
-         "geometry grid drawn otherwise on the first visit"},
         // The colour page, first visit: now and then drawn before the
         // projector's colour values and the mode note arrived (gains 0), the
         // second visit with them.
         {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
          "colour page drawn before its values on the first visit"},
-        // Masking's bitmap tool bar dark slate in the base style.
-        {"masking*", "base", "", "page_BitmapMask/frame_Toolbar", "is painted", "dark slate bitmap tool bar"},
         // The Monitor page's scheduler table wider than its view in Russian:
         // the last column cut behind a sideways scroll bar.
         {"*", "", "ru_RU", "tableViewScheduler", "its columns need", "scheduler table wider than its view"},
-        // The lens lock's switch: its track (off) hardly seen in the dark
-        // theme and the base style.
-        {"*", "", "", "", "switch's track (off)", "faint off switch"},
-        // Geometry's hit-test button: icon only, without a tool tip.
-        {"*", "", "", "", "icon-only button without a tool tip", "icon buttons without tool tips"},
         // Common › network: a vertical scroll bar the section's contents do
         // not need (they need less than the view shows).
         {"common-5", "", "", "toolBox/QScrollArea", "shows a vertical scroll bar",
@@ -115,11 +104,6 @@ const QList<ExpectedFailure> &expectedFailures()
         //   settings wider than their views;
         {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
         {"common*", "", "", "othersMainView/tableView", "its columns need", "settings table wider than its view"},
-        // - the picture buttons beside the scheduler table and above the
-        //   geometry views in cyan on the light theme's and base style's grey;
-        {"*", "", "", "SchedulerWidget2/frameBackground/pushButton_", "its icon is", "faint scheduler buttons"},
-        {"geometry*", "base", "", "GeoMultiMain/frameBackground/frame_Menu/toolButton_", "its icon is",
-         "faint geometry view buttons"},
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
