@@ -7,6 +7,7 @@
 #include "TableModelScheduler2.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -57,6 +58,8 @@ QStringList SchedulerWidget2::headerLabels() const
 
 void SchedulerWidget2::initTable()
 {
+    // Long captions take two lines rather than widening their columns.
+    WrappingHeader::install(ui->tableViewScheduler);
     reloadTable();
     QTableView *view = ui->tableViewScheduler;
     delegate = new SchedulerItemDelegate2(view);
@@ -65,8 +68,7 @@ void SchedulerWidget2::initTable()
 
     QHeaderView *header = view->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setFixedHeight(35);
+    header->setMinimumHeight(35);
     header->setHighlightSections(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(35);

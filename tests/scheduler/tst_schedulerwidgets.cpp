@@ -11,6 +11,7 @@
 #include "scheduler/SchedulerItemDelegate2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "scheduler/TableModelScheduler2.h"
+#include "widgets/WrappingHeader.h"
 #include "widgets/CMsgBox.h"
 
 #include <QApplication>
@@ -757,6 +758,7 @@ void tst_SchedulerWidgets::columnsShareThePanelWidth()
     QVERIFY(header->sectionSize(6) > 200);
     QCOMPARE(header->sectionSize(2), 200);
     QVERIFY(!view->horizontalScrollBar()->isVisible());
+    const int oneLineHigh = header->height();
 
     // Narrower than the columns' own widths (1190 px) but wide enough for
     // their captions and cells.
@@ -772,9 +774,27 @@ void tst_SchedulerWidgets::columnsShareThePanelWidth()
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
     QVERIFY(shownWhole());
 
+    // Between the two: too narrow for every caption on one line, wide
+    // enough with the long ones on two. They take two lines, the header
+    // grows to show both, and the table fits without scrolling.
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    const int twoLines = header->length();
+    int oneLine = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            oneLine += qMax(header->sectionSize(c), wrapping->oneLineSectionSize(c));
+    QVERIFY2(oneLine - twoLines > 40, qPrintable(QStringLiteral("%1 / %2").arg(oneLine).arg(twoLines)));
+    panel.resize(panel.width() - view->viewport()->width() + (oneLine + twoLines) / 2, 300);
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(header->height() >= 2 * header->fontMetrics().lineSpacing() + 4);
+    QVERIFY(shownWhole());
+    QVERIFY(header->length() <= view->viewport()->width());
+
     panel.resize(1600, 300);
     QTRY_COMPARE(header->length(), view->viewport()->width());
     QCOMPARE(header->sectionSize(2), 200);
+    QTRY_COMPARE(header->height(), oneLineHigh);
 }
 
 QTEST_MAIN(tst_SchedulerWidgets)
