@@ -93,13 +93,6 @@ const QList<ExpectedFailure> &expectedFailures()
         // second visit with them.
         {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
          "colour page drawn before its values on the first visit"},
-        // The Monitor page's scheduler table wider than its view in Russian:
-        // the last column cut behind a sideways scroll bar.
-        {"*", "", "ru_RU", "tableViewScheduler", "its columns need", "scheduler table wider than its view"},
-        // Common › network: a vertical scroll bar the section's contents do
-        // not need (they need less than the view shows).
-        {"common-5", "", "", "toolBox/QScrollArea", "shows a vertical scroll bar",
-         "network section keeps a scroll bar it does not need"},
         // - the Monitor page's status table and the Common page's table of
         //   settings wider than their views;
         {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
@@ -111,18 +104,11 @@ const QList<ExpectedFailure> &expectedFailures()
         //   cut in Russian;
         {"common-*", "", "ru_RU", "CustomLogoMainWidget/frameBackground/frame_Bottom/pushButton_", "needs",
          "Russian logo buttons cut"},
-        // - blend's white-level reset button (K1 models) enabled on the first
-        //   visit beside its disabled fields, disabled with them on the second;
-        {"blend*", "", "", "pushbuttonEdgeBlendResetForK1", "drawn otherwise on its second visit",
-         "blend K1 reset button enabled on the first visit"},
         // - the users dialog's Italian caption cut at the largest font;
         {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
         //   narrow cells of a three-column wall;
         {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
-        // - the layout editor's remove button: its white cross shows the base
-        //   style's grey through, 2.97:1 on its red.
-        {"layout-editor", "base", "", "pushButton_Remove", "its icon is", "remove button faint in the base style"},
         // - Korean task panels a few pixels short of their contents: the last
         //   row cut at the dock's edge, a scroll bar where the docks around
         //   have room.
