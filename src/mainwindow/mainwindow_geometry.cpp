@@ -202,7 +202,10 @@ void MainWindow::slotSetWarpPanel(QString ip)
         return;
     const QSize size = catalogueLookup().getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
-    basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
+    // The single view shows the selected projector: the panel passing over
+    // the others (the multi view reading their warps) leaves it as it is.
+    if (mSelectedIP.isEmpty() || ip == mSelectedIP)
+        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
     geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
                                                                mRotationWarpModel.get(), mPinBarelWarpModel.get(),

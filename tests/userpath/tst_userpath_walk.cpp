@@ -100,20 +100,12 @@ const QList<ExpectedFailure> &expectedFailures()
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
-        // - the custom logo page's buttons ("write to projector", "default")
-        //   cut in Russian;
-        {"common-*", "", "ru_RU", "CustomLogoMainWidget/frameBackground/frame_Bottom/pushButton_", "needs",
-         "Russian logo buttons cut"},
-        // - the users dialog's Italian caption cut at the largest font;
-        {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
         //   narrow cells of a three-column wall;
         {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
         // - Korean task panels a few pixels short of their contents: the last
-        //   row cut at the dock's edge, a scroll bar where the docks around
-        //   have room.
+        //   row cut at the dock's edge.
         {"*", "", "ko_KR", "toolBox/QScrollArea", "cuts through line", "Korean task panel's last row cut"},
-        {"*", "", "ko_KR", "toolBox/QScrollArea", "shows a vertical scroll bar", "Korean task panel scrolls"},
     };
     return list;
 }
