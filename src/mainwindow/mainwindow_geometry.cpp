@@ -151,7 +151,7 @@ void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float optica
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
                 mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
                 &GeoMultiMain::slotBuildKeystone);
 }
@@ -160,7 +160,7 @@ void MainWindow::slotBuildCorner(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
                 mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
                 &GeoMultiMain::slotBuildCorner);
 }
@@ -169,7 +169,7 @@ void MainWindow::slotBuildRotation(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
                 mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
                 &GeoMultiMain::slotBuildRotation);
 }
@@ -178,7 +178,7 @@ void MainWindow::slotBuildPinBarel(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
                 mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
                 &GeoMultiMain::slotBuildPinBarel);
 }
@@ -187,7 +187,7 @@ void MainWindow::slotBuildArc(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
                 mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
 
@@ -205,7 +205,7 @@ void MainWindow::slotSetWarpPanel(QString ip)
     const int pitch = warpPitchFor(size.width(), size.height());
     // The single view shows the selected projector: the panel passing over
     // the others (the multi view reading their warps) leaves it as it is.
-    if (mSelectedIP.isEmpty() || ip == mSelectedIP)
+    if (mRegistry->selectedIP().isEmpty() || ip == mRegistry->selectedIP())
         basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
     geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
@@ -331,7 +331,7 @@ void MainWindow::slotCustomWarpSingle()
     mCustomWarpViewMode = 0;
     // The single view shows the selected projector's panel from the start,
     // before the read below brings its warp.
-    const QSize size = catalogueLookup().getEffectiveResolution(mSelectedIP);
+    const QSize size = catalogueLookup().getEffectiveResolution(mRegistry->selectedIP());
     if (basicWarpWidget() && size.isValid())
         basicWarpSingleMain()->setPanelSize(size.width(), size.height(), warpPitchFor(size.width(), size.height()));
     geoWidget()->refresh();
