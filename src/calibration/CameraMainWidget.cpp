@@ -8,6 +8,7 @@
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraCommands.h"
 #include "camera/CameraMaskingDialog.h"
+#include "calibration/ProjectorShutters.h"
 #include "common/ProgramDefaults.h"
 #include "log/QsLog.h"
 #include "warp/mesh/MeshGrid.h"
@@ -47,6 +48,13 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     connect(mCameraLink, &CameraCommandLink::unanswered, this, &CameraMainWidget::onCameraUnanswered);
     connectCameraSettingChoices();
     connectCameraChoice();
+    mShutters = new ProjectorShutters(mHost, this);
+    // Every shutter as it was told: pictures from before do not count.
+    connect(mShutters, &ProjectorShutters::allSet, this, [this] {
+        ++mSceneVersion;
+        requireFreshPicture();
+    });
+    connect(mShutters, &ProjectorShutters::failed, this, &CameraMainWidget::shutterFailed);
 }
 
 CameraMainWidget::~CameraMainWidget()

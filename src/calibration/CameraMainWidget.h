@@ -58,6 +58,7 @@ class CameraCommandLink;
 class CameraCommands;
 class CMsgBox;
 class MeshGrid;
+class ProjectorShutters;
 class MeshModel;
 class MeshWidget;
 class QComboBox;
@@ -781,36 +782,9 @@ private:
     int mChainDelayMs = 2000;
     quint64 mChainRun = 0; // the detection chain in progress (chainAfter)
 
-    // ---- The run's shutters (CameraMainWidget_shutters.cpp) ----
-    // A capture or a measurement waits until every projector confirmed the
-    // shutter state it was last told; one that refuses it or does not answer
-    // stops the step that waits, and the user is told which projector.
-    enum ShutterStatus { ShutterPending, ShutterSet, ShutterFailed };
-    struct ShutterState
-    {
-        int wanted = 0;      // 0 open, 1 closed
-        quint64 command = 0; // the latest command: only its answer counts
-        ShutterStatus status = ShutterPending;
-    };
-    struct ShutterWaiter
-    {
-        std::function<void()> step;   // runs once every shutter is set
-        std::function<void()> failed; // puts the step back when one is not
-    };
-    // Runs `step` once every projector confirmed its shutter (at once when
-    // none is on its way); a shutter that failed before is sent again first.
-    void afterShutters(std::function<void()> step, std::function<void()> failed);
-    // Shutter commands that `send` sends `ms` from now: captures wait for
-    // them as for those on their way.
-    void shuttersLater(int ms, std::function<void()> send);
-    void shutterAnswered(const QString &ip, quint64 command, bool taken);
+    // ---- The run's shutters ----
+    ProjectorShutters *mShutters = nullptr;
     void shutterFailed(const QString &ip, int value);
-    // Runs the waiting steps when every shutter is set.
-    void runShutterWaiters();
-    QHash<QString, ShutterState> mShutters;
-    quint64 mShutterCommands = 0;
-    int mShuttersScheduled = 0;
-    QList<ShutterWaiter> mShutterWaiters;
 
     // ---- Set-up of this implementation ----
     bool mRunObjectsCreated = false;

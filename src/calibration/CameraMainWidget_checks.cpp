@@ -7,6 +7,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/ProjectorShutters.h"
 #include "camera/CameraCommands.h"
 #include "detection/TestPatterns.h"
 #include "widgets/CMsgBox.h"
@@ -272,7 +273,7 @@ void CameraMainWidget::endRun()
     mCalibrationStarted = false;
     mCalibrationRunning = false;
     ++mChainRun;
-    mShutterWaiters.clear();
+    mShutters->dropWaiting();
 }
 
 void CameraMainWidget::on_pushButton_Back_clicked()
@@ -302,7 +303,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
             --currentProjector;
             ui->pushButton_verifyTP->setEnabled(true);
             showTestPattern(Detection::VerificationGrid);
-            shuttersLater(500, [this] { showCurrentProjector(); });
+            mShutters->later(500, [this] { showCurrentProjector(); });
         } else {
             mShowFeatureOverlay = false;
             showThresholdPreview = false;
@@ -324,7 +325,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Next") + QStringLiteral(" "));
         showTestPattern(Detection::VerificationGrid);
-        shuttersLater(900, [this] { showLastProjectorOnly(); });
+        mShutters->later(900, [this] { showLastProjectorOnly(); });
         after(1400, [this] {
             edgeBlendAll(mCalibIPs, 0);
             updateStepUi();

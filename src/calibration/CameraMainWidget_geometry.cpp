@@ -10,6 +10,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/ProjectorShutters.h"
 #include "calibration/CalibrationWarp.h"
 #include "camera/PictureFiles.h"
 #include "detection/CircleFeatures.h"
@@ -121,7 +122,7 @@ void CameraMainWidget::on_pushButton_verifyTP_clicked()
     // The judgement sees only the projector being calibrated: it starts
     // once every shutter is as the run told it.
     ++mChainRun;
-    afterShutters([this, run = mChainRun] {
+    mShutters->whenSet([this, run = mChainRun] {
                       if (run == mChainRun)
                           chainAfter(mChainDelayMs, [this] { emit SigJudgePosition(); });
                   },
@@ -604,7 +605,7 @@ void CameraMainWidget::buildMaps()
         ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
         ++currentProjector;
         updateStepUi();
-        shuttersLater(scaled(500), [this] {
+        mShutters->later(scaled(500), [this] {
             if (currentProjector < mCalibIPs.size())
                 sendShutter(mCalibIPs.at(currentProjector), 0);
         });

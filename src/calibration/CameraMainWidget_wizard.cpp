@@ -6,6 +6,7 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/ProjectorShutters.h"
 #include "calibration/CalibrationResults.h"
 #include "calibration/ColourSettings.h"
 #include "camera/CameraCommands.h"
@@ -169,8 +170,7 @@ void CameraMainWidget::nextOnEnvironment()
 
     mCalibIPs = mProjectorIPs;
     // The shutters of an earlier run tell nothing about this one.
-    mShutters.clear();
-    mShutterWaiters.clear();
+    mShutters->clear();
     if (!ensureRunFolders())
         return;
 
@@ -288,7 +288,7 @@ void CameraMainWidget::nextOnGeometryFilter()
     ui->pushButton_Back->hide();
     ui->pushButton_Next->hide();
     ++mChainRun;
-    afterShutters([this, run = mChainRun] {
+    mShutters->whenSet([this, run = mChainRun] {
                       if (run == mChainRun)
                           chainAfter(mChainDelayMs, [this] { emit SigCollectFeature1(); });
                   },
