@@ -60,9 +60,10 @@ public:
     // `image` on pattern window `window` (every window when negative),
     // resized to `size`.
     virtual void showPattern(int window, const QImage &image, QSize size) = 0;
-    // `image` on pattern window `window`, the window placed on `output`
-    // (display, x, y, width, height) again and shown.
-    virtual void showPatternOnOutput(int window, const QImage &image, const QList<int> &output) = 0;
+    // `image` on pattern window `window` (resized to `size` when valid), the
+    // window placed on `output` (display, x, y, width, height) again and
+    // shown.
+    virtual void showPatternOnOutput(int window, const QImage &image, const QList<int> &output, QSize size) = 0;
     // The pattern windows opened anew on the ticked outputs with `image`,
     // and closed.
     virtual void openPatternWindows(const QImage &image) = 0;

@@ -365,7 +365,7 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     // Image Matching: Next on the lens page goes to the camera page. (A line
     // to the camera would hold a connection open from the moment it is sent.)
     child<QComboBox>(&p, "comboBox_Method")->setCurrentIndex(2);
-    p.setChainDelay(200);
+    p.run().setChainDelay(200);
     setPage(p, 1);
     child<QPushButton>(&p, "pushButton_Next")->click();
     QCOMPARE(p.cameraLink()->openConnections(), 0);
