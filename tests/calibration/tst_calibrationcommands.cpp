@@ -179,12 +179,12 @@ void tst_CalibrationCommands::refusals()
         QString got;
         takeBoxText(&got);
         p->checkBeforeCalibration();
-        QCOMPARE(got, text);
+        QTRY_COMPARE(got, text);
     } else {
         QString got;
         takeBoxText(&got);
         Access::defaultGeometry(*p);
-        QCOMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
+        QTRY_COMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
     }
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
@@ -541,7 +541,7 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     QString got;
     takeBoxText(&got);
     Access::next(*p);
-    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
+    QTRY_VERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
                  && got.contains(QLatin1String("700")),
              qPrintable(got));
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
@@ -557,7 +557,7 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     got.clear();
     takeBoxText(&got);
     p->run().transfers().startFinishSequence();
-    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
+    QTRY_VERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
     QCoreApplication::processEvents();
     QVERIFY(mHost.sent.isEmpty());
@@ -633,8 +633,13 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
         f.write(stored.toUtf8());
         f.close();
         QFile::remove(record);
-        whenModal([](QWidget *m) { static_cast<QDialog *>(m)->accept(); });
+        bool answered = false;
+        whenModal([&answered](QWidget *m) {
+            static_cast<QDialog *>(m)->accept();
+            answered = true;
+        });
         p->run().transfers().finishRestoreRun();
+        QTRY_VERIFY(answered);
         QFile r(record);
         QVERIFY(r.open(QIODevice::ReadOnly));
         const QStringList calls = QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

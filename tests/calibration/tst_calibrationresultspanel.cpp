@@ -231,7 +231,7 @@ void tst_CalibrationResultsPanel::calibrationRunEndsOnTheResultPage()
     pages->setCurrentIndex(CameraMainWidget::PageRunning);
     child<QCheckBox>(p.get(), "checkBox_ShowBlendingArea")->setChecked(true);
     QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
-    QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
+    p->run().transfers().sendTilingResult();
     QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageResult), 30000);
     QCOMPARE(plays.size(), 2);
     QVERIFY(Access::fineTuneReady(*p));
@@ -392,7 +392,7 @@ void tst_CalibrationResultsPanel::otherChipsTakeFilesOnTheNextAddress()
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
     QCOMPARE(p->run().transfers().sendData(ips.at(0)).value(1), base + QStringLiteral("3"));
     BoxWatch box(60000);
-    QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
+    p->run().transfers().sendTilingResult();
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                               int(CameraMainWidget::PageResult), 30000);
     QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
