@@ -2920,6 +2920,66 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Die Befehlsdatei des Projektors enthält keinen Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Der Projektor hat auf den Befehl „%1“ nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Der Projektor kennt den Befehl „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Der Befehl „%1“ konnte nicht gesendet werden: Der Projektor hat keine Adresse.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Der Projektor hat den Befehl „%1“ abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Warten Sie, bis der Projektor ein Bild zeigt und keine andere Übertragung zu ihm läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Die Warping-Datei konnte nicht erstellt werden, es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Kein Empfangsbefehl passt zur Smooth-Picture-Einstellung des Projektors.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Der Projektor hat eine ungültige Datei gesendet (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Schreiben Sie ein Warping in den Speicher des Projektors und lesen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Prüfen Sie die Netzwerkverbindung zum Projektor und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Das Lesen der Datei %1 aus dem Projektor ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Das Senden der Datei %1 an den Projektor ist fehlgeschlagen (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Freies Warping</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Das Schreiben des freien Warpings in %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Das Lesen des freien Warpings aus %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>In %1 wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Aus %1 wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Nicht in %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Nicht aus %1 gelesen: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Ausgelassen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Nicht geschrieben, da die Übertragung abgebrochen wurde: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Nicht gelesen, da die Übertragung abgebrochen wurde: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>In die Projektoren geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Aus den Projektoren gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>Die Ansicht zeigt keinen Projektor: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>Die Ansicht zeigt keinen Projektor: Es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Das Anzeigen des freien Warpings auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Das Löschen des Speichers für freies Warping von %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Das Anzeigen des Greifpunkts auf %1 ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Custom Warp</source>
         <translation>Freies Warping</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Sein aktives Warping ist nicht bekannt: Es ist nicht das freie Warping.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Sein aktives Warping ist %1, nicht das freie Warping.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in %1 geschrieben: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aus %1 gelesen: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Projektoren geschrieben: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Projektoren gelesen: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: Der Projektor hat keinen Speicher für freies Warping, es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Der Projektor hat keine Adresse.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Die Befehlsdatei des Projektors enthält keinen Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Der Projektor kennt den Befehl „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Der Projektor hat den Befehl „%1“ abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Warten Sie, bis der Projektor ein Bild zeigt und keine andere Übertragung zu ihm läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Der Projektor hat auf den Befehl „%1“ nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Sein Editor wurde inzwischen geschlossen.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Prüfen Sie, ob der Projektor eingeschaltet und erreichbar ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Der Projektor gab keine gültige Adresse für die Übertragung an (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Prüfen Sie die Netzwerkeinstellungen des Projektors und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>Im Projekt ist für ihn kein Speicher für freies Warping gewählt.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Der Projektor verwendet keinen Speicher für freies Warping.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Für ihn ist kein Speicher für freies Warping gewählt.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Der Projektor hat die Übertragung nicht rechtzeitig abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Der Projektor hat auf den Befehl „%1“ nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Der Projektor hat keinen Speicher für freies Warping.</translation>
     </message>
 </context>
 <context>

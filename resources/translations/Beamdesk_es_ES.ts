@@ -2920,6 +2920,66 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>El archivo de órdenes del proyector no tiene la orden «%1».</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>El proyector no respondió a la orden «%1».</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Compruebe que el proyector está encendido y accesible y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>El proyector no conoce la orden «%1».</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>No se pudo enviar la orden «%1»: el proyector no tiene dirección.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>El proyector rechazó la orden «%1».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Espere a que el proyector muestre una imagen y no haya otra transferencia en curso hacia él, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>No se pudo crear el archivo de deformación; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Ninguna orden de recepción corresponde al ajuste Smooth Picture del proyector.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>La transferencia se detuvo.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>El proyector envió un archivo no válido (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Escriba una deformación en la memoria del proyector y vuelva a leerla.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Compruebe la conexión de red con el proyector y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Falló la lectura del archivo %1 desde el proyector (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Falló el envío del archivo %1 al proyector (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Deformación libre</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Falló la escritura de la deformación libre en %1.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Falló la lectura de la deformación libre de %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>No se escribió nada en %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>No se leyó nada de %1.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>No escrito en %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>No leído de %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Omitido %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>No escrito porque la transferencia se detuvo: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>No leído porque la transferencia se detuvo: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Escrito en los proyectores: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Leído de los proyectores: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>La vista no muestra ningún proyector: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>La vista no muestra ningún proyector: no se leyó nada.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Falló la visualización de la deformación libre en %1.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Falló el borrado de la memoria de deformación libre de %1.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Falló la visualización del punto de agarre en %1.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Custom Warp</source>
         <translation>Deformación libre</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Su deformación activa es desconocida: no es la deformación libre.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Su deformación activa es %1, no la deformación libre.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el proyector está encendido y accesible y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No escrito en %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No leído de %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito en los proyectores: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído de los proyectores: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: el proyector no tiene memoria de deformación libre; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>El proyector no tiene dirección.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>El archivo de órdenes del proyector no tiene la orden «%1».</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>El proyector no conoce la orden «%1».</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>El proyector rechazó la orden «%1».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Espere a que el proyector muestre una imagen y no haya otra transferencia en curso hacia él, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>El proyector no respondió a la orden «%1».</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Su editor se cerró mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Compruebe que el proyector está encendido y accesible y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>El proyector no dio una dirección válida para la transferencia (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Compruebe los ajustes de red del proyector y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>En el proyecto no hay ninguna memoria de deformación libre elegida para él.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>El proyector no usa ninguna memoria de deformación libre.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>No hay ninguna memoria de deformación libre elegida para él.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>El proyector no terminó la transferencia a tiempo.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>El proyector no respondió a tiempo a la orden «%1».</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>El proyector no tiene memoria de deformación libre.</translation>
     </message>
 </context>
 <context>

@@ -2920,6 +2920,66 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Le fichier de commandes du projecteur n&apos;a pas de commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Le projecteur n&apos;a pas répondu à la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Le projecteur ne connaît pas la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>La commande « %1 » n&apos;a pas pu être envoyée : le projecteur n&apos;a pas d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Le projecteur a refusé la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Attendez que le projecteur affiche une image et qu&apos;aucun autre transfert ne soit en cours vers lui, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Le fichier de déformation n&apos;a pas pu être créé, rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Aucune commande de réception ne correspond au réglage Smooth Picture du projecteur.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Le transfert a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Le projecteur a envoyé un fichier non valide (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Écrivez une déformation dans la mémoire du projecteur, puis relisez-la.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Vérifiez la connexion réseau avec le projecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>La lecture du fichier %1 depuis le projecteur a échoué (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>L&apos;envoi du fichier %1 au projecteur a échoué (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Déformation libre</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>L&apos;écriture de la déformation libre dans %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>La lecture de la déformation libre de %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>Rien n&apos;a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Rien n&apos;a été lu depuis %1.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Non écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Non lu depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Ignoré %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Non écrit, le transfert ayant été arrêté : %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Non lu, le transfert ayant été arrêté : %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Écrit dans les projecteurs : %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Lu depuis les projecteurs : %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>La vue ne montre aucun projecteur : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>La vue ne montre aucun projecteur : rien n&apos;a été lu.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>L&apos;affichage de la déformation libre sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>L&apos;effacement de la mémoire de déformation libre de %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>L&apos;affichage du point de saisie sur %1 a échoué.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Custom Warp</source>
         <translation>Déformation libre</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Sa déformation active est inconnue : ce n&apos;est pas la déformation libre.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Sa déformation active est %1, pas la déformation libre.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis réessayez.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit dans %1 : %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lu depuis %1 : %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans les projecteurs : %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu depuis les projecteurs : %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1&#xa0;: le projecteur n&apos;a pas de mémoire de déformation libre, rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Le projecteur n&apos;a pas d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Le fichier de commandes du projecteur n&apos;a pas de commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Le projecteur ne connaît pas la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Le projecteur a refusé la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Attendez que le projecteur affiche une image et qu&apos;aucun autre transfert ne soit en cours vers lui, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Le projecteur n&apos;a pas répondu à la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Son éditeur a été fermé entre-temps.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Vérifiez que le projecteur est allumé et joignable, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Le projecteur n&apos;a donné aucune adresse valide pour le transfert (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Vérifiez les réglages réseau du projecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>Aucune mémoire de déformation libre n&apos;est choisie pour lui dans le projet.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Le projecteur n&apos;utilise aucune mémoire de déformation libre.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Aucune mémoire de déformation libre n&apos;est choisie pour lui.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Le projecteur n&apos;a pas terminé le transfert à temps.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Le projecteur n&apos;a pas répondu à temps à la commande « %1 ».</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Le projecteur n&apos;a pas de mémoire de déformation libre.</translation>
     </message>
 </context>
 <context>

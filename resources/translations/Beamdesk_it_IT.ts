@@ -2920,6 +2920,66 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Il file dei comandi del proiettore non contiene il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Il proiettore non ha risposto al comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Il proiettore non conosce il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Impossibile inviare il comando &quot;%1&quot;: il proiettore non ha un indirizzo.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Il proiettore ha rifiutato il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Attendere che il proiettore mostri un&apos;immagine e che non sia in corso un altro trasferimento verso di esso, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Impossibile creare il file di deformazione, non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Nessun comando di ricezione corrisponde all&apos;impostazione Smooth Picture del proiettore.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Il trasferimento è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Il proiettore ha inviato un file non valido (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Scrivere una deformazione nella memoria del proiettore, poi rileggerla.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Verificare la connessione di rete con il proiettore, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Lettura del file %1 dal proiettore non riuscita (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Invio del file %1 al proiettore non riuscito (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Deformazione libera</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Scrittura della deformazione libera in %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Lettura della deformazione libera da %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>Non è stato scritto nulla in %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Non è stato letto nulla da %1.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Non scritto in %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Non letto da %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Escluso %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Non scritto, perché il trasferimento è stato interrotto: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Non letto, perché il trasferimento è stato interrotto: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Scritto nei proiettori: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Letto dai proiettori: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>La vista non mostra alcun proiettore: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>La vista non mostra alcun proiettore: non è stato letto nulla.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Visualizzazione della deformazione libera su %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Cancellazione della memoria della deformazione libera di %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Visualizzazione del punto di presa su %1 non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Custom Warp</source>
         <translation>Deformazione libera</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>La sua deformazione attiva non è nota: non è la deformazione libera.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>La sua deformazione attiva è %1, non la deformazione libera.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi riprovare.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scritto in %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non letto da %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto nei proiettori: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto dai proiettori: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: il proiettore non ha memoria di deformazione libera, non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Il proiettore non ha un indirizzo.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Il file dei comandi del proiettore non contiene il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Il proiettore non conosce il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Il proiettore ha rifiutato il comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Attendere che il proiettore mostri un&apos;immagine e che non sia in corso un altro trasferimento verso di esso, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Il proiettore non ha risposto al comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Il suo editor è stato chiuso nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Verificare che il proiettore sia acceso e raggiungibile, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Il proiettore non ha fornito un indirizzo valido per il trasferimento (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Verificare le impostazioni di rete del proiettore, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>Nel progetto non è scelta alcuna memoria di deformazione libera per esso.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Il proiettore non usa alcuna memoria di deformazione libera.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Non è scelta alcuna memoria di deformazione libera per esso.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Il proiettore non ha terminato il trasferimento in tempo.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Il proiettore non ha risposto in tempo al comando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Il proiettore non ha una memoria di deformazione libera.</translation>
     </message>
 </context>
 <context>

@@ -2920,6 +2920,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>プロジェクターのコマンドファイルに「%1」コマンドがありません。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>プロジェクターが「%1」コマンドに応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>プロジェクターは「%1」コマンドを認識しません。</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>「%1」コマンドを送信できませんでした：プロジェクターにアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>プロジェクターが「%1」コマンドを拒否しました。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>プロジェクターに映像が表示され、ほかの転送が行われていないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>ワーピングファイルを作成できなかったため、何も送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>プロジェクターのスムーズピクチャー設定に合う受信コマンドがありません。</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>転送は中止されました。</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>プロジェクターが無効なファイルを送信しました（%1）。</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>プロジェクターのメモリーにワーピングを書き込んでから、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>プロジェクターとのネットワーク接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>プロジェクターからのファイル %1 の読み込みに失敗しました（%2）。</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>プロジェクターへのファイル %1 の送信に失敗しました（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>カスタムワーピング</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>%1 へのカスタムワーピングの書き込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>%1 からのカスタムワーピングの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>%1 には何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>%1 からは何も読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>%1 に書き込まれませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>%1 から読み込まれませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>対象外 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>転送が中止されたため書き込まれませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>転送が中止されたため読み込まれませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>プロジェクターに書き込みました：%1。</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>プロジェクターから読み込みました：%1。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>ビューにプロジェクターがありません：何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>ビューにプロジェクターがありません：何も読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>%1 でのカスタムワーピングの表示に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>%1 のカスタムワーピングメモリの消去に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>%1 でのグラブポイントの表示に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Custom Warp</source>
         <translation>カスタムワーピング</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>アクティブなワーピングが不明です：カスタムワーピングではありません。</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>アクティブなワーピングは %1 で、カスタムワーピングではありません。</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6144,7 +6280,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込まれませんでした：%2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6153,7 +6289,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から読み込まれませんでした：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6170,11 +6306,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターに書き込みました：%1。</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターから読み込みました：%1。</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8619,6 +8755,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: プロジェクターにカスタムワーピングメモリーがないため、何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>プロジェクターにアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>プロジェクターのコマンドファイルに「%1」コマンドがありません。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>プロジェクターは「%1」コマンドを認識しません。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>プロジェクターが「%1」コマンドを拒否しました。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>プロジェクターに映像が表示され、ほかの転送が行われていないことを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>プロジェクターが「%1」コマンドに応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>このプロジェクターのエディターは途中で閉じられました。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>プロジェクターの電源が入っていて接続できることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>プロジェクターが転送用の有効なアドレスを返しませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>プロジェクターのネットワーク設定を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>プロジェクトでこのプロジェクターのカスタムワーピングのメモリーが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>プロジェクターはカスタムワーピングのメモリーを使用していません。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>このプロジェクターのカスタムワーピングのメモリーが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>プロジェクターが時間内に転送を完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>プロジェクターが「%1」コマンドに時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>プロジェクターにはカスタムワーピングのメモリーがありません。</translation>
     </message>
 </context>
 <context>

@@ -2920,6 +2920,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>프로젝터의 명령 파일에 &quot;%1&quot; 명령이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령을 알지 못합니다.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>&quot;%1&quot; 명령을 보낼 수 없습니다: 프로젝터에 주소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>프로젝터에 화면이 표시되고 다른 전송이 진행 중이지 않을 때까지 기다린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>워핑 파일을 만들 수 없어 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>프로젝터의 Smooth Picture 설정에 맞는 수신 명령이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>전송이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>프로젝터가 잘못된 파일을 보냈습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>프로젝터의 메모리에 워핑을 쓴 후 다시 읽으십시오.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>프로젝터와의 네트워크 연결을 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>프로젝터에서 파일 %1을(를) 읽지 못했습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>프로젝터로 파일 %1을(를) 보내지 못했습니다(%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>사용자 지정 워핑</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>%1에 사용자 지정 워핑을 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>%1에서 사용자 지정 워핑을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>%1에 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>%1에서 아무것도 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>%1에 쓰지 않음: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>%1에서 읽지 않음: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>제외됨 %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>전송이 중지되어 쓰지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>전송이 중지되어 읽지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>프로젝터에 썼습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>프로젝터에서 읽었습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>보기에 프로젝터가 없습니다: 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>보기에 프로젝터가 없습니다: 아무것도 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>%1에서 사용자 지정 워핑을 표시하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>%1의 사용자 지정 워핑 메모리를 지우지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>%1에서 그랩 포인트를 표시하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Custom Warp</source>
         <translation>사용자 지정 워핑</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>활성 워핑을 알 수 없습니다: 사용자 지정 워핑이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>활성 워핑이 %1(으)로, 사용자 지정 워핑이 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6144,7 +6280,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓰지 않음: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6153,7 +6289,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 읽지 않음: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6170,11 +6306,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터에 썼습니다: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터에서 읽었습니다: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8619,6 +8755,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: 프로젝터에 사용자 지정 워핑 메모리가 없어 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>프로젝터에 주소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>프로젝터의 명령 파일에 &quot;%1&quot; 명령이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령을 알지 못합니다.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>프로젝터에 화면이 표시되고 다른 전송이 진행 중이지 않을 때까지 기다린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>이 프로젝터의 편집기가 그동안 닫혔습니다.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>프로젝터가 켜져 있고 연결되는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>프로젝터가 전송용 올바른 주소를 제공하지 않았습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>프로젝터의 네트워크 설정을 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>프로젝트에서 이 프로젝터의 사용자 지정 워핑 메모리가 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>프로젝터가 사용자 지정 워핑 메모리를 사용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>이 프로젝터의 사용자 지정 워핑 메모리가 선택되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>프로젝터가 제시간에 전송을 마치지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>프로젝터가 &quot;%1&quot; 명령에 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>프로젝터에 사용자 지정 워핑 메모리가 없습니다.</translation>
     </message>
 </context>
 <context>

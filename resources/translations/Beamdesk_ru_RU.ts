@@ -2920,6 +2920,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>В файле команд проектора нет команды «%1».</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Проектор не ответил на команду «%1».</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Убедитесь, что проектор включён и доступен, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Проектор не знает команду «%1».</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Не удалось отправить команду «%1»: у проектора нет адреса.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Проектор отклонил команду «%1».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Дождитесь, пока проектор покажет изображение и к нему не будет идти другая передача, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Не удалось создать файл деформации, ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Ни одна команда приёма не подходит к настройке Smooth Picture проектора.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Передача остановлена.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Проектор прислал недопустимый файл (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Запишите деформацию в память проектора, затем прочитайте её снова.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Проверьте сетевое подключение к проектору, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Не удалось прочитать файл %1 из проектора (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Не удалось отправить файл %1 в проектор (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Произвольная деформация</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Не удалось записать произвольную деформацию в %1.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Не удалось прочитать произвольную деформацию из %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>В %1 ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Из %1 ничего не прочитано.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Не записано в %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Не прочитано из %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Пропущен %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Не записано, так как передача остановлена: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Не прочитано, так как передача остановлена: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Записано в проекторы: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Прочитано из проекторов: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>В представлении нет проекторов: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>В представлении нет проекторов: ничего не прочитано.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Не удалось показать произвольную деформацию на %1.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Не удалось очистить память произвольной деформации %1.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Не удалось показать точку захвата на %1.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Custom Warp</source>
         <translation>Произвольная деформация</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Его активная деформация неизвестна: это не произвольная деформация.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Его активная деформация — %1, а не произвольная деформация.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что проектор включён и доступен, затем повторите попытку.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6146,7 +6282,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не записано в %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6155,7 +6291,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прочитано из %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6172,11 +6308,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано в проекторы: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано из проекторов: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8621,6 +8757,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: у проектора нет памяти произвольной деформации, ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>У проектора нет адреса.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>В файле команд проектора нет команды «%1».</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Проектор не знает команду «%1».</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Проектор отклонил команду «%1».</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Дождитесь, пока проектор покажет изображение и к нему не будет идти другая передача, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Проектор не ответил на команду «%1».</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Его редактор тем временем был закрыт.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Убедитесь, что проектор включён и доступен, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Проектор не сообщил допустимый адрес для передачи (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Проверьте сетевые настройки проектора, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>В проекте для него не выбрана память произвольной деформации.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Проектор не использует память произвольной деформации.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Для него не выбрана память произвольной деформации.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Проектор не завершил передачу вовремя.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Проектор не ответил на команду «%1» вовремя.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>У проектора нет памяти произвольной деформации.</translation>
     </message>
 </context>
 <context>

@@ -2920,6 +2920,66 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>Error</source>
         <translation>Virhe</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Projektorin komentotiedostossa ei ole komentoa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Projektori ei vastannut komentoon &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Tarkista, että projektori on päällä ja tavoitettavissa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Projektori ei tunne komentoa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Komentoa &quot;%1&quot; ei voitu lähettää: projektorilla ei ole osoitetta.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Projektori hylkäsi komennon &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Odota, kunnes projektori näyttää kuvaa eikä siihen ole käynnissä muuta siirtoa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Vääristystiedostoa ei voitu luoda, mitään ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Mikään vastaanottokomento ei sovi projektorin Smooth Picture -asetukseen.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Siirto keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Projektori lähetti virheellisen tiedoston (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Kirjoita vääristys projektorin muistiin ja lue se sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Tarkista verkkoyhteys projektoriin ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Tiedoston %1 lukeminen projektorista epäonnistui (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Tiedoston %1 lähettäminen projektoriin epäonnistui (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Error: %1</source>
         <translation>Virhe: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Mukautettu vääristys</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Mukautetun vääristyksen kirjoittaminen kohteeseen %1 epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Mukautetun vääristyksen lukeminen kohteesta %1 epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>Kohteeseen %1 ei kirjoitettu mitään.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Kohteesta %1 ei luettu mitään.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Ei kirjoitettu kohteeseen %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Ei luettu kohteesta %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Jätetty pois %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Ei kirjoitettu, koska siirto keskeytettiin: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Ei luettu, koska siirto keskeytettiin: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Kirjoitettu projektoreihin: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Luettu projektoreista: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>Näkymässä ei ole projektoria: mitään ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>Näkymässä ei ole projektoria: mitään ei luettu.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Mukautetun vääristyksen näyttäminen kohteessa %1 epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Mukautetun vääristyksen muistin tyhjentäminen kohteessa %1 epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Tartuntapisteen näyttäminen kohteessa %1 epäonnistui.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>Custom Warp</source>
         <translation>Mukautettu vääristys</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Sen aktiivinen vääristys ei ole tiedossa: se ei ole mukautettu vääristys.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Sen aktiivinen vääristys on %1, ei mukautettu vääristys.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista, että projektori on päällä ja tavoitettavissa, ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei kirjoitettu kohteeseen %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei luettu kohteesta %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoitettu projektoreihin: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luettu projektoreista: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: projektorissa ei ole mukautetun vääristyksen muistia, mitään ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Projektorilla ei ole osoitetta.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Projektorin komentotiedostossa ei ole komentoa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Projektori ei tunne komentoa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Projektori hylkäsi komennon &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Odota, kunnes projektori näyttää kuvaa eikä siihen ole käynnissä muuta siirtoa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Projektori ei vastannut komentoon &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Sen editori suljettiin sillä välin.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Tarkista, että projektori on päällä ja tavoitettavissa, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Projektori ei antanut kelvollista osoitetta siirtoa varten (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Tarkista projektorin verkkoasetukset ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>Projektissa ei ole valittu sille mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Projektori ei käytä mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Sille ei ole valittu mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Projektori ei saanut siirtoa valmiiksi ajoissa.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Projektori ei vastannut komentoon &quot;%1&quot; ajoissa.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Projektorilla ei ole mukautetun vääristyksen muistia.</translation>
     </message>
 </context>
 <context>

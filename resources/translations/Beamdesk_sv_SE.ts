@@ -2920,6 +2920,66 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Projektorns kommandofil har inget kommando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Projektorn svarade inte på kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Kontrollera att projektorn är på och nåbar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Projektorn känner inte till kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Kommandot &quot;%1&quot; kunde inte skickas: projektorn har ingen adress.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Projektorn avvisade kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Vänta tills projektorn visar en bild och ingen annan överföring pågår till den, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Warpfilen kunde inte skapas, inget skickades.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Inget mottagningskommando passar projektorns Smooth Picture-inställning.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Överföringen stoppades.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Projektorn skickade en ogiltig fil (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Skriv en warp till projektorns minne och läs den sedan igen.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Kontrollera nätverksanslutningen till projektorn och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Det gick inte att läsa filen %1 från projektorn (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Det gick inte att skicka filen %1 till projektorn (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fel: %1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Anpassad warp</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Det gick inte att skriva den anpassade warpen till %1.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Det gick inte att läsa den anpassade warpen från %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>Inget skrevs till %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Inget lästes från %1.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Inte skriven till %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Inte läst från %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Utelämnad %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Inte skriven, eftersom överföringen stoppades: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Inte läst, eftersom överföringen stoppades: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Skriven till projektorerna: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Läst från projektorerna: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>Vyn visar ingen projektor: inget skrevs.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>Vyn visar ingen projektor: inget lästes.</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Det gick inte att visa den anpassade warpen på %1.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Det gick inte att rensa minnet för anpassad warp på %1.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Det gick inte att visa greppunkten på %1.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Custom Warp</source>
         <translation>Anpassad warp</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Dess aktiva warp är okänd: det är inte den anpassade warpen.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Dess aktiva warp är %1, inte den anpassade warpen.</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att projektorn är på och nåbar och försök sedan igen.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6145,7 +6281,7 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte skriven till %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6154,7 +6290,7 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte läst från %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6171,11 +6307,11 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriven till projektorerna: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läst från projektorerna: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8620,6 +8756,70 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1: projektorn har inget anpassat warp-minne, inget skrevs.</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Projektorn har ingen adress.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Projektorns kommandofil har inget kommando &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Projektorn känner inte till kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Projektorn avvisade kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Vänta tills projektorn visar en bild och ingen annan överföring pågår till den, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Projektorn svarade inte på kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Dess redigerare stängdes under tiden.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Kontrollera att projektorn är på och nåbar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Projektorn gav ingen giltig adress för överföringen (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Kontrollera projektorns nätverksinställningar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>I projektet är inget minne för anpassad warp valt för den.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Projektorn använder inget minne för anpassad warp.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Inget minne för anpassad warp är valt för den.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Projektorn slutförde inte överföringen i tid.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Projektorn svarade inte i tid på kommandot &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Projektorn har inget minne för anpassad warp.</translation>
     </message>
 </context>
 <context>

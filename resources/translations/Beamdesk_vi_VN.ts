@@ -479,7 +479,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Camera Assist</source>
@@ -1305,7 +1305,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>DCI-P3</source>
@@ -2639,7 +2639,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Command Error</source>
@@ -2669,6 +2669,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Tệp lệnh của máy chiếu không có lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu không trả lời lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu không biết lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>Không gửi được lệnh &quot;%1&quot;: máy chiếu không có địa chỉ.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu đã từ chối lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Hãy đợi đến khi máy chiếu hiển thị hình ảnh và không có lần truyền nào khác tới nó, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>Không tạo được tệp biến dạng, không có gì được gửi.</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>Không có lệnh nhận nào phù hợp với thiết lập Smooth Picture của máy chiếu.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>Quá trình truyền đã bị dừng.</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>Máy chiếu đã gửi một tệp không hợp lệ (%1).</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>Hãy ghi một biến dạng vào bộ nhớ của máy chiếu, sau đó đọc lại.</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>Hãy kiểm tra kết nối mạng tới máy chiếu, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>Đọc tệp %1 từ máy chiếu không thành công (%2).</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>Gửi tệp %1 tới máy chiếu không thành công (%2).</translation>
     </message>
 </context>
 <context>
@@ -2711,11 +2771,67 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
 </context>
 <context>
     <name>CustomWarpView</name>
+    <message>
+        <source>Custom Warp</source>
+        <translation>Biến dạng tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>Ghi biến dạng tùy chỉnh vào %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>Đọc biến dạng tùy chỉnh từ %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>Không có gì được ghi vào %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>Không có gì được đọc từ %1.</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>Chưa ghi vào %1: %2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>Chưa đọc từ %1: %2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>Bỏ qua %1: %2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>Chưa ghi vì quá trình truyền đã bị dừng: %1.</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>Chưa đọc vì quá trình truyền đã bị dừng: %1.</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>Đã ghi vào các máy chiếu: %1.</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>Đã đọc từ các máy chiếu: %1.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>Khung xem không có máy chiếu nào: không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>Khung xem không có máy chiếu nào: không có gì được đọc.</translation>
+    </message>
     <message>
         <source>Custom warp written to the projector.</source>
         <translation type="unfinished"></translation>
@@ -2759,6 +2875,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>Hiển thị biến dạng tùy chỉnh trên %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>Xóa bộ nhớ biến dạng tùy chỉnh của %1 không thành công.</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>Hiển thị điểm nắm trên %1 không thành công.</translation>
     </message>
 </context>
 <context>
@@ -4502,7 +4630,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>Không rõ biến dạng đang dùng của nó: đó không phải biến dạng tùy chỉnh.</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>Biến dạng đang dùng của nó là %1, không phải biến dạng tùy chỉnh.</translation>
     </message>
 </context>
 <context>
@@ -5187,7 +5323,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó thử lại.</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -5341,7 +5477,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Custom Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến dạng tùy chỉnh</translation>
     </message>
     <message>
         <source>Users</source>
@@ -5883,7 +6019,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa ghi vào %1: %2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -5892,7 +6028,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc từ %1: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -5909,11 +6045,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã ghi vào các máy chiếu: %1.</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đọc từ các máy chiếu: %1.</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8354,6 +8490,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>Máy chiếu không có địa chỉ.</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>Tệp lệnh của máy chiếu không có lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu không biết lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu đã từ chối lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>Hãy đợi đến khi máy chiếu hiển thị hình ảnh và không có lần truyền nào khác tới nó, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>Máy chiếu không trả lời lệnh &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>Trình chỉnh sửa của nó đã bị đóng trong lúc đó.</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>Hãy kiểm tra máy chiếu đã bật và kết nối được, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>Máy chiếu không đưa ra địa chỉ hợp lệ để truyền (%1).</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>Hãy kiểm tra thiết lập mạng của máy chiếu, sau đó thử lại.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>Dự án chưa chọn bộ nhớ biến dạng tùy chỉnh cho máy chiếu này.</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>Máy chiếu không dùng bộ nhớ biến dạng tùy chỉnh nào.</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>Chưa chọn bộ nhớ biến dạng tùy chỉnh cho máy chiếu này.</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>Máy chiếu không hoàn tất quá trình truyền kịp thời.</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>Máy chiếu không trả lời lệnh &quot;%1&quot; kịp thời.</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>Máy chiếu không có bộ nhớ biến dạng tùy chỉnh.</translation>
     </message>
 </context>
 <context>

@@ -2920,6 +2920,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>投影机的命令文件中没有“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>投影机未响应“%1”命令。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>请确认投影机已开机且可以连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>投影机无法识别“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>无法发送“%1”命令：投影机没有地址。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>投影机拒绝了“%1”命令。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>请等到投影机显示画面且没有其他传输正在进行，然后重试。</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>无法生成变形文件，未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>没有与投影机的平滑画面设置相符的接收命令。</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>传输已停止。</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>投影机发送了无效的文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>请先将变形写入投影机的存储器，然后重新读取。</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>请检查与投影机的网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>从投影机读取文件 %1 失败（%2）。</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>向投影机发送文件 %1 失败（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>自定义变形</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>向 %1 写入自定义变形失败。</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>从 %1 读取自定义变形失败。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>未向 %1 写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>未从 %1 读取任何内容。</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>未写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>未从 %1 读取：%2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>已跳过 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>因传输已停止而未写入：%1。</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>因传输已停止而未读取：%1。</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>已写入投影机：%1。</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>已从投影机读取：%1。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>视图中没有投影机：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>视图中没有投影机：未读取任何内容。</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>在 %1 上显示自定义变形失败。</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>清除 %1 的自定义变形内存失败。</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>在 %1 上显示抓取点失败。</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Custom Warp</source>
         <translation>自定义变形</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>其当前变形未知：不是自定义变形。</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>其当前变形为 %1，不是自定义变形。</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认投影机已开机且可以连接，然后重试。</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6144,7 +6280,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入 %1：%2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6153,7 +6289,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未从 %1 读取：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6170,11 +6306,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已写入投影机：%1。</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从投影机读取：%1。</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8619,6 +8755,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1：投影机没有自定义变形存储区，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>投影机没有地址。</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>投影机的命令文件中没有“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>投影机无法识别“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>投影机拒绝了“%1”命令。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>请等到投影机显示画面且没有其他传输正在进行，然后重试。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>投影机未响应“%1”命令。</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>其编辑器已在此期间关闭。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>请确认投影机已开机且可以连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>投影机未提供有效的传输地址（%1）。</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>请检查投影机的网络设置，然后重试。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>项目中未为其选择自定义变形存储器。</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>投影机未使用任何自定义变形存储器。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>未为其选择自定义变形存储器。</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>投影机未及时完成传输。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>投影机未及时响应“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>投影机没有自定义变形存储器。</translation>
     </message>
 </context>
 <context>

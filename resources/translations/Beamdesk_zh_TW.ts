@@ -2920,6 +2920,66 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>投影機的命令檔中沒有「%1」命令。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>投影機未回應「%1」命令。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>請確認投影機已開機且可以連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>投影機無法辨識「%1」命令。</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; command could not be sent: the projector has no address.</source>
+        <translation>無法傳送「%1」命令：投影機沒有位址。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>投影機拒絕了「%1」命令。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>請等到投影機顯示畫面且沒有其他傳輸正在進行，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The warp file could not be made, nothing was sent.</source>
+        <translation>無法產生變形檔，未傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>No receive command fits the projector&apos;s Smooth Picture setting.</source>
+        <translation>沒有與投影機的平滑畫面設定相符的接收命令。</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped.</source>
+        <translation>傳輸已停止。</translation>
+    </message>
+    <message>
+        <source>The projector sent an invalid file (%1).</source>
+        <translation>投影機傳送了無效的檔案（%1）。</translation>
+    </message>
+    <message>
+        <source>Write a warp into the projector&apos;s memory, then read it again.</source>
+        <translation>請先將變形寫入投影機的記憶體，然後重新讀取。</translation>
+    </message>
+    <message>
+        <source>Check the network connection to the projector, then try again.</source>
+        <translation>請檢查與投影機的網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Reading the file %1 from the projector failed (%2).</source>
+        <translation>從投影機讀取檔案 %1 失敗（%2）。</translation>
+    </message>
+    <message>
+        <source>Sending the file %1 to the projector failed (%2).</source>
+        <translation>向投影機傳送檔案 %1 失敗（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>CustomWarpSingleMain</name>
@@ -3009,6 +3069,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Error: %1</source>
         <translation>錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Custom Warp</source>
+        <translation>自訂變形</translation>
+    </message>
+    <message>
+        <source>Writing the custom warp to %1 failed.</source>
+        <translation>向 %1 寫入自訂變形失敗。</translation>
+    </message>
+    <message>
+        <source>Reading the custom warp from %1 failed.</source>
+        <translation>從 %1 讀取自訂變形失敗。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1.</source>
+        <translation>未向 %1 寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was read from %1.</source>
+        <translation>未從 %1 讀取任何內容。</translation>
+    </message>
+    <message>
+        <source>Not written to %1: %2</source>
+        <translation>未寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not read from %1: %2</source>
+        <translation>未從 %1 讀取：%2</translation>
+    </message>
+    <message>
+        <source>Left out %1: %2</source>
+        <translation>已略過 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not written, as the transfer was stopped: %1.</source>
+        <translation>因傳輸已停止而未寫入：%1。</translation>
+    </message>
+    <message>
+        <source>Not read, as the transfer was stopped: %1.</source>
+        <translation>因傳輸已停止而未讀取：%1。</translation>
+    </message>
+    <message>
+        <source>Written to the projectors: %1.</source>
+        <translation>已寫入投影機：%1。</translation>
+    </message>
+    <message>
+        <source>Read from the projectors: %1.</source>
+        <translation>已從投影機讀取：%1。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was written.</source>
+        <translation>檢視中沒有投影機：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The view shows no projector: nothing was read.</source>
+        <translation>檢視中沒有投影機：未讀取任何內容。</translation>
+    </message>
+    <message>
+        <source>Showing the custom warp on %1 failed.</source>
+        <translation>在 %1 上顯示自訂變形失敗。</translation>
+    </message>
+    <message>
+        <source>Clearing the custom warp memory of %1 failed.</source>
+        <translation>清除 %1 的自訂變形記憶體失敗。</translation>
+    </message>
+    <message>
+        <source>Showing the grab point on %1 failed.</source>
+        <translation>在 %1 上顯示抓取點失敗。</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4882,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Custom Warp</source>
         <translation>自訂變形</translation>
     </message>
+    <message>
+        <source>Its active warp is not known: it is not the custom warp.</source>
+        <translation>其目前變形未知：不是自訂變形。</translation>
+    </message>
+    <message>
+        <source>Its active warp is %1, not the custom warp.</source>
+        <translation>其目前變形為 %1，不是自訂變形。</translation>
+    </message>
 </context>
 <context>
     <name>GeoWidget</name>
@@ -5438,7 +5574,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認投影機已開機且可以連線，然後再試一次。</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
@@ -6144,7 +6280,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未寫入 %1：%2</translation>
     </message>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
@@ -6153,7 +6289,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未從 %1 讀取：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
@@ -6170,11 +6306,11 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已寫入投影機：%1。</translation>
     </message>
     <message>
         <source>Read from the projectors: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從投影機讀取：%1。</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
@@ -8619,6 +8755,70 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1: the projector has no custom warp memory, nothing was written.</source>
         <translation>%1：投影機沒有自訂變形儲存區，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The projector has no address.</source>
+        <translation>投影機沒有位址。</translation>
+    </message>
+    <message>
+        <source>The projector&apos;s command file has no &quot;%1&quot; command.</source>
+        <translation>投影機的命令檔中沒有「%1」命令。</translation>
+    </message>
+    <message>
+        <source>The projector does not know the &quot;%1&quot; command.</source>
+        <translation>投影機無法辨識「%1」命令。</translation>
+    </message>
+    <message>
+        <source>The projector refused the &quot;%1&quot; command.</source>
+        <translation>投影機拒絕了「%1」命令。</translation>
+    </message>
+    <message>
+        <source>Wait until the projector shows a picture and no other transfer runs to it, then try again.</source>
+        <translation>請等到投影機顯示畫面且沒有其他傳輸正在進行，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command.</source>
+        <translation>投影機未回應「%1」命令。</translation>
+    </message>
+    <message>
+        <source>Its editor was closed meanwhile.</source>
+        <translation>其編輯器已在此期間關閉。</translation>
+    </message>
+    <message>
+        <source>Check that the projector is on and reachable, then try again.</source>
+        <translation>請確認投影機已開機且可以連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The projector gave no valid address for the transfer (%1).</source>
+        <translation>投影機未提供有效的傳輸位址（%1）。</translation>
+    </message>
+    <message>
+        <source>Check the projector&apos;s network settings, then try again.</source>
+        <translation>請檢查投影機的網路設定，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it in the project.</source>
+        <translation>專案中未為其選擇自訂變形記憶體。</translation>
+    </message>
+    <message>
+        <source>The projector uses no custom warp memory.</source>
+        <translation>投影機未使用任何自訂變形記憶體。</translation>
+    </message>
+    <message>
+        <source>No custom warp memory is chosen for it.</source>
+        <translation>未為其選擇自訂變形記憶體。</translation>
+    </message>
+    <message>
+        <source>The projector did not finish the transfer in time.</source>
+        <translation>投影機未及時完成傳輸。</translation>
+    </message>
+    <message>
+        <source>The projector did not answer the &quot;%1&quot; command in time.</source>
+        <translation>投影機未及時回應「%1」命令。</translation>
+    </message>
+    <message>
+        <source>The projector has no custom warp memory.</source>
+        <translation>投影機沒有自訂變形記憶體。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/EventWait.h"
 #include "common/ProgramDefaults.h"
 
 #include <QObject>
@@ -8,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-// What a custom warp editor needs of the main window: the theme, catalogue
-// lookups for its projector and a pause that keeps the event loop running.
+// What a custom warp editor needs of the main window: the theme and catalogue
+// lookups for its projector.
 // The main window implements it; every function has a default so that an
 // editor also works on its own (tests, the viewer tool).
 class CustomWarpHost
@@ -47,6 +46,4 @@ public:
     virtual void displayStatusMessage(const QString &text) { Q_UNUSED(text); }
     // Parent of the editor's transfer progress dialog (the main window).
     virtual QWidget *dialogParent() { return nullptr; }
-    // Waits ms milliseconds while the event loop runs.
-    virtual void delayMs(int ms) { waitWithEvents(ms); }
 };

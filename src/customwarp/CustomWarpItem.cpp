@@ -472,21 +472,17 @@ void CustomWarpItem::doPasteWarpLine()
 {
     mMeshWidget->pasteWarpLine();
     slotGrapPoint();
-    QPointer<CustomWarpItem> self(this);
-    mHost->delayMs(100);
-    if (!self)
-        return;
-    emit sigPlayWarpFile();
-    emit sigWarpParamChanged();
+    // The warp is played 100 ms after the grab point went out.
+    QTimer::singleShot(100, this, [this] {
+        emit sigPlayWarpFile();
+        emit sigWarpParamChanged();
+    });
 }
 
 void CustomWarpItem::afterGridOperation()
 {
     slotGrapPoint();
-    QPointer<CustomWarpItem> self(this);
-    mHost->delayMs(100);
-    if (self)
-        emit sigPlayWarpFile();
+    QTimer::singleShot(100, this, [this] { emit sigPlayWarpFile(); });
 }
 
 void CustomWarpItem::doAlignSelectedGrids()

@@ -285,4 +285,6 @@ private:
     mutable std::unique_ptr<CustomWarpFileHost> mFileHost;
     mutable std::unique_ptr<CustomWarpFiles> mFiles;
     CustomWarpLink *mLink = nullptr;
+    // Why the warp file last asked for could not be made (empty when it was).
+    QString mLastWarpError;
 };

@@ -27,6 +27,7 @@ public:
     }
     void reportWarpError(const QString &text) override
     {
+        mItem->mLastWarpError = text;
         if (mItem->mHost)
             mItem->mHost->displayLogMessage(text);
     }

@@ -32,6 +32,7 @@ CustomWarpLink *CustomWarpItem::createLink()
     };
     h.grabPointLine = [this](const QList<int> &selection) { return grabPointLine(selection); };
     h.dialogParent = [host] { return host->dialogParent(); };
+    h.warpError = [this] { return mLastWarpError; };
     auto *link = new CustomWarpLink(h, this);
     connect(link, &CustomWarpLink::sigEnableWarpControls, this, &CustomWarpItem::sigEnableWarpControls);
     connect(link, &CustomWarpLink::sigSetNeedWrite, this, &CustomWarpItem::sigSetNeedWrite);
@@ -70,6 +71,7 @@ QString CustomWarpItem::grabPointLine(const QList<int> &selection) const
 // CustomWarpItemFiles.cpp).
 bool CustomWarpItem::writeWarpTextFile(int slot, const QString &path)
 {
+    mLastWarpError.clear();
     return onAutoGenerateWarpFile(path, slot == 1 ? '1' : '2');
 }
 

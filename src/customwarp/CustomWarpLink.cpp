@@ -5,6 +5,7 @@
 #include "link/QTftp.h"
 #include "log/QsLog.h"
 
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QTextStream>
 #include <QTime>
 #include <QTimer>
+
+#include <utility>
 
 const char CustomWarpLink::KeyNodeColor[] = "privateCustomWarpNodeColor";
 const char CustomWarpLink::KeyNodeBorder[] = "privateCustomWarpNodeBorder";
@@ -38,6 +41,13 @@ WarpCommandSender gEditorSender(309);
 
 
 const char *const sequenceNames[] = {"", "send", "play", "receive", "clear", "long"};
+
+// A sum of a file's bytes; empty when the file cannot be read.
+QByteArray sumOfFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+}
 } // namespace
 
 CustomWarpLink::CustomWarpLink(const CustomWarpLinkHost &host, QObject *parent) : QObject(parent), mHost(host)
@@ -88,6 +98,9 @@ CustomWarpLink::~CustomWarpLink()
 void CustomWarpLink::setProjector(const QString &ip, int port, const QString &transferIP, const QString &leading,
                                   const QString &iChip, int dctVersion)
 {
+    // Another projector's memories hold what this editor never saw.
+    if (ip != mProjIP)
+        mHeld.clear();
     mProjIP = ip;
     mTcpPort = port;
     mTransferIP = transferIP;
@@ -179,13 +192,22 @@ QString CustomWarpLink::opOfKey(const char *key) const
     return function.isEmpty() || !mHost.opOf ? QString() : mHost.opOf(function, mProjIP);
 }
 
+QString CustomWarpLink::stepName(const char *key) const
+{
+    const QString function = mHost.functionOf ? CustomWarp::withoutBrackets(mHost.functionOf(QLatin1String(key))) : QString();
+    return function.isEmpty() ? QLatin1String(key) : function;
+}
+
 bool CustomWarpLink::sendKeyed(const char *key, bool withValue, int value, Sequence seq)
 {
+    if (seq != None)
+        mAwaitedStep[seq] = stepName(key);
     const QString op = opOfKey(key);
     if (op.isEmpty()) {
         // Without its key the line would read "op  = 1": nothing is sent.
         if (seq != None)
-            failSequence(seq, CustomWarp::CommandError);
+            failSequence(seq, CustomWarp::CommandError,
+                         tr("The projector's command file has no \"%1\" command.").arg(stepName(key)));
         else
             errorTcpCmd(CustomWarp::CommandError);
         return false;
@@ -301,8 +323,33 @@ void CustomWarpLink::commandFailed(int commandId, CustomWarp::TcpCmdError err)
 // A refused or unanswered command ends its sequence: the projector's mode is
 // closed with 0 (unless that was the command refused), the states go to 0,
 // the controls come back and nothing is saved.
-void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
+void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why)
 {
+    // A failed file transfer said first what went wrong; the exit commands
+    // that follow it may fail too.
+    if (seq != None && !(mTransferFailed && !mFailure.isEmpty())) {
+        const QString step = mAwaitedStep[seq];
+        switch (err) {
+        case CustomWarp::CommandTimeout:
+        case CustomWarp::Others:
+            setFailure(why.isEmpty() ? tr("The projector did not answer the \"%1\" command.").arg(step) : why,
+                       tr("Check that the projector is on and reachable, then try again."));
+            break;
+        case CustomWarp::UnknownCommand:
+            setFailure(why.isEmpty() ? tr("The projector does not know the \"%1\" command.").arg(step) : why,
+                       QString());
+            break;
+        case CustomWarp::IpEmpty:
+            setFailure(why.isEmpty() ? tr("The \"%1\" command could not be sent: the projector has no address.").arg(step)
+                                     : why,
+                       QString());
+            break;
+        default:
+            setFailure(why.isEmpty() ? tr("The projector refused the \"%1\" command.").arg(step) : why,
+                       tr("Wait until the projector shows a picture and no other transfer runs to it, then try again."));
+            break;
+        }
+    }
     int closing = -1; // 0: send mode, 1: receive mode, 2: long-command mode
     switch (seq) {
     case Send:
@@ -338,17 +385,26 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err)
     closeProgress();
     errorTcpCmd(err);
     if (seq != None)
-        emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
+        sequenceEnded(seq, false);
+}
+
+void CustomWarpLink::setFailure(const QString &why, const QString &advice)
+{
+    mFailure = why;
+    mFailureAdvice = advice;
+    mStopped = false;
 }
 
 // A sequence that ends before its first command because its warp file was
 // not written: no mode was opened, so none is closed.
 void CustomWarpLink::abandonUnwritten(Sequence seq)
 {
+    const QString why = mHost.warpError ? mHost.warpError() : QString();
+    setFailure(why.isEmpty() ? tr("The warp file could not be made, nothing was sent.") : why, QString());
     allStatesIdle();
     closeProgress();
     emit sigEnableWarpControls(true);
-    emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), false);
+    sequenceEnded(seq, false);
 }
 
 void CustomWarpLink::errorTcpCmd(CustomWarp::TcpCmdError err)
@@ -440,6 +496,7 @@ void CustomWarpLink::slotGrapPoint()
 
 void CustomWarpLink::startLongCommand()
 {
+    newRun();
     PlayWarpState = 0;
     DownloadWarpState = 0;
     UploadWarpState = 0;
@@ -453,6 +510,8 @@ void CustomWarpLink::startLongCommand()
 
 void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
 {
+    newRun();
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     mWarpSlot = slot;
@@ -460,18 +519,19 @@ void CustomWarpLink::slotUploadWarpFile(CustomWarp::WarpSlot slot)
         UploadWarpState = 0;
         return;
     }
-    emit sigSetNeedWrite(false);
     emit sigEnableWarpControls(false);
     allStatesIdle();
     resetProgress();
     const int n = int(slot);
     QFile::remove(CustomWarpData::tempWarpTextPath(n));
     QFile::remove(CustomWarpData::tempWarpXmlPath(n));
+    mSendingSum.clear();
     // A warp that cannot be written (the editor said why) is not sent.
     if (mHost.writeWarpText && !mHost.writeWarpText(n, CustomWarpData::tempWarpTextPath(n))) {
         abandonUnwritten(Send);
         return;
     }
+    mSendingSum = sumOfFile(CustomWarpData::tempWarpTextPath(n));
     if (mDctVersion == 0 && mHost.writeWarpXml)
         mHost.writeWarpXml(n, CustomWarpData::tempWarpXmlPath(n));
     DownloadWarpState = 0;
@@ -489,12 +549,19 @@ bool CustomWarpLink::slowPlayModel() const
 
 void CustomWarpLink::slotPlayWarpFile()
 {
+    // A write or read under way keeps its commands and files in order: the
+    // play follows it.
+    if (UploadWarpState || DownloadWarpState) {
+        mPlayAfter = true;
+        return;
+    }
+    newRun();
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     allStatesIdle();
     if (mWarpSlot == CustomWarp::SlotOff)
         return;
-    emit sigSetNeedWrite(true);
     emit sigEnableWarpControls(false);
     resetProgress();
     const int n = int(mWarpSlot);
@@ -503,6 +570,10 @@ void CustomWarpLink::slotPlayWarpFile()
         abandonUnwritten(Play);
         return;
     }
+    // Shown, not written: an edit the memory lacks when the warp differs
+    // from what the memory holds (a preview of the written warp is none).
+    const QByteArray played = sumOfFile(CustomWarpData::tempWarpTextPath(n));
+    emit sigSetNeedWrite(played.isEmpty() || played != mHeld.value(n));
     QTimer::singleShot(slowPlayModel() ? 310 : 0, this, [this, n] {
         PlayWarpState = 1;
         QLOG_DEBUG() << "<WarpSend>";
@@ -512,6 +583,8 @@ void CustomWarpLink::slotPlayWarpFile()
 
 void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
 {
+    newRun();
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mDownError = false;
     mDownRetry = 0;
@@ -519,7 +592,6 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
     mWarpSlot = slot;
     if (slot == CustomWarp::SlotOff)
         return;
-    emit sigSetNeedWrite(false);
     emit sigEnableWarpControls(false);
     resetProgress();
     QTimer::singleShot(is472() ? 300 : 0, this, [this] {
@@ -537,7 +609,8 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
                 // No receive command fits this smooth-picture state; no
                 // mode was opened, so none is closed.
                 DownloadWarpState = 0;
-                failSequence(Receive, CustomWarp::CommandError);
+                failSequence(Receive, CustomWarp::CommandError,
+                             tr("No receive command fits the projector's Smooth Picture setting."));
                 return;
             }
         }
@@ -547,6 +620,7 @@ void CustomWarpLink::slotDownloadWarpProject(CustomWarp::WarpSlot slot)
 
 void CustomWarpLink::slotDeleteWarpFile(CustomWarp::WarpSlot slot)
 {
+    setFailure(QString(), QString());
     mTransferFailed = false;
     mCancelWarp = false;
     UploadWarpState = DownloadWarpState = PlayWarpState = LongCmdState = 0;
@@ -560,12 +634,26 @@ void CustomWarpLink::slotCancelWarp()
         mProgressBar->setValue(0);
         mProgressBar->setFormat(QString());
     }
+    // The sequence that was running ends as stopped, not done.
+    const Sequence running = UploadWarpState ? Send
+                             : DownloadWarpState ? Receive
+                             : PlayWarpState ? Play
+                             : LongCmdState ? LongCmd
+                             : DeleteWarpState ? Clear
+                                               : None;
     mCancelWarp = true;
+    mPlayAfter = false;
     mTftp->abort();
     allStatesIdle();
     for (int &a : mAwaited)
         a = 0;
     emit sigEnableWarpControls(true);
+    if (running != None) {
+        setFailure(tr("The transfer was stopped."), QString());
+        mStopped = true;
+        mTransferFailed = false;
+        sequenceEnded(running, false);
+    }
 }
 
 // --- sequence steps on replies ---
@@ -771,7 +859,7 @@ void CustomWarpLink::onClearReply()
 
 void CustomWarpLink::sent(QString file)
 {
-    if (mCancelWarp)
+    if (!endedTransferIsOurs() || mCancelWarp)
         return;
     QLOG_DEBUG() << "TFTP send completed: file = " + file + ", mProjIP = " + mProjIP;
     const int n = int(mWarpSlot);
@@ -810,6 +898,8 @@ void CustomWarpLink::sent(QString file)
 void CustomWarpLink::received(QString file)
 {
     QLOG_DEBUG() << "[CustomWarpItem] received = " + file;
+    if (!endedTransferIsOurs())
+        return;
     const int n = int(mWarpSlot);
     if (DownloadWarpState == 2) {
         if (!checkWarpFile(file)) {
@@ -891,6 +981,8 @@ void CustomWarpLink::receiveFailure(const QString &file)
     }
     if (mHost.log)
         mHost.log(tr("Invalid file for custom warp."));
+    setFailure(tr("The projector sent an invalid file (%1).").arg(QFileInfo(file).fileName()),
+               tr("Write a warp into the projector's memory, then read it again."));
     DownloadWarpState = 5;
     emitFor(Receive, [this] { emit sigRecvWarpCmd(0); });
 }
@@ -898,7 +990,7 @@ void CustomWarpLink::receiveFailure(const QString &file)
 void CustomWarpLink::error(int err)
 {
     QLOG_DEBUG() << "[CustomWarpItem] qftp err = " << err;
-    if (err == 0)
+    if (!endedTransferIsOurs() || err == 0)
         return;
     QString text;
     switch (err) {
@@ -909,8 +1001,14 @@ void CustomWarpLink::error(int err)
     case 6: text = tr("Command Error"); break;
     default: text = tr("Error"); break;
     }
+    const QString advice = tr("Check the network connection to the projector, then try again.");
+    const int n = int(mWarpSlot);
     if (DownloadWarpState == 2 || DownloadWarpState == 4) {
         QLOG_DEBUG() << "<Download:RecvExit>";
+        setFailure(tr("Reading the file %1 from the projector failed (%2).")
+                       .arg(DownloadWarpState == 2 ? QStringLiteral("CWF%1.txt").arg(n) : QStringLiteral("DPF%1.txt").arg(n),
+                            text.simplified()),
+                   advice);
         mDownError = true;
         if (mHost.log)
             mHost.log(text);
@@ -920,16 +1018,28 @@ void CustomWarpLink::error(int err)
     }
     if (UploadWarpState == 2 || UploadWarpState == 5) {
         QLOG_DEBUG() << "<Upload:SendExit>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(UploadWarpState == 2 ? CustomWarpData::tempWarpTextPath(n)
+                                                           : CustomWarpData::tempWarpXmlPath(n))
+                                .fileName(),
+                            text.simplified()),
+                   advice);
         mTransferFailed = true;
         UploadWarpState = 7;
         emitFor(Send, [this] { emit sigSendWarpCmd(0); });
     } else if (PlayWarpState == 2) {
         QLOG_DEBUG() << "<Play:SendExit>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(CustomWarpData::tempWarpTextPath(n)).fileName(), text.simplified()),
+                   advice);
         mTransferFailed = true;
         PlayWarpState = 4;
         emitFor(Play, [this] { emit sigSendWarpCmd(0); });
     } else if (LongCmdState == 2) {
         QLOG_DEBUG() << "<LongCmd:ExitLCmd>";
+        setFailure(tr("Sending the file %1 to the projector failed (%2).")
+                       .arg(QFileInfo(CustomWarpData::nodeCommandPath()).fileName(), text.simplified()),
+                   advice);
         mTransferFailed = true;
         LongCmdState = 4;
         emitFor(LongCmd, [this] { emit sigSendLongCmd(0); });
@@ -974,12 +1084,22 @@ void CustomWarpLink::resetProgress()
 
 void CustomWarpLink::putFile(const QString &path)
 {
+    mTransfers.append(mRun);
     mTftp->startPut(path, mTransferIP);
 }
 
 void CustomWarpLink::getFile(const QString &remote)
 {
+    mTransfers.append(mRun);
     mTftp->startGet(remote, mTransferIP, 0);
+}
+
+bool CustomWarpLink::endedTransferIsOurs()
+{
+    const bool ours = !mTransfers.isEmpty() && mTransfers.takeFirst() == mRun;
+    if (!ours)
+        QLOG_DEBUG() << "[CustomWarpItem] the end of a transfer of an earlier sequence passed over";
+    return ours;
 }
 
 void CustomWarpLink::finish(Sequence seq, bool ok)
@@ -987,5 +1107,32 @@ void CustomWarpLink::finish(Sequence seq, bool ok)
     if (mTransferFailed)
         ok = false;
     mTransferFailed = false;
+    sequenceEnded(seq, ok);
+}
+
+void CustomWarpLink::sequenceEnded(Sequence seq, bool ok)
+{
+    const int n = int(mWarpSlot);
+    if (seq == Send) {
+        // Written: the memory holds the editor's warp. Not written: it still
+        // lacks the editor's warp unless it held that warp already.
+        if (ok && !mSendingSum.isEmpty())
+            mHeld.insert(n, mSendingSum);
+        emit sigSetNeedWrite(mSendingSum.isEmpty() || mSendingSum != mHeld.value(n));
+    } else if (seq == Receive && ok) {
+        // The editor now shows what the memory holds.
+        mHeld.insert(n, sumOfFile(CustomWarpData::receivedWarpPath(n)));
+        emit sigSetNeedWrite(false);
+    } else if (seq == Clear && ok) {
+        mHeld.remove(n);
+    }
+    // A play asked for meanwhile shows the editor's warp now; after a
+    // failure the projector's mode may still be closing, and it is dropped.
+    if ((seq == Send || seq == Receive) && std::exchange(mPlayAfter, false) && ok) {
+        QTimer::singleShot(0, this, [this] {
+            if (!UploadWarpState && !DownloadWarpState)
+                slotPlayWarpFile();
+        });
+    }
     emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), ok);
 }

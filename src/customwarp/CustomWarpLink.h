@@ -3,7 +3,9 @@
 #include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -42,6 +44,8 @@ struct CustomWarpLinkHost
     std::function<QList<int>()> selection;
     std::function<void(int node)> selectNode;
     std::function<QString(const QList<int> &selection)> grabPointLine;
+    // Why the editor could not make the warp file it was asked for.
+    std::function<QString()> warpError;
     // Parent of the transfer progress dialog (the main window).
     std::function<QWidget *()> dialogParent;
 };
@@ -97,6 +101,14 @@ public:
     int longCmdState() const { return LongCmdState; }
     int deleteState() const { return DeleteWarpState; }
     bool downError() const { return mDownError; }
+    // What made the last failed sequence fail, as the user reads it: the
+    // step and what happened ("The projector did not answer the \"Custom
+    // Warp Write\" command."); empty after a sequence that did not fail.
+    QString failure() const { return mFailure; }
+    // What the user can do about that failure; empty when nothing is to be done.
+    QString failureAdvice() const { return mFailureAdvice; }
+    // The last sequence ended by Cancel.
+    bool stoppedByUser() const { return mStopped; }
     QList<int> lastGrabbedNodes() const { return mLastGrabbedNodes; }
 
 public slots:
@@ -141,6 +153,9 @@ signals:
     void sigSendLongCmd(int flag);
     void sigExeLongCmd();
     void sigEnableWarpControls(bool enabled);
+    // Whether the projector's memory lacks edits of the editor's warp: true
+    // once a warp that differs from what the memory holds is played, false
+    // once the warp is written or read back.
     void sigSetNeedWrite(bool write);
     // The slot's mesh is to be loaded from the project (a memory change).
     void sigOpenFromProject();
@@ -157,7 +172,12 @@ private:
 
     void slotCmdResult(int commandId, const QString &sIP, const QString &sResult);
     void commandFailed(int commandId, CustomWarp::TcpCmdError err);
-    void failSequence(Sequence seq, CustomWarp::TcpCmdError err);
+    // Ends a sequence as failed; `why` says what failed (by default what
+    // the error means for the command the sequence waited for).
+    void failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why = QString());
+    void setFailure(const QString &why, const QString &advice);
+    // The function a widget key stands for, as the user reads it.
+    QString stepName(const char *key) const;
     void abandonUnwritten(Sequence seq);
     // Sends a command of the table; the sequence that waits for its reply is
     // remembered. False (and "Command Error") when the function has no key.
@@ -183,9 +203,17 @@ private:
     void resetProgress();
     void putFile(const QString &path);
     void getFile(const QString &remote);
+    // A new sequence: the file transfers still under way belong to the one
+    // before, and their ends are passed over.
+    void newRun() { ++mRun; }
+    // The transfer that just ended (sent, received or failed) belongs to the
+    // running sequence.
+    bool endedTransferIsOurs();
     bool is472() const { return mIChip.contains(QLatin1String("472")); }
     bool slowPlayModel() const;
     void finish(Sequence seq, bool ok);
+    // Every end of a sequence: what the memory now holds, then the signal.
+    void sequenceEnded(Sequence seq, bool ok);
 
     CustomWarpLinkHost mHost;
     QString mProjIP;
@@ -211,10 +239,28 @@ private:
     // command in flight.
     int mNextCommandId = 1;
     int mAwaited[6] = {0, 0, 0, 0, 0, 0};
+    QString mAwaitedStep[6]; // the function of the command each sequence waits for
     Sequence mSendingFor = None;
     bool mTransferFailed = false; // a file transfer of the running sequence failed
+    QString mFailure;
+    QString mFailureAdvice;
+    // What each warp memory holds as far as this editor knows (a sum of the
+    // warp text written into it or read from it), and the sum of the warp
+    // text a running send writes.
+    QHash<int, QByteArray> mHeld;
+    QByteArray mSendingSum;
+    bool mStopped = false;
 
     QTftp *mTftp = nullptr;
+    // The client runs the transfers one after the other and ends each with
+    // one signal (sent, received or error): each transfer started, oldest
+    // first, with the sequence run it was started for. A play still sending
+    // its warp text when a write starts would otherwise have its end taken
+    // for the write's own file.
+    QList<quint64> mTransfers;
+    quint64 mRun = 0;
+    // A play asked for while a write or read runs: it follows that one.
+    bool mPlayAfter = false;
     QPointer<QProgressDialog> mProgress;
     QPointer<QProgressBar> mProgressBar;
 };

@@ -184,33 +184,33 @@ void CustomWarpSingleMain::slotChangeTheme(int theme)
 
 // ---------------------------------------------------------------- transfers
 
-void CustomWarpSingleMain::downloadWarps(bool readBack)
+void CustomWarpSingleMain::downloadWarps(bool readBack, const std::function<void()> &then)
 {
     ensureGroupGrid();
     // Without a group layout the group is the shown projector.
     QList<QPointer<CustomWarpItem>> editors = mEditors;
     if (editors.isEmpty() && mEditor)
         editors << mEditor;
-    mSequence->downloadWarps(editors, readBack);
+    mSequence->downloadWarps(editors, readBack, {}, then);
 }
 
-void CustomWarpSingleMain::downloadWarp(QString ip)
+void CustomWarpSingleMain::downloadWarp(QString ip, const std::function<void()> &then)
 {
-    mSequence->downloadWarp(ip);
+    mSequence->downloadWarp(ip, then);
 }
 
-void CustomWarpSingleMain::uploadWarps()
+void CustomWarpSingleMain::uploadWarps(const std::function<void()> &then)
 {
     ensureGroupGrid();
     QList<QPointer<CustomWarpItem>> editors = mEditors;
     if (editors.isEmpty() && mEditor)
         editors << mEditor;
-    mSequence->uploadWarps(editors);
+    mSequence->uploadWarps(editors, then);
 }
 
-void CustomWarpSingleMain::uploadWarp(QString ip)
+void CustomWarpSingleMain::uploadWarp(QString ip, const std::function<void()> &then)
 {
-    mSequence->uploadWarp(ip);
+    mSequence->uploadWarp(ip, then);
 }
 
 // ---------------------------------------------------------------- tool bar

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace Ui {
 class CustomWarpSingleMain;
 }
@@ -60,11 +62,13 @@ public:
     void loadLayout();
     void clearProjectors();
 
-    // Warp reads and writes: of every editor (group) or of one projector.
-    void downloadWarps(bool readBack);
-    void downloadWarp(QString ip);
-    void uploadWarps();
-    void uploadWarp(QString ip);
+    // Warp reads and writes: of every editor (group) or of one projector;
+    // they return at once and `then` runs when they are over
+    // (WarpSlotSequence).
+    void downloadWarps(bool readBack, const std::function<void()> &then = {}) override;
+    void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
+    void uploadWarps(const std::function<void()> &then = {}) override;
+    void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
 
 public slots:
     void slotIP_Selected(QString ip);

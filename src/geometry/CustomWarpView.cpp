@@ -9,6 +9,7 @@
 #include "projectors/ProjectorGroupGrid.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warpeditor/MeshScene.h"
+#include "widgets/CMsgBox.h"
 #include "widgets/CellGridFit.h"
 #include "warpeditor/MeshWidget.h"
 
@@ -52,13 +53,150 @@ void CustomWarpView::createSequence(bool singleView)
     WarpSlotSequence::Style style;
     style.viewName = QLatin1String(metaObject()->className());
     style.prefixedCommands = !singleView;
-    style.queryUnstoredSlot = singleView;
     WarpSlotSequence::Hooks hooks;
     hooks.findEditor = [this](const QString &ip) { return findEditor(ip); };
     if (singleView)
         hooks.viewEditor = [this] { return currentEditor(); };
     hooks.shown = [this] { return !isHidden(); };
     mSequence = new WarpSlotSequence(mHost, style, hooks, this);
+    connect(mSequence, &WarpSlotSequence::transferEnded, this, &CustomWarpView::sayTransferEnd);
+}
+
+void CustomWarpView::showProblem(const QString &text)
+{
+    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    // A failure that repeats (every move of a node on a projector that is
+    // gone) is said once while its box is open.
+    for (auto *open : parent->findChildren<CMsgBox *>(QStringLiteral("warpTransferProblem"))) {
+        if (open->isVisible() && open->property("problem").toString() == text)
+            return;
+    }
+    // Open, not run: the transfers and the rest of the window go on meanwhile.
+    auto *box = new CMsgBox(parent);
+    box->setObjectName(QStringLiteral("warpTransferProblem"));
+    box->setProperty("problem", text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(tr("Custom Warp"), text, QDialogButtonBox::Ok, QSize());
+    box->open();
+}
+
+void CustomWarpView::showNotice(const QString &text)
+{
+    QWidget *parent = mHost && mHost->dialogParent() ? mHost->dialogParent() : window();
+    CMsgBox::showNotice(parent, tr("Custom Warp"), text, 3500, false)->setObjectName(QStringLiteral("warpTransferDone"));
+}
+
+QString CustomWarpView::failureText(bool write, const QString &ip, const QString &why, const QString &advice)
+{
+    return sequenceFailureText(write ? QStringLiteral("send") : QStringLiteral("receive"), ip, why, advice);
+}
+
+QString CustomWarpView::sequenceFailureText(const QString &sequence, const QString &ip, const QString &why,
+                                            const QString &advice)
+{
+    QString what;
+    if (sequence == QLatin1String("send"))
+        what = tr("Writing the custom warp to %1 failed.");
+    else if (sequence == QLatin1String("receive"))
+        what = tr("Reading the custom warp from %1 failed.");
+    else if (sequence == QLatin1String("play"))
+        what = tr("Showing the custom warp on %1 failed.");
+    else if (sequence == QLatin1String("clear"))
+        what = tr("Clearing the custom warp memory of %1 failed.");
+    else
+        what = tr("Showing the grab point on %1 failed.");
+    QStringList lines{what.arg(ip)};
+    if (!why.isEmpty())
+        lines << why;
+    if (!advice.isEmpty())
+        lines << advice;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CustomWarpView::sayTransferEnd(int kind, bool group)
+{
+    const bool write = kind == WarpSlotSequence::Write;
+    const QList<WarpSlotSequence::Outcome> outcomes = mSequence->report();
+    if (!group) {
+        // One projector: a failure or a projector that was left out is said.
+        if (outcomes.isEmpty())
+            return;
+        const WarpSlotSequence::Outcome &o = outcomes.first();
+        if (o.result == WarpSlotSequence::Outcome::Failed)
+            showProblem(failureText(write, o.ip, o.why, o.advice));
+        else if (o.result == WarpSlotSequence::Outcome::LeftOut)
+            showProblem((write ? tr("Nothing was written to %1.") : tr("Nothing was read from %1.")).arg(o.ip)
+                        + (o.why.isEmpty() ? QString() : QLatin1Char('\n') + o.why));
+        return;
+    }
+    // A group: every projector is named, what was done, what was left out
+    // and why, what failed and where. The grid build only asks for the
+    // transfer addresses: it speaks only of failures.
+    const bool addressesOnly = mSequence->lastReadAddressesOnly();
+    QStringList done, stopped, said, advice;
+    for (const WarpSlotSequence::Outcome &o : outcomes) {
+        if (o.result == WarpSlotSequence::Outcome::Failed && !o.advice.isEmpty() && !advice.contains(o.advice))
+            advice << o.advice;
+        switch (o.result) {
+        case WarpSlotSequence::Outcome::Done:
+            done << o.ip;
+            break;
+        case WarpSlotSequence::Outcome::LeftOut:
+            if (!addressesOnly)
+                said << tr("Left out %1: %2").arg(o.ip, o.why);
+            break;
+        case WarpSlotSequence::Outcome::Failed:
+            said << (write ? tr("Not written to %1: %2") : tr("Not read from %1: %2")).arg(o.ip, o.why);
+            break;
+        case WarpSlotSequence::Outcome::Stopped:
+            stopped << o.ip;
+            break;
+        }
+    }
+    if (!stopped.isEmpty())
+        said << (write ? tr("Not written, as the transfer was stopped: %1.") : tr("Not read, as the transfer was stopped: %1."))
+                    .arg(stopped.join(QStringLiteral(", ")));
+    said += advice;
+    if (addressesOnly) {
+        if (!said.isEmpty())
+            showProblem(said.join(QLatin1Char('\n')));
+        return;
+    }
+    if (!done.isEmpty())
+        said.prepend((write ? tr("Written to the projectors: %1.") : tr("Read from the projectors: %1."))
+                         .arg(done.join(QStringLiteral(", "))));
+    if (outcomes.isEmpty())
+        said << (write ? tr("The view shows no projector: nothing was written.")
+                       : tr("The view shows no projector: nothing was read."));
+    // All done: a notice that closes by itself; anything else stays until read.
+    if (done.size() == outcomes.size() && !outcomes.isEmpty())
+        showNotice(said.join(QLatin1Char('\n')));
+    else
+        showProblem(said.join(QLatin1Char('\n')));
+}
+
+void CustomWarpView::downloadWarps(bool, const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::downloadWarp(QString, const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::uploadWarps(const std::function<void()> &then)
+{
+    if (then)
+        then();
+}
+
+void CustomWarpView::uploadWarp(QString, const std::function<void()> &then)
+{
+    if (then)
+        then();
 }
 
 CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const
@@ -370,15 +508,26 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
     connect(editor, &CustomWarpItem::sigSetSymmetricByControl, this, &CustomWarpView::sigSetSymmetricByControl);
     connect(editor, &CustomWarpItem::sigSetSnapModeControl, this, &CustomWarpView::sigSetSnapModeControl);
     connect(editor, &CustomWarpItem::sigSetSpreadModeControl, this, &CustomWarpView::sigSetSpreadModeControl);
-    if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr)
-        connect(editor, &CustomWarpItem::sigSetNeedWrite, page, &GeoWidget::slotSetNeedWrite);
-    // The outcome of every projector sequence reaches the status bar; a
-    // failure stays there until the next message.
+    // Each editor speaks for its own projector's memory.
+    if (GeoWidget *page = mHost ? mHost->geometryPage() : nullptr) {
+        QPointer<CustomWarpItem> from(editor);
+        connect(editor, &CustomWarpItem::sigSetNeedWrite, page, [page, from](bool write) {
+            if (from)
+                page->setNeedWrite(from->data().mProjIP, write);
+        });
+    }
+    // The outcome of every projector sequence reaches the status bar. A
+    // sequence that fails on its own (not within a read or write of the
+    // view, which says how it ended) is said in a box naming the projector
+    // and the step: the status bar may be hidden.
     if (CustomWarpLink *link = editor->link()) {
-        connect(link, &CustomWarpLink::sigSequenceFinished, this, [this](const QString &sequence, bool ok) {
+        QPointer<CustomWarpItem> from(editor);
+        connect(link, &CustomWarpLink::sigSequenceFinished, this, [this, from, link](const QString &sequence, bool ok) {
             // A grab point follows every selection: only its failure is news.
             if (mHost && !(ok && sequence == QLatin1String("long")))
                 mHost->displayStatusMessage(sequenceOutcome(sequence, ok));
+            if (!ok && from && !link->stoppedByUser() && !(mSequence && mSequence->running()))
+                showProblem(sequenceFailureText(sequence, from->data().mProjIP, link->failure(), link->failureAdvice()));
         });
     }
     if (MeshWidget *mesh = editor->meshWidget()) {

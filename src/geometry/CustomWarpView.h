@@ -44,6 +44,14 @@ public:
     // The editor the relays act on; none by default.
     virtual CustomWarpItem *currentEditor() const { return nullptr; }
 
+    // Warp reads and writes of every projector of the view (group) or of
+    // one; they return at once and `then` runs when they are over
+    // (WarpSlotSequence). None by default.
+    virtual void downloadWarps(bool readBack, const std::function<void()> &then = {});
+    virtual void downloadWarp(QString ip, const std::function<void()> &then = {});
+    virtual void uploadWarps(const std::function<void()> &then = {});
+    virtual void uploadWarp(QString ip, const std::function<void()> &then = {});
+
     // The editors of the view in creation order (removed ones are null).
     QList<QPointer<CustomWarpItem>> editors() const { return mEditors; }
     // With an empty address, or no editors, the current editor; otherwise
@@ -71,6 +79,13 @@ public:
     // Status-bar text of a finished editor sequence ("send", "play",
     // "receive", "clear", "long"); failures start with "Error".
     static QString sequenceOutcome(const QString &sequence, bool ok);
+    // The box text of a failed write or read of a projector: what failed
+    // where, why, and what the user can do.
+    static QString failureText(bool write, const QString &ip, const QString &why, const QString &advice);
+    // The same for an editor's sequence of its own ("send", "play",
+    // "receive", "clear", "long"): what failed on which projector.
+    static QString sequenceFailureText(const QString &sequence, const QString &ip, const QString &why,
+                                       const QString &advice);
 
     double distance1() const { return mDistance1; }
     double distance2() const { return mDistance2; }
@@ -211,6 +226,11 @@ protected:
     // Sends the warp of an editor (or the current one) to the masking views;
     // without either the default warp.
     void sendWarpParams(CustomWarpItem *editor);
+    // A read or write of the view's sequence is over: what went wrong is said.
+    void sayTransferEnd(int kind, bool group);
+    // A box (not waited for) over the window; a notice closes by itself.
+    void showProblem(const QString &text);
+    void showNotice(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

@@ -1,6 +1,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "ui_GeoMultiMain.h"
 
+#include "common/PollUntil.h"
 #include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
@@ -231,18 +232,22 @@ void GeoMultiMain::clearStatus()
 
 // ---------------------------------------------------------------- basic warps
 
-void GeoMultiMain::initBasicWarps()
+void GeoMultiMain::initBasicWarps(const std::function<void()> &then)
 {
-    QPointer<GeoMultiMain> self(this);
     QPointer<BasicWarpWidget> panel = mHost ? mHost->basicWarpPanel() : nullptr;
-    const QStringList connected = mHost ? mHost->connectedIPs() : QStringList();
-    const QString panelIP = panel ? panel->selectedIP() : QString();
-    const QString panelWarp = panel ? panel->activeWarp() : QString();
-    bool moved = false;
-    // A rebuild of the grid during the waits removes previews: the walk
+    // A rebuild of the grid during the reads removes previews: the walk
     // goes over a copy and passes removed ones over.
-    const QList<QPointer<DMeshWidget>> previews = mPreviews;
-    for (const QPointer<DMeshWidget> &preview : previews) {
+    readBasicWarps(mPreviews, 0, panel ? panel->selectedIP() : QString(), panel ? panel->activeWarp() : QString(),
+                   false, then);
+}
+
+void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, int index, const QString &panelIP,
+                                  const QString &panelWarp, bool moved, const std::function<void()> &then)
+{
+    BasicWarpWidget *panel = mHost ? mHost->basicWarpPanel() : nullptr;
+    const QStringList connected = mHost ? mHost->connectedIPs() : QStringList();
+    for (int i = index; i < previews.size(); ++i) {
+        const QPointer<DMeshWidget> &preview = previews.at(i);
         if (!preview || !connected.contains(preview->mIp))
             continue;
         const QString ip = preview->mIp;
@@ -254,20 +259,27 @@ void GeoMultiMain::initBasicWarps()
         panel->slotIP_Selected(ip);
         panel->setActiveWarp(active);
         panel->refresh();
-        moved = true;
-        for (int i = 0; i < 20; ++i) {
-            mHost->delayMs(300);
-            if (!self || !panel)
-                return;
-            if (panel->cmdMode() == BasicWarpWidget::CmdModeNone)
-                break;
-        }
+        // The next projector is asked once the panel's batch for this one is
+        // over (at most 20 x 300 ms).
+        QPointer<BasicWarpWidget> watched(panel);
+        pollUntil(this, 300, 20, [watched] { return !watched || watched->cmdMode() == BasicWarpWidget::CmdModeNone; },
+                  [this, previews, i, panelIP, panelWarp, then, watched](bool, int) {
+                      if (!watched) {
+                          if (then)
+                              then();
+                          return;
+                      }
+                      readBasicWarps(previews, i + 1, panelIP, panelWarp, true, then);
+                  });
+        return;
     }
     // The panel goes back to the projector it showed.
     if (moved && panel && !panelIP.isEmpty()) {
         panel->slotIP_Selected(panelIP);
         panel->setActiveWarp(panelWarp);
     }
+    if (then)
+        then();
 }
 
 void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
@@ -336,24 +348,37 @@ bool GeoMultiMain::storedCustomWarp(const QString &ip) const
     return mHost && WarpViewRules::isCustomWarp(mHost->getCmdValueByObjectName(ip, kActiveWarp));
 }
 
-void GeoMultiMain::downloadWarps(bool readBack)
+void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &then)
 {
-    mSequence->downloadWarps(mEditors, readBack, [this](const QString &ip) { return storedCustomWarp(ip); });
+    // Only projectors on the custom warp are read; the others are named with
+    // the warp they use.
+    mSequence->downloadWarps(
+        mEditors, readBack,
+        [this](const QString &ip) {
+            if (storedCustomWarp(ip))
+                return QString();
+            const QString active =
+                WarpViewRules::activeWarpOfValue(mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString());
+            return active.isEmpty() || active == QLatin1String("NA")
+                       ? tr("Its active warp is not known: it is not the custom warp.")
+                       : tr("Its active warp is %1, not the custom warp.").arg(active);
+        },
+        then);
 }
 
-void GeoMultiMain::downloadWarp(QString ip)
+void GeoMultiMain::downloadWarp(QString ip, const std::function<void()> &then)
 {
-    mSequence->downloadWarp(ip);
+    mSequence->downloadWarp(ip, then);
 }
 
-void GeoMultiMain::uploadWarps()
+void GeoMultiMain::uploadWarps(const std::function<void()> &then)
 {
-    mSequence->uploadWarps(mEditors);
+    mSequence->uploadWarps(mEditors, then);
 }
 
-void GeoMultiMain::uploadWarp(QString ip)
+void GeoMultiMain::uploadWarp(QString ip, const std::function<void()> &then)
 {
-    mSequence->uploadWarp(ip);
+    mSequence->uploadWarp(ip, then);
 }
 
 void GeoMultiMain::saveWarpsToProject()

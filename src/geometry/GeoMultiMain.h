@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace Ui {
 class GeoMultiMain;
 }
@@ -51,18 +53,21 @@ public:
     void createProjectorItems(const QList<QTreeWidgetItem *> &items);
     void clearProjectors();
     // The basic warp of every connected projector whose active warp is a
-    // basic one, read through the geometry panel into its preview.
-    void initBasicWarps();
+    // basic one, read through the geometry panel into its preview, one
+    // projector after the other; returns at once, `then` runs when all are
+    // read.
+    void initBasicWarps(const std::function<void()> &then = {});
     void selectProjector(QString ip);
     void setPanelSize(int width, int height, int pitch);
     void refreshStatus(QString ip, QString item, QString value);
     void clearStatus();
 
-    // Warp reads and writes of the grid (group) or of one projector.
-    void downloadWarps(bool readBack);
-    void downloadWarp(QString ip);
-    void uploadWarps();
-    void uploadWarp(QString ip);
+    // Warp reads and writes of the grid (group) or of one projector; they
+    // return at once and `then` runs when they are over (WarpSlotSequence).
+    void downloadWarps(bool readBack, const std::function<void()> &then = {}) override;
+    void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
+    void uploadWarps(const std::function<void()> &then = {}) override;
+    void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
     // Every custom-warp editor stores its warp in the project; every editor
     // takes its stored memory and warp from it.
     void saveWarpsToProject();
@@ -95,6 +100,9 @@ private:
     void makeCell(const QString &ip, const QString &name, int column, int row);
     void addPreview(DMeshWidget *preview, int column, int row);
     void buildModel(const QString &ip, WarpModel *warpModel, bool firstOnly);
+    // One step of initBasicWarps: the preview `index` of `previews` and on.
+    void readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, int index, const QString &panelIP,
+                        const QString &panelWarp, bool moved, const std::function<void()> &then);
     bool storedCustomWarp(const QString &ip) const;
     void updateLayoutTip(bool show);
 

@@ -293,21 +293,43 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
                   QStringLiteral("auto:custom"));
 }
 
+void GeoWidget::setNeedWrite(const QString &ip, bool v)
+{
+    if (v)
+        mUnwritten.insert(ip);
+    else
+        mUnwritten.remove(ip);
+}
+
 void GeoWidget::slotCntrlPnl_Changed(QWidget *widget)
 {
     auto *box = qobject_cast<QComboBox *>(widget);
     if (!box)
         return;
-    const QString function = functionOf(box->objectName());
-    qDebug().noquote() << "[GeoWidget] slotCntrlPnl_Changed:" << box->objectName() << function;
-    int value = box->currentData().toInt();
+    qDebug().noquote() << "[GeoWidget] slotCntrlPnl_Changed:" << box->objectName() << functionOf(box->objectName());
     const QString text = CatalogueLabels::currentLabel(box);
-    if (mNeedWrite && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
+    if (needWrite(mIP) && mActiveWarp.contains(QLatin1String("Custom")) && !text.contains(QLatin1String("Custom"))) {
         if (CMsgBox::ask(this, tr("Attention"), tr("Save changes to projector before leaving ?"),
                          QDialogButtonBox::Yes | QDialogButtonBox::No, QSize())
-            == QDialogButtonBox::Yes)
-            mGeometry->uploadWarp(mIP);
+            == QDialogButtonBox::Yes) {
+            // The new active warp goes out once the custom warp is written.
+            QPointer<GeoWidget> self(this);
+            QPointer<QComboBox> chosen(box);
+            mGeometry->uploadWarp(mIP, [self, chosen] {
+                if (self && chosen)
+                    self->applyChoice(chosen);
+            });
+            return;
+        }
     }
+    applyChoice(box);
+}
+
+void GeoWidget::applyChoice(QComboBox *box)
+{
+    const QString function = functionOf(box->objectName());
+    int value = box->currentData().toInt();
+    const QString text = CatalogueLabels::currentLabel(box);
     mActiveWarp = text;
     if (text.contains(QLatin1String("Custom Warp"), Qt::CaseInsensitive)
         && (mIChip.contains(QLatin1String("472")) || mGeometry->modelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))

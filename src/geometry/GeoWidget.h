@@ -2,7 +2,10 @@
 
 #include "panelcycle/TaskPanel.h"
 
+#include <QSet>
 #include <QString>
+
+class QComboBox;
 
 namespace Ui {
 class GeoWidget;
@@ -47,14 +50,20 @@ public:
     int cmdMode() const;
     // Corrections an answer made due that the page has not sent yet.
     int pendingCorrections() const { return mPendingCorrections; }
-    bool needWrite() const { return mNeedWrite; }
+    // Some projector's custom warp has edits its memory lacks (played, not
+    // written); needWrite(ip) for one projector.
+    bool needWrite() const { return !mUnwritten.isEmpty(); }
+    bool needWrite(const QString &ip) const { return mUnwritten.contains(ip); }
+    // A custom warp editor of `ip` reports whether its memory lacks edits.
+    void setNeedWrite(const QString &ip, bool v);
     QString selectedIP() const { return mIP; }
     QString iChip() const { return mIChip; }
 
 public slots:
     void slotIP_Selected(QString ip);
     void slotCntrlPnl_Changed(QWidget *widget) override;
-    void slotSetNeedWrite(bool v) { mNeedWrite = v; }
+    // The same for the page's projector.
+    void slotSetNeedWrite(bool v) { setNeedWrite(mIP, v); }
 
 signals:
     void sigCmdResultCompleted();
@@ -77,6 +86,8 @@ private:
     void fillFixedList(const QString &ip);
     // The active-warp text the catalogue holds for ip ("NA" without a label).
     QString catalogueActiveWarp(const QString &ip);
+    // The selector's choice goes to the projector (or to the basic page).
+    void applyChoice(QComboBox *box);
     void sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot);
     PanelCommandCycle::SendResult sendLines(int mode, const QString &ip, const QStringList &lines,
                                             const QString &slot);
@@ -88,7 +99,7 @@ private:
     QString mIChip;
     QString mActiveWarp;
     bool mRefreshBasicWarp = false;
-    bool mNeedWrite = false;
+    QSet<QString> mUnwritten;
     int mLastMode = CmdModeNone;
     QString mLastBatchIP; // address of the latest batch sent or held
     // Batches whose answer was a refusal ("nack ..."), by batch id.

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // What the geometry panels need of the main window beyond the task panels'
 // PanelHost: projector facts (leading, model, chip, panel size), the
 // geometry task's view mode, the warp upload, and the rebuild requests the
@@ -29,8 +31,14 @@ public:
     virtual bool lastDiscoveredModelKnown() { return true; }
     // Custom-warp memory slot the project keeps for a projector (0: none).
     virtual int customWarpSlot(const QString &ip) { Q_UNUSED(ip); return 0; }
-    // Writes the shown view's warp of a projector to it.
-    virtual void uploadWarp(const QString &ip) { Q_UNUSED(ip); }
+    // Writes the shown view's warp of a projector to it; `then` runs once
+    // the write is over.
+    virtual void uploadWarp(const QString &ip, const std::function<void()> &then)
+    {
+        Q_UNUSED(ip);
+        if (then)
+            then();
+    }
 
     // Rebuild requests of the basic warp panel (the main window rebuilds the
     // model and hands it to the previews).

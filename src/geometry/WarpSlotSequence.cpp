@@ -14,6 +14,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 const QString kNetMode = QStringLiteral("privateNetMode");
 const QString kAddress = QStringLiteral("lineeditIpAddress");
@@ -52,6 +54,9 @@ WarpSlotSequence::WarpSlotSequence(CustomWarpViewHost *host, const Style &style,
     mProgressBar->setValue(0);
     mProgress->setBar(mProgressBar);
     connect(mProgress, &QProgressDialog::canceled, this, &WarpSlotSequence::slotCancelWarp);
+    mDeadline = new QTimer(this);
+    mDeadline->setSingleShot(true);
+    connect(mDeadline, &QTimer::timeout, this, &WarpSlotSequence::onDeadline);
     // A progress dialog shows itself after a while unless it is reset.
     mProgress->reset();
     mProgress->close();
@@ -108,10 +113,13 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
                                                           ? MyTcpSocket::commandKey(line)
                                                           : op);
 
+    step.function = function.isEmpty() ? objectName : function;
+
     QLOG_DEBUG() << logTag() + QStringLiteral(" Send TCP commands: IP = ") + ip + QStringLiteral(", cmd = ") + line;
     if (ip.isEmpty() || line.isEmpty()) {
         errorTcpCmd(CustomWarp::IpEmpty);
-        fail(kind);
+        fail(kind, ip.isEmpty() ? tr("The projector has no address.")
+                                : tr("The projector's command file has no \"%1\" command.").arg(step.function));
         return false;
     }
     const int id = mNextCommandId++;
@@ -156,13 +164,14 @@ void WarpSlotSequence::onReply(int commandId, const QString &leading, const QStr
     if (reply.unknownCommand) {
         errorTcpCmd(CustomWarp::UnknownCommand);
         if (waited)
-            fail(kind);
+            fail(kind, tr("The projector does not know the \"%1\" command.").arg(mSteps[kind].function));
         return;
     }
     if (reply.refused || (reply.names(key) && reply.value == QLatin1String("NA"))) {
         errorTcpCmd(CustomWarp::CommandError);
         if (waited)
-            fail(kind);
+            fail(kind, tr("The projector refused the \"%1\" command.").arg(mSteps[kind].function),
+                 tr("Wait until the projector shows a picture and no other transfer runs to it, then try again."));
         return;
     }
     // Only the awaited answer moves a step: the same connection, the
@@ -183,14 +192,26 @@ void WarpSlotSequence::onEnding(int commandId, int iIdx, int iTotal, int iErr, c
     errorTcpCmd(iErr == 999 ? CustomWarp::CommandTimeout : CustomWarp::Others);
     StepKind kind = Query;
     if (awaiting(commandId, &kind))
-        fail(kind);
+        fail(kind, tr("The projector did not answer the \"%1\" command.").arg(mSteps[kind].function), noAnswerAdvice());
 }
 
-void WarpSlotSequence::fail(StepKind kind)
+QString WarpSlotSequence::editorGone()
+{
+    return tr("Its editor was closed meanwhile.");
+}
+
+QString WarpSlotSequence::noAnswerAdvice()
+{
+    return tr("Check that the projector is on and reachable, then try again.");
+}
+
+void WarpSlotSequence::fail(StepKind kind, const QString &why, const QString &advice)
 {
     mSteps[kind].value = 0;
     mSteps[kind].commandId = 0;
     mSteps[kind].failed = true;
+    if (kind != Query && mRun.active && mRun.kind == kind && mSteps[kind].ip == mRun.ip)
+        endProjector(Outcome::Failed, why, advice);
 }
 
 bool WarpSlotSequence::takeTransferAddress(CustomWarpItem *editor, const QString &value)
@@ -220,7 +241,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         if (kind == Query) {
             // The answer is the view's editor's transfer address.
             if (!takeTransferAddress(mHooks.viewEditor ? mHooks.viewEditor() : nullptr, value)) {
-                fail(kind);
+                fail(kind, QString());
                 return;
             }
             step.value = 0;
@@ -229,14 +250,17 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         if (!editor) {
             step.value = finalValue(kind);
+            endProjector(Outcome::LeftOut, editorGone());
             return;
         }
         if (!takeTransferAddress(editor, value)) {
-            fail(kind);
+            fail(kind, tr("The projector gave no valid address for the transfer (%1).").arg(value),
+                 tr("Check the projector's network settings, then try again."));
             return;
         }
-        if (kind == Read && !mReadBack) {
+        if (kind == Read && !mRun.readBack) {
             step.value = finalValue(kind);
+            endProjector(Outcome::Done);
             return;
         }
         const int stored = Project::loadCustomWarpSlot(ip);
@@ -246,7 +270,7 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
             sendStep(kind, SlotSet, ip, stored);
             return;
         }
-        if (kind == Read && mStyle.queryUnstoredSlot) {
+        if (kind == Read) {
             step.value = 4;
             sendStep(kind, SlotQuery, ip);
             return;
@@ -254,14 +278,18 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         note(kind == Read ? tr("%1: no custom warp memory is stored for it in the project, nothing was read.").arg(ip)
                           : tr("%1: no custom warp memory is stored for it in the project, nothing was written.").arg(ip));
         step.value = finalValue(kind);
+        endProjector(Outcome::LeftOut, tr("No custom warp memory is chosen for it in the project."));
         return;
     }
     case 3: {
         QLOG_DEBUG() << "<SetWarpSlot>";
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
-        if (editor)
-            runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
-        step.value = finalValue(kind);
+        if (!editor) {
+            step.value = finalValue(kind);
+            endProjector(Outcome::LeftOut, editorGone());
+            return;
+        }
+        runEditor(kind, editor, CustomWarp::WarpSlot(editor->data().mWarpSlot));
         return;
     }
     case 4: {
@@ -271,15 +299,16 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
         bool ok = false;
         const int slot = value.toInt(&ok);
-        if (editor && mReadBack) {
-            if (ok && isUserSlot(slot)) {
-                editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
-                runEditor(kind, editor, CustomWarp::WarpSlot(slot));
-            } else {
-                note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
-            }
+        if (editor && mRun.readBack && ok && isUserSlot(slot)) {
+            editor->slotWarpSlotChanged(CustomWarp::WarpSlot(slot), kMemory, false, false);
+            mRun.askedSlot = slot;
+            runEditor(kind, editor, CustomWarp::WarpSlot(slot));
+            return;
         }
+        if (editor && mRun.readBack)
+            note(tr("%1: the projector uses no custom warp memory, nothing was read.").arg(ip));
         step.value = finalValue(kind);
+        endProjector(Outcome::LeftOut, editor ? tr("The projector uses no custom warp memory.") : editorGone());
         return;
     }
     default:
@@ -287,29 +316,63 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
     }
 }
 
-void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editorIn, CustomWarp::WarpSlot slot)
+void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot)
 {
-    if (!isUserSlot(slot))
+    CustomWarpLink *link = editor ? editor->link() : nullptr;
+    if (!isUserSlot(slot) || !link) {
+        mSteps[kind].value = finalValue(kind);
+        endProjector(Outcome::LeftOut, link ? tr("No custom warp memory is chosen for it.") : editorGone());
         return;
-    QPointer<CustomWarpItem> editor(editorIn);
-    QPointer<WarpSlotSequence> self(this);
-    if (!editor)
-        return;
+    }
+    // The editor's transfer ends with one of its link's sequences; it may
+    // end before the start below returns (a warp that cannot be made).
+    mRun.editor = editor;
+    mRun.editorEnd = connect(link, &CustomWarpLink::sigSequenceFinished, this, &WarpSlotSequence::onEditorEnded);
+    mDeadline->start(mTiming.editorWaitMs * mTiming.editorWaits);
     if (kind == Read)
         editor->slotDownloadWarpProject(slot);
     else
         editor->slotUploadWarpFile(slot);
-    for (int i = 0; i < mTiming.editorWaits; ++i) {
-        if (!self || !editor || !editor->link())
-            return;
-        CustomWarpLink *link = editor->link();
-        const bool busy = kind == Read ? (link->downloadState() != 0 || link->playState() != 0)
-                                       : link->uploadState() != 0;
-        if (!busy)
-            return;
-        if (mHost)
-            mHost->delayMs(mTiming.editorWaitMs);
+}
+
+void WarpSlotSequence::onEditorEnded(const QString &sequence, bool ok)
+{
+    CustomWarpLink *link = mRun.editor ? mRun.editor->link() : nullptr;
+    if (!link)
+        return;
+    // A read hands over to a grab point and back once when a file was bad:
+    // the editor is done only when none of its sequences is left.
+    const bool busy = mRun.kind == Read
+                          ? (link->downloadState() != 0 || link->playState() != 0 || link->longCmdState() != 0)
+                          : link->uploadState() != 0;
+    if (busy)
+        return;
+    const QString expected = mRun.kind == Read ? QStringLiteral("receive") : QStringLiteral("send");
+    mSteps[mRun.kind].value = finalValue(mRun.kind);
+    if (ok && sequence == expected) {
+        // The memory the projector named goes into the project with the
+        // warp read from it, so that the project shows that warp again.
+        if (mRun.kind == Read && mRun.askedSlot != 0)
+            Project::saveCustomWarpSlot(CustomWarpSlotInfo{mRun.ip, mRun.askedSlot});
+        endProjector(Outcome::Done);
     }
+    else
+        endProjector(Outcome::Failed, link->failure(), link->failureAdvice());
+}
+
+void WarpSlotSequence::onDeadline()
+{
+    if (!mRun.active || mRun.ip.isEmpty())
+        return;
+    // The projector did not finish within its time: its step waits no more.
+    Step &step = mSteps[mRun.kind];
+    const bool transferring = mRun.editor || mRun.editorEnd;
+    step.commandId = 0;
+    step.failed = true;
+    endProjector(Outcome::Failed,
+                 transferring ? tr("The projector did not finish the transfer in time.")
+                              : tr("The projector did not answer the \"%1\" command in time.").arg(step.function),
+                 noAnswerAdvice());
 }
 
 // ---------------------------------------------------------------- operations
@@ -331,12 +394,31 @@ void WarpSlotSequence::startWarpSlotQuery(const QString &ip)
     });
 }
 
-bool WarpSlotSequence::runProjector(StepKind kind, const QString &ip)
+void WarpSlotSequence::startRun(Run run)
+{
+    if (mRun.active) {
+        mPending.append(run);
+        return;
+    }
+    mRun = run;
+    mRun.active = true;
+    mCancelled = false;
+    // The single read shows no progress.
+    if (mRun.group || mRun.kind == Write)
+        showProgress();
+    proceed();
+}
+
+bool WarpSlotSequence::startProjector(const QString &ip)
 {
     if (!mHost || !mHost->hasFunction(ip, kMemory))
         return false;
+    StepKind kind = mRun.kind;
     Step &step = mSteps[kind];
     step.failed = false;
+    mRun.ip = ip;
+    mRun.askedSlot = 0;
+    mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
     if (mHost->hasFunction(ip, kNetMode)) {
         step.value = 1;
         sendStep(kind, NetMode, ip, 1);
@@ -344,110 +426,162 @@ bool WarpSlotSequence::runProjector(StepKind kind, const QString &ip)
         step.value = 2;
         sendStep(kind, AddressQuery, ip);
     }
-    QPointer<WarpSlotSequence> self(this);
-    for (int i = 0; i < mTiming.loopWaits && inProgress(kind); ++i) {
-        mHost->delayMs(mTiming.loopWaitMs);
-        if (!self)
-            return true;
-    }
-    // A projector that did not finish is named, so that the user knows
-    // which one to look at.
-    if (step.failed || inProgress(kind)) {
-        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
-                          : tr("%1: the custom warp was not written.").arg(ip));
-    }
-    step.commandId = 0;
     return true;
 }
 
-void WarpSlotSequence::runGroup(StepKind kind, const QList<QPointer<CustomWarpItem>> &editors,
-                                const std::function<bool(const QString &ip)> &takesPart)
+void WarpSlotSequence::proceed()
 {
-    QPointer<WarpSlotSequence> self(this);
-    // A projector is read or written once, however many editors show it.
-    QStringList visited;
-    for (int i = 0; i < editors.size(); ++i) {
+    const StepKind kind = mRun.kind;
+    if (!mRun.group) {
+        if (mRun.next > 0) {
+            endRun();
+            return;
+        }
+        mRun.next = 1;
+        const QString ip = mRun.single;
+        if (startProjector(ip))
+            return;
+        note(kind == Read ? tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip)
+                          : tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
+        endRun();
+        return;
+    }
+    while (mRun.next < mRun.editors.size()) {
+        const int i = mRun.next;
         if (mCancelled) {
             int left = 0;
-            for (int j = i; j < editors.size(); ++j)
-                left += editors.at(j) ? 1 : 0;
+            for (int j = i; j < mRun.editors.size(); ++j)
+                left += mRun.editors.at(j) ? 1 : 0;
             if (left == 1)
                 note(kind == Read ? tr("Stopped: the custom warp of 1 projector was not read.")
                                   : tr("Stopped: the custom warp of 1 projector was not written."));
             else if (left > 1)
                 note(kind == Read ? tr("Stopped: the custom warp of %1 projectors was not read.").arg(left)
                                   : tr("Stopped: the custom warp of %1 projectors was not written.").arg(left));
-            return;
+            for (int j = i; j < mRun.editors.size(); ++j) {
+                const CustomWarpItem *e = mRun.editors.at(j);
+                if (e && !mRun.visited.contains(e->data().mProjIP)) {
+                    mRun.visited << e->data().mProjIP;
+                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString(), QString()});
+                }
+            }
+            break;
         }
-        // An editor removed by a rebuild of the grid while the loop waited
-        // is passed over.
-        CustomWarpItem *editor = editors.at(i);
+        ++mRun.next;
+        // An editor removed by a rebuild of the grid meanwhile is passed over.
+        CustomWarpItem *editor = mRun.editors.at(i);
         if (!editor)
             continue;
         const QString ip = editor->data().mProjIP;
-        if (visited.contains(ip) || (takesPart && !takesPart(ip)))
+        // A projector is read or written once, however many editors show it.
+        if (mRun.visited.contains(ip))
             continue;
-        visited << ip;
-        runProjector(kind, ip);
-        if (!self)
+        mRun.visited << ip;
+        const QString why = mRun.whyLeftOut ? mRun.whyLeftOut(ip) : QString();
+        if (!why.isEmpty()) {
+            mRun.outcomes.append({ip, Outcome::LeftOut, why, QString()});
+            continue;
+        }
+        if (startProjector(ip))
             return;
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
     }
+    endRun();
+}
+
+void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why, const QString &advice)
+{
+    if (!mRun.active || mRun.ip.isEmpty())
+        return;
+    const StepKind kind = mRun.kind;
+    const QString ip = mRun.ip;
+    mDeadline->stop();
+    disconnect(mRun.editorEnd);
+    mRun.editorEnd = QMetaObject::Connection();
+    mRun.editor = nullptr;
+    mRun.ip.clear();
+    mSteps[kind].commandId = 0;
+    // A projector that did not finish is named, so that the user knows
+    // which one to look at.
+    if (result == Outcome::Failed)
+        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
+                          : tr("%1: the custom warp was not written.").arg(ip));
+    mRun.outcomes.append({ip, result, why, advice});
+    proceed();
+}
+
+void WarpSlotSequence::endRun()
+{
+    const StepKind kind = mRun.kind;
+    const bool group = mRun.group;
+    const std::function<void()> then = mRun.then;
+    mDeadline->stop();
+    mSteps[kind].value = 0;
+    mRun.active = false;
+    mRun.editors.clear();
+    closeProgress();
+    QPointer<WarpSlotSequence> self(this);
+    emit transferEnded(kind, group);
+    if (then)
+        then();
+    if (self && !mRun.active && !mPending.isEmpty())
+        startRun(mPending.takeFirst());
+    if (self && !running()) {
+        const QList<std::function<void()>> waiting = std::exchange(mWhenIdle, {});
+        for (const std::function<void()> &f : waiting)
+            f();
+    }
+}
+
+void WarpSlotSequence::whenIdle(const std::function<void()> &f)
+{
+    if (running())
+        mWhenIdle.append(f);
+    else
+        f();
+}
+
+WarpSlotSequence::Run WarpSlotSequence::makeRun(StepKind kind, bool readBack, const std::function<void()> &then)
+{
+    Run run;
+    run.kind = kind;
+    run.readBack = readBack;
+    run.then = then;
+    return run;
 }
 
 void WarpSlotSequence::downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
-                                     const std::function<bool(const QString &ip)> &takesPart)
+                                     const std::function<QString(const QString &ip)> &whyLeftOut,
+                                     const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mReadBack = readBack;
-    mCancelled = false;
-    showProgress();
-    runGroup(Read, editors, takesPart);
-    if (!self)
-        return;
-    mSteps[Read].value = 0;
-    closeProgress();
+    Run run = makeRun(Read, readBack, then);
+    run.group = true;
+    run.editors = editors;
+    run.whyLeftOut = whyLeftOut;
+    startRun(run);
 }
 
-void WarpSlotSequence::downloadWarp(const QString &ip)
+void WarpSlotSequence::downloadWarp(const QString &ip, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mReadBack = true;
-    mCancelled = false;
-    if (!runProjector(Read, ip)) {
-        note(tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip));
-        return;
-    }
-    if (self)
-        mSteps[Read].value = 0;
+    Run run = makeRun(Read, true, then);
+    run.single = ip;
+    startRun(run);
 }
 
-void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors)
+void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editors, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mCancelled = false;
-    showProgress();
-    runGroup(Write, editors, {});
-    if (!self)
-        return;
-    mSteps[Write].value = 0;
-    closeProgress();
+    Run run = makeRun(Write, false, then);
+    run.group = true;
+    run.editors = editors;
+    startRun(run);
 }
 
-void WarpSlotSequence::uploadWarp(const QString &ip)
+void WarpSlotSequence::uploadWarp(const QString &ip, const std::function<void()> &then)
 {
-    QPointer<WarpSlotSequence> self(this);
-    mCancelled = false;
-    showProgress();
-    if (!mHost || !mHost->hasFunction(ip, kMemory)) {
-        note(tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
-        closeProgress();
-        return;
-    }
-    runProjector(Write, ip);
-    if (!self)
-        return;
-    mSteps[Write].value = 0;
-    closeProgress();
+    Run run = makeRun(Write, false, then);
+    run.single = ip;
+    startRun(run);
 }
 
 // ---------------------------------------------------------------- reports

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -22,11 +24,16 @@ class CustomWarpViewHost;
 // Per projector: the network service mode is switched on (when its model has
 // one), the address of its file service is asked (the transfer address of
 // that projector's editor), the warp memory stored in the project is set, and
-// the editor then reads or writes that memory by itself. A group loop changes
+// the editor then reads or writes that memory by itself. A read of a
+// projector whose memory the project does not store asks the projector which
+// memory it uses, reads that one and stores it in the project with the warp. A group loop changes
 // only the editor of the projector that answered: the editor the user has
 // selected keeps its own memory and its own transfer address. Three
 // independent steps run it: the query step (mode and address only), the read
-// step and the write step.
+// step and the write step. Nothing waits in place: each reply, transfer end
+// or time limit moves the sequence on, one projector after the other, so
+// that the commands go out in the same order as one waiting loop would send
+// them.
 // Each step sends one command and waits for its answer: only a reply on that
 // command's connection, from the address the step waits on and naming the
 // command's key moves it on. A refusal ("nack", "NA", "Unknown Command"), an
@@ -46,16 +53,13 @@ public:
         // Commands go out with the projector's own prefix ("*", "&ADDRESS.")
         // instead of "op ".
         bool prefixedCommands = false;
-        // A read without a memory stored in the project asks the projector
-        // which memory it uses and reads that one (else it reads nothing).
-        bool queryUnstoredSlot = false;
     };
-    // The waits, changeable so that tests of silent projectors stay short.
+    // The time limits, changeable so that tests of silent projectors stay short.
     struct Timing
     {
-        int loopWaitMs = 500;   // a group loop checks its step this often ...
-        int loopWaits = 25;     // ... at most this many times per projector
-        int editorWaitMs = 500; // the wait for an editor's own read or write
+        int loopWaitMs = 500;   // a projector's commands may take loopWaits x loopWaitMs
+        int loopWaits = 25;
+        int editorWaitMs = 500; // an editor's own read or write may take editorWaits x editorWaitMs
         int editorWaits = 20;
         int watchdogMs = 8000;  // a command's connection waits this long for its reply
     };
@@ -71,6 +75,18 @@ public:
     };
     enum StepKind { Query = 0, Read = 1, Write = 2 };
 
+    // What a read or a write did with one projector.
+    struct Outcome
+    {
+        enum Result { Done, LeftOut, Failed, Stopped };
+        QString ip;
+        Result result = Done;
+        // Why it was left out or what failed (may be empty), and what the
+        // user can do about a failure.
+        QString why;
+        QString advice;
+    };
+
     WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent);
     ~WarpSlotSequence() override;
 
@@ -84,15 +100,37 @@ public:
 
     // Mode and transfer address of one projector for the view's editor;
     // returns at once (the address query goes out 300 ms later without a
-    // network mode).
+    // network mode); queryStep() is 0 again once it is over.
     void startWarpSlotQuery(const QString &ip);
-    // Group read over the editors (first to last) that `takesPart` accepts;
-    // with readBack false it ends with the transfer addresses.
+
+    // The reads and writes return at once and go on from the projectors'
+    // replies; `then` runs when they are over (after transferEnded), and
+    // report() then tells what became of each projector. One asked for while
+    // another runs starts after it.
+    //
+    // Group read over the editors (first to last) that `whyLeftOut` lets
+    // take part (it returns why a projector is left out, or nothing); with
+    // readBack false it ends with the transfer addresses.
     void downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
-                       const std::function<bool(const QString &ip)> &takesPart = {});
-    void downloadWarp(const QString &ip);
-    void uploadWarps(const QList<QPointer<CustomWarpItem>> &editors);
-    void uploadWarp(const QString &ip);
+                       const std::function<QString(const QString &ip)> &whyLeftOut = {},
+                       const std::function<void()> &then = {});
+    void downloadWarp(const QString &ip, const std::function<void()> &then = {});
+    void uploadWarps(const QList<QPointer<CustomWarpItem>> &editors, const std::function<void()> &then = {});
+    void uploadWarp(const QString &ip, const std::function<void()> &then = {});
+    // A read or a write is under way (or waits to start).
+    bool running() const { return mRun.active || !mPending.isEmpty(); }
+    // Runs `f` now when no read or write is under way, otherwise once the
+    // last one (and its `then`) is over.
+    void whenIdle(const std::function<void()> &f);
+    // Each projector of the last read or write, in the order visited.
+    QList<Outcome> report() const { return mRun.outcomes; }
+    // The last read only asked for the transfer addresses (no warp was read).
+    bool lastReadAddressesOnly() const { return mRun.kind == Read && !mRun.readBack; }
+
+signals:
+    // A read (kind Read) or a write (kind Write) of a group or of one
+    // projector is over.
+    void transferEnded(int kind, bool group);
 
 public slots:
     void slotCancelWarp();
@@ -105,9 +143,29 @@ private:
         QString ip;
         int commandId = 0; // the command whose answer the step waits for
         QString key;       // that command's key
+        QString function;  // and its function, as the user reads it
         bool failed = false;
     };
     enum Command { NetMode, AddressQuery, SlotSet, SlotQuery };
+    // The read or write under way: a group walk or one projector.
+    struct Run
+    {
+        bool active = false;
+        StepKind kind = Read;
+        bool group = false;
+        bool readBack = false;
+        QList<QPointer<CustomWarpItem>> editors; // the group's walk
+        QString single;                          // the one projector
+        int next = 0;
+        QStringList visited;
+        std::function<QString(const QString &ip)> whyLeftOut;
+        std::function<void()> then;
+        QString ip; // the projector in progress
+        QPointer<CustomWarpItem> editor; // its editor, once it reads or writes
+        int askedSlot = 0;               // the memory it named when asked (none stored)
+        QMetaObject::Connection editorEnd;
+        QList<Outcome> outcomes;
+    };
 
     QString logTag() const;
     QString tr2(const char *text) const;
@@ -115,25 +173,36 @@ private:
     bool inProgress(StepKind kind) const;
     // Sends a command of the sequence for a step on a connection of its
     // own; the step then waits for its answer. An empty address or command
-    // line ("IP Empty") ends the step.
+    // line ("IP Empty") fails the step.
     bool sendStep(StepKind kind, Command command, const QString &ip, int value = 0);
     void onReply(int commandId, const QString &leading, const QString &key, const QString &sIP,
                  const QString &sResult);
     void onEnding(int commandId, int iIdx, int iTotal, int iErr, const QString &sMsg);
     // The step that waits for the answer to a command.
     bool awaiting(int commandId, StepKind *kind) const;
-    void fail(StepKind kind);
+    // The step ends for its projector as a failure; `why` says what failed.
+    void fail(StepKind kind, const QString &why, const QString &advice = QString());
     void advance(StepKind kind, const QString &ip, const QString &value);
     // Takes the address answer for the editor; false when the answer is no
     // address.
     bool takeTransferAddress(CustomWarpItem *editor, const QString &value);
-    // The editor's own read or write of the slot, waited for.
+
+    static Run makeRun(StepKind kind, bool readBack, const std::function<void()> &then);
+    // The read or write: queued while another runs, then started.
+    void startRun(Run run);
+    // Goes on with the next projector of the run, or ends it.
+    void proceed();
+    // One projector: its first command; false when it is left out.
+    bool startProjector(const QString &ip);
+    // The editor's own read or write of the slot; the projector ends with it.
     void runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot);
-    // One projector: starts its step and waits for it; false when the
-    // projector has no warp memory (it is left out).
-    bool runProjector(StepKind kind, const QString &ip);
-    void runGroup(StepKind kind, const QList<QPointer<CustomWarpItem>> &editors,
-                  const std::function<bool(const QString &ip)> &takesPart);
+    void onEditorEnded(const QString &sequence, bool ok);
+    void onDeadline();
+    static QString noAnswerAdvice();
+    static QString editorGone();
+    // The projector in progress is over; the run goes on.
+    void endProjector(Outcome::Result result, const QString &why = QString(), const QString &advice = QString());
+    void endRun();
     void note(const QString &text);
     void showProgress();
     void closeProgress();
@@ -144,9 +213,12 @@ private:
     Timing mTiming;
     WarpCommandSender mSender{299};
     Step mSteps[3];
-    bool mReadBack = false;
     bool mCancelled = false;
     int mNextCommandId = 1;
+    Run mRun;
+    QList<Run> mPending;
+    QList<std::function<void()>> mWhenIdle;
+    QTimer *mDeadline = nullptr;
     QPointer<QProgressDialog> mProgress;
     QPointer<QProgressBar> mProgressBar;
 };

@@ -57,7 +57,6 @@ QString MainWindowCustomWarpHost::getModelNameByIP(const QString &ip)
 }
 void MainWindowCustomWarpHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QWidget *MainWindowCustomWarpHost::dialogParent() { return mWindow; }
-void MainWindowCustomWarpHost::delayMs(int ms) { mWindow->delayMs(ms); }
 
 bool MainWindowCustomWarpHost::hasFunction(const QString &ip, const QString &objectName)
 {

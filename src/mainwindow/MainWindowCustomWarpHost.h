@@ -32,7 +32,6 @@ public:
     QString getModelNameByIP(const QString &ip) override;
     void displayStatusMessage(const QString &text) override;
     QWidget *dialogParent() override;
-    void delayMs(int ms) override;
 
     bool hasFunction(const QString &ip, const QString &objectName) override;
     QString catalogueValue(const QString &ip, const QString &function) override;

@@ -21,7 +21,7 @@ public:
     bool hasConnectedProjector() override;
     bool geoMultiView() override;
     int customWarpSlot(const QString &ip) override;
-    void uploadWarp(const QString &ip) override;
+    void uploadWarp(const QString &ip, const std::function<void()> &then) override;
     void buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue) override;
     void buildCorner(const QString &ip) override;
     void buildRotation(const QString &ip) override;

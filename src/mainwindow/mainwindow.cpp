@@ -184,6 +184,7 @@ MainWindow::MainWindow(QWidget *parent)
     slotChangeFont();
     restoreDockState();
     showNormal();
+    settleLayoutsBeforeFirstFrame();
     ui->comboboxIP->hide();
     ui->groupBox_ErrorCode->hide();
     ui->widgetCMD->hide();
@@ -191,6 +192,18 @@ MainWindow::MainWindow(QWidget *parent)
     // The start-up sweep waits for discovery replies and the forced check.
     // Bound to the window, so that a window closed early never runs it.
     QTimer::singleShot(slConnectedIP.size() * 300 + 5000, this, [this] { startupStatusSweep(); });
+}
+
+void MainWindow::settleLayoutsBeforeFirstFrame()
+{
+    // Showing polished every widget (the style sheet's fonts and margins):
+    // their layouts take that in before the first frame, so that it is drawn
+    // once as it stays, not redrawn over most of the window right after
+    // (while the display server may still be busy taking the first one in,
+    // which holds the event loop). Each pass may post a request to the
+    // layout above (a section to its scroll area, a panel to its dock).
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 MainWindow::~MainWindow()

@@ -52,6 +52,8 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class TaskSwitcher;
+class JobQueue;
+class CustomWarpView;
 namespace tt {
 class TabToolbar;
 }
@@ -238,6 +240,7 @@ public:
     void setupDocks();
     void setupStatusBar();
     void restoreDockState();
+    void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
     void saveDockState();
     void updateWindowTitle();
@@ -895,8 +898,21 @@ private:
     // "Yes" to writing the geometry task's changes before leaving it: the
     // warps of the view mode in use are written, on screen or not yet.
     void uploadWarpsBeforeLeaving();
-    // A layout build or a warp transfer is running (their waits turn the event loop).
-    bool mGeometryBusy = false;
+    // The write of one projector's warp by the shown view; `then` runs once it is over.
+    void writeWarp(const QString &ip, const std::function<void()> &then);
+    // A read or write of the geometry view shown when its turn comes, as a
+    // job of geometryJobs(); `transfer` calls its second argument once over.
+    void runWarpTransfer(const std::function<void(CustomWarpView *, const std::function<void()> &)> &transfer,
+                         const std::function<void()> &then = {});
+    // Layout builds and warp transfers of the geometry task, one after the
+    // other (each goes on from the projectors' answers).
+    JobQueue *geometryJobs();
+    // The multi view's layout build: the active warp of each projector of
+    // the group from `index` on, then the grid.
+    void readGeometryActiveWarps(const QStringList &ips, int index, int waited, bool doDownload,
+                                 const std::function<void()> &done);
+    void fillGeometryLayout(int waited, bool doDownload, const std::function<void()> &done);
+    JobQueue *mGeometryJobs = nullptr;
 
     // ---- mainwindow_update.cpp: online update of the program and the plug-in files ----
 public:

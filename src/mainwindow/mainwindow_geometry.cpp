@@ -9,7 +9,10 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
+#include "geometry/WarpSlotSequence.h"
 #include "geometry/WarpViewRules.h"
+#include "common/JobQueue.h"
+#include "common/PollUntil.h"
 #include "mainwindow/BuiltPart.h"
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "project/Project.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QEventLoop>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -60,7 +64,10 @@ QSize MainWindowGeometryHost::effectiveResolution(const QString &ip)
 bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
 int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
-void MainWindowGeometryHost::uploadWarp(const QString &ip) { mWindow->slotUploadWarp(ip); }
+void MainWindowGeometryHost::uploadWarp(const QString &ip, const std::function<void()> &then)
+{
+    mWindow->writeWarp(ip, then);
+}
 void MainWindowGeometryHost::buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue)
 {
     mWindow->slotBuildKeystone(ip, keyStoneScale, opticalAxisValue);
@@ -202,32 +209,50 @@ void MainWindow::slotSetWarpPanel(QString ip)
 
 // ---------------------------------------------------------------- multi view layout
 
+JobQueue *MainWindow::geometryJobs()
+{
+    if (!mGeometryJobs)
+        mGeometryJobs = new JobQueue(this);
+    return mGeometryJobs;
+}
+
 void MainWindow::slotBuildGeometryLayout(bool doDownload)
 {
     if (mCustomWarpViewMode == 0)
         return;
-    // The waits below turn the event loop; a second build (or a transfer)
-    // started inside one would pull the view from under it.
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] slotBuildGeometryLayout refused: a layout build or warp transfer is running";
-        return;
-    }
-    mGeometryBusy = true;
+    // The build goes on from the projectors' answers; one asked for
+    // meanwhile (or during a warp transfer) follows it.
     QPointer<MainWindow> self(this);
-    int delay = 0;
-    for (const QString &ip : getCurrentGroupIPs()) {
+    geometryJobs()->run(QStringLiteral("layout %1").arg(doDownload), [self, doDownload](const JobQueue::Done &done) {
+        if (!self || self->mCustomWarpViewMode == 0) {
+            done();
+            return;
+        }
+        self->readGeometryActiveWarps(self->getCurrentGroupIPs(), 0, 0, doDownload, done);
+    });
+}
+
+void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, int waited, bool doDownload,
+                                         const std::function<void()> &done)
+{
+    for (int i = index; i < ips.size(); ++i) {
+        const QString ip = ips.at(i);
         if (!slConnectedIP.contains(ip))
             continue;
         geoWidget()->refreshActiveWarp(ip);
-        for (int i = 0; i < 20; ++i) {
-            delayMs(300);
-            if (!self)
-                return;
-            delay += 300;
-            if (geoWidget()->cmdMode() == GeoWidget::CmdModeNone)
-                break;
-        }
+        // The next projector is asked once the page's request is over (at
+        // most 20 x 300 ms).
+        pollUntil(this, 300, 20, [this] { return geoWidget()->cmdMode() == GeoWidget::CmdModeNone; },
+                  [this, ips, i, waited, doDownload, done](bool, int checks) {
+                      readGeometryActiveWarps(ips, i + 1, waited + 300 * checks, doDownload, done);
+                  });
+        return;
     }
+    fillGeometryLayout(waited, doDownload, done);
+}
+
+void MainWindow::fillGeometryLayout(int waited, bool doDownload, const std::function<void()> &done)
+{
     geoMultiMain()->clearProjectors();
     if (_currGroup == QLatin1String("Found")) {
         QList<QTreeWidgetItem *> children;
@@ -243,12 +268,16 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
     } else {
         geoMultiMain()->loadLayout();
     }
-    geoMultiMain()->downloadWarps(doDownload);
-    geoMultiMain()->loadingFromProject = true;
-    geoMultiMain()->loadSlotsFromProject();
-    geoMultiMain()->loadingFromProject = false;
-    mGeometryBusy = false;
-    QTimer::singleShot(delay, this, [this] { buildGeometryLayoutDeferred(); });
+    QPointer<MainWindow> self(this);
+    geoMultiMain()->downloadWarps(doDownload, [self, waited, done] {
+        if (!self)
+            return;
+        self->geoMultiMain()->loadingFromProject = true;
+        self->geoMultiMain()->loadSlotsFromProject();
+        self->geoMultiMain()->loadingFromProject = false;
+        done();
+        QTimer::singleShot(waited, self, [self] { self->buildGeometryLayoutDeferred(); });
+    });
 }
 
 void MainWindow::buildGeometryLayoutDeferred()
@@ -311,22 +340,28 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
         return;
     if (activeWarp.contains(QLatin1String("Custom"))) {
         ui->stackedWidget->setCurrentWidget(customWarpSingleMain());
-        customWarpSingleMain()->setProjectorIP(ip);
-        customWarpSingleMain()->startWarpSlotQuery();
-        // The projector's transfer address is known once the query step is
-        // back at 0 (at most 20 x 300 ms).
+        // A read or write of the view under way keeps its editors and their
+        // warps: the editor is bound, asked for and reloaded once it is over
+        // (the answer comes, for one, while a memory pick writes the group).
+        QPointer<CustomWarpSingleMain> view(customWarpSingleMain());
         QPointer<MainWindow> self(this);
-        for (int i = 0; i < 20; ++i) {
-            delayMs(300);
-            if (!self)
+        view->sequence()->whenIdle([self, view, ip] {
+            if (!self || !view)
                 return;
-            if (customWarpSingleMain()->queryStep() == 0)
-                break;
-        }
-        customWarpSingleMain()->slotOpenProject_clicked();
-        customWarpSingleMain()->loadingFromProject = true;
-        customWarpSingleMain()->loadSlotFromProject();
-        customWarpSingleMain()->loadingFromProject = false;
+            view->setProjectorIP(ip);
+            view->startWarpSlotQuery();
+            // The projector's transfer address is known once the query step
+            // is back at 0 (at most 20 x 300 ms); then the stored warp is loaded.
+            pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
+                if (!view)
+                    return;
+                view->slotOpenProject_clicked();
+                view->loadingFromProject = true;
+                view->loadSlotFromProject();
+                view->loadingFromProject = false;
+            });
+        });
+        return;
     }
     if (activeWarp == QLatin1String("Offline") && !(mBasicWarpSingleMain && mBasicWarpSingleMain->isVisible())
         && !(mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible()))
@@ -335,84 +370,106 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
 
 // ---------------------------------------------------------------- warp transfers
 
-namespace {
-// Marks a transfer as running for its whole scope.
-struct BusyScope
+// Each transfer runs as a job of its own (geometryJobs), on the view shown
+// when its turn comes; with no geometry view shown there is nothing to do.
+void MainWindow::runWarpTransfer(const std::function<void(CustomWarpView *, const std::function<void()> &)> &transfer,
+                                 const std::function<void()> &then)
 {
-    explicit BusyScope(bool &flag) : mFlag(flag) { mFlag = true; }
-    ~BusyScope() { mFlag = false; }
-    bool &mFlag;
-};
-} // namespace
+    QPointer<MainWindow> self(this);
+    geometryJobs()->run(QString(), [self, transfer, then](const JobQueue::Done &done) {
+        const auto end = [done, then] {
+            done();
+            if (then)
+                then();
+        };
+        CustomWarpView *view = nullptr;
+        if (self && self->mGeoMultiMain && self->mGeoMultiMain->isVisible())
+            view = self->mGeoMultiMain;
+        else if (self && self->mCustomWarpSingleMain && self->mCustomWarpSingleMain->isVisible())
+            view = self->mCustomWarpSingleMain;
+        if (view)
+            transfer(view, end);
+        else
+            end();
+    });
+}
 
 void MainWindow::slotDownloadWarps()
 {
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] slotDownloadWarps refused: a layout build or warp transfer is running";
-        return;
-    }
-    BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain && mGeoMultiMain->isVisible()) {
-        mGeoMultiMain->downloadWarps(true);
-        mGeoMultiMain->initBasicWarps();
-    }
-    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->downloadWarps(true);
+    runWarpTransfer([](CustomWarpView *view, const std::function<void()> &end) {
+        // The multi view reads its basic-warp previews after the custom warps.
+        QPointer<GeoMultiMain> multi(qobject_cast<GeoMultiMain *>(view));
+        if (!multi) {
+            view->downloadWarps(true, end);
+            return;
+        }
+        multi->downloadWarps(true, [multi, end] {
+            if (multi)
+                multi->initBasicWarps(end);
+            else
+                end();
+        });
+    });
 }
 
 void MainWindow::slotUploadWarps()
 {
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] slotUploadWarps refused: a layout build or warp transfer is running";
-        return;
-    }
-    BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        mGeoMultiMain->uploadWarps();
-    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->uploadWarps();
+    runWarpTransfer([](CustomWarpView *view, const std::function<void()> &end) { view->uploadWarps(end); });
 }
 
 void MainWindow::uploadWarpsBeforeLeaving()
 {
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] uploadWarpsBeforeLeaving refused: a layout build or warp transfer is running";
-        return;
-    }
-    BusyScope busy(mGeometryBusy);
-    // The single view comes up only once the projector's active warp has
-    // been read back after entering the task, so it may not be shown yet:
-    // its editors hold the changes all the same.
-    if (mCustomWarpViewMode != 0)
-        geoMultiMain()->uploadWarps();
-    else
-        customWarpSingleMain()->uploadWarps();
+    // Waits in place for the write: every caller (leaving the task, closing
+    // the window, another warp memory picked in the panel) goes on only once
+    // the warps are written, so that nothing it does next reaches a
+    // projector in the middle of a write; each of them would otherwise have
+    // to be cut in two. The loop ends with the write or with the window.
+    // Nothing it or its callers touch goes away meanwhile: the geometry
+    // views, the panel and the task switcher are made once and live as long
+    // as the window, and the write holds the window and the editors through
+    // QPointer. A group write shows its window-modal progress, so the user
+    // cannot start another leave while this one waits.
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    auto over = std::make_shared<bool>(false);
+    QPointer<MainWindow> self(this);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    geometryJobs()->run(QString(), [self, over, waiting](const JobQueue::Done &done) {
+        const auto end = [over, waiting, done] {
+            *over = true;
+            if (waiting)
+                waiting->quit();
+            done();
+        };
+        if (!self) {
+            end();
+            return;
+        }
+        // The single view comes up only once the projector's active warp
+        // has been read back after entering the task, so it may not be
+        // shown yet: its editors hold the changes all the same.
+        if (self->mCustomWarpViewMode != 0)
+            self->geoMultiMain()->uploadWarps(end);
+        else
+            self->customWarpSingleMain()->uploadWarps(end);
+    });
+    if (!*over)
+        loop.exec();
 }
 
 void MainWindow::slotDownloadWarp(QString ip)
 {
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] slotDownloadWarp refused: a layout build or warp transfer is running";
-        return;
-    }
-    BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        mGeoMultiMain->downloadWarp(ip);
-    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->downloadWarp(ip);
+    runWarpTransfer([ip](CustomWarpView *view, const std::function<void()> &end) { view->downloadWarp(ip, end); });
 }
 
 void MainWindow::slotUploadWarp(QString ip)
 {
-    if (mGeometryBusy) {
-        qDebug() << "[MainWindow] slotUploadWarp refused: a layout build or warp transfer is running";
-        return;
-    }
-    BusyScope busy(mGeometryBusy);
-    if (mGeoMultiMain && mGeoMultiMain->isVisible())
-        mGeoMultiMain->uploadWarp(ip);
-    if (mCustomWarpSingleMain && mCustomWarpSingleMain->isVisible())
-        mCustomWarpSingleMain->uploadWarp(ip);
+    writeWarp(ip, {});
+}
+
+void MainWindow::writeWarp(const QString &ip, const std::function<void()> &then)
+{
+    runWarpTransfer([ip](CustomWarpView *view, const std::function<void()> &end) { view->uploadWarp(ip, end); }, then);
 }
 
 void MainWindow::slotRestoreWarp(QString ip)

@@ -804,6 +804,20 @@ bool ProjectorTreeWidget::isInSavedGroup(const QString &ip) const
     return false;
 }
 
+// The group discovery fills opens or closes at once. The tree slides only
+// for the user's own clicks: a slide draws the whole tree twice into
+// pictures and asks the window system where the pointer is each time, a
+// wait for the display server in the middle of handling replies (long when
+// the server is still busy with the window's first frame).
+void ProjectorTreeWidget::setExpandedAtOnce(QTreeWidgetItem *group, bool expanded)
+{
+    QTreeWidget *tree = ui->treeWidget;
+    const bool animated = tree->isAnimated();
+    tree->setAnimated(false);
+    group->setExpanded(expanded);
+    tree->setAnimated(animated);
+}
+
 void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
 {
     QTreeWidgetItem *found = nullptr;
@@ -841,7 +855,7 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
             if (mEditItem && mEditItem->parent() == found)
                 mEditItem = nullptr;
             qDeleteAll(found->takeChildren());
-            found->setExpanded(false);
+            setExpandedAtOnce(found, false);
             keep = 0;
         }
     }
@@ -860,7 +874,7 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
     }
     found->addChildren(added);
     if (!wanted.isEmpty())
-        found->setExpanded(true);
+        setExpandedAtOnce(found, true);
     if (keep == 0) {
         setupColumns();
         return;

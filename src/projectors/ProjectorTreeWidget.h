@@ -188,6 +188,7 @@ private:
     void renameEntryGroup(const QString &oldName, const QString &newName);
     void removeEntry(const QString &ip, const QString &name);
     bool isInSavedGroup(const QString &ip) const;
+    void setExpandedAtOnce(QTreeWidgetItem *group, bool expanded);
 
     Ui::ProjectorTreeWidget *ui;
     ProjectorTreeHost *mHost;

@@ -11,9 +11,27 @@
 // QMainWindow program started side by side, each from its start until its
 // first frame is painted, libraries, platform plugin and fonts included) and
 // inside this process (from `new MainWindow` to its first paint event).
-#include "SimProcess.h"
+//
+// It runs on a virtual X display of its own (Xvfb), so that windows are
+// really drawn and shown, as a user sees them; "--offscreen" keeps the
+// platform the environment names (offscreen in the test suite). The stalls
+// after the first frame are measured from the end of that frame on: the
+// worst in the first 200 ms and after them, each with the time it happened,
+// and on X also the latency of input (a message sent to the window through
+// the X server every 5 ms, see InputPing.h). Their reference is a bare
+// QMainWindow in its first second after its own first frame, in the same run.
+// "--stalls" measures the stalls only; "--trace" also lists every stall of
+// 20 ms or more in the first seconds after the first frame, each with the
+// event dispatches that ran in it (what received which event, for how long).
+// "--server-reference" first measures how long the display server takes in
+// a first frame of the main window's size (a bare window repainted right
+// after it waits that long); it warms the server up, so it is left out
+// unless asked for.
+#include "InputPing.h"
 #include "ProgramFolders.h"
 #include "ShippedCatalogues.h"
+#include "SimProcess.h"
+#include "VirtualDisplay.h"
 
 #include "app/startup.h"
 #include "layout/LayoutEditor.h"
@@ -31,15 +49,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QMetaEnum>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,26 +72,31 @@ namespace {
 constexpr int kProjectors = 99;
 
 // A 5 ms timer; its worst lateness is the longest time the event loop was
-// busy with something else. Every lateness is kept, so that a high
-// percentile tells a lone spike (the machine was busy elsewhere) from
-// stalls that come again and again.
+// busy with something else. Every lateness is kept with the time its tick
+// came, so that a high percentile tells a lone spike (the machine was busy
+// elsewhere) from stalls that come again and again, and a stall can be
+// placed in time (CLOCK_MONOTONIC, as a profiler's clock).
 class StallMeter : public QObject
 {
 public:
+    struct Tick
+    {
+        qint64 endNs;  // when the late tick came: the stall ended then
+        double lateMs; // the stall: how much later than 5 ms after the one before
+    };
+
     StallMeter()
     {
         mTimer.setTimerType(Qt::PreciseTimer);
         mTimer.setInterval(5);
         connect(&mTimer, &QTimer::timeout, this, [this] {
-            const qint64 now = mClock.nsecsElapsed();
+            const qint64 now = monotonicNs();
             const double late = (now - mLast) / 1e6 - 5.0;
             mLast = now;
-            mLate.push_back(late);
+            mTicks.push_back({now, late});
             if (late > mWorst) {
                 mWorst = late;
-                timespec ts;
-                clock_gettime(CLOCK_MONOTONIC, &ts);
-                mWorstEndS = ts.tv_sec + ts.tv_nsec / 1e9;
+                mWorstEndNs = now;
             }
             if (onTick)
                 onTick();
@@ -76,32 +105,85 @@ public:
     void start()
     {
         mWorst = 0;
-        mLate.clear();
-        mClock.start();
-        mLast = mClock.nsecsElapsed();
+        mWorstEndNs = 0;
+        mTicks.clear();
+        mLast = monotonicNs();
         mTimer.start();
     }
     double worst() const { return mWorst; }
     // The lateness that `fraction` of the ticks stayed below.
     double percentile(double fraction) const
     {
-        if (mLate.empty())
+        if (mTicks.empty())
             return 0;
-        std::vector<double> s = mLate;
+        std::vector<double> s;
+        for (const Tick &t : mTicks)
+            s.push_back(t.lateMs);
         std::sort(s.begin(), s.end());
         return s[std::min(s.size() - 1, size_t(fraction * (s.size() - 1) + 0.5))];
     }
     // When the worst stall ended (CLOCK_MONOTONIC seconds), to find it in a profile.
-    double worstEnd() const { return mWorstEndS; }
+    double worstEnd() const { return mWorstEndNs / 1e9; }
+    const std::vector<Tick> &ticks() const { return mTicks; }
     std::function<void()> onTick;
 
 private:
     QTimer mTimer;
-    QElapsedTimer mClock;
     qint64 mLast = 0;
     double mWorst = 0;
-    double mWorstEndS = 0;
-    std::vector<double> mLate;
+    qint64 mWorstEndNs = 0;
+    std::vector<Tick> mTicks;
+};
+
+// The worst of a series of delays that ended in [fromNs, toNs): how long,
+// and when it began and ended, in milliseconds after `originNs`.
+struct WorstDelay
+{
+    double ms = -1;
+    double beganMs = 0;
+    double endedMs = 0;
+    void consider(qint64 endNs, double delayMs, qint64 originNs)
+    {
+        if (delayMs > ms) {
+            ms = delayMs;
+            endedMs = (endNs - originNs) / 1e6;
+            beganMs = endedMs - delayMs;
+        }
+    }
+    QString text() const
+    {
+        if (ms < 0)
+            return QStringLiteral("  n/a");
+        return QStringLiteral("%1 ms (from +%2 to +%3 ms)")
+            .arg(ms, 5, 'f', 1)
+            .arg(beganMs, 0, 'f', 0)
+            .arg(endedMs, 0, 'f', 0);
+    }
+};
+
+// The stalls after a window's first frame, split at `splitMs` by when they
+// began: the timer's worst lateness and, on X, the worst input latency.
+struct AfterFrame
+{
+    WorstDelay stallEarly, stallLate, pingEarly, pingLate;
+    std::vector<StallMeter::Tick> longStalls; // 20 ms or more, for --trace
+    void take(const StallMeter &meter, const std::vector<InputPing::Sample> &pings, qint64 frameNs,
+              double splitMs)
+    {
+        const qint64 split = frameNs + qint64(splitMs * 1e6);
+        for (const StallMeter::Tick &t : meter.ticks()) {
+            const qint64 began = t.endNs - qint64(t.lateMs * 1e6);
+            (began < split ? stallEarly : stallLate).consider(t.endNs, t.lateMs, frameNs);
+            if (t.lateMs >= 20)
+                longStalls.push_back(t);
+        }
+        for (const InputPing::Sample &p : pings) {
+            const qint64 handled = p.sentNs + qint64(p.latencyMs * 1e6);
+            (p.sentNs < split ? pingEarly : pingLate).consider(handled, p.latencyMs, frameNs);
+        }
+    }
+    double worstStall() const { return std::max(stallEarly.ms, stallLate.ms); }
+    double worstPing() const { return std::max(pingEarly.ms, pingLate.ms); }
 };
 
 // The stalls of one phase over its rounds: the worst of each round and the
@@ -148,22 +230,93 @@ void runFor(int ms)
     runUntil([] { return false; }, ms);
 }
 
-// Milliseconds from the start of `make` until the window it made got its first paint event.
+// The application, timing each dispatch the event loop makes (an event and
+// all it sends on before control is back in the loop): the end of the
+// dispatch that painted a frame is when the frame is done, and with --trace
+// the long ones are kept, to name the work that held the loop.
+class TimedApplication : public QApplication
+{
+public:
+    struct Dispatch
+    {
+        qint64 beganNs;
+        double ms;
+        QString what;
+    };
+
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *e) override
+    {
+        if (mDepth > 0) {
+            ++mDepth;
+            const bool r = QApplication::notify(receiver, e);
+            --mDepth;
+            return r;
+        }
+        // The receiver may be gone when the dispatch ends: what it was is taken first.
+        const char *className = receiver->metaObject()->className();
+        const QObject *parent = receiver->parent();
+        const char *parentClass = parent ? parent->metaObject()->className() : "";
+        const QEvent::Type type = e->type();
+        const qint64 began = monotonicNs();
+        const bool tracing = trace && began < traceUntilNs;
+        QString name = tracing ? receiver->objectName() : QString();
+        ++mDepth;
+        const bool r = QApplication::notify(receiver, e);
+        --mDepth;
+        const double ms = (monotonicNs() - began) / 1e6;
+        if (tracing) {
+            const char *typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+            dispatches.push_back(
+                {began, ms,
+                 QStringLiteral("%1 to %2 \"%3\" (in %4)")
+                     .arg(typeName ? QLatin1String(typeName) : QString::number(int(type)), QLatin1String(className),
+                          name, QLatin1String(parentClass))});
+        }
+        if (afterDispatch) {
+            const std::function<void()> f = std::move(afterDispatch);
+            afterDispatch = nullptr;
+            f();
+        }
+        return r;
+    }
+
+    static TimedApplication *instance() { return static_cast<TimedApplication *>(qApp); }
+
+    // With `trace`, every dispatch that begins before `traceUntilNs` is kept.
+    bool trace = false;
+    qint64 traceUntilNs = std::numeric_limits<qint64>::max();
+    std::vector<Dispatch> dispatches;
+    // Runs once at the end of the dispatch under way.
+    std::function<void()> afterDispatch;
+
+private:
+    int mDepth = 0;
+};
+
+// Milliseconds from the start of `make` until the window it made got its
+// first paint event; when that frame is done (the dispatch that painted it
+// ended), `onFrameEnd` runs.
 class FirstPaint : public QObject
 {
 public:
     double measure(const std::function<QWidget *()> &make, QWidget **made)
     {
         mPainted = false;
+        mFrameEndNs = 0;
         mClock.start();
         qApp->installEventFilter(this);
         mWindow = make();
         mWindow->show();
-        runUntil([this] { return mPainted; }, 30000);
+        runUntil([this] { return mFrameEndNs != 0; }, 30000);
         qApp->removeEventFilter(this);
         *made = mWindow;
         return mMs;
     }
+    // When the first frame was done (CLOCK_MONOTONIC ns), or 0.
+    qint64 frameEndNs() const { return mFrameEndNs; }
+    std::function<void()> onFrameEnd;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -171,6 +324,11 @@ protected:
         if (!mPainted && e->type() == QEvent::Paint && o == mWindow) {
             mPainted = true;
             mMs = mClock.nsecsElapsed() / 1e6;
+            TimedApplication::instance()->afterDispatch = [this] {
+                mFrameEndNs = monotonicNs();
+                if (onFrameEnd)
+                    onFrameEnd();
+            };
         }
         return false;
     }
@@ -180,6 +338,7 @@ private:
     QWidget *mWindow = nullptr;
     bool mPainted = false;
     double mMs = 0;
+    qint64 mFrameEndNs = 0;
 };
 
 int listedProjectors(MainWindow *w)
@@ -306,11 +465,130 @@ struct Runs
     }
 };
 
+// Ends the virtual display after the application that drew on it.
+struct DisplayGuard
+{
+    ~DisplayGuard() { stopXvfb(); }
+};
+
+// The display server's own delay after a first frame: a bare QMainWindow
+// as large as the main window is repainted right after its first frame,
+// and the repaint waits until the server has taken that frame in (so does
+// anything else that asks the server while it is busy: the pointer's place,
+// a window's state). Milliseconds, or -1.
+double serverFirstFrameWaitMs(const QRect &geometry)
+{
+    QMainWindow window;
+    window.setGeometry(geometry);
+    double waited = -1;
+    FirstPaint frame;
+    frame.onFrameEnd = [&] {
+        const qint64 began = monotonicNs();
+        window.repaint();
+        waited = (monotonicNs() - began) / 1e6;
+    };
+    QWidget *made = nullptr;
+    frame.measure([&]() -> QWidget * { return &window; }, &made);
+    return waited;
+}
+
+// Prints the stalls after a window's first frame against the reference.
+void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &ref, bool pinged, double serverWaitMs)
+{
+    std::printf("%s, stalls that began in the first 200 ms after the first frame:\n", name);
+    std::printf("  worst stall   : %s   goal < 50 ms: %s\n", qPrintable(f.stallEarly.text()),
+                verdict(f.stallEarly.ms < 50));
+    if (pinged)
+        std::printf("  input latency : %s   goal < 50 ms: %s\n", qPrintable(f.pingEarly.text()),
+                    verdict(f.pingEarly.ms < 50));
+    std::printf("%s, stalls that began 200 ms or more after the first frame:\n", name);
+    std::printf("  worst stall   : %s   goal < 50 ms: %s\n", qPrintable(f.stallLate.text()),
+                verdict(f.stallLate.ms < 50));
+    if (pinged)
+        std::printf("  input latency : %s   goal < 50 ms: %s\n", qPrintable(f.pingLate.text()),
+                    verdict(f.pingLate.ms < 50));
+    const double refStall = ref.worstStall();
+    const double refPing = ref.worstPing();
+    std::printf("  reference, bare QMainWindow in its first second after its first frame: worst stall %.1f ms",
+                refStall);
+    if (pinged)
+        std::printf(", input latency %.1f ms", refPing);
+    // A reference below the timer's own step (1 ms) gives no ratio.
+    std::printf("\n  ratio main/bare: worst stall %.1f", refStall >= 1 ? f.worstStall() / refStall : -1.0);
+    if (pinged)
+        std::printf(", input latency %.1f", refPing >= 1 ? f.worstPing() / refPing : -1.0);
+    std::printf("\n");
+    if (serverWaitMs >= 0)
+        std::printf("  display server: a bare window of the same size, repainted right after its first frame, waited"
+                    " %.1f ms;\n  ratio main's early worst stall / that wait: %.2f\n",
+                    serverWaitMs, serverWaitMs > 0 ? f.stallEarly.ms / serverWaitMs : -1.0);
+}
+
+// Every stall of 20 ms or more in the first `windowMs` after the first
+// frame, each with the dispatches that ran in it (grouped by what they
+// were, the longest first) and the time no dispatch accounts for (the
+// event loop's own work: reading the X connection, polling, timers).
+void printTrace(const AfterFrame &f, const std::vector<TimedApplication::Dispatch> &dispatches, qint64 frameNs,
+                double windowMs)
+{
+    const qint64 until = frameNs + qint64(windowMs * 1e6);
+    std::printf("first frame done at monotonic %.3f s\n", frameNs / 1e9);
+    std::printf("stalls of 20 ms or more in the first %.0f ms after the first frame, and what ran in them:\n",
+                windowMs);
+    for (const StallMeter::Tick &t : f.longStalls) {
+        if (t.endNs >= until)
+            continue;
+        const qint64 from = t.endNs - qint64(t.lateMs * 1e6);
+        std::printf("  %6.1f ms from +%.0f to +%.0f ms\n", t.lateMs, (from - frameNs) / 1e6, (t.endNs - frameNs) / 1e6);
+        struct Group
+        {
+            int count = 0;
+            double ms = 0;
+        };
+        std::map<QString, Group> groups;
+        double inDispatches = 0;
+        for (const TimedApplication::Dispatch &d : dispatches) {
+            const qint64 end = d.beganNs + qint64(d.ms * 1e6);
+            const qint64 a = std::max(from, d.beganNs), b = std::min(t.endNs, end);
+            if (b <= a)
+                continue;
+            Group &g = groups[d.what];
+            ++g.count;
+            g.ms += (b - a) / 1e6;
+            inDispatches += (b - a) / 1e6;
+        }
+        std::vector<std::pair<QString, Group>> sorted(groups.begin(), groups.end());
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto &x, const auto &y) { return x.second.ms > y.second.ms; });
+        for (size_t k = 0; k < sorted.size() && k < 8; ++k)
+            std::printf("      %6.1f ms in %4d x %s\n", sorted[k].second.ms, sorted[k].second.count,
+                        qPrintable(sorted[k].first));
+        std::printf("      %6.1f ms outside any dispatch\n", t.lateMs - inDispatches);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // "--stalls" measures the stalls with 99 projectors only (start-up and
+    // memory left out), for a quick look while working on them.
+    bool stallsOnly = false;
+    bool offscreen = false;
+    bool trace = false;
+    bool serverReference = false;
+    for (int i = 1; i < argc; ++i) {
+        stallsOnly |= !std::strcmp(argv[i], "--stalls");
+        offscreen |= !std::strcmp(argv[i], "--offscreen");
+        trace |= !std::strcmp(argv[i], "--trace");
+        serverReference |= !std::strcmp(argv[i], "--server-reference");
+    }
+    DisplayGuard displayGuard;
+    const bool onX = !offscreen && startXvfb(1920, 1200);
+    if (!offscreen && !onX)
+        std::printf("no virtual X display started: measured on the platform the environment names\n");
+    TimedApplication app(argc, argv);
+    app.trace = trace;
     QTemporaryDir dir;
     if (!useTemporaryProgramFolders(dir) || !copyShippedCatalogues(appDir + QStringLiteral("/pluginPJ"))) {
         std::fprintf(stderr, "cannot prepare the program folders\n");
@@ -318,10 +596,8 @@ int main(int argc, char *argv[])
     }
     netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); });
     Startup::applyDefaultStyleSheet(app);
-
-    // "--stalls" measures the stalls with 99 projectors only (start-up and
-    // memory left out), for a quick look while working on them.
-    const bool stallsOnly = QCoreApplication::arguments().contains(QStringLiteral("--stalls"));
+    std::printf("platform                         : %s%s\n", qPrintable(QGuiApplication::platformName()),
+                onX ? qPrintable(QStringLiteral(" (Xvfb on %1)").arg(qEnvironmentVariable("DISPLAY"))) : "");
 
     // Resident memory 3 s after the start, before any projector is there to
     // be found (taking turns, median of three).
@@ -359,21 +635,55 @@ int main(int argc, char *argv[])
         failedRuns += (b <= 0) + (m <= 0);
     }
 
-    // Reference: a bare QMainWindow to its first frame.
+    StallMeter meter;
+    InputPing ping;
+    const bool pinged = onX && ping.connect();
+
+    // Reference: a bare QMainWindow to its first frame, and its first second
+    // after it.
+    AfterFrame bareAfter;
     QWidget *bare = nullptr;
-    const double bareMs = FirstPaint().measure([] { return new QMainWindow; }, &bare);
+    FirstPaint bareFrame;
+    bareFrame.onFrameEnd = [&] {
+        if (pinged)
+            ping.start(bare->winId());
+        meter.start();
+    };
+    const double bareMs = bareFrame.measure(
+        [&]() -> QWidget * {
+            bare = new QMainWindow;
+            return bare;
+        },
+        &bare);
+    runFor(1000);
+    ping.stop();
+    bareAfter.take(meter, ping.take(), bareFrame.frameEndNs(), 200);
     delete bare;
 
-    StallMeter meter;
+    // Opt-in: the window it shows warms the display server up (the main
+    // window's first frame then costs the server less than on a fresh one).
+    const double serverWaitMs = onX && serverReference
+                                    ? serverFirstFrameWaitMs(QGuiApplication::primaryScreen()->availableGeometry())
+                                    : -1;
+
     QElapsedTimer sinceProbe;
     MainWindow *w = nullptr;
     meter.onTick = [&] {
         if (!sinceProbe.isValid() && w && !w->discovery()->lastProbeTarget.isEmpty())
             sinceProbe.start();
     };
+    // The discovery phase starts when the first frame is done.
+    FirstPaint mainFrame;
+    mainFrame.onFrameEnd = [&] {
+        app.traceUntilNs = monotonicNs() + 5000000000LL;
+        if (pinged)
+            ping.start(w->winId());
+        meter.start();
+    };
     meter.start();
+    app.dispatches.clear();
     QWidget *made = nullptr;
-    const double mainMs = FirstPaint().measure(
+    const double mainMs = mainFrame.measure(
         [&]() -> QWidget * {
             w = new MainWindow;
             return w;
@@ -383,12 +693,15 @@ int main(int argc, char *argv[])
     // Discovery: every projector in the tree (a first discovery happens
     // once per window: one round).
     PhaseStalls discovery, repeat, check, refreshPhase;
-    meter.start();
     const bool all = runUntil([&] { return listedProjectors(w) >= kProjectors; }, 90000);
     const double listedMs = sinceProbe.isValid() ? sinceProbe.nsecsElapsed() / 1e6 : -1;
     const int listed = listedProjectors(w);
     runFor(8000); // the forced status check and the start-up sweep
     discovery.add(meter);
+    ping.stop();
+    AfterFrame mainAfter;
+    mainAfter.take(meter, ping.take(), mainFrame.frameEndNs(), 200);
+    const qint64 mainFrameNs = mainFrame.frameEndNs();
 
     // Later probes: every projector answers again.
     for (int i = 0; i < 3; ++i) {
@@ -455,6 +768,9 @@ int main(int argc, char *argv[])
     repeat.print("repeated probes");
     check.print(refresh ? "full status check" : "full status check (no action)");
     refreshPhase.print(button ? "Refresh status" : "Refresh (no button)");
+    printAfterFrame("main window", mainAfter, bareAfter, pinged, serverWaitMs);
+    if (trace)
+        printTrace(mainAfter, app.dispatches, mainFrameNs, 5000);
     if (stallsOnly) {
         std::fflush(stdout);
         delete w;

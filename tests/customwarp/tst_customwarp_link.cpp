@@ -50,6 +50,8 @@ private slots:
     void cancelDuringPut();
     void memoryConfirmedDuringSendKeepsTheSend();
     void putTimeoutClosesTheMode();
+    void writeStartedDuringAPlaySendsItsOwnFiles();
+    void playAskedDuringAWriteFollowsIt();
     void receive472UsesSmoothPicture();
 
 private:
@@ -480,6 +482,53 @@ void TestCustomWarpLink::putTimeoutClosesTheMode()
     QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("send"), false));
     QCOMPARE(probe.enables.last(), true);
     QVERIFY(memLines().filter(QStringLiteral("written")).isEmpty());
+}
+
+void TestCustomWarpLink::writeStartedDuringAPlaySendsItsOwnFiles()
+{
+    // The first block of every upload is taken only once the client sent
+    // it again: the play's warp text is still on its way when "Write"
+    // starts, and each file of the write takes a while.
+    QVERIFY(startSim({QStringLiteral("--tftp-fault"), QStringLiteral("lose"), QStringLiteral("--tftp-fault-block"),
+                      QStringLiteral("1")}));
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    link->tftp()->setTimeouts(1000, 50);
+    link->setWarpSlot(CustomWarp::SlotUser1);
+    link->slotPlayWarpFile();
+    QVERIFY(waitUntil([&] { return link->playState() == 2; }, 10000));
+    link->slotUploadWarpFile(CustomWarp::SlotUser1);
+    const auto sendEnded = [&] {
+        for (const auto &f : probe.finished)
+            if (f.first == QLatin1String("send"))
+                return true;
+        return false;
+    };
+    QVERIFY2(waitUntil(sendEnded, 60000), qPrintable(memLines().join('\n')));
+    // The write's project file, not the play's warp text, goes into 101.
+    const QStringList mem = memLines();
+    QVERIFY2(mem.filter(QStringLiteral("refused")).isEmpty()
+                 && mem.filter(QStringLiteral("written slot=101 file=tmpwarp1.xml")).size() == 1,
+             qPrintable(mem.join('\n')));
+    QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("send"), true));
+}
+
+void TestCustomWarpLink::playAskedDuringAWriteFollowsIt()
+{
+    QVERIFY(startSim());
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    link->slotUploadWarpFile(CustomWarp::SlotUser1);
+    QVERIFY(waitUntil([&] { return link->uploadState() == 2; }, 10000));
+    // An edit plays the warp while the write sends its files.
+    link->slotPlayWarpFile();
+    QCOMPARE(link->uploadState(), 2);
+    QVERIFY2(waitFinished(probe, 2), qPrintable(commands().join('|')));
+    QCOMPARE(probe.finished[0], qMakePair(QStringLiteral("send"), true));
+    QCOMPARE(probe.finished[1], qMakePair(QStringLiteral("play"), true));
+    QCOMPARE(commands(), (QStringList{"op custom_warp_send = 1", "op custom_warp_write = 1", "op custom_warp_send = 101",
+                                      "op custom_warp_write = 101", "op custom_warp_send = 0", "op custom_warp = 1",
+                                      "op custom_warp_send = 1", "op custom_warp_play", "op custom_warp_send = 0"}));
 }
 
 void TestCustomWarpLink::receive472UsesSmoothPicture()

@@ -46,7 +46,12 @@ public:
     bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return multiView; }
     int customWarpSlot(const QString &) override { return slot; }
-    void uploadWarp(const QString &ip) override { calls << QStringLiteral("uploadWarp ") + ip; }
+    void uploadWarp(const QString &ip, const std::function<void()> &then) override
+    {
+        calls << QStringLiteral("uploadWarp ") + ip;
+        if (then)
+            then();
+    }
     void buildKeystone(const QString &ip, float scale, float axis) override
     {
         calls << QStringLiteral("buildKeystone %1 %2 %3").arg(ip).arg(double(scale)).arg(double(axis));

@@ -86,12 +86,6 @@ public:
     QString currentGroup() override { return group; }
     bool maskWarpOverlay() override { return overlay; }
     BasicWarpWidget *basicWarpPanel() override { return panel; }
-    void delayMs(int ms) override
-    {
-        if (onDelay)
-            onDelay();
-        CustomWarpViewHost::delayMs(ms);
-    }
 
     // The projector's active warp as a reply stores it ("5" is "Custom Warp").
     void setActiveWarp(const QString &ip, const QString &value)
@@ -110,8 +104,6 @@ public:
     int theme = 0;
     bool overlay = false;
     BasicWarpWidget *panel = nullptr;
-    // Runs before every wait of a view.
-    std::function<void()> onDelay;
 };
 
 // The program's catalogues and two variants: "QL-1080 NoNet" without the

@@ -379,7 +379,17 @@ void TestGeometryViews::previewPitchFollowsThePanel()
 
 void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
-    GeometryHost geometry;
+    // The projectors the panel is pointed at, in order.
+    struct Pointing : GeometryHost
+    {
+        QStringList ips;
+        QString cmdLeadingByIP(const QString &ip) override
+        {
+            if (ips.isEmpty() || ips.last() != ip)
+                ips << ip;
+            return GeometryHost::cmdLeadingByIP(ip);
+        }
+    } geometry;
     BasicWarpWidget panel(&f->host.cat, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
@@ -391,23 +401,21 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
     v->createProjectorItems(rows.items);
     panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
+    geometry.ips.clear();
 
-    // During the wait for the first projector the grid is built anew.
-    QStringList visited;
+    bool over = false;
+    v->initBasicWarps([&over] { over = true; });
+    // The walk waits for the first projector's read; meanwhile the grid is
+    // built anew.
+    QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.1"));
     TreeRows other({QStringLiteral("10.0.0.3")});
-    f->host.onDelay = [&] {
-        visited << panel.selectedIP();
-        if (visited.size() == 1) {
-            v->clearProjectors();
-            v->createProjectorItems(other.items);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
-    v->initBasicWarps();
-    f->host.onDelay = nullptr;
+    v->clearProjectors();
+    v->createProjectorItems(other.items);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
     // The removed previews are passed over; the custom-warp projector is
     // never read; the panel goes back to its projector.
-    QCOMPARE(visited, QStringList{QStringLiteral("10.0.0.1")});
+    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
 }
 

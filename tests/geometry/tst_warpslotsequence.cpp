@@ -3,14 +3,18 @@
 // network mode, active warp), and how refusals, silence, stray replies and
 // Cancel leave the group loops.
 #include "WarpViewFixture.h"
+#include "../support/TestHelpers.h"
 
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/WarpSlotSequence.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 class TestWarpSlotSequence : public QObject
 {
@@ -31,6 +35,9 @@ private slots:
     void failureEndsTheStepAndTheLoopMovesOn();
     void strayReplyOfAnotherProjectorIsPassedOver();
     void cancelStopsBeforeTheNextProjector();
+    void groupTransfersKeepTheWireOrder_data();
+    void groupTransfersKeepTheWireOrder();
+    void groupReadAsksForUnstoredMemoriesAndSaysWhatItDid();
 
 private:
     std::unique_ptr<WarpViewFixture> f;
@@ -60,6 +67,19 @@ private:
         f->routeTransfers(single->editors());
         single->sequence()->setTiming(timing);
         return single.get();
+    }
+    static void closeBoxes()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName().startsWith(QLatin1String("warpTransfer")))
+                top->close();
+    }
+    // Starts a read or a write of `view` and waits until it is over.
+    static bool whole(CustomWarpView *view, const std::function<void()> &start, int ms = 90000)
+    {
+        QSignalSpy ended(view->sequence(), &WarpSlotSequence::transferEnded);
+        start();
+        return !ended.isEmpty() || ended.wait(ms);
     }
     // The lines that follow a prefix's placeholder for the address.
     QStringList expand(const QStringList &lines, int n) const
@@ -126,10 +146,12 @@ void TestWarpSlotSequence::writeSequence()
     QVERIFY(WarpViewFixture::storeSlot(ip, 2));
     CustomWarpView *view = multiView ? static_cast<CustomWarpView *>(this->multiView({2}))
                                      : static_cast<CustomWarpView *>(singleView(2));
-    if (multiView)
-        multi->uploadWarp(ip);
-    else
-        single->uploadWarp(ip);
+    QVERIFY(whole(view, [&] {
+        if (multiView)
+            multi->uploadWarp(ip);
+        else
+            single->uploadWarp(ip);
+    }));
 
     // The view's lines, then the editor's upload of memory 2 to the address
     // the projector gave.
@@ -163,7 +185,7 @@ void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
         }
     } counter(&shows);
     view->sequence()->progressDialog()->installEventFilter(&counter);
-    view->uploadWarp(f->address(2));
+    QVERIFY(whole(view, [&] { view->uploadWarp(f->address(2)); }));
     // The dialog came and went; the projector heard nothing and the user
     // is told why.
     QCOMPARE(shows, 1);
@@ -181,7 +203,7 @@ void TestWarpSlotSequence::readWithoutReadBackGivesAddressesOnly()
         QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
     }
     GeoMultiMain *view = multiView({2, 3});
-    view->downloadWarps(false);
+    QVERIFY(whole(view, [&] { view->downloadWarps(false); }));
     for (int n : {2, 3}) {
         QCOMPARE(f->received(n), (QStringList{"op network_mode = 1", "op network_ip_address ?"}));
         QCOMPARE(view->findEditor(f->address(n))->data().mTransferIP, f->address(n));
@@ -197,7 +219,7 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     for (int n : {2, 3})
         QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
     GeoMultiMain *view = multiView({2, 3});
-    view->downloadWarps(true);
+    QVERIFY(whole(view, [&] { view->downloadWarps(true); }));
     const QStringList first = f->received(2);
     QVERIFY2(first.size() > 3, qPrintable(first.join('\n')));
     QCOMPARE(first.mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
@@ -205,7 +227,7 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     QCOMPARE(f->received(3), QStringList());
 
     // A group write takes every projector with a warp memory.
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QCOMPARE(f->received(3).mid(0, 3),
              (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
 }
@@ -256,10 +278,12 @@ void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor()
     QCOMPARE(selected->data().mProjIP, first);
     QCOMPARE(selected->data().mWarpSlot, 1);
 
-    if (multiView)
-        multi->uploadWarps();
-    else
-        single->uploadWarps();
+    QVERIFY(whole(view, [&] {
+        if (multiView)
+            multi->uploadWarps();
+        else
+            single->uploadWarps();
+    }));
 
     // Each projector's memory got its own projector's file.
     QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
@@ -284,7 +308,7 @@ void TestWarpSlotSequence::singleReadAsksForTheMemoryInUse()
     // projector which one it uses and reads that one.
     QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, {QStringLiteral("--preset"), QStringLiteral("custom_warp=2")}));
     CustomWarpSingleMain *view = singleView(2);
-    view->downloadWarp(f->address(2));
+    QVERIFY(whole(view, [&] { view->downloadWarp(f->address(2)); }));
     const QStringList got = f->received(2);
     QVERIFY2(got.size() > 3, qPrintable(got.join('\n')));
     QCOMPARE(got.mid(0, 4), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?",
@@ -309,16 +333,23 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn_data()
 {
     QTest::addColumn<QStringList>("misbehaviour");
     QTest::addColumn<QString>("report");
-    QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>";
-    QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>";
-    QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>";
-    QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>";
+    // What the user is told about the projector: the step and what happened.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>"
+                            << "The projector did not answer the \"Network Mode\" command.";
+    QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>"
+                                          << "The projector refused the \"Custom Warp\" command.";
+    QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>"
+                                    << "The projector refused the \"Custom Warp\" command.";
+    QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>"
+                                    << "The projector does not know the \"Custom Warp\" command.";
 }
 
 void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
 {
     QFETCH(QStringList, misbehaviour);
     QFETCH(QString, report);
+    QFETCH(QString, why);
     // The first projector fails, the second answers.
     QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, misbehaviour));
     QVERIFY(f->startSim({{3, QStringLiteral("QL-1080")}}));
@@ -337,7 +368,7 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
             secondStartedEarly = true;
     });
     watch.start(50);
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     watch.stop();
     QVERIFY(secondStartedEarly);
     QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
@@ -345,6 +376,11 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     QVERIFY(f->received(2).size() <= 3);
     QCOMPARE(f->received(3).mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
     QCOMPARE(view->sequence()->writeStep(), 0);
+    const QList<WarpSlotSequence::Outcome> outcomes = view->sequence()->report();
+    QCOMPARE(outcomes.size(), 2);
+    QCOMPARE(outcomes.first().ip, f->address(2));
+    QCOMPARE(outcomes.first().result, WarpSlotSequence::Outcome::Failed);
+    QCOMPARE(outcomes.first().why, why);
 }
 
 void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
@@ -361,7 +397,7 @@ void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
     timing.watchdogMs = 6000;
     GeoMultiMain *view = multiView({2, 3}, timing);
     // The loop waits for the second projector past the first one's answer.
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QCOMPARE(f->received(2), QStringList{"op network_ip_address ?"});
     // The late address is not taken for the memory's answer: the second
     // projector's step waited on, and its failure is reported; nothing was
@@ -394,7 +430,7 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
         }
     });
     watch.start(20);
-    view->uploadWarps();
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     watch.stop();
     QVERIFY(cancelled);
     QVERIFY(!dialog->isVisible());
@@ -405,6 +441,114 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
     QCOMPARE(f->received(4), QStringList());
     QVERIFY2(f->host.console.contains(QStringLiteral("Stopped: the custom warp of 2 projectors was not written.")),
              qPrintable(f->host.console.join('\n')));
+}
+
+void TestWarpSlotSequence::groupTransfersKeepTheWireOrder_data()
+{
+    QTest::addColumn<bool>("write");
+    // Per projector: the view's commands, then the editor's own transfer
+    // sequence; the second projector starts after the first one's last line.
+    QTest::newRow("group write") << true;
+    QTest::newRow("group read") << false;
+}
+
+void TestWarpSlotSequence::groupTransfersKeepTheWireOrder()
+{
+    QFETCH(bool, write);
+    // Both projectors in one simulator, which prints every line it receives
+    // in the order it came.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3})
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(2), 1));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 2));
+    GeoMultiMain *view = multiView({2, 3});
+    // The read finds a warp in each memory.
+    if (!write)
+        QVERIFY(whole(view, [&] { view->uploadWarps(); }));
+    const int before = f->sims.front()->lines().size();
+    QVERIFY(whole(view, [&] {
+        if (write)
+            view->uploadWarps();
+        else
+            view->downloadWarps(true);
+    }));
+    QStringList heard;
+    static const QRegularExpression rx(QStringLiteral("^rx ([0-9.]+):\\d+ \"(.*)\"$"));
+    for (const QString &line : f->sims.front()->lines().mid(before)) {
+        const QRegularExpressionMatch m = rx.match(line);
+        if (m.hasMatch())
+            heard << m.captured(1).section(QLatin1Char('.'), 3) + QLatin1Char(' ')
+                         + QString::fromLatin1(SimProcess::unescape(m.captured(2))).trimmed();
+    }
+    QStringList expected;
+    for (const auto &p : {qMakePair(2, 1), qMakePair(3, 2)}) {
+        const QString at = QString::number(p.first) + QLatin1Char(' ');
+        const int slot = p.second;
+        expected << at + "op network_mode = 1" << at + "op network_ip_address ?"
+                 << at + QStringLiteral("op custom_warp = %1").arg(slot);
+        if (write)
+            expected << at + QStringLiteral("op custom_warp_send = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_write = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_send = %1").arg(slot + 100)
+                     << at + QStringLiteral("op custom_warp_write = %1").arg(slot + 100)
+                     << at + "op custom_warp_send = 0" << at + QStringLiteral("op custom_warp = %1").arg(slot);
+        else // the editor takes the received warp's grid (3 x 3) and tells the projector
+            expected << at + QStringLiteral("op custom_warp_receive = %1").arg(slot)
+                     << at + QStringLiteral("op custom_warp_receive = %1").arg(slot + 100)
+                     << at + "op custom_warp_grid = 2" << at + "op custom_warp_receive = 0";
+    }
+    QVERIFY2(heard == expected, qPrintable(heard.join(QLatin1Char('\n'))));
+}
+
+void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
+{
+    // Four projectors: two on the custom warp with a warp in memory (the
+    // project stores the memory of the first only), one on keystone, one
+    // that never answers.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}, {4, QStringLiteral("QL-1080")}}));
+    QVERIFY(f->startSim({{5, QStringLiteral("QL-1080")}}, {QStringLiteral("--silent")}));
+    for (int n : {2, 3, 5})
+        f->host.setActiveWarp(f->address(n), QStringLiteral("5"));
+    f->host.setActiveWarp(f->address(4), QStringLiteral("0"));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(2), 1));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 2));
+    WarpSlotSequence::Timing timing;
+    timing.watchdogMs = 800;
+    GeoMultiMain *view = multiView({2, 3, 4, 5}, timing);
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
+    QVERIFY(!f->memoryLines(3).filter(QStringLiteral(" written slot=2 ")).isEmpty());
+    // The write's box names the projectors written, left out and failed.
+    const QString written = shownBoxText(QStringLiteral("warpTransfer"), 10000);
+    QVERIFY2(written.contains(QStringLiteral("Written to the projectors: %1, %2.").arg(f->address(2), f->address(3)))
+                 && written.contains(QStringLiteral("Left out %1: No custom warp memory is chosen for it in the project.")
+                                         .arg(f->address(4)))
+                 && written.contains(QStringLiteral("Not written to %1: ").arg(f->address(5))),
+             qPrintable(written));
+    // The project forgets the second projector's memory.
+    QVERIFY(WarpViewFixture::storeSlot(f->address(3), 0));
+    closeBoxes();
+
+    QVERIFY(whole(view, [&] { view->downloadWarps(true); }));
+    // The second projector was asked which memory it uses, and read from it.
+    QCOMPARE(f->received(3).mid(f->received(3).lastIndexOf(QStringLiteral("op network_mode = 1")), 4),
+             (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?", "op custom_warp_receive = 2"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(3).filter(QStringLiteral("serving file=CWF2.txt")).isEmpty(), 5000);
+    // The project keeps that memory with the warp read from it.
+    QCOMPARE(Project::loadCustomWarpSlot(f->address(3)), 2);
+    QCOMPARE(view->findEditor(f->address(3))->data().mWarpSlot, 2);
+    // The keystone projector was not asked anything.
+    QVERIFY(!f->received(4).contains(QStringLiteral("op custom_warp ?")));
+
+    // One box says what was read, what was left out and why, what failed and where.
+    const QString said = shownBoxText(QStringLiteral("warpTransfer"), 10000);
+    QVERIFY2(said.contains(QStringLiteral("Read from the projectors: %1, %2.").arg(f->address(2), f->address(3))),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Left out %1: Its active warp is Keystone, not the custom warp.").arg(f->address(4))),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Not read from %1: The projector did not answer the \"Network Mode\" command.")
+                               .arg(f->address(5))),
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestWarpSlotSequence)

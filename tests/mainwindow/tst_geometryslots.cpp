@@ -298,10 +298,10 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
         CustomWarpItem *editor = onlyPart<CustomWarpSingleMain>(&w)->currentEditor();
         QVERIFY(editor);
         QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->projectorIP(), QStringLiteral("10.0.0.4"));
+        QTRY_COMPARE(onlyPart<CustomWarpSingleMain>(&w)->queryStep(), 0);
         QCOMPARE(editor->data().mWarpSlot, int(CustomWarp::SlotOff));
         QVERIFY(!onlyPart<CustomWarpSingleMain>(&w)->loadingFromProject);
         QVERIFY(!editor->data().mSuppressGridCmd);
-        QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->queryStep(), 0);
         QTRY_VERIFY(w.consoleLines.contains(QStringLiteral("IP Empty <WarpMain>")));
     } else if (page == QLatin1String("unchanged") && mode == 0) {
         // Nor is the custom view bound to the projector behind the user's back.

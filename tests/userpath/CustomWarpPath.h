@@ -43,21 +43,21 @@ inline QToolButton *toolButtonByTip(QWidget *root, const QString &tip)
     return nullptr;
 }
 
-inline QStringList memLines(Session &s)
+inline QStringList memLines(Session &s, const QString &ip = kProjector)
 {
-    return s.sim.lines().filter(QRegularExpression(QStringLiteral("^warpmem ") + QRegularExpression::escape(kProjector)));
+    return s.sim.lines().filter(QRegularExpression(QStringLiteral("^warpmem ") + QRegularExpression::escape(ip)));
 }
 // Opens the geometry task in single view and picks "Custom Warp" as the
 // projector's active warp; returns the custom single view's editor once the
 // view has loaded the projector's stored warp and the panel has asked the
 // projector for its memory.
-inline CustomWarpItem *openCustomWarp(Session &s)
+inline CustomWarpItem *openCustomWarp(Session &s, const QString &ip = kProjector)
 {
     auto fail = [](int step) -> CustomWarpItem * {
         qWarning("the custom warp was not reached (step %d)", step);
         return nullptr;
     };
-    if (!s.waitConnected(2) || !s.clickTree(kProjector))
+    if (!s.waitConnected(2) || !s.clickTree(ip))
         return fail(1);
     if (!QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000))
         return fail(2);
@@ -81,7 +81,7 @@ inline CustomWarpItem *openCustomWarp(Session &s)
     // The view has loaded the projector's stored warp and the panel has asked
     // the projector for its memory.
     auto *panel = s.w->findChild<CustomWarpWidget *>();
-    if (!QTest::qWaitFor([&] { return s.received(kProjector).contains(QStringLiteral("op custom_warp ?")); }, 15000))
+    if (!QTest::qWaitFor([&] { return s.received(ip).contains(QStringLiteral("op custom_warp ?")); }, 15000))
         return fail(9);
     // Then its answer has come in.
     if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 15000))
@@ -100,13 +100,14 @@ inline CustomWarpWidget *shownPanel(Session &s)
 
 // Picks warp memory `text` ("User 1", "User 2") in the panel as a user
 // does; true once the projector has been told memory `slot`.
-inline bool pickMemory(Session &s, CustomWarpWidget *panel, const QString &text, int slot)
+inline bool pickMemory(Session &s, CustomWarpWidget *panel, const QString &text, int slot,
+                       const QString &ip = kProjector)
 {
     auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
     const QString told = QStringLiteral("op custom_warp = %1").arg(slot);
-    const int before = s.received(kProjector).size();
+    const int before = s.received(ip).size();
     return memory && pickComboItem(memory, text)
-           && QTest::qWaitFor([&] { return s.received(kProjector).mid(before).contains(told); }, 5000);
+           && QTest::qWaitFor([&] { return s.received(ip).mid(before).contains(told); }, 5000);
 }
 
 // What the simulator printed about one projector's warp memory.

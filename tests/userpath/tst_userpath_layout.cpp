@@ -222,24 +222,30 @@ void tst_UserPathLayout::theNextStepIsNamedUntilAdjustOpens()
     QVERIFY2(hint.contains(QLatin1String("Drag each projector from the list into a cell")), qPrintable(hint));
 }
 
-// The first steps as the README tells them: four projectors found, a group
-// made with "Add a Group" (it comes as "Group1", and "Rename Group" names
-// it), all four dragged onto it in one drag (a click and a Shift+click pick
-// them). "Found" is left empty: chosen, it marks no status row, shows no
-// layout and offers no power or input for projectors it no longer holds.
+// The first steps as the README tells them, from the projector list the
+// program ships: four projectors found, another group from "Add a Group"
+// ("Group2", beside the empty "Group1" the list starts with), "Group1" named
+// "Wall" through "Rename Group", all four dragged onto the wall in one drag
+// (a click and a Shift+click pick them). "Found" is left empty:
+// chosen, it marks no status row, shows no layout and offers no power or
+// input for projectors it no longer holds.
 void tst_UserPathLayout::foundProjectorsGoOntoANewGroupInOneDrag()
 {
     Session s;
     QStringList four;
     for (int i = 2; i <= 5; ++i)
         four << QStringLiteral("127.0.0.%1,model=QT-4K750,state=2").arg(i);
-    QVERIFY(s.start(four, "Group, Select, IP, Name, Col, Row, Port, Model\n"));
+    QFile shipped(QStringLiteral(BEAMDESK_BIN_DIR "/Projectors.csv"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(s.start(four, shipped.readAll()));
     QVERIFY(s.waitConnected(4));
     QTreeWidgetItem *found = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((found = s.treeItem(QStringLiteral("Found"))) && found->childCount() == 4, 15000);
-
+    QTreeWidgetItem *first = s.treeItem(QStringLiteral("Group1"));
+    QVERIFY(first && first->childCount() == 0);
     QVERIFY(s.treeMenu(QStringLiteral("Found"), QStringLiteral("Add a Group")));
-    QTRY_VERIFY(s.treeItem(QStringLiteral("Group1")));
+    QTRY_VERIFY(s.treeItem(QStringLiteral("Group2")));
+
     whenDialogOpens([](QWidget *d) {
         QLineEdit *name = firstLineEdit(d);
         name->selectAll();

@@ -38,7 +38,6 @@ public:
     QString nativeWidth, nativeHeight;
     int theme = 2;
     ThemeSource notifier;
-    int delays = 0;
 
     int currentTheme() const override { return theme; }
     QObject *themeNotifier() override { return &notifier; }
@@ -61,7 +60,6 @@ public:
             return nativeHeight;
         return QString();
     }
-    void delayMs(int) override { ++delays; }
 };
 
 template <class T> T *child(QObject *item, const char *name)

@@ -21,7 +21,6 @@ public:
     // Panels of projectors other than the 1920 x 1200 default.
     QMap<QString, QSize> panels;
     void displayLogMessage(const QString &text) override { log << text; }
-    void delayMs(int) override {}
     QSize getEffectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
 };
 

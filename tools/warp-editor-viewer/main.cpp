@@ -35,7 +35,6 @@ public:
             return QString::number(panel.height());
         return QString();
     }
-    void delayMs(int) override {}
 };
 } // namespace
 
