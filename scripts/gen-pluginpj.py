@@ -100,7 +100,7 @@ LISTS = {
     "Projection Mode": ["Front", "Rear", "Ceiling Front", "Ceiling Rear"],
     "Cooling Condition": ["Auto", "Table", "Ceiling", "Portrait"], "Altitude": OFF_ON,
     "Light Power": ["Normal", "Eco", "Constant", "Custom"], "Constant Brightness": OFF_ON,
-    "Network StandbyPower": ["Eco", "Active"], "Network Mode": ["Ethernet", "HDBaseT"],
+    "Network StandbyPower": ["Eco", "Active"], "Network Mode": ["Normal", "Service"],
     "Network DHCP": OFF_ON, "Network AMX": OFF_ON,
     # Index 2: blending by the blend gain and bias files ("User Mapping").
     "EdgeBlend": ["Off", "On", "User Mapping"], "EdgeBlend AlignPattern": OFF_ON,

@@ -1604,10 +1604,6 @@ Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie 
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Extern</translation>
     </message>
@@ -1938,6 +1934,10 @@ Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie 
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Jetzt neu starten?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Diese Projektoren haben nicht geantwortet, als vor dem Befehl ihr Zustand abgefragt wurde:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Der Befehl wurde trotzdem an sie gesendet; prüfen Sie, ob sie verbunden sind und Strom haben.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Diese Projektoren melden einen Fehler und wurden nicht geschaltet:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Noch kein Projektor gefunden: Prüfen Sie die Netzwerkkarte in der Ecke des Menübands („Lokale IP-Schnittstelle“); Beamdesk sucht erneut, sobald sie geändert wird.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Projektorliste</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Gruppen und Projektoren werden auf der Seite „Verwaltung“ hinzugefügt, bearbeitet und gelöscht.</translation>
     </message>
 </context>
 <context>

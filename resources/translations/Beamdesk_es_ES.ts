@@ -1604,10 +1604,6 @@ Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empe
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Externo</translation>
     </message>
@@ -1938,6 +1934,10 @@ Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empe
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Estos proyectores no respondieron cuando se consultó su estado antes del comando:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>El comando se les envió de todos modos; compruebe que estén conectados y tengan alimentación.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Estos proyectores indican un error y no se conmutaron:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Aún no se ha encontrado ningún proyector: compruebe la tarjeta de red en la esquina de la cinta («Interfaz IP local»); Beamdesk vuelve a buscar en cuanto se cambia.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Lista de proyectores</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Los grupos y proyectores se añaden, editan y eliminan en la página «Gestión».</translation>
     </message>
 </context>
 <context>

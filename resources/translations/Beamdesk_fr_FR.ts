@@ -1604,10 +1604,6 @@ Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</t
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Externe</translation>
     </message>
@@ -1938,6 +1934,10 @@ Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</t
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Ces projecteurs n&apos;ont pas répondu lorsque leur état a été demandé avant la commande :</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>La commande leur a tout de même été envoyée ; vérifiez qu&apos;ils sont connectés et alimentés.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Ces projecteurs signalent une erreur et n&apos;ont pas été commutés :</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Aucun projecteur trouvé pour l&apos;instant : vérifiez la carte réseau dans le coin du ruban (« Interface IP locale ») ; Beamdesk relance la recherche dès qu&apos;elle change.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Liste des projecteurs</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Les groupes et les projecteurs s&apos;ajoutent, se modifient et se suppriment sur la page « Gestion ».</translation>
     </message>
 </context>
 <context>

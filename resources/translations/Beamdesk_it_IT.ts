@@ -1604,10 +1604,6 @@ Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Esterno</translation>
     </message>
@@ -1938,6 +1934,10 @@ Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servizio</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Riavviare ora?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Questi proiettori non hanno risposto quando è stato richiesto il loro stato prima del comando:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Il comando è stato comunque inviato; verificare che siano collegati e alimentati.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Questi proiettori segnalano un errore e non sono stati commutati:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Ancora nessun proiettore trovato: verificare la scheda di rete nell&apos;angolo della barra multifunzione (&quot;Interfaccia IP locale&quot;); Beamdesk cerca di nuovo appena viene cambiata.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Elenco proiettori</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Gruppi e proiettori si aggiungono, modificano ed eliminano nella pagina «Gestione».</translation>
     </message>
 </context>
 <context>

@@ -1604,10 +1604,6 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>イーサネット</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>外部</translation>
     </message>
@@ -1938,6 +1934,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>コマンドの前に状態を問い合わせたとき、次のプロジェクターが応答しませんでした:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>コマンドはそれでも送信されました。接続と電源を確認してください。</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>次のプロジェクターはエラーを報告しているため、切り替えませんでした:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8292,6 +8304,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>プロジェクターはまだ見つかっていません: リボンの隅にあるネットワークカード（「ローカル IP インターフェース」）を確認してください。変更すると Beamdesk は再度検索します。</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>プロジェクター一覧</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>グループとプロジェクターの追加・編集・削除は「管理」ページで行います。</translation>
     </message>
 </context>
 <context>

@@ -1604,10 +1604,6 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>이더넷</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>외부</translation>
     </message>
@@ -1938,6 +1934,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>서비스</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>명령 전에 상태를 조회했을 때 다음 프로젝터가 응답하지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>명령은 그래도 전송되었습니다. 연결과 전원을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>다음 프로젝터는 오류를 보고하여 전환하지 않았습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8292,6 +8304,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>아직 찾은 프로젝터가 없습니다: 리본 모서리의 네트워크 카드(&quot;로컬 IP 인터페이스&quot;)를 확인하십시오. 변경하면 Beamdesk가 다시 검색합니다.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>프로젝터 목록</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>그룹과 프로젝터의 추가, 편집, 삭제는 &quot;관리&quot; 페이지에서 합니다.</translation>
     </message>
 </context>
 <context>

@@ -1604,10 +1604,6 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Внешняя</translation>
     </message>
@@ -1938,6 +1934,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Эти проекторы не ответили на запрос состояния перед командой:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Команда всё равно была им отправлена; проверьте, что они подключены и на них подано питание.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Эти проекторы сообщают об ошибке и не были переключены:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8294,6 +8306,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Проекторы пока не найдены: проверьте сетевую карту в углу ленты («Локальный IP-интерфейс»); Beamdesk снова начнёт поиск, как только она будет изменена.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Список проекторов</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Группы и проекторы добавляются, изменяются и удаляются на странице «Управление».</translation>
     </message>
 </context>
 <context>

@@ -1604,10 +1604,6 @@ Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudel
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Ulkoinen</translation>
     </message>
@@ -1938,6 +1934,10 @@ Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudel
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Haluatko käynnistää sen nyt?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Nämä projektorit eivät vastanneet, kun niiden tilaa kysyttiin ennen komentoa:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Komento lähetettiin niille silti; tarkista, että ne on kytketty ja niissä on virta.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Nämä projektorit ilmoittavat virheestä, eikä niitä kytketty:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Projektoreita ei ole vielä löytynyt: tarkista verkkokortti valintanauhan kulmassa (&quot;Paikallinen IP-liitäntä&quot;); Beamdesk hakee uudelleen heti, kun sitä muutetaan.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Projektoriluettelo</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Ryhmiä ja projektoreita lisätään, muokataan ja poistetaan Hallinta-sivulla.</translation>
     </message>
 </context>
 <context>

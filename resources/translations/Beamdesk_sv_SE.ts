@@ -1604,10 +1604,6 @@ Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>Extern</translation>
     </message>
@@ -1938,6 +1934,10 @@ Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Vill du starta om nu?</translation>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Dessa projektorer svarade inte när deras status efterfrågades före kommandot:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Kommandot skickades till dem ändå; kontrollera att de är anslutna och har ström.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Dessa projektorer rapporterar ett fel och slogs inte om:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8293,6 +8305,14 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Ingen projektor hittad ännu: kontrollera nätverkskortet i menyfliksområdets hörn (&quot;Lokalt IP-gränssnitt&quot;); Beamdesk söker igen så snart det ändras.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Projektorlista</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Grupper och projektorer läggs till, redigeras och tas bort på sidan ”Hantering”.</translation>
     </message>
 </context>
 <context>

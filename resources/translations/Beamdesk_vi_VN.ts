@@ -1356,10 +1356,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>External</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1690,6 +1686,10 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>sRGB</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dịch vụ</translation>
     </message>
 </context>
 <context>
@@ -5501,7 +5501,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Projector List</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Danh sách máy chiếu</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -5956,6 +5956,18 @@ Do you want to restart now?</source>
     <message>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>Các máy chiếu này không phản hồi khi được hỏi trạng thái trước lệnh:</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>Lệnh vẫn được gửi đến chúng; hãy kiểm tra kết nối và nguồn điện.</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>Các máy chiếu này báo lỗi và không được chuyển:</translation>
     </message>
 </context>
 <context>
@@ -8027,6 +8039,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>Chưa tìm thấy máy chiếu nào: hãy kiểm tra card mạng ở góc thanh ribbon (&quot;Local IP Interface&quot;); Beamdesk sẽ tìm lại ngay khi nó được thay đổi.</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>Danh sách máy chiếu</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>Nhóm và máy chiếu được thêm, sửa và xóa trên trang &quot;Quản lý&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1604,10 +1604,6 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>以太网</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>外部</translation>
     </message>
@@ -1938,6 +1934,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>在命令之前查询状态时，以下投影机没有应答：</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>命令仍已发送给它们；请检查它们是否已连接并通电。</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>以下投影机报告错误，未切换：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8292,6 +8304,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>尚未找到投影机：请检查功能区角落中的网卡（“本地 IP 接口”）；更改后 Beamdesk 会重新搜索。</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>投影机列表</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>组和投影机的添加、编辑和删除在“管理”页面进行。</translation>
     </message>
 </context>
 <context>

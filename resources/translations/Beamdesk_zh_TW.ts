@@ -1604,10 +1604,6 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <translation>Español</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>乙太網路</translation>
-    </message>
-    <message>
         <source>External</source>
         <translation>外部</translation>
     </message>
@@ -1938,6 +1934,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
     <message>
         <source>sRGB</source>
         <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服務</translation>
     </message>
 </context>
 <context>
@@ -6218,6 +6218,18 @@ Do you want to restart now?</source>
         <source>The help cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projectors did not answer when their state was asked before the command:</source>
+        <translation>在命令之前查詢狀態時，以下投影機沒有回應：</translation>
+    </message>
+    <message>
+        <source>The command was sent to them anyway; check that they are connected and have power.</source>
+        <translation>命令仍已傳送給它們；請檢查它們是否已連接並通電。</translation>
+    </message>
+    <message>
+        <source>These projectors report an error and were not switched:</source>
+        <translation>以下投影機回報錯誤，未切換：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -8292,6 +8304,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>No projector found yet: check the network card in the ribbon&apos;s corner (&quot;Local IP Interface&quot;); Beamdesk searches again once it is changed.</source>
         <translation>尚未找到投影機：請檢查功能區角落中的網路卡（「本機 IP 介面」）；變更後 Beamdesk 會重新搜尋。</translation>
+    </message>
+    <message>
+        <source>Projector List</source>
+        <translation>投影機清單</translation>
+    </message>
+    <message>
+        <source>Groups and projectors are added, edited and deleted on the &quot;Management&quot; page.</source>
+        <translation>群組與投影機的新增、編輯和刪除在「管理」頁面進行。</translation>
     </message>
 </context>
 <context>

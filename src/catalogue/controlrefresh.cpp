@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguelabels.h"
 #include "catalogue/commandcatalogue.h"
+#include "widgets/ControlInUse.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -30,7 +31,7 @@ template <typename Control, typename Finish>
 void refreshRanged(const char *kind, const CommandCatalogue &cat, const QString &ip, Control *control,
                    const QString &key, int keyColumn, const QString *valueText, Finish finish)
 {
-    if (!control)
+    if (!control || userIsWorking(control))
         return;
     control->setEnabled(false);
     if (key.isEmpty()) {
@@ -73,10 +74,11 @@ bool isLensMemoryBox(const QComboBox *box)
 }
 
 // Empties and disables the box before a refresh; false when it is not
-// refreshed (no box, the lens memory box) or there is no key to fill it from.
+// refreshed (no box, the lens memory box, a box whose list the user has
+// open) or there is no key to fill it from.
 bool prepareCombo(QComboBox *box, const QString &key)
 {
-    if (!box || isLensMemoryBox(box))
+    if (!box || isLensMemoryBox(box) || userIsWorking(box))
         return false;
     box->clear();
     box->setEnabled(false);
@@ -165,7 +167,7 @@ void spinBoxByOp(const CommandCatalogue &cat, const QString &ip, QSpinBox *spin,
 
 void lineEditByOp(const CommandCatalogue &cat, const QString &ip, QLineEdit *edit, const QString &op)
 {
-    if (!edit)
+    if (!edit || userIsWorking(edit))
         return;
     edit->setEnabled(false);
     if (op.isEmpty()) {

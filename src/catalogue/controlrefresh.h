@@ -11,7 +11,8 @@ class QSpinBox;
 
 // Refreshes one control's range, value or choices from the command table.
 // Each operation disables the control first and enables it again only when
-// the refresh succeeded; no signals are blocked.
+// the refresh succeeded; no signals are blocked. A control the user is
+// working at that moment (userIsWorking) is left as it is.
 namespace ControlRefresh {
 
 // By function name (with or without parentheses); value from the table, or

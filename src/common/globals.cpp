@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLayout>
 #include <QNetworkInterface>
 #include <QWidget>
@@ -37,18 +36,6 @@ QString denormalizeCmdName(const QString &key)
     if (name.startsWith(QLatin1String("C3D")))
         name.replace(QLatin1String("C3D"), QLatin1String("3D"));
     return name;
-}
-
-void waitWithEvents(int ms)
-{
-    if (ms <= 0)
-        return;
-    QElapsedTimer timer; // monotonic: a wait across midnight lasts its full time
-    timer.start();
-    while (timer.elapsed() < ms) {
-        const qint64 left = ms - timer.elapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMin<qint64>(left, 100)));
-    }
 }
 
 QString userMappingFilePath()

@@ -26,9 +26,6 @@ QString normalizeCmdName(const QString &name);
 // Such a key back to the function name, without the parentheses.
 QString denormalizeCmdName(const QString &key);
 
-// Waits for the given time while the application keeps processing its events.
-void waitWithEvents(int ms);
-
 QString userMappingFilePath();
 
 // The machine's own IPv4 addresses, without loopback and virtual adapters.

@@ -385,7 +385,6 @@ void CommandConsole::rowClicked(const QModelIndex &index)
         for (int c = 0; c < model->columnCount(index.parent()); ++c)
             mCmdRowTexts.append(model->index(index.row(), c, index.parent()).data().toString());
     }
-    QCoreApplication::processEvents();
 }
 
 void CommandConsole::rowDoubleClicked(const QModelIndex &index)

@@ -4,6 +4,7 @@
 #include "layout/LayoutEditorProjWidget.h"
 #include "projectors/ProjectorListFile.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ChildSignals.h"
 #include "widgets/CTitlebar.h"
 #include "widgets/DialogTitlebar.h"
 
@@ -78,7 +79,7 @@ LayoutEditor::LayoutEditor(QWidget *parent) : CDialog(parent), ui(new Ui::Layout
 LayoutEditor::~LayoutEditor()
 {
     // The list empties itself while it goes: the hint is left alone then.
-    disconnect(ui->treeWidget->model(), nullptr, this, nullptr);
+    disconnectFromDescendants(this);
     delete ui;
 }
 

@@ -219,8 +219,9 @@ void ProjectorLink::slotSetPower(QString sIP, bool flag)
     }
 }
 
-void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
+ProjectorLink::PowerRunOutcome ProjectorLink::powerProjectors(const QStringList &ips, bool on)
 {
+    PowerRunOutcome outcome;
     QCoreApplication::processEvents();
     for (const QString &ip : ips) {
         mHost->queryStatusBlocking(ip, mHost->tcpPort());
@@ -230,12 +231,14 @@ void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
                                    : QCoreApplication::translate("MainWindow", "Turning Off:");
         if (code == 4) {
             mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
+            outcome.inError << ip;
             continue;
         }
         if (code < 0 || code > 3) {
             const QString line = QCoreApplication::translate("MainWindow", "No Answer@") + ip;
             mHost->displayLogMessage(line);
             mHost->showStatusBarMessage(line, 0);
+            outcome.noAnswer << ip;
         }
         mHost->displayLogMessage(turning + ip);
         if (on)
@@ -245,6 +248,7 @@ void ProjectorLink::powerProjectors(const QStringList &ips, bool on)
     }
     for (int at : (on ? powerSchedule.onAll : powerSchedule.offAll))
         QTimer::singleShot(at, this, [this] { emit sigNewCheckStatus(true); });
+    return outcome;
 }
 
 void ProjectorLink::powerOnProjectors(const QStringList &ips)
@@ -275,7 +279,31 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
                                  : QCoreApplication::translate("MainWindow", "--- Group Power Off ---"))
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     const QStringList ips = current ? mHost->currentGroupIPs() : mHost->groupIPs(name);
-    powerProjectors(ips, on);
+    const PowerRunOutcome outcome = powerProjectors(ips, on);
+    // The user asked for the whole group: who did not take part is said,
+    // the addresses a few to a line (the box does not wrap its lines).
+    const auto addressLines = [](const QStringList &ips) {
+        QStringList lines;
+        for (int i = 0; i < ips.size(); i += 4)
+            lines << ips.mid(i, 4).join(QStringLiteral(", "));
+        return lines.join(QLatin1Char('\n'));
+    };
+    QStringList said;
+    if (!outcome.noAnswer.isEmpty())
+        said << QCoreApplication::translate("MainWindow",
+                                            "These projectors did not answer when their state was asked before the "
+                                            "command:")
+                    + QLatin1Char('\n') + addressLines(outcome.noAnswer) + QLatin1Char('\n')
+                    + QCoreApplication::translate("MainWindow", "The command was sent to them anyway; check that they "
+                                                                "are connected and have power.");
+    if (!outcome.inError.isEmpty())
+        said << QCoreApplication::translate("MainWindow", "These projectors report an error and were not switched:")
+                    + QLatin1Char('\n') + addressLines(outcome.inError);
+    if (!said.isEmpty())
+        mHost->notify(on ? QCoreApplication::translate("MainWindow", "Power On")
+                         : QCoreApplication::translate("MainWindow", "Power Off"),
+                      QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + name
+                          + QStringLiteral("\n\n") + said.join(QStringLiteral("\n\n")));
 }
 
 void ProjectorLink::powerOnCurrentGroup()

@@ -91,7 +91,15 @@ public slots:
 private:
     void startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                         int timeoutMs, bool taskLog);
-    void powerProjectors(const QStringList &ips, bool on);
+    // Who did not take part in a power run: the projectors that did not
+    // answer the state query before the command (the command still went to
+    // them) and those that report an error (no command).
+    struct PowerRunOutcome
+    {
+        QStringList noAnswer;
+        QStringList inError;
+    };
+    PowerRunOutcome powerProjectors(const QStringList &ips, bool on);
     void powerGroup(const QString &group, bool on);
     // A batch that never ran ends its console task.
     void endUnsentBatchTask(const QTime &startTime);

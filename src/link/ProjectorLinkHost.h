@@ -44,6 +44,8 @@ public:
     virtual void showStatusBar(const QString &name, const QStringList &items) { Q_UNUSED(name); Q_UNUSED(items); }
     virtual void hideBatchProgress() {}
 
+    // A notice with an OK button; returns when it is closed.
+    virtual void notify(const QString &title, const QString &text) { Q_UNUSED(title); Q_UNUSED(text); }
     // Ok/Cancel question; true for Ok.
     virtual bool confirm(const QString &title, const QString &text) { Q_UNUSED(title); Q_UNUSED(text); return false; }
     // True when the group has schedules and at least one of them is enabled.

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace QsLogging {
 
@@ -57,17 +59,29 @@ void Logger::write(const QString &message, Level level, bool toTerminal)
     tWriting = false;
 }
 
-QString formatLogLine(Level level, const QString &text)
+QString formatLogLine(Level level, const char *file, int line, const QString &text)
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(levelWord(level)),
-             QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")), text);
+    const bool placed = file && *file;
+    const QString head = QLatin1String(levelWord(level)) + QLatin1Char(' ')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ')
+                         + (placed ? QString::fromUtf8(file) : QStringLiteral("Qt")) + QStringLiteral(" @ ")
+                         + QString::number(placed ? line : 0) + QLatin1Char(' ');
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return head + text;
+    // One record per line of the text; lines with nothing but blanks (the
+    // end of a text that closes with a line break) make none.
+    QStringList records;
+    for (const QString &part : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        if (!part.trimmed().isEmpty())
+            records << head + part;
+    }
+    return records.isEmpty() ? head : records.join(QLatin1Char('\n'));
 }
 
 Logger::Helper::~Helper()
 {
     qtDebug.reset(); // flushes the stream into the buffer
-    Logger::instance().write(formatLogLine(level, buffer), level);
+    Logger::instance().write(formatLogLine(level, sourceFile, sourceLine, buffer), level);
 }
 
 } // namespace QsLogging

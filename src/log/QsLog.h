@@ -30,16 +30,22 @@ public:
     // cannot be written to the log).
     static bool writingOnThisThread();
 
-    // One record under construction; writes its line when destroyed.
+    // One record under construction, made at a place of the source; writes
+    // its line when destroyed.
     class Helper
     {
     public:
-        explicit Helper(Level logLevel) : level(logLevel), qtDebug(new QDebug(&buffer)) {}
+        Helper(Level logLevel, const char *file, int line)
+            : level(logLevel), sourceFile(file), sourceLine(line), qtDebug(new QDebug(&buffer))
+        {
+        }
         ~Helper();
         QDebug &stream() { return *qtDebug; }
 
     private:
         Level level;
+        const char *sourceFile;
+        int sourceLine;
         QString buffer;
         std::unique_ptr<QDebug> qtDebug;
     };
@@ -54,19 +60,20 @@ private:
     QVector<DestinationPtr> mDestinations;
 };
 
-// Formats a finished record text into a log line: level word, time, text.
-QString formatLogLine(Level level, const QString &text);
+// Formats a finished record into the log's one record format: level word,
+// time, the source place as "file @ line", text. A text of several lines
+// becomes one record per line, each with the same head, so that every line
+// of the log is a record. A record without a source file (Qt's own
+// libraries are built without their messages' places) names "Qt @ 0".
+QString formatLogLine(Level level, const char *file, int line, const QString &text);
 
 } // namespace QsLogging
 
-// A filtered statement evaluates none of its operands.
-#define QLOG_AT_LEVEL(lvl) \
+// A filtered statement evaluates none of its operands. Every record
+// carries the source file and line of its statement, whatever its level.
+#define QLOG_LOCATED(lvl) \
     if (QsLogging::Logger::instance().loggingLevel() > (lvl)) {} \
-    else QsLogging::Logger::Helper(lvl).stream()
-
-// Every statement of the program opens its record with the source file and
-// line, whatever its level.
-#define QLOG_LOCATED(lvl) QLOG_AT_LEVEL(lvl) << __FILE__ << "@" << __LINE__
+    else QsLogging::Logger::Helper(lvl, __FILE__, __LINE__).stream()
 
 #define QLOG_TRACE() QLOG_LOCATED(QsLogging::TraceLevel)
 #define QLOG_DEBUG() QLOG_LOCATED(QsLogging::DebugLevel)

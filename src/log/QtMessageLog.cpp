@@ -72,7 +72,10 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         return;
     }
     const QsLogging::Level level = levelOf(type);
-    const QString line = QsLogging::formatLogLine(level, QtMessageLog::logText(context.category, message));
+    // The place of the message: the program is built with the message
+    // context in every build type; Qt's own libraries give none.
+    const QString line = QsLogging::formatLogLine(level, context.file, context.line,
+                                                  QtMessageLog::logText(context.category, message));
     bool write = false;
     bool toTerminal = false;
     {

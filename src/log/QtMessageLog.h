@@ -4,9 +4,11 @@
 
 // Qt's own messages (qDebug, qInfo, qWarning, qCritical, qFatal) written into
 // the program log (QsLogging) at the matching level: debug, info, warn, error
-// and fatal. They reach the terminal only when the user asks for it, as Qt's
-// environment variables say (QT_LOGGING_TO_CONSOLE or QT_FORCE_STDERR_LOGGING
-// set to a number other than 0); a fatal message always does.
+// and fatal, as records of the log's one format with the place they were
+// raised at (formatLogLine). They reach the terminal only when the user asks
+// for it, as Qt's environment variables say (QT_LOGGING_TO_CONSOLE or
+// QT_FORCE_STDERR_LOGGING set to a number other than 0); a fatal message
+// always does.
 //
 // Messages that come before the log has its destinations are held and
 // written when logging starts. Messages may come from any thread; one raised

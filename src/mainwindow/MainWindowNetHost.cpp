@@ -20,11 +20,13 @@
 #include "settings/CommonSettingsWidget.h"
 #include "status/StatusCheckCycle.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ControlInUse.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -193,6 +195,11 @@ bool MainWindowNetHost::confirm(const QString &title, const QString &text)
            == QDialogButtonBox::Ok;
 }
 
+void MainWindowNetHost::notify(const QString &title, const QString &text)
+{
+    CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok, 540);
+}
+
 bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
 {
     // The manual power command warns when the clock may undo it: the rule
@@ -304,14 +311,27 @@ void MainWindowNetHost::refreshCommonPanel(const QString &ip)
     // The clicked projector is imaging: read its values, then refill.
     if (!mWindow->mCommonSettingsWidget || ip != mWindow->mStatusCheck->clickedIP)
         return;
-    CommonSettingsWidget *panel = mWindow->mCommonSettingsWidget;
-    panel->reconnectControls();
-    // The wait turns the event loop: the window may be gone after it.
-    QPointer<MainWindow> self(mWindow);
-    for (int i = 0; i < 20 && self && panel->isBusy(); ++i)
-        waitWithEvents(300);
-    if (self && self->mCommonSettingsWidget)
-        self->mCommonSettingsWidget->updateGUI();
+    // Not while the user works one of its controls: once they have let go.
+    QPointer<CommonSettingsWidget> panel(mWindow->mCommonSettingsWidget);
+    refreshWhenLetGo(panel, [panel] {
+        if (!panel)
+            return;
+        panel->reconnectControls();
+        fillWhenRead(panel, 20);
+    });
+}
+
+void MainWindowNetHost::fillWhenRead(QPointer<CommonSettingsWidget> panel, int looksLeft)
+{
+    // The panel fills from the catalogue once its read has been answered,
+    // looked at every 300 ms, 20 times at most; it may go meanwhile.
+    if (!panel)
+        return;
+    if (panel->isBusy() && looksLeft > 0) {
+        QTimer::singleShot(300, panel, [panel, looksLeft] { fillWhenRead(panel, looksLeft - 1); });
+        return;
+    }
+    panel->updateGUI();
 }
 
 void MainWindowNetHost::setSignalControlsEnabled(bool on)

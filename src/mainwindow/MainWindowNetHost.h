@@ -4,6 +4,9 @@
 #include "link/ProjectorLinkHost.h"
 #include "status/StatusCheckHost.h"
 
+#include <QPointer>
+
+class CommonSettingsWidget;
 class MainWindow;
 
 // What the command link, the status check cycle and discovery ask of the
@@ -43,6 +46,7 @@ public:
     void showStatusBar(const QString &name, const QStringList &items) override;
     void hideBatchProgress() override;
     bool confirm(const QString &title, const QString &text) override;
+    void notify(const QString &title, const QString &text) override;
     bool groupHasEnabledSchedule(const QString &group) override;
     QStringList currentGroupIPs() override;
     QStringList groupIPs(const QString &group) override;
@@ -107,5 +111,8 @@ protected:
     MainWindow *window() const { return mWindow; }
 
 private:
+    // Fills the common settings panel once its read has been answered.
+    static void fillWhenRead(QPointer<CommonSettingsWidget> panel, int looksLeft);
+
     MainWindow *mWindow;
 };

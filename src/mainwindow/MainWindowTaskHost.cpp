@@ -16,6 +16,7 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TaskSwitcher.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ControlInUse.h"
 
 #include <QDockWidget>
 #include <QMessageBox>
@@ -78,10 +79,16 @@ void MainWindowTaskHost::hideSettingsDock()
 void MainWindowTaskHost::refreshTask(int task, const QString &)
 {
     MainWindow *w = mWindow;
-    // Only the panels on screen read again.
+    // Only the panels on screen read again, and none while the user works
+    // one of its controls (then once they have let go).
     const auto reconnectShown = [](auto *panel) {
-        if (panel && panel->isVisible())
-            panel->reconnectControls();
+        if (panel && panel->isVisible()) {
+            QPointer<QWidget> guard(panel);
+            refreshWhenLetGo(panel, [guard, panel] {
+                if (guard)
+                    panel->reconnectControls();
+            });
+        }
     };
     switch (task) {
     case TaskSwitcher::Picture:
@@ -94,10 +101,7 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
     case TaskSwitcher::Color:
         reconnectShown(w->mColorMainWidget);
         if (w->mColorWidget && w->mColorWidget->isVisible())
-            QTimer::singleShot(300, w, [w] {
-                if (w->mColorWidget)
-                    w->mColorWidget->reconnectControls();
-            });
+            QTimer::singleShot(300, w, [w, reconnectShown] { reconnectShown(w->mColorWidget); });
         break;
     case TaskSwitcher::Others:
         reconnectShown(w->mOthersWidget);
@@ -106,8 +110,13 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
         reconnectShown(w->mEdgeWidget);
         break;
     case TaskSwitcher::Geometry:
-        if (w->mGeoWidget && w->mGeoWidget->isVisible())
-            w->mGeoWidget->refresh();
+        if (w->mGeoWidget && w->mGeoWidget->isVisible()) {
+            QPointer<GeoWidget> geo(w->mGeoWidget);
+            refreshWhenLetGo(geo, [geo] {
+                if (geo)
+                    geo->refresh();
+            });
+        }
         break;
     default:
         break;

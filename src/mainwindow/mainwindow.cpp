@@ -230,9 +230,13 @@ void MainWindow::showSplashScreen()
     QTimer::singleShot(7500, mSplash, &QWidget::close);
     mSplash->show();
     mSplash->setStyleSheet(QStringLiteral("font: 14px 'HaldenSans';"));
+    // Waits in place: the splash must be on the screen before the window's
+    // long construction goes on, and only a turn of the event loop puts it
+    // there (the splash's own message call runs that turn). It comes before
+    // the window has made any timer or socket, so nothing of the half-built
+    // window runs in it and nothing goes on the wire.
     mSplash->showMessage(tr("Start") + QStringLiteral("\n"), Qt::AlignBottom | Qt::AlignHCenter,
                          QColor(QStringLiteral("#999999")));
-    QCoreApplication::processEvents();
 }
 
 void MainWindow::createMainViews()

@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 const QString GroupDock = QStringLiteral("Dock");
 } // namespace
@@ -350,6 +352,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         else if (currentTask() == TaskSwitcher::Masking)
             askSaveMasksBeforeLeaving();
     }
+    // The masks the user chose to write go out one projector after the
+    // other: the window closes once the last has ended (its summary said).
+    if (mMaskLayoutWidget && mMaskLayoutWidget->groupTransferRunning()) {
+        event->ignore();
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(mMaskLayoutWidget, &MaskPage::groupTransferEnded, this, [this, once] {
+            disconnect(*once);
+            close();
+        });
+        return;
+    }
     // Leaving full screen shows every dock and maximises the window, so the
     // layout saved next always has all five docks.
     slotDoFullScreen(false);
@@ -364,10 +377,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         columns.filter = ui->actionStatus_Filter->isChecked();
         columns.input = ui->actionStatus_Input->isChecked();
         columns.signal = ui->actionStatus_Signal->isChecked();
+        // Written to the file before this returns (the settings are synced).
         ProgramSettings::saveStatusColumns(columns);
     }
-    QCoreApplication::processEvents();
-    waitWithEvents(300);
     MainWindowBase::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "common/globals.h"
@@ -528,19 +529,19 @@ void MaskPage::setTransferWait(int waitSliceMs, int waitSlices)
     mWaitSlices = waitSlices;
 }
 
-void MaskPage::waitForTransfer(const QPointer<MaskView> &view)
+void MaskPage::waitForTransfer(const QPointer<MaskView> &view, int slicesLeft)
 {
-    for (int i = 0; i < mWaitSlices; ++i) {
-        if (!view || !view->isBusy())
-            return;
-        waitWithEvents(mWaitSliceMs);
+    if (!view || !view->isBusy() || slicesLeft <= 0) {
+        transferNext();
+        return;
     }
+    // The views may go meanwhile: the walk holds them by guarded pointers.
+    QTimer::singleShot(mWaitSliceMs, this, [this, view, slicesLeft] { waitForTransfer(view, slicesLeft - 1); });
 }
 
 void MaskPage::transferAll(bool upload)
 {
-    // The waits turn the event loop: views may go meanwhile, and a second
-    // click must not start a second walk.
+    // A second click while a walk runs does not start a second one.
     if (mGroupTransfer)
         return;
     mGroupTransfer = true;
@@ -548,23 +549,26 @@ void MaskPage::transferAll(bool upload)
     mGroupDone.clear();
     mGroupOff.clear();
     mGroupFailed.clear();
-    QPointer<MaskPage> self(this);
-    const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
-    for (const QPointer<MaskView> &view : views) {
-        if (!self)
-            return;
+    mGroupQueue = QList<QPointer<MaskView>>(mMaskViews.cbegin(), mMaskViews.cend());
+    transferNext();
+}
+
+void MaskPage::transferNext()
+{
+    while (!mGroupQueue.isEmpty()) {
+        const QPointer<MaskView> view = mGroupQueue.takeFirst();
         if (!view)
             continue;
-        if (upload)
+        if (mGroupUpload)
             view->slotUploadMaskedImage(view->slot(), kMemoryControl);
         else
             view->slotDownloadMaskProject(view->slot(), kMemoryControl);
-        waitForTransfer(view);
-    }
-    if (!self)
+        waitForTransfer(view, mWaitSlices);
         return;
+    }
     mGroupTransfer = false;
-    sayGroupEnd(upload);
+    sayGroupEnd(mGroupUpload);
+    emit groupTransferEnded();
 }
 
 void MaskPage::sayGroupEnd(bool upload)

@@ -54,7 +54,9 @@ public:
     void bitmapFullSize();
     void bitmapCenter();
     // Reads or writes the current memory slot of every view, one after the
-    // other, waiting for each transfer (at most waitSlices x waitSliceMs).
+    // other: each transfer starts when the one before has ended, or after
+    // waitSlices x waitSliceMs at most. Returns at once; groupTransferEnded
+    // tells when the last one has ended and the summary was said.
     void downloadMasks();
     void uploadMasks();
     void setTransferWait(int waitSliceMs, int waitSlices);
@@ -91,6 +93,8 @@ signals:
     void sigSetNeedWrite(bool write);
     // The same, naming the projector whose view reported it.
     void sigMaskNeedsWrite(QString ip, bool write);
+    // A group write or read has ended.
+    void groupTransferEnded();
 
 public slots:
     virtual void slotMaskViewClicked(int row, int col);
@@ -178,7 +182,11 @@ private:
     void problem(const QString &text);
     QWidget *boxParent();
     void transferAll(bool upload);
-    void waitForTransfer(const QPointer<MaskView> &view);
+    // Starts the next view's transfer of the group walk, or ends the walk.
+    void transferNext();
+    // Goes on with the walk once the view's transfer has ended (or its
+    // time is up), looking every wait slice.
+    void waitForTransfer(const QPointer<MaskView> &view, int slicesLeft);
 
     int mWaitSliceMs = 500;
     int mWaitSlices = 20;
@@ -188,4 +196,5 @@ private:
     QStringList mGroupDone;
     QStringList mGroupOff; // memory "Off": switched off (write), nothing read (read)
     QStringList mGroupFailed; // a line per projector, with the reason
+    QList<QPointer<MaskView>> mGroupQueue; // views of the walk not yet started
 };

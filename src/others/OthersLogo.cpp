@@ -14,12 +14,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTime>
@@ -80,7 +80,6 @@ void OthersLogo::reportProgress(int percent, const QString &text)
         mProgressDialog->show();
     mProgressBar->setValue(percent);
     mProgressDialog->setLabelText(text);
-    QCoreApplication::processEvents();
 }
 
 void OthersLogo::closeProgress()
@@ -265,14 +264,16 @@ void OthersLogo::releaseStatusPoll()
         mHost.checkStatusNow(mProjIP);
 }
 
-void OthersLogo::waitWhile(const std::function<bool()> &busy)
+void OthersLogo::watchUsbWrite()
 {
-    for (int step = 0; step < WaitSteps && busy(); ++step) {
-        QElapsedTimer t;
-        t.start();
-        while (busy() && t.elapsed() < 1000)
-            waitWithEvents(20);
-    }
+    // The projector's answer to the USB mode comes within the command's
+    // time-out, and the write ends by itself; should the mode still be
+    // pending when the longest write is over, the status poll comes back.
+    const int run = ++mUsbRun;
+    QTimer::singleShot(UsbWriteLimitMs, this, [this, run] {
+        if (run == mUsbRun && mUsbModePending && !mUsbWriting)
+            releaseStatusPoll();
+    });
 }
 
 void OthersLogo::sendOne(const QString &line, std::function<void(Answer)> done)
@@ -351,14 +352,10 @@ void OthersLogo::writeLogo()
         mUpload->setTarget(mProjIP, mPort);
         mUpload->start();
         // The poll comes back when the upload ends (its finished signal), not before.
-        waitWhile([this] { return mUpload->isActive(); });
         return;
     }
     requestUsbWrite();
-    waitWhile([this] { return mUsbModePending; });
-    if (!mUsbModePending)
-        return;
-    releaseStatusPoll();
+    watchUsbWrite();
 }
 
 void OthersLogo::requestUsbWrite()
@@ -395,8 +392,23 @@ void OthersLogo::requestUsbWrite()
 void OthersLogo::slotWriteKEM1_Logo()
 {
     SplashFlasher flasher;
-    UsbLogoWriter writer(flasher, [this](int p, const QString &t) { reportProgress(p, t); });
+    QPointer<OthersLogo> self(this);
+    UsbLogoWriter writer(flasher, [self](int p, const QString &t) {
+        if (!self)
+            return;
+        self->reportProgress(p, t);
+        // Waits in place: the display controller is written over USB in one
+        // blocking run on this thread, and the progress window is painted
+        // between its blocks only by a turn of the event loop. Nothing goes
+        // to the projector meanwhile (the status poll is held, a second
+        // write waits for this one), and this object is checked after it.
+        QCoreApplication::processEvents();
+    });
+    mUsbWriting = true;
     const UsbLogoWriter::Result result = writer.write(LogoFiles::splash(), LogoFiles::splash2());
+    if (!self)
+        return;
+    mUsbWriting = false;
     closeProgress();
     mUsbModePending = false;
     switch (result.outcome) {
@@ -498,10 +510,8 @@ void OthersLogo::clearLogo()
                 showBox(QCoreApplication::translate("OthersWidget", "Clear Custom Logo"),
                         QCoreApplication::translate("OthersWidget", "The custom logo of %1 was cleared.").arg(mProjIP), false);
             emit logoWriteEnded(answer == Answer::Accepted, QString());
+            releaseStatusPoll();
         });
-        waitWhile([this] { return mClearLogoPending; });
-        mClearLogoPending = false;
-        releaseStatusPoll();
         return;
     }
     mLogoFile = defaultLogoFor(mNative);
@@ -516,7 +526,5 @@ void OthersLogo::clearLogo()
     }
     emit sigCustomLogo_selected(mLogoFile);
     requestUsbWrite();
-    waitWhile([this] { return mUsbModePending; });
-    if (mUsbModePending)
-        releaseStatusPoll();
+    watchUsbWrite();
 }

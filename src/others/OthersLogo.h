@@ -34,7 +34,9 @@ class OthersLogo : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int WaitSteps = 120; // 1-second steps a write or clear waits
+    // The longest a USB write may wait for the projector's USB mode before
+    // the status poll comes back.
+    static constexpr int UsbWriteLimitMs = 120000;
 
     OthersLogo(OthersLogoHost host, QWidget *dialogParent, QObject *parent = nullptr);
     ~OthersLogo() override;
@@ -93,7 +95,9 @@ private:
     void leaveUsbMode();
     void holdStatusPoll();
     void releaseStatusPoll();
-    void waitWhile(const std::function<bool()> &busy);
+    // Gives the status poll back when a USB write's mode is still pending
+    // after UsbWriteLimitMs.
+    void watchUsbWrite();
 
     OthersLogoHost mHost;
     QWidget *mDialogParent;
@@ -108,6 +112,8 @@ private:
     int mLogoSlot = 1;
     bool mClearLogoPending = false;
     bool mUsbModePending = false;
+    bool mUsbWriting = false; // the blocking USB write runs
+    int mUsbRun = 0;
     bool mUserCancelled = false;
     int mPollHolds = 0;
     bool mPollWasOn = false;

@@ -4,6 +4,7 @@
 #include "PanelHost.h"
 #include "common/globals.h"
 #include "project/Project.h"
+#include "widgets/ControlInUse.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -120,7 +121,7 @@ void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, co
     } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
                && PanelCommands::hasGainSuffix(name)) {
         auto *box = qobject_cast<QDoubleSpinBox *>(w);
-        if (!box)
+        if (!box || userIsWorking(box))
             return;
         box->setEnabled(false);
         if (key.isEmpty()) {
@@ -400,7 +401,8 @@ void TaskPanel::updateGUI_FromProject()
     const QList<QWidget *> controls = settingControls();
     QStringList items;
     for (QWidget *w : controls) {
-        w->setEnabled(false);
+        if (!userIsWorking(w))
+            w->setEnabled(false);
         items << normalizeCmdName(functionOf(w->objectName()));
     }
     const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(mIP, items);

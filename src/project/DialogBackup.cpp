@@ -3,6 +3,7 @@
 
 #include "catalogue/commandcatalogue.h"
 #include "common/DesktopUrl.h"
+#include "common/EventWait.h"
 #include "common/globals.h"
 #include "project/JsonFile.h"
 #include "project/SettingsCommands.h"

@@ -1,5 +1,6 @@
 #include "project/SettingsRunDialog.h"
 
+#include "common/EventWait.h"
 #include "common/globals.h"
 #include "project/TransferHost.h"
 #include "project/TransferTable.h"

@@ -41,9 +41,7 @@ void DialogAddProjector::on_pushButtonOK_clicked()
     if (error.isEmpty() && ui->comboboxGroup->currentIndex() < 0)
         error = tr("Add a group first.");
     if (!error.isEmpty()) {
-        ProjectorMessages::Request request{tr("Add a Projector"), error, false, QSize(400, 200)};
-        request.noButtons = true;
-        ProjectorMessages::show(this, request);
+        ProjectorMessages::notify(this, tr("Add a Projector"), error, QSize(400, 200));
         return;
     }
     mGroupIndex = ui->comboboxGroup->currentIndex();

@@ -60,7 +60,8 @@ void DialogSearchProjector::showMessage(const QString &title, const QString &tex
     mMsgBox->setTitle(title);
     mMsgBox->setText(text);
     mMsgBox->setTextAlignment(Qt::AlignCenter);
-    mMsgBox->setStandardButtons(QDialogButtonBox::NoButton);
+    // Answered with its OK button.
+    mMsgBox->setStandardButtons(QDialogButtonBox::Ok);
     mMsgBox->setMinimizeButtonVisible(false);
     mMsgBox->setMaximizeButtonVisible(false);
     mMsgBox->resize(400, 200);

@@ -34,6 +34,7 @@ public:
     QString startIP() const { return mStartIP; }
     QString endIP() const { return mEndIP; }
 
+    // The dialog's message box: modal, the text centred, answered with OK.
     void showMessage(const QString &title, const QString &text);
 
 public slots:

@@ -20,14 +20,10 @@ bool show(QWidget *parent, const Request &request)
     if (handler())
         return handler()(request);
     QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok;
-    if (request.noButtons)
-        buttons = QDialogButtonBox::NoButton;
-    else if (request.question)
+    if (request.question)
         buttons |= QDialogButtonBox::Cancel;
     CMsgBox box(parent);
     box.setUp(request.title, request.text, buttons, request.size.isValid() ? request.size : QSize(540, 200));
-    if (request.noButtons)
-        box.setTextAlignment(Qt::AlignCenter);
     if (request.offsetInParent && parent) {
         const QWidget *win = parent->window();
         const QPoint corner = win->isWindow() ? win->pos() : win->mapToGlobal(QPoint(0, 0));
@@ -40,6 +36,11 @@ bool show(QWidget *parent, const Request &request)
 void notify(QWidget *parent, const QString &title, const QString &text, const QSize &size)
 {
     show(parent, Request{title, text, false, size});
+}
+
+QWidget *notice(QWidget *parent, const QString &title, const QString &text)
+{
+    return CMsgBox::showNotice(parent ? parent->window() : nullptr, title, text, 3500, false);
 }
 
 bool ask(QWidget *parent, const QString &title, const QString &text, const QSize &size)

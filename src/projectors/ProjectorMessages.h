@@ -16,8 +16,6 @@ struct Request
     QString text;
     bool question = false; // OK and Cancel; otherwise a notice with OK
     QSize size;
-    // A notice without buttons, its text centred; closed by its title bar.
-    bool noButtons = false;
     // Placed inside the parent, a third of the size difference from its
     // top-left corner, instead of centred on it.
     bool offsetInParent = false;
@@ -26,6 +24,9 @@ struct Request
 // Shows a notice (one OK button).
 void notify(QWidget *parent, const QString &title, const QString &text,
             const QSize &size = QSize(540, 200));
+// Shows a notice that closes by itself after a few seconds, without
+// holding up the user; the notice's window.
+QWidget *notice(QWidget *parent, const QString &title, const QString &text);
 // Asks a question; true on OK.
 bool ask(QWidget *parent, const QString &title, const QString &text,
          const QSize &size = QSize(540, 200));

@@ -5,6 +5,7 @@
 #include "ui_ProjectorTreeWidget.h"
 
 #include "common/ProgramDefaults.h"
+#include "common/EventWait.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -49,6 +50,15 @@ QMenu *ProjectorTreeWidget::contextMenuFor(QTreeWidgetItem *item)
 void ProjectorTreeWidget::on_treeWidget_customContextMenuRequested(const QPoint &pos)
 {
     QTreeWidgetItem *item = ui->treeWidget->itemAt(pos);
+    if (item && !mEditAllowed) {
+        // A task page is open: the list is not edited here, and the user
+        // is told where it is (once while the notice shows).
+        if (!mEditNotice || !mEditNotice->isVisible())
+            mEditNotice = ProjectorMessages::notice(
+                this, tr("Projector List"),
+                tr("Groups and projectors are added, edited and deleted on the \"Management\" page."));
+        return;
+    }
     QMenu *menu = contextMenuFor(item);
     if (!menu)
         return;

@@ -11,6 +11,7 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
+#include "widgets/ChildSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -123,6 +124,8 @@ void ProjectorTreeWidget::updateNextStepHint()
 
 ProjectorTreeWidget::~ProjectorTreeWidget()
 {
+    // The tree's model empties itself when the tree goes, after the form.
+    disconnectFromDescendants(this);
     delete ui;
 }
 
@@ -982,15 +985,21 @@ void ProjectorTreeWidget::removeEntry(const QString &ip, const QString &name)
 bool ProjectorTreeWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->treeWidget->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton) {
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
                 mClickEnabled = true;
                 ui->treeWidget->viewport()->setAcceptDrops(true);
-            } else if (mouse->button() == Qt::RightButton) {
+            } else if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
                 mClickEnabled = false;
                 ui->treeWidget->viewport()->setAcceptDrops(false);
             }
+            // While a task page is open no menu is offered: a right click
+            // leaves the marked line on the projector the task works on.
+            if (mouse->button() == Qt::RightButton && !mEditAllowed)
+                return true;
         }
         return false;
     }

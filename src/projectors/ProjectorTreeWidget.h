@@ -195,6 +195,8 @@ private:
     QMenu *groupMenu = nullptr;
     QMenu *projMenu = nullptr;
     bool mEditAllowed = true;
+    // The notice a right click shows while editing is not allowed.
+    QPointer<QWidget> mEditNotice;
     QString mProjectorFile;
     bool mReadFailed = false;
     QTreeWidgetItem *mEditItem = nullptr;

@@ -9,7 +9,6 @@
 
 #include "common/globals.h"
 
-#include <QCoreApplication>
 #include <QIntValidator>
 #include <QPushButton>
 #include <QSettings>
@@ -105,9 +104,9 @@ void DialogNetworkConfig::saveSettings()
         settings.setValue(QStringLiteral("TcpPort"), ui->lineEdit_TcpPort->text());
         settings.setValue(QStringLiteral("UdpPort"), ui->lineEdit_UdpPortRX->text());
         settings.endGroup();
+        // In the file when this returns: whoever reads it next finds it.
         settings.sync();
     }
-    QCoreApplication::processEvents();
 }
 
 void DialogNetworkConfig::on_pushButtonApply_clicked()

@@ -9,7 +9,6 @@
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QUrl>
@@ -133,9 +132,9 @@ void DialogUserConfig::saveSettings()
         settings.setValue(QStringLiteral("KeepLog"), ui->spinBox_KeepLog->value());
         settings.setValue(QStringLiteral("OTA_OnStartup"), ui->checkBox_OTA->isChecked());
         settings.endGroup();
+        // In the file when this returns: whoever reads it next finds it.
         settings.sync();
     }
-    QCoreApplication::processEvents();
 }
 
 void DialogUserConfig::on_pushButtonApply_clicked()

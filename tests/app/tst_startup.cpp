@@ -147,6 +147,40 @@ private slots:
         QCOMPARE(log.count("Cloned "), 3);
     }
 
+    // Every line of the program log is a record of the one format (level,
+    // time, source place, text), Qt's messages of the start-up included,
+    // and each start opens its part of the log with the header block.
+    void everyLineIsARecordAndEachStartOpensWithTheHeader()
+    {
+        Sandbox box;
+        const QRegularExpression record(
+            "^(TRACE|DEBUG|INFO |WARN |ERROR|FATAL) \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\S+ @ \\d+ ");
+        qint64 before = 0;
+        for (int run = 0; run < 2; ++run) {
+            QProcess p;
+            box.start(p);
+            // This start's part of the log has the window built.
+            QVERIFY(QTest::qWaitFor([&] { return readAll(box.logFile()).toUtf8().mid(before).contains("Starting UDP RX..."); },
+                                    15000));
+            stop(p);
+            QFile log(box.logFile());
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY(log.seek(before));
+            const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+            before = log.size();
+            QVERIFY(lines.size() > 8);
+            for (const QString &line : lines)
+                QVERIFY2(record.match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(lines[0].endsWith(QString(61, '#') + ' '), qPrintable(lines[0]));
+            QVERIFY2(lines[7].endsWith(QString(61, '-') + ' '), qPrintable(lines[7]));
+            // Qt's messages of the start-up keep their place in the program.
+            const QStringList folder = lines.filter("dataDir = ");
+            QCOMPARE(folder.size(), 1);
+            QVERIFY2(QRegularExpression("^DEBUG \\S+ \\S*startup\\.cpp @ [1-9]\\d* dataDir = ").match(folder.first()).hasMatch(),
+                     qPrintable(folder.first()));
+        }
+    }
+
     // The second start says so in the language the user chose (its
     // translation is loaded before the window's, which never comes).
     void secondInstanceExitsWithStatusOne_data()

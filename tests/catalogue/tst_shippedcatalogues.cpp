@@ -1,12 +1,15 @@
 #include "catalogue/captiontable.h"
+#include "catalogue/cataloguecsv.h"
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/modelref.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "theme/Theme.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,7 @@ private slots:
     void everyPanelFunctionResolves_data();
     void everyPanelFunctionResolves();
     void modelsDiffer();
+    void networkModeNamesTheServiceMode();
     void referenceFiles();
     void mainWindowStartsWithTheCatalogue();
     void hostileModelNamesFromProjectors();
@@ -110,6 +114,43 @@ void TestShippedCatalogues::modelsDiffer()
     QString value = QStringLiteral("15");
     cat.convertCmdResultValue("127.0.0.13", op, value, QStringLiteral("QL-1080"));
     QCOMPARE(value, QStringLiteral("3 [15 min]"));
+}
+
+// Every transfer of a warp, mask or logo file sets "Network Mode" to 1, the
+// projector's network service mode: the catalogues call the values what
+// they are, and every language the program offers has their names.
+void TestShippedCatalogues::networkModeNamesTheServiceMode()
+{
+    const QStringList models = Catalogue::listCmdCsvFiles(shippedPluginDir());
+    for (const QString &model : models) {
+        if (model == QLatin1String("default"))
+            continue;
+        Catalogue::CsvRows rows;
+        QVERIFY(Catalogue::readCatalogueFile(shippedPluginDir() + "/" + model + ".csv", &rows));
+        QStringList labels;
+        for (const QStringList &row : qAsConst(rows))
+            if (row.value(1).trimmed() == QLatin1String("Network Mode"))
+                labels = row.mid(7);
+        QCOMPARE(labels, (QStringList{"Normal", "Service"}));
+    }
+    const QDir translations(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations"));
+    QStringList files;
+    for (const Theme::Language &language : Theme::menuLanguages())
+        if (language.code != QLatin1String("en_US"))
+            files << QStringLiteral("Beamdesk_%1.ts").arg(language.code);
+    QVERIFY(files.size() >= 11);
+    for (const QString &name : qAsConst(files)) {
+        QFile file(translations.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ts = QString::fromUtf8(file.readAll());
+        const QString labelContext = ts.section(QStringLiteral("<name>CatalogueLabel</name>"), 1).section(QStringLiteral("</context>"), 0, 0);
+        for (const char *label : {"Normal", "Service"}) {
+            const QRegularExpression finished(QStringLiteral("<source>%1</source>\\s*<translation>[^<]+</translation>")
+                                                  .arg(QLatin1String(label)));
+            QVERIFY2(finished.match(labelContext).hasMatch(), qPrintable(name + ": " + label));
+        }
+        QVERIFY2(!labelContext.contains(QStringLiteral("<source>Ethernet</source>")), qPrintable(name));
+    }
 }
 
 void TestShippedCatalogues::referenceFiles()

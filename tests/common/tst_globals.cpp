@@ -1,3 +1,4 @@
+#include "common/EventWait.h"
 #include "common/globals.h"
 
 #include <QCheckBox>

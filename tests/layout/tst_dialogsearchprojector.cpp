@@ -4,6 +4,7 @@
 
 #include "projectors/DialogSearchProjector.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QPushButton>
@@ -125,11 +126,34 @@ void TestDialogSearchProjector::invalidPrefix()
 {
     DialogSearchProjector dialog(QStringLiteral("10.20.30.40"));
     dialog.findChild<QLabel *>(QStringLiteral("label_IP2"))->setText(QStringLiteral("10.300."));
-    ModalCatcher catcher;
+    // The box is answered with its OK button, as the user does.
+    QStringList titles;
+    QStringList texts;
+    QTimer okPresser;
+    connect(&okPresser, &QTimer::timeout, &okPresser, [&titles, &texts] {
+        auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget());
+        auto *buttons = box ? box->findChild<QDialogButtonBox *>() : nullptr;
+        QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (ok && ok->isVisible() && ok->isEnabled()) {
+            titles << box->windowTitle();
+            texts << box->findChild<QLabel *>(QStringLiteral("label_Text"))->text();
+            ok->click();
+        }
+    });
+    okPresser.start(10);
+    // A box without an OK button would wait here for ever: closed after a while.
+    bool closedByTest = false;
+    QTimer::singleShot(10000, &okPresser, [&closedByTest] {
+        if (auto *box = qobject_cast<CMsgBox *>(QApplication::activeModalWidget())) {
+            closedByTest = true;
+            box->done(0);
+        }
+    });
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK"))->click();
+    QVERIFY2(!closedByTest, "the box offers no OK button");
+    QCOMPARE(texts, QStringList{QStringLiteral("Invalid IP Address.")});
+    QCOMPARE(titles, QStringList{QStringLiteral("Discover")});
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(catcher.texts, QStringList{QStringLiteral("Invalid IP Address.")});
-    QCOMPARE(catcher.titles, QStringList{QStringLiteral("Discover")});
 }
 
 void TestDialogSearchProjector::cancelAndClose()

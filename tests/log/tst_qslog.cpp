@@ -66,8 +66,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(QString, word);
-        QLOG_AT_LEVEL(Level(level)) << "main.cpp" << "@" << 42 << "Found IP:" << QString("10.0.0.7")
-                                    << true << 'x';
+        Logger::Helper(Level(level), "main.cpp", 42).stream() << "Found IP:" << QString("10.0.0.7") << true << 'x';
         QCOMPARE(mMemory->lines.size(), 1);
         const QString line = mMemory->lines.first();
         const QRegularExpression shape(QStringLiteral(

@@ -121,7 +121,10 @@ private slots:
         }
         const QStringList lines = withText(file->lines(), text);
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(QRegularExpression("^" + word + " \\d\\d:\\d\\d:\\d\\d\\.\\d{3} " + text + "$")
+        // The record names the place the message was raised at, as every
+        // record of the program's own does.
+        QVERIFY2(QRegularExpression("^" + word + " \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\S*tst_qtmessagelog\\.cpp @ [1-9]\\d* "
+                                    + text + "$")
                      .match(lines.first())
                      .hasMatch(),
                  qPrintable(lines.first()));
@@ -191,6 +194,32 @@ private slots:
         QCOMPARE(withText(passedOn, "after the end").size(), 1);
     }
 
+    // A message without a place (Qt's own libraries are built without
+    // theirs) still makes a record of the one format; a message of several
+    // lines makes one record per line.
+    void placeAndLinesOfEveryRecord()
+    {
+        QtMessageLog route;
+        route.startLogging();
+        QMessageLogger(nullptr, 0, nullptr).warning("from a library");
+        qDebug("first line\nsecond line\r\nthird line\n");
+        const QRegularExpression record(QStringLiteral(
+            "^(TRACE|DEBUG|INFO |WARN |ERROR|FATAL) \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\S+ @ \\d+ "));
+        const QStringList lines = file->lines().join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            QVERIFY2(record.match(line).hasMatch(), qPrintable(line));
+        const QStringList library = withText(lines, "from a library");
+        QCOMPARE(library.size(), 1);
+        QVERIFY2(library.first().contains(QStringLiteral(" Qt @ 0 from a library")), qPrintable(library.first()));
+        const QStringList parts = withText(lines, " line");
+        QCOMPARE(parts.size(), 3);
+        QVERIFY(parts[0].endsWith("first line") && parts[1].endsWith("second line") && parts[2].endsWith("third line"));
+        // The same head on each: level, time and place.
+        const auto head = [&record](const QString &l) { return record.match(l).captured(0); };
+        QCOMPARE(head(parts[1]), head(parts[0]));
+        QCOMPARE(head(parts[2]), head(parts[0]));
+    }
+
     void categoryNamed()
     {
         QtMessageLog route;
@@ -233,7 +262,7 @@ private slots:
         std::fflush(stderr);
         dup2(savedStderr, STDERR_FILENO);
         close(savedStderr);
-        Logger::instance().write(formatLogLine(InfoLevel, "outer record"), InfoLevel);
+        Logger::instance().write(formatLogLine(InfoLevel, __FILE__, __LINE__, "outer record"), InfoLevel);
         file->onWrite = nullptr;
 
         QCOMPARE(withText(file->lines(), "outer").size(), 2);

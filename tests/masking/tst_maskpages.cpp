@@ -441,9 +441,11 @@ void tst_MaskPages::groupWriteWaitsAndSurvivesRemovals()
     QTimer::singleShot(30, &page, [&page] { page.removeProjector(QStringLiteral("Right"), QStringLiteral("10.0.0.3")); });
     QElapsedTimer clock;
     clock.start();
+    QSignalSpy ended(&page, &MaskPage::groupTransferEnded);
     page.uploadMasks();
-    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(left->maskingCommand()->calls().contains(QStringLiteral("uploadSlot(1,comboboxMaskingMemory)")));
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(!page.groupTransferRunning());
     // A walk with nothing busy reads every remaining view at once.
     left->maskingCommand()->setBusy(false);

@@ -154,7 +154,7 @@ void TestSettingsCommands::writeList_data()
     QTest::newRow("dns") << "Network_DNS" << "10.0.0.1" << "" << false;
     QTest::newRow("dhcp") << "Network_DHCP" << "1 [On]" << "" << false;
     // Other network settings are written back like any other.
-    QTest::newRow("network mode") << "Network_Mode" << "1 [HDBaseT]" << "op network.mode = 1" << false;
+    QTest::newRow("network mode") << "Network_Mode" << "1 [Service]" << "op network.mode = 1" << false;
     QTest::newRow("network standby power") << "Network_StandbyPower" << "1 [Active]"
                                            << "op network.standbypower = 1" << false;
     QTest::newRow("input") << "Input_Select" << "2 [DisplayPort]" << "" << false;
@@ -227,7 +227,7 @@ void TestSettingsCommands::restoreList()
                              {"comboboxDHCP", "1 [On]"},
                              {"lineeditGateway", "10.0.0.1"},
                              {"lineeditDNS", "10.0.0.1"},
-                             {"comboboxNetworkMode", "1 [HDBaseT]"},
+                             {"comboboxNetworkMode", "1 [Service]"},
                              {"comboboxStandbyPower", "0 [Eco]"}};
     QJsonObject picture{{"sliderBrightness", "7\r\nop network.dhcp = 1"}, {"spinboxBrightness", "8"}};
     QJsonObject file{{"IP", A}, {"Tag", "Backup"}, {"Basic", basic}, {"Installation", installation},

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace UserPath;
@@ -106,6 +107,8 @@ class tst_UserPathLogo : public QObject
 private slots:
     void afterAUsbFailureTheNetworkWriteSendsTheShownLogo();
     void aFailedTransferSaysWhatFailedAndWhatToDo();
+    void everyNetworkModelTakesTheLogo_data();
+    void everyNetworkModelTakesTheLogo();
 
 private:
     // Selects the projector, opens the others panel's custom-logo page;
@@ -252,6 +255,65 @@ void tst_UserPathLogo::aFailedTransferSaysWhatFailedAndWhatToDo()
     QVERIFY(s.consoleText().contains(QLatin1String("Command Error <LogoItem>")));
     // The projector was told to leave its send mode.
     QTRY_VERIFY(s.received(QStringLiteral("127.0.0.2")).contains(QStringLiteral("op custom.logo.send = 0")));
+}
+
+// The other models whose logos go over the network (the QT-4K750 above),
+// each with its own command keys and way (the logo send mode, or the
+// blend-data channel of the 472 chip): the projector reports the logo
+// received and written, the user is told it was written, and "Startup
+// Logo" shows "Custom". A small logo: over the blend-data channel the
+// projector is given time to write by the file's size.
+void tst_UserPathLogo::everyNetworkModelTakesTheLogo_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("QL-1080, underscored keys") << QStringLiteral("QL-1080");
+    QTest::newRow("QX-W9000, blend-data channel") << QStringLiteral("QX-W9000");
+}
+
+void tst_UserPathLogo::everyNetworkModelTakesTheLogo()
+{
+    QFETCH(QString, model);
+    Session s;
+    s.simTftp = true;
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.start({ip + QStringLiteral(",model=") + model + QStringLiteral(",state=2")},
+                    "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                    "Wall,1,,,1,1\n"
+                    " ,1,127.0.0.2,Left,0,0,7000,\n"));
+    QVERIFY(s.waitConnected(1));
+    QWidget *view = openLogoPage(s, ip);
+    QVERIFY(view);
+    const QSize size(64, 40);
+    const QString logo = writeLogoPicture(s.dir.filePath(QStringLiteral("small.bmp")), size);
+    QVERIFY(!logo.isEmpty());
+    QString notice;
+    whenFileDialogOpens(logo);
+    whenBoxSays(QStringLiteral("native resolution"), &notice, 30000);
+    QTest::mouseClick(buttonByText(view, QStringLiteral("Open")), Qt::LeftButton);
+    QAbstractButton *write = buttonByText(view, QStringLiteral("Write to projector"));
+    QVERIFY(write);
+    QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled(), 20000);
+
+    Boxes boxes;
+    QString question;
+    whenBoxSays(QStringLiteral("Are you sure"), &question);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!logoLines(s, ip).filter(QRegularExpression(QStringLiteral("^written slot=\\d+ "))).isEmpty(),
+                              qPrintable(logoLines(s, ip).join('\n') + '\n' + boxes.texts.join('\n')), 60000);
+    const QStringList lines = logoLines(s, ip);
+    QVERIFY2(lines.filter(QStringLiteral("bad file=")).isEmpty(), qPrintable(lines.join('\n')));
+    QVERIFY2(!lines.filter(QRegularExpression(QStringLiteral("^received file=\\S+ bytes=\\d+ sum=\\d+ kind=\\w+ width=%1 height=%2$")
+                                                  .arg(size.width())
+                                                  .arg(size.height())))
+                  .isEmpty(),
+             qPrintable(lines.join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 60000);
+    QVERIFY2(boxes.texts.size() == 1
+                 && boxes.texts.first().contains(QStringLiteral("The custom logo was written to %1.").arg(ip)),
+             qPrintable(boxes.texts.join('\n')));
+    auto *startup = s.w->findChild<OthersWidget *>()->findChild<QComboBox *>(QStringLiteral("comboboxStartupLogo"));
+    QVERIFY(startup);
+    QTRY_COMPARE_WITH_TIMEOUT(startup->currentText(), QStringLiteral("Custom"), 20000);
 }
 
 QTEST_MAIN(tst_UserPathLogo)

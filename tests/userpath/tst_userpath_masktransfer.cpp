@@ -131,6 +131,7 @@ private slots:
     void writeReadPreviewNodesAlign();
     void groupWriteWithMemoryOff();
     void readsSayHowTheyEnded();
+    void closingWritesTheMasksFirst();
 };
 
 void tst_UserPathMaskTransfer::writeReadPreviewNodesAlign()
@@ -461,6 +462,43 @@ void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
     QVERIFY(closeBox());
     QTRY_VERIFY(maskingBoxText().isEmpty());
+}
+
+// The window closed with a mask not yet written: the user says "Yes" to
+// writing it first; it goes to the projector, and the window closes once it
+// is written.
+void tst_UserPathMaskTransfer::closingWritesTheMasksFirst()
+{
+    const QString a = MaskPath::kFirst;
+    Session s;
+    MaskPath::Masking2 m;
+    QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
+    m.memory->setFocus();
+    QTest::keyClick(m.memory, Qt::Key_Down);
+    QTRY_COMPARE(m.left->slot(), Masking::Slot1);
+    drag(m.left, QPoint(960, 0), QPoint(960, 150));
+    QTRY_VERIFY(m.left->scene()->edge(Masking::Top)->startPoint().y() > 100);
+    QTRY_VERIFY(m.panel->needWrite());
+
+    bool asked = false;
+    whenDialogOpensMatching(
+        [](QWidget *d) {
+            auto *text = d->findChild<QLabel *>(QStringLiteral("label_Text"));
+            return text && text->text().contains(QLatin1String("Save changes to projector before leaving ?"));
+        },
+        [&asked](QWidget *d) {
+            asked = true;
+            QTest::mouseClick(buttonByText(d, QStringLiteral("Yes")), Qt::LeftButton);
+        });
+    QToolButton *close = nullptr;
+    for (QToolButton *b : s.w->findChildren<QToolButton *>(QStringLiteral("btnCloseWin")))
+        if (b->isVisible() && b->window() == s.w.get())
+            close = b;
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 60000);
+    QVERIFY(asked);
+    QCOMPARE(MaskPath::maskLines(s, a).filter(QStringLiteral("written slot=101 ")).size(), 1);
 }
 
 QTEST_MAIN(tst_UserPathMaskTransfer)

@@ -57,6 +57,13 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
     QVERIFY(page);
     QTest::mouseClick(page, Qt::LeftButton);
     QTRY_VERIFY(address->isVisible() && address->isEnabled());
+    // The network mode a file transfer puts the projector in (1) is named
+    // for what it is.
+    auto *mode = panel->findChild<QComboBox *>(QStringLiteral("comboboxNetworkMode"));
+    QVERIFY(mode);
+    QTRY_COMPARE(mode->count(), 2);
+    QCOMPARE(mode->itemText(0), QStringLiteral("Normal"));
+    QCOMPARE(mode->itemText(1), QStringLiteral("Service"));
     // The central view is the others table, with the page's captions and
     // the projector's values.
     auto *stack = s.w->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

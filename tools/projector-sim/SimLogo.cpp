@@ -147,10 +147,18 @@ void SimLogo::setStartupLogo(const QString &label)
     emit mProjector->valueChanged(k->key, k->value);
 }
 
+QString SimLogo::functionOf(const QString &key) const
+{
+    const SimKey *k = mProjector->catalogue().find(key);
+    return k ? k->function : QString();
+}
+
 bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QString &value, QString *reply,
                      int *delayMs)
 {
-    const QString k = key.toLower();
+    // The commands are known by the functions their keys stand for in the
+    // model's catalogue: every model names its keys its own way.
+    const QString function = functionOf(key);
     const QString shown = key.toUpper();
     bool numOk = false;
     const int n = value.toInt(&numOk);
@@ -166,20 +174,20 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
     // A projector given a service address of its own names it when asked
     // where an upload goes; otherwise the address query is an ordinary read
     // of its network settings.
-    if (k == QLatin1String("network.ip.address") && isRead && !mServiceAddress.isEmpty())
+    if (function == QLatin1String("Network IP Address") && isRead && !mServiceAddress.isEmpty())
         return answer(mServiceAddress);
-    static const QStringList logoKeys = {"custom.logo.send", "custom.logo.play", "custom.logo.write",
-                                         "custom.logo.clear", "dbf.send", "active.warp",
-                                         "custom.warp.write", "usb.mode"};
-    if (!isWrite || !logoKeys.contains(k))
+    static const QStringList ours = {"Custom Logo Send", "Custom Logo Play", "Custom Logo Write",
+                                     "Custom Logo Clear", "DBF Send",         "Active Warp",
+                                     "Custom Warp Write", "USB Mode"};
+    if (!isWrite || !ours.contains(function))
         return false;
     // Outside the blend-data channel a custom warp write is the warp memory's.
-    if (k == QLatin1String("custom.warp.write") && !mDbfSend)
+    if (function == QLatin1String("Custom Warp Write") && !mDbfSend)
         return false;
     if (!numOk)
         return refuse(value);
 
-    if (k == QLatin1String("custom.logo.send")) {
+    if (function == QLatin1String("Custom Logo Send")) {
         mSendSlot = n;
         if (n != 0) {
             mFile = FileCheck();
@@ -188,10 +196,10 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
         print(QStringLiteral("send-mode %1").arg(n));
         return answer(value);
     }
-    if (k == QLatin1String("custom.logo.play")) {
+    if (function == QLatin1String("Custom Logo Play")) {
         return mFile.ok ? answer(value) : refuse(value);
     }
-    if (k == QLatin1String("custom.logo.write")) {
+    if (function == QLatin1String("Custom Logo Write")) {
         if (!mFile.ok) {
             print(QStringLiteral("write-refused slot=%1 reason=no-valid-file").arg(n));
             return refuse(value);
@@ -200,7 +208,7 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
         *delayMs = mWriteMs; // the reply comes once the logo is in memory
         return answer(value);
     }
-    if (k == QLatin1String("custom.logo.clear")) {
+    if (function == QLatin1String("Custom Logo Clear")) {
         print(QStringLiteral("cleared slot=%1").arg(n));
         // Without a custom logo the projector starts with its own.
         SimKey *startup = mProjector->catalogue().findFunction(QStringLiteral("Startup Logo"));
@@ -209,7 +217,7 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
             setStartupLogo(QStringLiteral("Default"));
         return answer(value);
     }
-    if (k == QLatin1String("dbf.send")) {
+    if (function == QLatin1String("DBF Send")) {
         mDbfSend = n != 0;
         mPendingWarpWrite = -1;
         if (mDbfSend) {
@@ -219,20 +227,20 @@ bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QStrin
         print(QStringLiteral("dbf-send %1").arg(n));
         return answer(value);
     }
-    if (k == QLatin1String("active.warp")) {
+    if (function == QLatin1String("Active Warp")) {
         if (n < 0 || n > 10)
             return refuse(QString::number(mActiveWarp));
         mActiveWarp = n;
         return answer(value);
     }
-    if (k == QLatin1String("custom.warp.write")) {
+    if (function == QLatin1String("Custom Warp Write")) {
         if (mDbfSend && mFile.ok)
             write(n);
         else if (mDbfSend)
             mPendingWarpWrite = n;
         return answer(value);
     }
-    if (k == QLatin1String("usb.mode")) {
+    if (function == QLatin1String("USB Mode")) {
         print(QStringLiteral("usb-mode %1").arg(n));
         return answer(value);
     }

@@ -5,7 +5,8 @@
 
 class SimProjector;
 
-// What a simulated projector does with a custom start-up logo: it answers
+// What a simulated projector does with a custom start-up logo, by the
+// functions of its model's catalogue (whatever keys the model uses): it answers
 // the address query of an upload with its service address (loopback only),
 // takes the send, play, write and clear commands and those of the blend-data
 // channel (DBF send mode, active warp, custom warp write), accepts the logo
@@ -48,6 +49,8 @@ public:
     static FileCheck checkFile(const QByteArray &bytes);
 
 private:
+    // The catalogue function of a command key of the model ("" when none).
+    QString functionOf(const QString &key) const;
     void print(const QString &text) const;
     void write(int slot);
     // Sets the catalogue's "Startup Logo" to the entry of that label.
