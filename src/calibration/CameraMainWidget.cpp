@@ -667,4 +667,5 @@ void CameraMainWidget::closePatternWindows()
     mPatternWindows.clear();
     if (CameraCommands *commands = mRun->commands())
         commands->CloseProgress();
+    emit sig_CloseProgress();
 }

@@ -160,6 +160,8 @@ public:
 signals:
     void sig_activateCam(bool cam, QString SelectedInfo);
     void sig_ChangeGroup(QString Groupname);
+    // The pattern windows were closed (the progress box of the run with them).
+    void sig_CloseProgress();
     void SwitchLayoutEditState(bool Status);
 
 public slots:
