@@ -22,27 +22,27 @@ MARKER = "/* === Generated from here on by scripts/gen-theme-qss.py; edit the sc
 
 PALETTES = {
     "black": dict(bg="#222222", panel="#2B2B2B", input="#1B1B1B", border="#3A3A3A", strong="#4A4A4A",
-                  text="#FFFFFF", dim="#A0A0A0", disabled="#595959", accent="#2F8FEA", hover="rgba(255, 255, 255, 28)",
+                  text="#FFFFFF", dim="#A0A0A0", disabled="#767676", accent="#2F8FEA", hover="rgba(255, 255, 255, 28)",
                   pressed="rgba(255, 255, 255, 50)", checked="rgba(47, 143, 234, 60)", header="#2E2E2E",
                   ribbon="#2B2B2B", pane="#262626", handle="#FFFFFF", arrow="bb", sfx="bb", tb="dark",
-                  bar="#1F5FA6", failed="#B3261E", chred="#FF6B6B", chgreen="#4EF271", chblue="#5AA2FF"),
+                  bar="#1F5FA6", offtrack="#333333", offedge="#8A8A8A", offknob="#B4B4B4", failed="#B3261E", chred="#FF6B6B", chgreen="#4EF271", chblue="#5AA2FF"),
     "white": dict(bg="#F2F2F2", panel="#FFFFFF", input="#FFFFFF", border="#D0D0D0", strong="#BDBDBD",
-                  text="#222222", dim="#707070", disabled="#B4B4B4", accent="#1E7BD8", hover="rgba(0, 0, 0, 20)",
+                  text="#222222", dim="#707070", disabled="#858585", accent="#1E7BD8", hover="rgba(0, 0, 0, 20)",
                   pressed="rgba(0, 0, 0, 40)", checked="#EAF3FC", header="#E8E8E8",
                   ribbon="#FFFFFF", pane="#FAFAFA", handle="#FFFFFF", arrow="wb", sfx="wb", tb="light",
-                  bar="#9DC7F1", failed="#F4B8B4", chred="#C62828", chgreen="#1B7A34", chblue="#1565C0"),
+                  bar="#9DC7F1", offtrack="#FFFFFF", offedge="#8A8A8A", offknob="#707070", failed="#F4B8B4", chred="#C62828", chgreen="#1B7A34", chblue="#1565C0"),
     "base": dict(bg="#E6E6E6", panel="#F5F5F5", input="#FFFFFF", border="#B8B8B8", strong="#A0A0A0",
-                 text="#000000", dim="#505050", disabled="#9A9A9A", accent="#3465A4", hover="rgba(0, 0, 0, 18)",
+                 text="#000000", dim="#505050", disabled="#808080", accent="#3465A4", hover="rgba(0, 0, 0, 18)",
                  pressed="rgba(0, 0, 0, 36)", checked="#D6E2F2", header="#DADADA",
                  ribbon="#F0F0F0", pane="#F0F0F0", handle="#FFFFFF", arrow="wb", sfx="base", tb="light",
-                 bar="#A9C2E3", failed="#EBA6A1", chred="#B71C1C", chgreen="#146C2E", chblue="#0D5BB5"),
+                 bar="#A9C2E3", offtrack="#FFFFFF", offedge="#7A7A7A", offknob="#505050", failed="#EBA6A1", chred="#B71C1C", chgreen="#146C2E", chblue="#0D5BB5"),
 }
 
 # Colours of the light head and what they become in the base sheet.
 LIGHT_TO_BASE = {
     "#F2F2F2": "#E6E6E6", "#FFFFFF": "#F5F5F5", "#222222": "#000000", "#D0D0D0": "#B8B8B8",
     "#1E7BD8": "#3465A4", "#26B0C8": "#5A86C0", "#EAF3FC": "#D6E2F2", "#E6E6E6": "#DADADA",
-    "#DADADA": "#CFCFCF", "#C4C4C4": "#A8A8A8", "#CCCCCC": "#9A9A9A", "#707070": "#505050",
+    "#DADADA": "#CFCFCF", "#C4C4C4": "#A8A8A8", "#858585": "#808080", "#707070": "#505050",
 }
 
 TEMPLATE = Template(r"""
@@ -538,7 +538,8 @@ def write_pictures():
                         'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
         states = {
             "on": dict(track=p["accent"], edge=p["accent"], knob="#FFFFFF", knobx=26),
-            "off": dict(track=p["input"], edge=p["strong"], knob=p["dim"], knobx=10),
+            # The off track stands out from the page as clearly as the on one.
+            "off": dict(track=p["offtrack"], edge=p["offedge"], knob=p["offknob"], knobx=10),
             "disabled": dict(track=p["panel"], edge=p["border"], knob=p["disabled"], knobx=10),
         }
         for state, values in states.items():

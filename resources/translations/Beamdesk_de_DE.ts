@@ -2036,6 +2036,10 @@ Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie 
         <source>Reset color settings</source>
         <translation>Farbeinstellungen zurücksetzen</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Farbton, Sättigung und Verstärkung werden im Farbmodus „%1“ eingestellt: Wählen Sie ihn unter „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Einige Einstellungen konnten nicht in die Projektoren geschrieben werden:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 nicht geschrieben (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Geschrieben:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>Einstellungen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Bitte richten Sie das Layout ein (Verwaltung -&gt; Layout-Editor)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
@@ -4889,6 +4905,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Sein aktives Warping ist %1, nicht das freie Warping.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Bitte richten Sie ein Layout ein (Layout -&gt; Bearbeiten)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Focus</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Objektiv nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Objektiv nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Objektiv nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Objektiv nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Herauszoomen</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus näher</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus weiter</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Objektiv fein nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Objektiv fein nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Objektiv fein nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Objektiv fein nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Fein hineinzoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Fein herauszoomen</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Fokus fein näher</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Fokus fein weiter</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Objektiv anhalten</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>Es wurde nichts heruntergeladen oder geändert.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Die Hilfe ist nicht installiert: Der Ordner %1 enthält keine Dokumente.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Kein Programm auf diesem Computer kann den Hilfeordner %1 anzeigen.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Update rückgängig machen</translation>
     </message>
@@ -6230,6 +6310,62 @@ Jetzt neu starten?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Diese Projektoren melden einen Fehler und wurden nicht geschaltet:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Das Projekt %1 kann nicht gespeichert werden: %2. Ihre Änderungen bleiben erhalten, bis Sie das Projekt unter einem anderen Namen speichern (Speichern unter).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Schreibgeschütztes Projekt</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Die Projektdatei
+%1
+kann nicht geschrieben werden: %2.
+
+Änderungen würden darin nicht gespeichert. Speichern Sie das Projekt unter einem anderen Namen, um sie zu behalten, oder arbeiten Sie schreibgeschützt weiter.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Schreibgeschützt fortfahren</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Die Änderungen am Projekt %1 konnten nicht in seiner Datei gespeichert werden (%2).
+
+Als Projekt unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (nicht gespeicherte Änderungen)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Abdocken</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,13 +6403,6 @@ Jetzt neu starten?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskierung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n Maske in die Projektoren geschrieben.</numerusform>
-            <numerusform>%n Masken in die Projektoren geschrieben.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6562,6 +6691,10 @@ Jetzt neu starten?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>das Projekt enthält keine Maske für diesen Speicher</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8214,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Eine Einstellung der Kategorie „%1“ hat keinen Namen und kann nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>sein Ordner %1 nimmt keine neuen Dateien an (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8510,6 +8647,48 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>%1 is running!</source>
         <translation>%1 läuft bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>der Projektor hat die Maske nicht übernommen</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>Maske in Speicher %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>der im Projekt gespeicherte Warp passt nicht zum Panel dieses Projektors</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>die Befehle des Projektors kennen keine Netzwerk-Dienstadresse</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>der Projektor hat &quot;%1&quot; abgelehnt</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>der Projektor nannte keine Adresse für seinen Dateidienst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>keine Antwort auf &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>der Projektor hat die Warp-Datei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>Custom Warp in Speicher %1</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,10 @@ Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empe
         <source>Reset color settings</source>
         <translation>Restablecer ajustes de color</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>El tono, la saturación y la ganancia se ajustan en el modo de color «%1»: elíjalo en «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Algunos ajustes no se han podido escribir en los proyectores:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 no escrito</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 no escrito (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Escrito:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>ajustes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configure la disposición (Gestión -&gt; Editor de disposición)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
@@ -4889,6 +4905,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Su deformación activa es %1, no la deformación libre.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configure una disposición (Disposición -&gt; Editar)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Focus</source>
         <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Desplazar la lente hacia arriba</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Desplazar la lente hacia abajo</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Desplazar la lente hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Desplazar la lente hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar el zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar el zoom</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Enfocar más cerca</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Enfocar más lejos</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Mover la lente con precisión hacia arriba</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Mover la lente con precisión hacia abajo</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Mover la lente con precisión hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Mover la lente con precisión hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Acercar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Alejar el zoom con precisión</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Enfocar con precisión más cerca</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Enfocar con precisión más lejos</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Detener la lente</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>No se ha descargado ni cambiado nada.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La ayuda no está instalada: la carpeta %1 no contiene documentos.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Ningún programa de este ordenador puede mostrar la carpeta de ayuda %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Deshacer actualización</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Estos proyectores indican un error y no se conmutaron:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>El proyecto %1 no se puede guardar: %2. Sus cambios se conservan hasta que guarde el proyecto con otro nombre (Guardar como).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Proyecto de solo lectura</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>El archivo de proyecto
+%1
+no se puede escribir: %2.
+
+Los cambios no se guardarían en él. Guarde el proyecto con otro nombre para conservarlos, o continúe con el proyecto en solo lectura.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continuar en solo lectura</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>el archivo no se puede escribir</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Los cambios del proyecto %1 no se pudieron guardar en su archivo (%2).
+
+¿Guardarlos como un proyecto con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (cambios sin guardar)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Desacoplar</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,13 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>Enmascaramiento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n máscara escrita en los proyectores.</numerusform>
-            <numerusform>%n máscaras escritas en los proyectores.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6562,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>el proyecto no guarda ninguna máscara para su memoria</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8214,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un ajuste de la categoría «%1» no tiene nombre y no se puede guardar.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>su carpeta %1 no admite archivos nuevos (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8510,6 +8647,48 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>%1 is running!</source>
         <translation>¡%1 ya se está ejecutando!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>el proyector no aceptó la máscara</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>máscara en la memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>el warp que guarda el proyecto no corresponde al panel de este proyector</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>los comandos del proyector no tienen dirección de servicio de red</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>el proyector rechazó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>el proyector no indicó ninguna dirección para su servicio de archivos (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>sin respuesta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>el proyector no aceptó el archivo de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizado en la memoria %1</translation>
     </message>
 </context>
 <context>

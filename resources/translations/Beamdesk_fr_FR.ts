@@ -2036,6 +2036,10 @@ Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</t
         <source>Reset color settings</source>
         <translation>Réinitialiser les réglages de couleur</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>La teinte, la saturation et le gain se règlent dans le mode couleur « %1 » : choisissez-le sous « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Certains réglages n&apos;ont pas pu être écrits dans les projecteurs&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 non écrit</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 non écrit (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Écrit :</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>réglages (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Veuillez configurer la disposition (Gestion -&gt; Éditeur de disposition)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
@@ -4889,6 +4905,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Sa déformation active est %1, pas la déformation libre.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Veuillez configurer une disposition (Disposition -&gt; Modifier)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Focus</source>
         <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Décaler l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Décaler l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Décaler l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Décaler l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Mise au point plus proche</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Mise au point plus lointaine</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Déplacer finement l&apos;objectif vers le haut</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Déplacer finement l&apos;objectif vers le bas</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Déplacer finement l&apos;objectif vers la gauche</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Déplacer finement l&apos;objectif vers la droite</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avant fin</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom arrière fin</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Mise au point fine plus proche</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Mise au point fine plus lointaine</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Arrêter l&apos;objectif</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Rien n&apos;a été téléchargé ni modifié.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">L&apos;aide n&apos;est pas installée&#xa0;: le dossier %1 ne contient aucun document.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Aucun programme de cet ordinateur ne peut afficher le dossier d&apos;aide %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annuler la mise à jour</translation>
     </message>
@@ -6230,6 +6310,62 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Ces projecteurs signalent une erreur et n&apos;ont pas été commutés :</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Le projet %1 ne peut pas être enregistré : %2. Vos modifications sont conservées jusqu&apos;à ce que vous enregistriez le projet sous un autre nom (Enregistrer sous).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Projet en lecture seule</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Le fichier de projet
+%1
+ne peut pas être écrit : %2.
+
+Les modifications n&apos;y seraient pas enregistrées. Enregistrez le projet sous un autre nom pour les conserver, ou continuez avec le projet en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continuer en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Les modifications du projet %1 n&apos;ont pas pu être enregistrées dans son fichier (%2).
+
+Les enregistrer dans un projet d&apos;un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (modifications non enregistrées)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Détacher</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,13 +6403,6 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     <message>
         <source>Masking</source>
         <translation>Masquage</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n masque écrit dans les projecteurs.</numerusform>
-            <numerusform>%n masques écrits dans les projecteurs.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6562,6 +6691,10 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>le projet ne contient aucun masque pour cette mémoire</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8214,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un réglage de la catégorie «&#xa0;%1&#xa0;» n&apos;a pas de nom et ne peut pas être enregistré.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>son dossier %1 n&apos;accepte pas de nouveaux fichiers (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8510,6 +8647,48 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>%1 is running!</source>
         <translation>%1 est déjà en cours d&apos;exécution !</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>le projecteur n&apos;a pas pris le masque</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>masque en mémoire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>le warp que contient le projet ne convient pas au panneau de ce projecteur</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>les commandes du projecteur n&apos;ont pas d&apos;adresse de service réseau</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>le projecteur a refusé &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>le projecteur n&apos;a donné aucune adresse pour son service de fichiers (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>pas de réponse à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>le projecteur n&apos;a pas pris le fichier de warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personnalisé en mémoire %1</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,10 @@ Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare
         <source>Reset color settings</source>
         <translation>Reimposta impostazioni colore</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Tinta, saturazione e guadagno si regolano nella modalità colore &quot;%1&quot;: sceglierla in &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Alcune impostazioni non sono state scritte nei proiettori:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 non scritto</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 non scritto (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Scritto:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>impostazioni (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Configurare il layout (Gestione -&gt; Editor layout)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Gruppo</translation>
     </message>
@@ -4889,6 +4905,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>La sua deformazione attiva è %1, non la deformazione libera.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Configurare un layout (Layout -&gt; Modifica)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Focus</source>
         <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Spostare l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Spostare l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Spostare l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Spostare l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Messa a fuoco più vicina</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Messa a fuoco più lontana</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Spostare finemente l&apos;obiettivo in alto</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Spostare finemente l&apos;obiettivo in basso</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Spostare finemente l&apos;obiettivo a sinistra</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Spostare finemente l&apos;obiettivo a destra</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Zoom avanti fine</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Zoom indietro fine</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Messa a fuoco fine più vicina</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Messa a fuoco fine più lontana</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Fermare l&apos;obiettivo</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Non è stato scaricato né modificato nulla.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">La guida non è installata: la cartella %1 non contiene documenti.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Nessun programma su questo computer può mostrare la cartella della guida %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Annulla aggiornamento</translation>
     </message>
@@ -6230,6 +6310,62 @@ Riavviare ora?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Questi proiettori segnalano un errore e non sono stati commutati:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Il progetto %1 non può essere salvato: %2. Le modifiche restano conservate finché non salvi il progetto con un altro nome (Salva con nome).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Progetto in sola lettura</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Il file di progetto
+%1
+non può essere scritto: %2.
+
+Le modifiche non vi sarebbero salvate. Salva il progetto con un altro nome per conservarle, oppure continua con il progetto in sola lettura.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Continua in sola lettura</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>il file non può essere scritto</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Le modifiche al progetto %1 non sono state salvate nel suo file (%2).
+
+Salvarle come progetto con un altro nome?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Scarta le modifiche</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (modifiche non salvate)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Sgancia</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,13 +6403,6 @@ Riavviare ora?</translation>
     <message>
         <source>Masking</source>
         <translation>Mascheramento</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n maschera scritta nei proiettori.</numerusform>
-            <numerusform>%n maschere scritte nei proiettori.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6562,6 +6691,10 @@ Riavviare ora?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>il progetto non contiene alcuna maschera per la sua memoria</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8214,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Un&apos;impostazione della categoria &quot;%1&quot; non ha nome e non può essere salvata.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>la sua cartella %1 non accetta nuovi file (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8510,6 +8647,48 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>%1 is running!</source>
         <translation>%1 è già in esecuzione!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>il proiettore non ha accettato la maschera</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>maschera nella memoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>il warp conservato nel progetto non corrisponde al pannello di questo proiettore</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>i comandi del proiettore non hanno un indirizzo di servizio di rete</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>il proiettore ha rifiutato &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>il proiettore non ha indicato alcun indirizzo per il suo servizio file (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>nessuna risposta a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>il proiettore non ha accettato il file di warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp personalizzato nella memoria %1</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>Reset color settings</source>
         <translation>カラー設定をリセット</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色相・彩度・ゲインはカラーモード「%1」で設定します。「%2」で選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>一部の設定をプロジェクターに書き込めませんでした:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 は書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 は書き込まれていません (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>書き込み済み:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>設定 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全画面</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>レイアウトを設定してください（管理 -&gt; レイアウトエディター）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>グループ</translation>
     </message>
@@ -4889,6 +4905,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>アクティブなワーピングは %1 で、カスタムワーピングではありません。</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>レイアウトを設定してください（レイアウト -&gt; 編集）</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>レンズを上へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>レンズを下へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>レンズを左へシフト</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>レンズを右へシフト</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>フォーカスを近くへ</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>フォーカスを遠くへ</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>レンズを上へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>レンズを下へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>レンズを左へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>レンズを右へ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>ズームインを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>ズームアウトを微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>フォーカスを近くへ微調整</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>フォーカスを遠くへ微調整</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>レンズを停止</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>何もダウンロードまたは変更されませんでした。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">ヘルプがインストールされていません: フォルダー %1 にドキュメントがありません。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">このコンピューターにはヘルプフォルダー %1 を表示できるプログラムがありません。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>更新を元に戻す</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>次のプロジェクターはエラーを報告しているため、切り替えませんでした:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>プロジェクト %1 を保存できません: %2。別の名前でプロジェクトを保存するまで (名前を付けて保存)、変更は保持されます。</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>読み取り専用のプロジェクト</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>プロジェクトファイル
+%1
+に書き込めません: %2。
+
+変更はこのファイルに保存されません。変更を残すには別の名前でプロジェクトを保存するか、読み取り専用のまま続行してください。</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>読み取り専用で続行</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存の変更</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>プロジェクト %1 の変更をファイルに保存できませんでした (%2)。
+
+別の名前のプロジェクトとして保存しますか?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>変更を破棄</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (未保存の変更)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>ドッキング解除</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,12 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>マスキング</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n 個のマスクをプロジェクターに書き込みました。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6561,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>プロジェクトにこのメモリのマスクがありません</translation>
     </message>
 </context>
 <context>
@@ -8080,6 +8214,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>カテゴリー「%1」の設定に名前がないため、保存できません。</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>フォルダー %1 に新しいファイルを作成できません (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8509,6 +8647,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation>%1 は既に実行中です！</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>プロジェクターがマスクを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>メモリ %1 のマスク</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>プロジェクトに保存されたワープがこのプロジェクターのパネルに合いません</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>プロジェクターのコマンドにネットワークサービスアドレスがありません</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>プロジェクターが &quot;%1&quot; を拒否しました</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>プロジェクターがファイルサービスのアドレスを返しませんでした (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; に応答がありません</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>プロジェクターがワープファイルを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>メモリ %1 のカスタムワープ</translation>
     </message>
 </context>
 <context>

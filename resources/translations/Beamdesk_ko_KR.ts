@@ -2036,6 +2036,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>Reset color settings</source>
         <translation>색상 설정 재설정</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>색조, 채도 및 게인은 색상 모드 &quot;%1&quot;에서 설정합니다. &quot;%2&quot;에서 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>일부 설정을 프로젝터에 쓰지 못했습니다:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 기록 안 됨</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 기록 안 됨 (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>기록됨:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>설정 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>레이아웃을 설정하십시오(관리 -&gt; 레이아웃 편집기)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>그룹</translation>
     </message>
@@ -4889,6 +4905,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>활성 워핑이 %1(으)로, 사용자 지정 워핑이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>레이아웃을 설정하십시오(레이아웃 -&gt; 편집)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>초점</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>렌즈를 위로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>렌즈를 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>렌즈를 왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>렌즈를 오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>줌 인</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>줌 아웃</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>초점 가깝게</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>초점 멀게</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>렌즈를 위로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>렌즈를 아래로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>렌즈를 왼쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>렌즈를 오른쪽으로 미세 이동</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>미세 줌 인</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>미세 줌 아웃</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>초점을 가깝게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>초점을 멀게 미세 조정</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>렌즈 정지</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>다운로드되거나 변경된 항목이 없습니다.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">도움말이 설치되지 않았습니다. 폴더 %1에 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">이 컴퓨터에는 도움말 폴더 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>업데이트 실행 취소</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>다음 프로젝터는 오류를 보고하여 전환하지 않았습니다:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>프로젝트 %1을(를) 저장할 수 없습니다: %2. 프로젝트를 다른 이름으로 저장할 때까지(다른 이름으로 저장) 변경 사항이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>읽기 전용 프로젝트</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>프로젝트 파일
+%1
+에 쓸 수 없습니다: %2.
+
+변경 사항이 이 파일에 저장되지 않습니다. 변경 사항을 유지하려면 프로젝트를 다른 이름으로 저장하거나, 읽기 전용으로 계속하십시오.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>다른 이름으로 저장...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>읽기 전용으로 계속</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>저장되지 않은 변경 사항</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>프로젝트 %1의 변경 사항을 파일에 저장할 수 없습니다 (%2).
+
+다른 이름의 프로젝트로 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>변경 사항 버리기</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (저장되지 않은 변경 사항)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>도킹 해제</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,12 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>마스킹</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>마스크 %n개를 프로젝터에 썼습니다.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6561,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>프로젝트에 이 메모리의 마스크가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -8080,6 +8214,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>&quot;%1&quot; 범주의 설정에 이름이 없어 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>폴더 %1에 새 파일을 만들 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8509,6 +8647,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation>%1이(가) 이미 실행 중입니다!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>프로젝터가 마스크를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>메모리 %1의 마스크</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>프로젝트에 저장된 워프가 이 프로젝터의 패널에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>프로젝터 명령에 네트워크 서비스 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>프로젝터가 파일 서비스 주소를 알려 주지 않았습니다 (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;에 대한 응답 없음</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>프로젝터가 워프 파일을 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>메모리 %1의 사용자 워프</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>Reset color settings</source>
         <translation>Сбросить настройки цвета</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Цветовой тон, насыщенность и усиление настраиваются в цветовом режиме «%1»: выберите его в пункте «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Некоторые настройки не удалось записать в проекторы:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 не записано</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 не записано (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Записано:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>настройки (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Полный экран</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Настройте раскладку (Управление -&gt; Редактор раскладки)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
@@ -4889,6 +4905,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Его активная деформация — %1, а не произвольная деформация.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Настройте раскладку (Раскладка -&gt; Правка)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить зум</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Фокус ближе</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Фокус дальше</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Точно сдвинуть объектив вверх</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Точно сдвинуть объектив вниз</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Точно сдвинуть объектив влево</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Точно сдвинуть объектив вправо</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Точно увеличить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Точно уменьшить зум</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Точно сместить фокус ближе</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Точно сместить фокус дальше</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Остановить объектив</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Ничего не загружено и не изменено.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Справка не установлена: в папке %1 нет документов.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">На этом компьютере нет программы, которая может показать папку справки %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Отменить обновление</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Эти проекторы сообщают об ошибке и не были переключены:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Проект %1 нельзя сохранить: %2. Изменения сохраняются, пока вы не сохраните проект под другим именем (Сохранить как).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Проект только для чтения</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>В файл проекта
+%1
+нельзя записать: %2.
+
+Изменения не будут в нём сохранены. Сохраните проект под другим именем, чтобы сохранить их, или продолжайте работу с проектом только для чтения.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Продолжить только для чтения</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>в файл нельзя записать</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Изменения проекта %1 не удалось сохранить в его файле (%2).
+
+Сохранить их как проект с другим именем?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (несохранённые изменения)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Открепить</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,14 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>Маскирование</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n маска записана в проекторы.</numerusform>
-            <numerusform>%n маски записаны в проекторы.</numerusform>
-            <numerusform>%n масок записано в проекторы.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6563,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>в проекте нет маски для этой памяти</translation>
     </message>
 </context>
 <context>
@@ -8082,6 +8214,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>Настройка категории «%1» не имеет имени и не может быть сохранена.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>в его папке %1 нельзя создавать новые файлы (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8511,6 +8647,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation>%1 уже запущен!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>проектор не принял маску</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>маска в памяти %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>сохранённая в проекте деформация не подходит к панели этого проектора</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>в командах проектора нет адреса сетевой службы</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>проектор отклонил &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>проектор не сообщил адрес своей файловой службы (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>нет ответа на &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>проектор не принял файл деформации</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>пользовательская деформация в памяти %1</translation>
     </message>
 </context>
 <context>

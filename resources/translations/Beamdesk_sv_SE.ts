@@ -2036,6 +2036,10 @@ Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</
         <source>Reset color settings</source>
         <translation>Återställ färginställningar</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Nyans, mättnad och förstärkning ställs in i färgläget ”%1”: välj det under ”%2”.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>Some settings could not be written to the projectors:</source>
         <translation>Vissa inställningar kunde inte skrivas till projektorerna:</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 inte skrivet</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 inte skrivet (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Skrivet:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>inställningar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Helskärm</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>Ställ in layouten (Hantering -&gt; Layoutredigerare)</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>Grupp</translation>
     </message>
@@ -4889,6 +4905,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Dess aktiva warp är %1, inte den anpassade warpen.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Ställ in en layout (Layout -&gt; Redigera)</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Focus</source>
         <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Flytta objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Flytta objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Flytta objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Flytta objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Fokus närmare</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Finjustera objektivet uppåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Finjustera objektivet nedåt</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Finjustera objektivet åt vänster</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Finjustera objektivet åt höger</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Finzooma in</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Finzooma ut</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Finjustera fokus närmare</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Finjustera fokus längre bort</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Stoppa objektivet</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Inget hämtades eller ändrades.</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">Hjälpen är inte installerad: mappen %1 innehåller inga dokument.</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">Inget program på den här datorn kan visa hjälpmappen %1.</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>Ångra uppdatering</translation>
     </message>
@@ -6230,6 +6310,62 @@ Vill du starta om nu?</translation>
         <source>These projectors report an error and were not switched:</source>
         <translation>Dessa projektorer rapporterar ett fel och slogs inte om:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Projektet %1 kan inte sparas: %2. Dina ändringar behålls tills du sparar projektet under ett annat namn (Spara som).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Skrivskyddat projekt</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Projektfilen
+%1
+kan inte skrivas: %2.
+
+Ändringar skulle inte sparas i den. Spara projektet under ett annat namn för att behålla dem, eller fortsätt med projektet skrivskyddat.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Fortsätt skrivskyddat</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>filen kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Ändringarna i projektet %1 kunde inte sparas i dess fil (%2).
+
+Spara dem som ett projekt med ett annat namn?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Förkasta ändringar</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (osparade ändringar)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Koppla loss</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,13 +6403,6 @@ Vill du starta om nu?</translation>
     <message>
         <source>Masking</source>
         <translation>Maskering</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>%n mask skriven till projektorerna.</numerusform>
-            <numerusform>%n masker skrivna till projektorerna.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6562,6 +6691,10 @@ Vill du starta om nu?</translation>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>projektet har ingen mask för dess minne</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8214,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>En inställning i kategorin ”%1” saknar namn och kan inte lagras.</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>dess mapp %1 tar inte emot nya filer (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8510,6 +8647,48 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>%1 is running!</source>
         <translation>%1 körs redan!</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>projektorn tog inte emot masken</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mask i minne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>projektorn avvisade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>inget svar på &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>projektorn tog inte emot warpfilen</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>anpassad warp i minne %1</translation>
     </message>
 </context>
 <context>

@@ -1788,6 +1788,10 @@ Do you want to clear Blend Gain data in PC ?</source>
         <source>Reset color settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>Sắc độ, độ bão hòa và độ lợi được đặt trong chế độ màu &quot;%1&quot;: hãy chọn chế độ này trong &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -3820,6 +3824,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 chưa được ghi</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 chưa được ghi (%2)</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>Đã ghi:</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>cài đặt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4605,10 +4625,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4639,6 +4655,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>Biến dạng đang dùng của nó là %1, không phải biến dạng tùy chỉnh.</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>Vui lòng thiết lập bố cục (Layout -&gt; Edit)</translation>
     </message>
 </context>
 <context>
@@ -5177,6 +5197,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>Dịch ống kính lên</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>Dịch ống kính xuống</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>Dịch ống kính sang trái</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>Dịch ống kính sang phải</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>Lấy nét gần hơn</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>Lấy nét xa hơn</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>Dịch nhẹ ống kính lên</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>Dịch nhẹ ống kính xuống</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>Dịch nhẹ ống kính sang trái</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>Dịch nhẹ ống kính sang phải</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>Phóng to nhẹ</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>Thu nhỏ nhẹ</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>Lấy nét nhẹ gần hơn</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>Lấy nét nhẹ xa hơn</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>Dừng ống kính</translation>
     </message>
 </context>
 <context>
@@ -5969,6 +6057,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>Các máy chiếu này báo lỗi và không được chuyển:</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>Không thể lưu dự án %1: %2. Các thay đổi của bạn được giữ lại cho đến khi bạn lưu dự án với tên khác (Lưu thành).</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>Dự án chỉ đọc</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>Không thể ghi tệp dự án
+%1
+: %2.
+
+Các thay đổi sẽ không được lưu vào đó. Hãy lưu dự án với tên khác để giữ chúng, hoặc tiếp tục với dự án ở chế độ chỉ đọc.</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Lưu thành...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>Tiếp tục ở chế độ chỉ đọc</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>không thể ghi tệp</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Thay đổi chưa lưu</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>Không thể lưu các thay đổi của dự án %1 vào tệp của nó (%2).
+
+Lưu chúng thành một dự án có tên khác?</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Bỏ các thay đổi</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (thay đổi chưa lưu)</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>Tách khỏi khung</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6006,12 +6150,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>Che mặt nạ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>Đã ghi %n mặt nạ vào các máy chiếu.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6300,6 +6438,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>dự án không lưu mặt nạ nào cho bộ nhớ này</translation>
     </message>
 </context>
 <context>
@@ -7816,6 +7958,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>thư mục %1 của nó không nhận tệp mới (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8244,6 +8390,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>máy chiếu không nhận mặt nạ</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>mặt nạ trong bộ nhớ %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>warp mà dự án lưu không phù hợp với tấm nền của máy chiếu này</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>lệnh của máy chiếu không có địa chỉ dịch vụ mạng</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>máy chiếu đã từ chối &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>máy chiếu không cho biết địa chỉ dịch vụ tệp (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>không có phản hồi cho &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>máy chiếu không nhận tệp warp</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>warp tùy chỉnh trong bộ nhớ %1</translation>
     </message>
 </context>
 <context>

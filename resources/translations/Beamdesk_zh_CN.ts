@@ -2036,6 +2036,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>Reset color settings</source>
         <translation>重置色彩设置</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色调、饱和度和增益在颜色模式“%1”中设置：请在“%2”中选择该模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>部分设置无法写入投影机：</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 未写入</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 未写入（%2）</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>已写入：</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>设置（%1）</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>请设置布局（管理 -&gt; 布局编辑器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>组</translation>
     </message>
@@ -4889,6 +4905,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>其当前变形为 %1，不是自定义变形。</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>请设置布局（布局 -&gt; 编辑）</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>镜头向上移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>镜头向下移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>镜头向左移动</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>镜头向右移动</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>对焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>对焦拉远</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>镜头向上微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>镜头向下微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>镜头向左微调</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>镜头向右微调</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微调放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微调缩小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>对焦微调拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>对焦微调拉远</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止镜头</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下载或更改任何内容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安装帮助：文件夹 %1 中没有文档。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此计算机上没有可以显示帮助文件夹 %1 的程序。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>撤销更新</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>以下投影机报告错误，未切换：</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>无法保存项目 %1：%2。在您以其他名称保存项目（另存为）之前，您的更改会被保留。</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>只读项目</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>项目文件
+%1
+无法写入：%2。
+
+您所做的更改不会保存到该文件中。请以其他名称保存项目以保留更改，或以只读方式继续使用该项目。</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>以只读方式继续</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>项目 %1 的更改无法保存到其文件中（%2）。
+
+要将其另存为其他名称的项目吗？</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>放弃更改</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1（未保存的更改）</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停靠</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,12 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已将 %n 个遮罩写入投影机。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6561,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>项目中没有该内存的遮罩</translation>
     </message>
 </context>
 <context>
@@ -8080,6 +8214,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>类别“%1”中有一项设置没有名称，无法存储。</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>其文件夹 %1 无法创建新文件（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8509,6 +8647,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation>%1 已在运行！</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影机未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>内存 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>项目保存的变形不适合此投影机的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影机的命令中没有网络服务地址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影机拒绝了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影机未提供其文件服务的地址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 无应答</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影机未接收变形文件</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>内存 %1 中的自定义变形</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,10 @@ Check that the camera is on and sends its pictures, then start again.</source>
         <source>Reset color settings</source>
         <translation>重設色彩設定</translation>
     </message>
+    <message>
+        <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
+        <translation>色調、飽和度和增益在色彩模式「%1」中設定：請在「%2」中選擇該模式。</translation>
+    </message>
 </context>
 <context>
     <name>ColorSelectDialog</name>
@@ -4070,6 +4074,22 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Some settings could not be written to the projectors:</source>
         <translation>部分設定無法寫入投影機：</translation>
     </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 未寫入</translation>
+    </message>
+    <message>
+        <source>%1 not written (%2)</source>
+        <translation>%1 未寫入（%2）</translation>
+    </message>
+    <message>
+        <source>Written:</source>
+        <translation>已寫入：</translation>
+    </message>
+    <message>
+        <source>settings (%1)</source>
+        <translation>設定（%1）</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMainItem</name>
@@ -4855,10 +4875,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>全螢幕</translation>
     </message>
     <message>
-        <source>Please setup layout (Management -&gt; Layout Editor)</source>
-        <translation>請設定佈局（管理 -&gt; 佈局編輯器）</translation>
-    </message>
-    <message>
         <source>Group</source>
         <translation>群組</translation>
     </message>
@@ -4889,6 +4905,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Its active warp is %1, not the custom warp.</source>
         <translation>其目前變形為 %1，不是自訂變形。</translation>
+    </message>
+    <message>
+        <source>Please set up a layout (Layout -&gt; Edit)</source>
+        <translation>請設定佈局（佈局 -&gt; 編輯）</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5448,74 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Focus</source>
         <translation>對焦</translation>
+    </message>
+    <message>
+        <source>Shift the lens up</source>
+        <translation>鏡頭向上移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens down</source>
+        <translation>鏡頭向下移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens left</source>
+        <translation>鏡頭向左移動</translation>
+    </message>
+    <message>
+        <source>Shift the lens right</source>
+        <translation>鏡頭向右移動</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Focus nearer</source>
+        <translation>對焦拉近</translation>
+    </message>
+    <message>
+        <source>Focus farther</source>
+        <translation>對焦拉遠</translation>
+    </message>
+    <message>
+        <source>Nudge the lens up</source>
+        <translation>鏡頭向上微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens down</source>
+        <translation>鏡頭向下微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens left</source>
+        <translation>鏡頭向左微調</translation>
+    </message>
+    <message>
+        <source>Nudge the lens right</source>
+        <translation>鏡頭向右微調</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom in</source>
+        <translation>微調放大</translation>
+    </message>
+    <message>
+        <source>Nudge the zoom out</source>
+        <translation>微調縮小</translation>
+    </message>
+    <message>
+        <source>Nudge the focus nearer</source>
+        <translation>對焦微調拉近</translation>
+    </message>
+    <message>
+        <source>Nudge the focus farther</source>
+        <translation>對焦微調拉遠</translation>
+    </message>
+    <message>
+        <source>Stop the lens</source>
+        <translation>停止鏡頭</translation>
     </message>
 </context>
 <context>
@@ -6083,14 +6171,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>未下載或更改任何內容。</translation>
     </message>
     <message>
-        <source>The help is not installed: the folder %1 holds no documents.</source>
-        <translation type="vanished">未安裝說明：資料夾 %1 中沒有文件。</translation>
-    </message>
-    <message>
-        <source>No program on this computer can show the help folder %1.</source>
-        <translation type="vanished">此電腦上沒有可以顯示說明資料夾 %1 的程式。</translation>
-    </message>
-    <message>
         <source>Undo update</source>
         <translation>復原更新</translation>
     </message>
@@ -6230,6 +6310,62 @@ Do you want to restart now?</source>
         <source>These projectors report an error and were not switched:</source>
         <translation>以下投影機回報錯誤，未切換：</translation>
     </message>
+    <message>
+        <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
+        <translation>無法儲存專案 %1：%2。在您以其他名稱儲存專案（另存新檔）之前，您的變更會被保留。</translation>
+    </message>
+    <message>
+        <source>Read-only project</source>
+        <translation>唯讀專案</translation>
+    </message>
+    <message>
+        <source>The project file
+%1
+cannot be written: %2.
+
+Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
+        <translation>專案檔案
+%1
+無法寫入：%2。
+
+您所做的變更不會儲存到該檔案中。請以其他名稱儲存專案以保留變更，或以唯讀方式繼續使用該專案。</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存新檔...</translation>
+    </message>
+    <message>
+        <source>Continue read-only</source>
+        <translation>以唯讀方式繼續</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未儲存的變更</translation>
+    </message>
+    <message>
+        <source>The changes to the project %1 could not be saved in its file (%2).
+
+Save them as a project of another name?</source>
+        <translation>專案 %1 的變更無法儲存到其檔案中（%2）。
+
+要將其另存為其他名稱的專案嗎？</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>捨棄變更</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1（未儲存的變更）</translation>
+    </message>
+    <message>
+        <source>Undock</source>
+        <translation>取消停駐</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6267,12 +6403,6 @@ Do you want to restart now?</source>
     <message>
         <source>Masking</source>
         <translation>遮罩</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n mask(s) written to the projectors.</source>
-        <translation type="vanished">
-            <numerusform>已將 %n 個遮罩寫入投影機。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
@@ -6561,6 +6691,10 @@ Do you want to restart now?</source>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project keeps no mask for its memory</source>
+        <translation>專案中沒有該記憶體的遮罩</translation>
     </message>
 </context>
 <context>
@@ -8080,6 +8214,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>A setting of category &quot;%1&quot; has no name and cannot be stored.</source>
         <translation>類別「%1」中有一項設定沒有名稱，無法儲存。</translation>
     </message>
+    <message>
+        <source>its folder %1 does not take new files (%2)</source>
+        <translation>其資料夾 %1 無法建立新檔案（%2）</translation>
+    </message>
 </context>
 <context>
     <name>ProjectNameDialog</name>
@@ -8509,6 +8647,48 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>%1 is running!</source>
         <translation>%1 已在執行中！</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMaskWrite</name>
+    <message>
+        <source>the projector did not take the mask</source>
+        <translation>投影機未接收遮罩</translation>
+    </message>
+    <message>
+        <source>mask in memory %1</source>
+        <translation>記憶體 %1 中的遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>StoredWarpWrite</name>
+    <message>
+        <source>the warp the project keeps does not fit this projector&apos;s panel</source>
+        <translation>專案儲存的變形不適合此投影機的面板</translation>
+    </message>
+    <message>
+        <source>the projector&apos;s commands have no network service address</source>
+        <translation>投影機的命令中沒有網路服務位址</translation>
+    </message>
+    <message>
+        <source>the projector refused &quot;%1&quot;</source>
+        <translation>投影機拒絕了 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the projector named no address for its file service (&quot;%1&quot;)</source>
+        <translation>投影機未提供其檔案服務的位址（&quot;%1&quot;）</translation>
+    </message>
+    <message>
+        <source>no answer to &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 無回應</translation>
+    </message>
+    <message>
+        <source>the projector did not take the warp file</source>
+        <translation>投影機未接收變形檔案</translation>
+    </message>
+    <message>
+        <source>custom warp in memory %1</source>
+        <translation>記憶體 %1 中的自訂變形</translation>
     </message>
 </context>
 <context>

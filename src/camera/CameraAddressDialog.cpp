@@ -2,6 +2,7 @@
 #include "ui_CameraAddressDialog.h"
 #include "ui_CameraSettingsDialog.h"
 
+#include "widgets/AddressField.h"
 #include "widgets/DialogTitlebar.h"
 
 #include <QHostAddress>
@@ -26,6 +27,7 @@ _dialogAddress::_dialogAddress(const QString &address, QWidget *parent, bool fas
     }
     ui->spinBox->setValue(int(value & 0xff));
     ui->checkBox_Remote->setChecked(fastCompute);
+    AddressField::chainBoxes({ui->spinBox_IP1, ui->spinBox_IP2, ui->spinBox_IPThird, ui->spinBox});
     fillAddressList();
 }
 

@@ -4,7 +4,9 @@
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
 #include "panelcycle/TaskPanel.h"
+#include "catalogue/cataloguelabels.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 const QList<ColorMainWidget::Row> &ColorMainWidget::rows()
 {
@@ -75,6 +78,17 @@ ColorMainWidget::ColorMainWidget(PanelHost *host, QWidget *parent)
 {
     ui->setupUi(this);
     applySliderStyles();
+    // Above the sliders: why they are greyed while the colour mode leaves
+    // them out.
+    mModeNote = new QLabel(ui->frame_Top);
+    mModeNote->setObjectName(QStringLiteral("label_ModeNote"));
+    mModeNote->setWordWrap(true);
+    auto *top = new QVBoxLayout(ui->frame_Top);
+    top->setContentsMargins(0, 6, 0, 6);
+    top->addStretch();
+    top->addWidget(mModeNote);
+    mModeNote->hide();
+    retranslateModeNote();
 }
 
 ColorMainWidget::~ColorMainWidget()
@@ -176,11 +190,23 @@ void ColorMainWidget::updateButtonStates()
         if (qstrcmp(b->metaObject()->className(), "QPushButton") == 0)
             b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), ip));
     }
-    if (mHost->cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty())
-        return;
-    const QString mode = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
-    if (!mode.toLower().contains(QLatin1String("color matching")))
+    // A projector whose colour mode is not the colour matching one takes no
+    // hue, saturation or gain: the view is greyed and says so.
+    bool leftOut = false;
+    if (!mHost->cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty()) {
+        const QString mode = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
+        leftOut = !mode.toLower().contains(QLatin1String("color matching"));
+    }
+    mModeNote->setVisible(leftOut);
+    if (leftOut)
         setEnabled(false);
+}
+
+void ColorMainWidget::retranslateModeNote()
+{
+    mModeNote->setText(tr("Hue, saturation and gain are set in the color mode \"%1\": choose it under \"%2\".")
+                           .arg(CatalogueLabels::shown("ColorWidget", QStringLiteral("Manual Color Matching")),
+                                QCoreApplication::translate("ColorWidget", "Color Mode")));
 }
 
 void ColorMainWidget::slotIP_Selected(QString address)
@@ -210,6 +236,7 @@ void ColorMainWidget::changeEvent(QEvent *event)
             const QSignalBlocker block(this);
             ui->retranslateUi(this);
         }
+        retranslateModeNote();
     }
     QWidget::changeEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class PanelHost;
+class QLabel;
 class QSlider;
 
 namespace Ui {
@@ -64,9 +65,11 @@ protected:
 private:
     void applySliderStyles();
     bool isConnected() const;
+    void retranslateModeNote();
 
     Ui::ColorMainWidget *ui;
     PanelHost *mHost;
+    QLabel *mModeNote = nullptr;
     QSignalMapper mMapper;
     QString ip;
     int theme = 0;

@@ -4,6 +4,7 @@
 
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
+#include "widgets/AlignedColumns.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 #include "widgets/ComboWidth.h"
@@ -56,6 +57,9 @@ ColorWidget::ColorWidget(PanelHost *host, QWidget *parent)
     // the panel widens for them rather than cut them off.
     for (QComboBox *box : findChildren<QComboBox *>())
         keepComboWideForEntries(box);
+    // The choices of the colour mode's page start in line with those above.
+    AlignedColumns::alignFirstColumns(this, {ui->gridLayout_General, ui->gridLayout_ColorMax, ui->gridLayout_8,
+                                             ui->gridLayout_ColorTemp});
 
     mMapRules.skipPrefixes = QStringList{QStringLiteral("spinBox"), QStringLiteral("spinboxMCGD"),
                                          QStringLiteral("spinboxTCGD"), QStringLiteral("pushButton"),

@@ -1,5 +1,8 @@
 #include "console/CommandConsole.h"
 
+#include "widgets/FlowLayout.h"
+#include "widgets/NextTurn.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,8 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTableView>
@@ -120,48 +121,49 @@ CommandConsole::CommandConsole(Kind kind, const Widgets &widgets, QObject *paren
     : QObject(parent), mKind(kind), mW(widgets)
 {
     Q_ASSERT(mW.isComplete());
-    placeButtonRowInScrollArea();
+    mFlowLater = new NextTurn(this, [this] { flowButtons(); });
+    placeButtonsInRows();
+    // The box lays its buttons out anew into itself at a font or style
+    // change: they come back into the rows once it has.
+    mW.buttonBox->installEventFilter(this);
     // The rows are filtered out of the whole catalogue: its row numbers
     // (which start anywhere) mean nothing to the user.
     mW.tableViewCmd->verticalHeader()->hide();
 }
 
-// A catalogue may have many categories: the row of filter buttons scrolls
-// sideways instead of squeezing the buttons below their captions.
-void CommandConsole::placeButtonRowInScrollArea()
+// A catalogue may have many categories: the filter buttons are laid out in
+// rows as wide as the page, a new row where the next caption would not fit,
+// so that every caption shows whole and nothing scrolls sideways. The button
+// box keeps the buttons (their order, clear(), its clicked signal) but shows
+// none itself: it stays hidden inside the rows' widget.
+void CommandConsole::placeButtonsInRows()
 {
     QWidget *holder = mW.buttonBox->parentWidget();
     QLayout *layout = holder ? holder->layout() : nullptr;
-    if (!layout || qobject_cast<QScrollArea *>(holder->parentWidget()))
+    if (!layout || mButtonRows)
         return;
-    auto *area = new QScrollArea(holder);
-    area->setObjectName(QStringLiteral("scrollAreaCmdButtons"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The row keeps the page's own background in every theme.
-    area->viewport()->setAutoFillBackground(false);
-    area->setStyleSheet(QStringLiteral("QScrollArea#scrollAreaCmdButtons, QScrollArea#scrollAreaCmdButtons > "
-                                       "QWidget > QWidget { background: transparent; }"));
-    if (QLayoutItem *old = layout->replaceWidget(mW.buttonBox, area))
+    auto *rows = new QWidget(holder);
+    rows->setObjectName(QStringLiteral("widgetCmdButtons"));
+    auto *flow = new FlowLayout(rows);
+    flow->setRowsCentred(mW.buttonBox->centerButtons());
+    if (QLayoutItem *old = layout->replaceWidget(mW.buttonBox, rows))
         delete old;
-    area->setWidget(mW.buttonBox);
-    fitButtonRow();
+    mW.buttonBox->setParent(rows);
+    mW.buttonBox->hide();
+    mButtonRows = rows;
+    flowButtons();
 }
 
-void CommandConsole::fitButtonRow()
+void CommandConsole::flowButtons()
 {
-    auto *area = qobject_cast<QScrollArea *>(mW.buttonBox->parentWidget()
-                                                 ? mW.buttonBox->parentWidget()->parentWidget()
-                                                 : nullptr);
-    // The buttons keep no fixed minimum: none gets narrower than its size
-    // hint, which holds the caption with the padding the theme draws around
-    // it and follows later theme and font changes; the row scrolls instead.
-    if (area) {
-        const int bar = area->horizontalScrollBar()->sizeHint().height();
-        area->setFixedHeight(mW.buttonBox->sizeHint().height() + bar + 2);
+    auto *flow = mButtonRows ? static_cast<FlowLayout *>(mButtonRows->layout()) : nullptr;
+    if (!flow)
+        return;
+    while (QLayoutItem *item = flow->takeAt(0))
+        delete item;
+    for (QAbstractButton *b : mW.buttonBox->buttons()) {
+        flow->addWidget(b);
+        b->show();
     }
 }
 
@@ -171,18 +173,18 @@ void CommandConsole::connectWidgets()
     connect(mW.tableViewCmd, &QTableView::clicked, this, &CommandConsole::rowClicked);
     connect(mW.tableViewCmd, &QTableView::doubleClicked, this, &CommandConsole::rowDoubleClicked);
     connect(mW.pushButton_SendCmd, &QPushButton::clicked, this, &CommandConsole::sendClicked);
-    // The category buttons follow the language.
-    mW.buttonBox->installEventFilter(this);
 }
 
 bool CommandConsole::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == mW.buttonBox && event->type() == QEvent::LanguageChange) {
+        // The category buttons follow the language.
         for (QAbstractButton *b : mW.buttonBox->buttons())
             if (b->accessibleName() == QLatin1String("btnCmdCategory"))
                 b->setText(Console::categoryCaption(b->property("category").toString()));
-        fitButtonRow();
     }
+    if (watched == mW.buttonBox && event->type() == QEvent::ChildAdded)
+        mFlowLater->request();
     return QObject::eventFilter(watched, event);
 }
 
@@ -209,7 +211,7 @@ QPushButton *CommandConsole::addButton(const QString &caption, const char *acces
     if (setPolicy)
         button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     mW.buttonBox->addButton(button, QDialogButtonBox::ActionRole);
-    fitButtonRow();
+    flowButtons();
     return button;
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class NextTurn;
+
 class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
@@ -184,8 +186,9 @@ signals:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void placeButtonRowInScrollArea();
-    void fitButtonRow();
+    void placeButtonsInRows();
+    // Puts the box's buttons into the rows, in the box's order.
+    void flowButtons();
     QPushButton *addButton(const QString &caption, const char *accessibleName, bool setPolicy);
     // A category's filter button: the category translated when it is one of
     // the shipped catalogues', the category itself kept for the filter.
@@ -198,6 +201,8 @@ private:
     Console::Context mContext;
     QPointer<QAbstractItemModel> mCommandModel;
     QPointer<QSortFilterProxyModel> mCmdFilterModel;
+    QPointer<QWidget> mButtonRows;
+    NextTurn *mFlowLater = nullptr;
     QString mCmdCategory;
     QStringList mCmdRowTexts;
 };

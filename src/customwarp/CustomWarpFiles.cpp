@@ -747,6 +747,10 @@ bool CustomWarpFiles::saveToProjectFile(const QString &fileName)
     if (!ok) {
         const QString why = Project::lastError();
         log() << "saveToProjectFile failed:" << fileName << why;
+        // A change the project file could not take is kept, and the window
+        // says so once; no box at each edit.
+        if (current && Project::lastWriteKept())
+            return false;
         mHost.showMessage(CustomWarpFileHost::Box::Critical, tr("Save"),
                           tr("The warp project could not be saved as file:") + QLatin1Char('\n') + fileName
                               + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
@@ -771,6 +775,13 @@ bool CustomWarpFiles::saveToProject()
 {
     if (mHost.warpSlot() == CustomWarp::SlotOff)
         return false;
+    // An editor that has neither made nor taken a warp holds none (a view
+    // rebuilt before its projector's warp was stored, say): it never puts an
+    // empty mesh in place of the one the project keeps.
+    if (mDctDataText.trimmed().isEmpty()) {
+        log() << "saveToProject: no warp made or taken for" << mData.mProjIP << "- the project is left as it is";
+        return false;
+    }
     return onFileAutoSaveAs(projectFile);
 }
 

@@ -52,6 +52,10 @@ BasicWarpWidget::BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidge
             mRefusedBatches << batch.id;
     });
     ui->frameBackground->hide();
+    // The keystone rows were laid out tight for their step buttons between
+    // caption and slider; those are hidden (hideDigitButtons), so the rows
+    // keep the spacing of the other groups and a caption clear of its slider.
+    ui->gridLayoutKeystone->setHorizontalSpacing(-1);
     for (QGroupBox *box : {ui->groupBox_Keystone, ui->groupBox_Rotation, ui->groupBox_Pincushion, ui->groupBox_Arc,
                            ui->groupBox_WallCorner, ui->groupBox_Corner})
         box->hide();

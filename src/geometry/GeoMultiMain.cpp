@@ -141,6 +141,13 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
     preview->hide();
     addPreview(preview, column, row);
 
+    // Framed from the start as the selection frames the cells once the
+    // grid is read, so that the first picture is the settled one.
+    const QString frame = WarpViewRules::frameStyle(ip == mSelectedIP ? WarpViewRules::selectionColour(mTheme)
+                                                                       : WarpViewRules::plainFrameColour());
+    editor->setStyleSheet(frame);
+    preview->setStyleSheet(frame);
+
     if (WarpViewRules::isCustomWarp(active))
         editor->show();
     else
@@ -187,10 +194,13 @@ void GeoMultiMain::selectProjector(QString ip)
     }
 }
 
-void GeoMultiMain::setPanelSize(int width, int height, int pitch)
+void GeoMultiMain::setPanelSize(const QString &ip, int width, int height, int pitch)
 {
-    if (mCurrentPreview)
-        mCurrentPreview->setPanelGeometry(width, height, pitch);
+    // The panel is that projector's, whichever cell is selected meanwhile.
+    for (const QPointer<DMeshWidget> &p : mPreviews) {
+        if (p && p->mIp == ip)
+            p->setPanelGeometry(width, height, pitch);
+    }
 }
 
 void GeoMultiMain::slotIP_Selected(QString ip)

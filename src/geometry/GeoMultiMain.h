@@ -58,7 +58,8 @@ public:
     // read.
     void initBasicWarps(const std::function<void()> &then = {});
     void selectProjector(QString ip);
-    void setPanelSize(int width, int height, int pitch);
+    // The panel of a projector's preview (its resolution became known or changed).
+    void setPanelSize(const QString &ip, int width, int height, int pitch);
     void refreshStatus(QString ip, QString item, QString value);
     void clearStatus();
 

@@ -7,6 +7,7 @@
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/ControlInUse.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -73,6 +74,11 @@ int GeoWidget::cmdMode() const
     if (mCycle->openBatchCount() == 0 && (mLastBatchIP.isEmpty() || mCycle->heldCount(mLastBatchIP) == 0))
         return CmdModeNone;
     return mLastMode;
+}
+
+bool GeoWidget::userChoiceUnderway() const
+{
+    return userIsWorking(ui->comboboxActiveWarp) || cmdMode() == CmdModeWrite;
 }
 
 QString GeoWidget::keyOf(const QString &function, const QString &ip) const
@@ -375,13 +381,10 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
             break;
         }
         saveToProject(batch.ip, {kSelector}, CmdProcControl);
-        {
-            QPointer<GeoWidget> self(this);
-            QTimer::singleShot(300, this, [self] {
-                if (self)
-                    emit self->sigGetSetActiveWarpCompleted(self->mIP, CatalogueLabels::currentLabel(self->ui->comboboxActiveWarp));
-            });
-        }
+        // The outcome is told as the projector confirms it: told later, a
+        // read answered meanwhile would report before the user's choice.
+        emit sigGetSetActiveWarpCompleted(batch.ip, batch.ip == mIP ? CatalogueLabels::currentLabel(ui->comboboxActiveWarp)
+                                                                    : catalogueActiveWarp(batch.ip));
         break;
     case CmdModeRead:
     case CmdModeReadActiveWarp:

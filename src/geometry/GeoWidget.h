@@ -48,6 +48,10 @@ public:
     QString activeWarp() const;
     // CmdModeNone when no batch of the page is in flight or held back.
     int cmdMode() const;
+    // The user is choosing a warp on the selector (its list is open) or the
+    // change they made is held back or not yet answered: a read of the page
+    // waits for it, so it neither reports ahead of nor overrides the choice.
+    bool userChoiceUnderway() const;
     // Corrections an answer made due that the page has not sent yet.
     int pendingCorrections() const { return mPendingCorrections; }
     // Some projector's custom warp has edits its memory lacks (played, not

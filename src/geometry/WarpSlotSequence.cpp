@@ -354,6 +354,10 @@ void WarpSlotSequence::onEditorEnded(const QString &sequence, bool ok)
         // warp read from it, so that the project shows that warp again.
         if (mRun.kind == Read && mRun.askedSlot != 0)
             Project::saveCustomWarpSlot(CustomWarpSlotInfo{mRun.ip, mRun.askedSlot});
+        // A warp written is kept in the project under the memory that now
+        // holds it: the project, not the editors, is what "Save as" copies.
+        if (mRun.kind == Write && mRun.editor)
+            mRun.editor->saveToProject();
         endProjector(Outcome::Done);
     }
     else

@@ -92,16 +92,18 @@ QSize LayoutWidget::resolutionOf(const QString &ip) const
 void LayoutWidget::updateEditIcon()
 {
     const int theme = mTheme < 0 ? 0 : (mTheme > 2 ? 2 : mTheme);
-    static const char *const normal[] = {"layout_edit1_bb", "layout_edit1_wb", "layout_edit"};
+    // The base style is a light one: the light theme's pictures, which stand
+    // out from its grey as from the light theme's.
+    static const char *const normal[] = {"layout_edit1_bb", "layout_edit1_wb", "layout_edit1_wb"};
     static const char *const disabled[] = {"layout_edit1_disabled_bb", "layout_edit1_disabled_wb",
-                                           "layout_edit"};
+                                           "layout_edit1_disabled_wb"};
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/%1.png").arg(QLatin1String(normal[theme])), QSize(),
                  QIcon::Normal);
     icon.addFile(QStringLiteral(":/images/%1.png").arg(QLatin1String(disabled[theme])), QSize(),
                  QIcon::Disabled);
     ui->toolButton_Edit->setIcon(icon);
-    ui->toolButton_Edit->setIconSize(theme == 2 ? QSize(26, 26) : QSize(22, 22));
+    ui->toolButton_Edit->setIconSize(QSize(22, 22));
     ui->toolButton_Edit->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 0px; }"));
 }
 

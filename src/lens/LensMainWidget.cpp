@@ -88,6 +88,7 @@ LensMainWidget::LensMainWidget(PanelHost *host, int theme, QWidget *parent)
     ui->comboboxLensLock->hide();
     connectLensButtons();
     setupLensButtons();
+    setButtonTips();
     // After the buttons have moved to their places: a button moved with its
     // sheet set is restyled again, pictures and all.
     applyTheme();
@@ -96,6 +97,39 @@ LensMainWidget::LensMainWidget(PanelHost *host, int theme, QWidget *parent)
 LensMainWidget::~LensMainWidget()
 {
     delete ui;
+}
+
+// Every picture button says what it moves: the steps (which the form
+// marks as repeating while held), the nudges and their stop.
+void LensMainWidget::setButtonTips()
+{
+    const QString repeat = tr("Press = Auto Repeat");
+    const struct
+    {
+        QPushButton *button;
+        QString what;
+        bool step;
+    } tips[] = {
+        {ui->pushbuttonUp1, tr("Shift the lens up"), true},
+        {ui->pushbuttonDown1, tr("Shift the lens down"), true},
+        {ui->pushbuttonLeft1, tr("Shift the lens left"), true},
+        {ui->pushbuttonRight1, tr("Shift the lens right"), true},
+        {ui->pushbuttonZoomIn1, tr("Zoom in"), true},
+        {ui->pushbuttonZoomOut1, tr("Zoom out"), true},
+        {ui->pushbuttonFocusNear1, tr("Focus nearer"), true},
+        {ui->pushbuttonFocusFar1, tr("Focus farther"), true},
+        {ui->pushbuttonUpNudge, tr("Nudge the lens up"), false},
+        {ui->pushbuttonDownNudge, tr("Nudge the lens down"), false},
+        {ui->pushbuttonLeftNudge, tr("Nudge the lens left"), false},
+        {ui->pushbuttonRightNudge, tr("Nudge the lens right"), false},
+        {ui->pushbuttonZoomInNudge, tr("Nudge the zoom in"), false},
+        {ui->pushbuttonZoomOutNudge, tr("Nudge the zoom out"), false},
+        {ui->pushbuttonFocusNearNudge, tr("Nudge the focus nearer"), false},
+        {ui->pushbuttonFocusFarNudge, tr("Nudge the focus farther"), false},
+        {ui->pushbuttonNudgeStop, tr("Stop the lens"), false},
+    };
+    for (const auto &t : tips)
+        t.button->setToolTip(t.step ? t.what + QLatin1Char('\n') + repeat : t.what);
 }
 
 QList<QPushButton *> LensMainWidget::stepButtons() const
@@ -565,6 +599,7 @@ void LensMainWidget::changeEvent(QEvent *event)
         const QSignalBlocker blockBox(ui->comboboxLensLock);
         const int lock = ui->comboboxLensLock->currentIndex();
         ui->retranslateUi(this);
+        setButtonTips();
         // The lock keeps its setting; its items were put back in catalogue order.
         ui->comboboxLensLock->setCurrentIndex(lock < 0 ? 0 : lock);
     }

@@ -78,6 +78,7 @@ private:
     void sendNudgeStep(const QString &function);
     void connectLensButtons();
     void setupLensButtons();
+    void setButtonTips();
     void placeLensButtons();
     QList<QPushButton *> stepButtons() const;
     QList<QPushButton *> nudgeButtons() const;

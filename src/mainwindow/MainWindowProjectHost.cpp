@@ -5,7 +5,6 @@
 
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
-#include "geometry/GeoMultiMain.h"
 #include "layout/LayoutWidget.h"
 #include "link/ProjectorLink.h"
 #include "projectors/ProjectorEntry.h"
@@ -79,12 +78,6 @@ QList<QPair<QString, int>> MainWindowProjectHost::treeEntries() const
     for (const ProjectorEntry &e : entries)
         out.append({e.ip, e.port});
     return out;
-}
-
-void MainWindowProjectHost::saveWarpsToProject()
-{
-    if (mWindow->mGeoMultiMain)
-        mWindow->mGeoMultiMain->saveWarpsToProject();
 }
 
 void MainWindowProjectHost::storeProjectorMap(const ProjectorNetMap &map) { mWindow->mCommandLink->mapPJNet = map; }

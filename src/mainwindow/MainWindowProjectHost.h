@@ -27,7 +27,6 @@ public:
     void readAllProjectors() override;
     void writeAllProjectors() override;
     QList<QPair<QString, int>> treeEntries() const override;
-    void saveWarpsToProject() override;
     void storeProjectorMap(const ProjectorNetMap &map) override;
     QStringList probeAddresses(const QList<QPair<QString, int>> &probes) override;
     int projectorStatusCode(const QString &ip) const override;

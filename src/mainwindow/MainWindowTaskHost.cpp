@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "colour/ColorMainWidget.h"
+#include "common/PollUntil.h"
 #include "colour/ColorWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/GeoWidget.h"
@@ -111,10 +112,22 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
         break;
     case TaskSwitcher::Geometry:
         if (w->mGeoWidget && w->mGeoWidget->isVisible()) {
+            // Once the user has let go of the selector and the projector
+            // has answered the warp they chose: read earlier, the page
+            // would show the warp it had before.
             QPointer<GeoWidget> geo(w->mGeoWidget);
             refreshWhenLetGo(geo, [geo] {
-                if (geo)
+                if (!geo)
+                    return;
+                if (!geo->userChoiceUnderway()) {
                     geo->refresh();
+                    return;
+                }
+                pollUntil(geo, 100, 300, [geo] { return !geo || !geo->userChoiceUnderway(); },
+                          [geo](bool, int) {
+                              if (geo)
+                                  geo->refresh();
+                          });
             });
         }
         break;

@@ -18,6 +18,7 @@ public:
     void logMessage(const QString &line) override;
     void statusMessage(const QString &text) override;
     QString projectFilePath() const override;
+    QList<StoredFileWrite *> storedFileWrites(QObject *parent) override;
     QStringList connectedIPs() const override;
     bool statusPollEnabled() const override;
     void setStatusPollEnabled(bool on) override;

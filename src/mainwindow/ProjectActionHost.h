@@ -44,11 +44,10 @@ public:
     virtual QStringList connectedIPs() const { return QStringList(); }
 
     // Projector tree: every projector's settings read or written, its
-    // (address, port) entries in tree order; the warps kept with the project.
+    // (address, port) entries in tree order.
     virtual void readAllProjectors() {}
     virtual void writeAllProjectors() {}
     virtual QList<QPair<QString, int>> treeEntries() const { return {}; }
-    virtual void saveWarpsToProject() {}
 
     // The command link's projector map, and a probe of addresses (the ones
     // that answer).

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+class CMsgBox;
 class CommandCatalogue;
 class CommandTable;
 class ConsoleLog;
@@ -238,6 +239,7 @@ private:
 public:
     void setupTitleBar();
     void setupDocks();
+    void setDockButtonTips();
     void setupStatusBar();
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
@@ -697,6 +699,10 @@ public:
     bool createProject(const QString &path);
     bool openProjectFile(const QString &path);
     bool saveProjectAs(const QString &path);
+    // Changes the current project's file could not take: the user is asked
+    // to save them under another name, to give them up, or to stay (false).
+    // True at once when there are none.
+    bool confirmUnsavedProject();
     // The current project's file is projectFile (common/globals.h), its folder projectDir.
 
     // Console log and log files. The console dock's ConsoleWidget is to be
@@ -724,6 +730,22 @@ public slots:
 
 private:
     void initProjectActionsAndLogs();
+    // "Save as" with its dialog; the projectors are read into the new
+    // project afterwards when asked.
+    bool saveAsAsked(bool readProjectors);
+    // A project whose file cannot be written is said at once (from the event
+    // loop), with Save as offered.
+    void checkProjectWritable(const QString &path);
+    static bool sameProjectFile(const QString &a, const QString &b);
+    // A question with the given standard buttons (QDialogButtonBox values)
+    // under texts of their own; asked, the button pressed.
+    CMsgBox *makeProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons);
+    int askProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons);
+    // The box that says the project's file cannot be written (text), with
+    // "Save as..." offered; not waited for.
+    void tellProjectNotWritable(const QString &path, const QString &text);
+    bool mUnsavedNoticeShown = false; // the user was told this project cannot be saved
+    QString mUnsavedReason;           // why the file took no change
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
     ConsoleLog *mConsoleLog = nullptr;

@@ -10,6 +10,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
 #include "log/QsLog.h"
+#include "project/Project.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingState.h"
@@ -118,9 +119,12 @@ void MainWindow::setupTitleBar()
 
 void MainWindow::updateWindowTitle()
 {
-    setWindowModified(false);
+    // A project with changes its file could not take is marked.
+    const bool unsaved = !projectFile.isEmpty() && Project::hasUnsavedChanges(projectFile);
+    setWindowModified(unsaved);
     if (mLabelProjectFile) {
-        mLabelProjectFile->setText(projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName());
+        const QString name = projectFile.isEmpty() ? tr("Untitled") : QFileInfo(projectFile).fileName();
+        mLabelProjectFile->setText(unsaved ? tr("%1 (unsaved changes)").arg(name) : name);
     }
     if (mLabelWindowTitle)
         mLabelWindowTitle->setText(QStringLiteral("Beamdesk"));
@@ -221,6 +225,9 @@ void MainWindow::setupDocks()
     mCommonSettingsStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     sizeStackByCurrentPage(mCommonSettingsStack, Qt::Horizontal | Qt::Vertical);
     mDockCommonSettings->setWidget(mCommonSettingsStack);
+    // The dock itself no taller either: no empty band under the panel while
+    // the task dock below scrolls.
+    holdDockToContentsHeight(mDockCommonSettings);
     connectPowerButton();
     addDockWidget(Qt::RightDockWidgetArea, mDockCommonSettings);
 
@@ -245,6 +252,7 @@ void MainWindow::setupDocks()
 
     for (QDockWidget *dock : {mDockProjectorList, mDockLayout, mDockCommonSettings, mDockSettings, mDockConsole})
         dock->setContextMenuPolicy(Qt::PreventContextMenu);
+    setDockButtonTips();
 }
 
 void MainWindow::saveDockState()
@@ -343,6 +351,11 @@ void MainWindow::on_actionOpen_Config_Location_triggered()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Changes the project's file could not take are not dropped unasked.
+    if (!confirmUnsavedProject()) {
+        event->ignore();
+        return;
+    }
     deleteDiscoveryReceiver();
     clearDiscoveryRecords();
     leaveCalibration();

@@ -200,7 +200,7 @@ void MainWindow::slotSetWarpPanel(QString ip)
     const QSize size = catalogueLookup().getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
     basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
-    geoMultiMain()->setPanelSize(size.width(), size.height(), pitch);
+    geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
                                                                mRotationWarpModel.get(), mPinBarelWarpModel.get(),
                                                                mArcWarpModel.get()})
@@ -239,6 +239,15 @@ void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, int 
         const QString ip = ips.at(i);
         if (!slConnectedIP.contains(ip))
             continue;
+        // Not while the user chooses a warp on the page or their choice is
+        // on its way: the read goes on once the projector has answered it.
+        if (geoWidget()->userChoiceUnderway()) {
+            pollUntil(this, 100, 300, [this] { return !geoWidget()->userChoiceUnderway(); },
+                      [this, ips, i, waited, doDownload, done](bool, int checks) {
+                          readGeometryActiveWarps(ips, i, waited + 100 * checks, doDownload, done);
+                      });
+            return;
+        }
         geoWidget()->refreshActiveWarp(ip);
         // The next projector is asked once the page's request is over (at
         // most 20 x 300 ms).

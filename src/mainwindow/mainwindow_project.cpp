@@ -21,10 +21,12 @@
 #include "widgets/CMsgBox.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
@@ -57,6 +59,31 @@ void MainWindow::initProjectActionsAndLogs()
             mConsole->recolourLines([theme](const QString &line) { return ConsoleLog::lineColour(line, theme); });
     });
     wireConsoleSources();
+
+    // A change the project file could not take is kept by the store; the
+    // window says so in a box once per project (unless opening it already
+    // did) and marks the project as having unsaved changes.
+    connect(Project::events(), &ProjectEvents::writeKept, this, [this](const QString &path, const QString &why) {
+        if (!sameProjectFile(path, projectFile) || mUnsavedNoticeShown)
+            return;
+        // What stops the file, in the system's words, when it can be found.
+        QString reason;
+        Project::isWritable(path, &reason);
+        mUnsavedReason = reason.isEmpty() ? why : reason;
+        QLOG_WARN() << "The project file cannot be written:" << path << mUnsavedReason;
+        tellProjectNotWritable(
+            path, tr("The project %1 cannot be saved: %2. Your changes are kept until you save the project "
+                     "under another name (Save as).")
+                      .arg(QFileInfo(path).fileName(), mUnsavedReason));
+    });
+    connect(Project::events(), &ProjectEvents::unsavedChanged, this, [this](const QString &path, bool unsaved) {
+        if (!sameProjectFile(path, projectFile))
+            return;
+        // Once the file holds everything again, a later failure is said again.
+        if (!unsaved)
+            mUnsavedNoticeShown = false;
+        updateWindowTitle();
+    });
 }
 
 bool MainWindow::pollingBeforeProjectAction() const
@@ -73,8 +100,100 @@ void MainWindow::setCurrentProject(const QString &path)
 {
     projectDir = QFileInfo(path).path();
     projectFile = path;
+    mUnsavedNoticeShown = false;
+    mUnsavedReason.clear();
     ProgramSettings::saveLastProject(path);
     mProjectHost->updateWindowTitle();
+}
+
+bool MainWindow::sameProjectFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+CMsgBox *MainWindow::makeProjectQuestion(const QString &title, const QString &text,
+                                         const QList<QPair<int, QString>> &buttons)
+{
+    QDialogButtonBox::StandardButtons all;
+    for (const auto &b : buttons)
+        all |= QDialogButtonBox::StandardButton(b.first);
+    auto *box = new CMsgBox(this);
+    box->setObjectName(QStringLiteral("projectQuestion"));
+    box->setUp(title, text, all, QSize());
+    box->setCenterButtons(true);
+    if (auto *row = box->findChild<QDialogButtonBox *>()) {
+        for (const auto &b : buttons) {
+            if (QPushButton *button = row->button(QDialogButtonBox::StandardButton(b.first)))
+                button->setText(b.second);
+        }
+    }
+    return box;
+}
+
+int MainWindow::askProjectQuestion(const QString &title, const QString &text, const QList<QPair<int, QString>> &buttons)
+{
+    CMsgBox *box = makeProjectQuestion(title, text, buttons);
+    const int answer = box->exec();
+    delete box;
+    return answer;
+}
+
+void MainWindow::tellProjectNotWritable(const QString &path, const QString &text)
+{
+    mUnsavedNoticeShown = true;
+    CMsgBox *box = makeProjectQuestion(
+        tr("Read-only project"), text,
+        {{QDialogButtonBox::Save, tr("Save as...")}, {QDialogButtonBox::Ignore, tr("Continue read-only")}});
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not waited for: the change or the opening that led here goes on.
+    connect(box, &QDialog::finished, this, [this, path](int answer) {
+        if (answer == QDialogButtonBox::Save && sameProjectFile(path, projectFile))
+            saveAsAsked(true);
+    });
+    box->open();
+}
+
+void MainWindow::checkProjectWritable(const QString &path)
+{
+    QString why;
+    if (path.isEmpty() || Project::isWritable(path, &why))
+        return;
+    QLOG_WARN() << "The project file cannot be written:" << path << why;
+    mUnsavedReason = why;
+    // Said once: a change the file then refuses says nothing more.
+    mUnsavedNoticeShown = true;
+    // Shown from the event loop, once the project is in place (and the
+    // window up, at start).
+    QTimer::singleShot(0, this, [this, path, why] {
+        if (!sameProjectFile(path, projectFile))
+            return;
+        tellProjectNotWritable(
+            path, tr("The project file\n%1\ncannot be written: %2.\n\nChanges you make would not be saved in it. Save "
+                     "the project under another name to keep them, or go on with the project read-only.")
+                      .arg(QDir::toNativeSeparators(path), why));
+    });
+}
+
+bool MainWindow::confirmUnsavedProject()
+{
+    if (projectFile.isEmpty() || !Project::hasUnsavedChanges(projectFile))
+        return true;
+    const QString why = mUnsavedReason.isEmpty() ? tr("the file cannot be written") : mUnsavedReason;
+    const int answer = askProjectQuestion(
+        tr("Unsaved changes"),
+        tr("The changes to the project %1 could not be saved in its file (%2).\n\nSave them as a project of "
+           "another name?")
+            .arg(QFileInfo(projectFile).fileName(), why),
+        {{QDialogButtonBox::Save, tr("Save as...")},
+         {QDialogButtonBox::Discard, tr("Discard changes")},
+         {QDialogButtonBox::Cancel, tr("Cancel")}});
+    if (answer == QDialogButtonBox::Save)
+        return saveAsAsked(false);
+    if (answer == QDialogButtonBox::Discard) {
+        Project::discardUnsavedChanges(projectFile);
+        return true;
+    }
+    return false;
 }
 
 bool MainWindow::createProject(const QString &path)
@@ -113,11 +232,14 @@ bool MainWindow::openProjectFile(const QString &path)
     setCurrentProject(path);
     file.close();
     emit sigProjectLoaded();
+    checkProjectWritable(path);
     return true;
 }
 
 void MainWindow::slotNewProject()
 {
+    if (!confirmUnsavedProject())
+        return;
     auto *dialog = new DialogAddProject(this);
     if (dialog->exec() != QDialog::Accepted) {
         delete dialog;
@@ -140,6 +262,8 @@ void MainWindow::slotNewProject()
 
 void MainWindow::slotOpenProject()
 {
+    if (!confirmUnsavedProject())
+        return;
     auto *dialog = new DialogOpenProject(this);
     dialog->fillProjectList();
     dialog->slotChangeTheme(mProjectHost->theme());
@@ -179,6 +303,11 @@ bool MainWindow::slotSaveProject()
 
 bool MainWindow::slotSaveAsProject()
 {
+    return saveAsAsked(true);
+}
+
+bool MainWindow::saveAsAsked(bool readProjectors)
+{
     const bool polling = pollingBeforeProjectAction();
     setPollingForProjectAction(false);
     const auto restorePolling = qScopeGuard([this, polling] { setPollingForProjectAction(polling); });
@@ -200,16 +329,20 @@ bool MainWindow::slotSaveAsProject()
 
     CMsgBox::showNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
 
-    mProjectHost->readAllProjectors();
+    if (readProjectors)
+        mProjectHost->readAllProjectors();
     QLOG_DEBUG() << "slotSaveAsProject~1";
     return true;
 }
 
 bool MainWindow::saveProjectAs(const QString &path)
 {
-    // The new project starts as a copy of the open one: its settings,
-    // custom warp memories, meshes and masks stay with it. A project that
-    // cannot be read leaves a fresh one.
+    // The new project is a copy of what the open one holds: its settings,
+    // custom warp memories and meshes, masks and blend files, and changes
+    // its own file could not take. The editors are not asked again: what
+    // the project keeps is the truth, and an editor that was rebuilt, or
+    // never took its projector's warp, holds none. A project that cannot be
+    // read leaves a fresh one.
     const QString open = projectFile;
     const QString openKey = QFileInfo(open).canonicalFilePath();
     const bool other = !openKey.isEmpty() && openKey != QFileInfo(path).canonicalFilePath();
@@ -227,8 +360,11 @@ bool MainWindow::saveProjectAs(const QString &path)
                                   QMessageBox::Ok, false});
         return false;
     }
+    // The changes the old file could not take are in the new project now.
+    if (other)
+        Project::discardUnsavedChanges(open);
     setCurrentProject(path);
-    mProjectHost->saveWarpsToProject();
+    checkProjectWritable(path);
     return true;
 }
 

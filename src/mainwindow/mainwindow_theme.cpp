@@ -16,6 +16,7 @@
 #include "widgets/ThemeColors.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QDockWidget>
 #include <QMenu>
 #include <QLocale>
@@ -142,6 +143,17 @@ void MainWindow::slotChangeLanguage(QString)
     emit sigLanguageChanged();
 }
 
+// The docks' title bar buttons, pictures only, say what they do.
+void MainWindow::setDockButtonTips()
+{
+    for (QDockWidget *dock : findChildren<QDockWidget *>()) {
+        if (auto *undock = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton")))
+            undock->setToolTip(tr("Undock"));
+        if (auto *close = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")))
+            close->setToolTip(tr("Close"));
+    }
+}
+
 // Every text the window sets itself, from the translators now installed.
 void MainWindow::retranslateWindowTexts()
 {
@@ -156,6 +168,7 @@ void MainWindow::retranslateWindowTexts()
         const QByteArray source = d.first->property(TaskSwitcher::DockTitleSourceProperty).toByteArray();
         d.first->setWindowTitle(tr(source.isEmpty() ? d.second : source.constData()));
     }
+    setDockButtonTips();
     retranslateRibbonPages();
     retranslateRibbonLabels();
     wrapRefreshNetworkText();

@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "link/ProjectorLink.h"
+#include "mainwindow/MainWindowCustomWarpHost.h"
+#include "mainwindow/MainWindowMaskingHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
 
@@ -10,6 +12,8 @@
 #include "project/DialogReadProjector.h"
 #include "project/DialogRestore.h"
 #include "project/DialogWriteProjector.h"
+#include "geometry/StoredWarpWrite.h"
+#include "masking/StoredMaskWrite.h"
 
 const CommandCatalogue *MainWindowTransferHost::catalogue() const { return mWindow->commandCatalogue(); }
 const Catalogue::WidgetFuncMap &MainWindowTransferHost::widgetFunctions() const { return mWindow->objectName2FuncName; }
@@ -29,6 +33,14 @@ int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->c
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QString MainWindowTransferHost::projectFilePath() const { return projectFile; }
+// A projector's warp goes before its mask: the mask page draws the warp's
+// grid over the mask.
+QList<StoredFileWrite *> MainWindowTransferHost::storedFileWrites(QObject *parent)
+{
+    return {new StoredWarpWrite(MainWindowCustomWarpHost::of(mWindow), parent),
+            new StoredMaskWrite(MainWindowMaskingHost::of(mWindow), parent)};
+}
+
 QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->slConnectedIP; }
 bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
 void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }

@@ -88,6 +88,10 @@ public:
     // Takes the mask the project keeps for the view's projector and slot when
     // it differs from the view's (another view of the projector stored it).
     void syncFromProject();
+    // Binds a new view to the projector and takes the mask the project keeps
+    // for the projector's stored memory, as followProjector() does but
+    // without a box: false, and *why, when there is none or it is refused.
+    bool takeStoredMask(const QString &ip, QString *why);
     // The mask shows something (moved markers, points, bitmaps) while no
     // memory is chosen: nothing keeps it.
     bool hasUnkeptMask() const;

@@ -547,6 +547,20 @@ void MaskView::syncFromProject()
     slotMaskingSlotChanged1(mSlot, mSlotObjName);
 }
 
+bool MaskView::takeStoredMask(const QString &ip, QString *why)
+{
+    QString refused;
+    mLastLoadOk = false;
+    mRefusalSink = &refused;
+    followProjector(ip);
+    mRefusalSink = nullptr;
+    if (mLastLoadOk && mSlot != Masking::SlotNone && mProjectorIP == ip)
+        return true;
+    if (why)
+        *why = refused.isEmpty() ? tr("the project keeps no mask for its memory") : refused;
+    return false;
+}
+
 bool MaskView::slotGetJsonFileFromBDK()
 {
     const QString text =

@@ -38,13 +38,15 @@ QString MaskingWidget::themeBackground() const
 
 QString MaskingWidget::lockIconPath() const
 {
-    const char *name = mTheme == 0 ? "lock_1_bb" : mTheme == 1 ? "lock_1_wb" : "lock";
+    // The base style is a light one: the light theme's lock, which stands
+    // out from its grey.
+    const char *name = mTheme == 0 ? "lock_1_bb" : "lock_1_wb";
     return QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
 }
 
 QString MaskingWidget::unlockIconPath() const
 {
-    const char *name = mTheme == 0 ? "unlock_1_bb" : mTheme == 1 ? "unlock_1_wb" : "unlock";
+    const char *name = mTheme == 0 ? "unlock_1_bb" : "unlock_1_wb";
     return QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
 }
 

@@ -29,7 +29,7 @@ QIcon::Mode CustomGraphicsToolButton::modeForState(int state)
 QBrush CustomGraphicsToolButton::backgroundForState(int state, int theme)
 {
     if (state == 1 || state == 3)
-        return unsigned(theme) > 1u ? QBrush(QColor(84, 89, 93)) : QBrush(Qt::NoBrush);
+        return unsigned(theme) > 2u ? QBrush(QColor(84, 89, 93)) : QBrush(Qt::NoBrush);
     if (state == 4)
         return theme != 0 ? QBrush(QColor(22, 22, 22)) : QBrush(Qt::NoBrush);
     return QBrush(Qt::NoBrush);
@@ -66,12 +66,12 @@ QIcon CustomGraphicsToolButton::themeIcon(const QStringList &names)
     return icon;
 }
 
-QStringList CustomGraphicsToolButton::stateIconNames(const QString &stem, const QString &plain, int theme)
+QStringList CustomGraphicsToolButton::stateIconNames(const QString &stem, int theme)
 {
-    if (theme == 0 || theme == 1) {
-        const QString suffix = theme == 0 ? QStringLiteral("_bb") : QStringLiteral("_wb");
-        return {stem + QStringLiteral("_enable") + suffix, stem + QStringLiteral("_hover") + suffix,
-                stem + QStringLiteral("_pressed") + suffix, stem + QStringLiteral("_disabled") + suffix};
-    }
-    return {plain, plain, plain, plain + QStringLiteral("_Disabled")};
+    // The base style is a light one: it takes the light theme's pictures,
+    // drawn to stand out on a light ground (the plain light grey pictures
+    // "12" and "7" are made for a dark one).
+    const QString suffix = theme == 0 ? QStringLiteral("_bb") : QStringLiteral("_wb");
+    return {stem + QStringLiteral("_enable") + suffix, stem + QStringLiteral("_hover") + suffix,
+            stem + QStringLiteral("_pressed") + suffix, stem + QStringLiteral("_disabled") + suffix};
 }

@@ -37,9 +37,9 @@ public:
     // Selected and Disabled modes.
     static QIcon themeIcon(const QStringList &names);
     // The four picture names of a button by theme: "<stem>_enable_bb",
-    // "_hover", "_pressed", "_disabled" (theme 0; "_wb" for theme 1), or
-    // the plain name three times and "<plain>_Disabled" for other themes.
-    static QStringList stateIconNames(const QString &stem, const QString &plain, int theme);
+    // "_hover", "_pressed", "_disabled" (theme 0; "_wb" for the light theme
+    // and the light base style).
+    static QStringList stateIconNames(const QString &stem, int theme);
 
 private:
     QPixmap *mPixmap = nullptr;

@@ -68,7 +68,7 @@ void MaskScene::initItems()
     const MaskingCommon &s = settings();
     const QRectF start(10, 10, 200, 200);
     mBackgroundItem = addRect(start, MaskStyle::noPen(), backgroundThemeBrush());
-    mPanelItem = addRect(start, MaskStyle::noPen(), s.lineInvert ? MaskStyle::shadeBrush() : MaskStyle::panelBrush());
+    mPanelItem = addRect(start, MaskStyle::noPen(), s.lineInvert ? MaskStyle::shadeBrush() : MaskStyle::panelBrush(mTheme));
     mRubberBandItem = addRect(start, MaskStyle::rubberBandPen(), Qt::NoBrush);
     mRubberBandItem->setZValue(20000);
     mRubberBandItem->hide();
@@ -80,7 +80,7 @@ void MaskScene::initItems()
         sideCorners(side, a, b);
         edge.init(this, a, b, s.edgeColor[side], side);
         edge.setLineType(s.edgeLineType[side]);
-        edge.setFillBrush(s.lineInvert ? MaskStyle::panelBrush() : MaskStyle::shadeBrush());
+        edge.setFillBrush(s.lineInvert ? MaskStyle::panelBrush(mTheme) : MaskStyle::shadeBrush());
     };
     initEdge(mTopEdge, Masking::Top);
     initEdge(mBottomEdge, Masking::Bottom);
@@ -237,12 +237,7 @@ void MaskScene::setFullScreen(bool on)
 
 QBrush MaskScene::backgroundThemeBrush() const
 {
-    switch (mTheme) {
-    case 0: return QBrush(QColor(34, 34, 34));
-    case 1: return QBrush(QColor(0xF2, 0xF2, 0xF2));
-    // The base style is a light one: its window's grey.
-    default: return QBrush(QColor(0xE6, 0xE6, 0xE6));
-    }
+    return QBrush(ThemeColors::background(mTheme));
 }
 
 void MaskScene::applyBackground()
@@ -256,8 +251,22 @@ void MaskScene::setTheme(int theme)
 {
     mTheme = theme;
     applyBackground();
+    applyPanelBrushes();
     updateViewWarpIcon();
     updateAlignWarpIcon();
+}
+
+// The unmasked panel (black while the line mask is inverted, a grey while
+// the panel takes no mask) and the edges' fill areas (the other way round).
+void MaskScene::applyPanelBrushes()
+{
+    const bool invert = settings().lineInvert;
+    if (mPanelItem)
+        mPanelItem->setBrush(!mEnabled ? MaskStyle::disabledBrush(mTheme)
+                             : invert  ? MaskStyle::shadeBrush()
+                                       : MaskStyle::panelBrush(mTheme));
+    for (MaskEdge *e : qAsConst(mEdges))
+        e->setFillBrush(invert ? MaskStyle::panelBrush(mTheme) : MaskStyle::shadeBrush());
 }
 
 
@@ -265,7 +274,7 @@ void MaskScene::updateViewWarpIcon()
 {
     if (!mViewWarpButton)
         return;
-    mViewWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
+    mViewWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), mTheme)));
     mViewWarpButton->setTheme(mTheme);
 }
 
@@ -273,7 +282,7 @@ void MaskScene::updateAlignWarpIcon()
 {
     if (!mAlignWarpButton)
         return;
-    mAlignWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
+    mAlignWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), mTheme)));
     mAlignWarpButton->setTheme(mTheme);
 }
 
@@ -288,7 +297,7 @@ void MaskScene::setEnabled(bool on)
         }
     } else {
         if (mPanelItem)
-            mPanelItem->setBrush(MaskStyle::disabledBrush());
+            mPanelItem->setBrush(MaskStyle::disabledBrush(mTheme));
         if (mViewWarpButton) {
             mViewWarpButton->setState(5);
             mAlignWarpButton->setState(0);
@@ -360,10 +369,7 @@ void MaskScene::invertOnChange()
 {
     const bool invert = settings().lineInvert;
     qDebug().noquote() << "MaskScene::invertOnChange = " << (invert ? "true" : "false");
-    if (mPanelItem)
-        mPanelItem->setBrush(invert ? MaskStyle::shadeBrush() : MaskStyle::panelBrush());
-    for (MaskEdge *e : qAsConst(mEdges))
-        e->setFillBrush(invert ? MaskStyle::panelBrush() : MaskStyle::shadeBrush());
+    applyPanelBrushes();
     for (MaskBitmapItem *bitmap : qAsConst(mBitmaps))
         bitmap->setLineInvert(invert);
     redrawMask();

@@ -119,6 +119,9 @@ public:
     void setTheme(int theme);
     int theme() const { return mTheme; }
     QBrush backgroundThemeBrush() const;
+    // The panel's and the edge fills' brushes for the theme, the switches
+    // and whether the panel takes a mask.
+    void applyPanelBrushes();
     void setEnabled(bool on);
     void updateEdgeColor(Masking::EdgeType side);
     void updateEdgeLocked(Masking::EdgeType side);

@@ -8,9 +8,11 @@
 #include <QPen>
 #include <QString>
 
+#include "widgets/ThemeColors.h"
+
 namespace MaskStyle {
 
-inline QColor panelColor() { return QColor(44, 59, 79); }     // the unmasked panel
+inline QColor panelColor() { return QColor(44, 59, 79); }     // the unmasked panel (in files and the dark theme)
 inline QColor shadeColor() { return QColor(Qt::black); }      // what a mask covers
 inline QBrush panelBrush() { return QBrush(panelColor()); }
 inline QBrush shadeBrush() { return QBrush(shadeColor()); }
@@ -20,6 +22,19 @@ inline QPen framePen() { return QPen(QBrush(Qt::darkMagenta), 2, Qt::DashLine, Q
 inline QBrush blackBrush() { return QBrush(Qt::black); }
 inline QPen panelPen() { return QPen(panelColor(), 1); }
 inline QBrush disabledBrush() { return QBrush(QColor(85, 89, 91)); }
+// The unmasked panel and a panel that takes no mask (its projector not
+// imaging) as a view shows them: the dark theme's slate and grey; the light
+// theme and the base style show the panel as the warp views do, light on
+// their light window, so that the black of a mask stands out as on the
+// dark theme.
+inline QBrush panelBrush(int theme)
+{
+    return theme == 0 ? panelBrush() : QBrush(ThemeColors::panelPicture(theme));
+}
+inline QBrush disabledBrush(int theme)
+{
+    return theme == 0 ? disabledBrush() : QBrush(ThemeColors::panelPicture(theme).darker(125));
+}
 // The rubber band of the point selection.
 inline QPen rubberBandPen() { return QPen(QBrush(QColor(0xfe, 0x3e, 0xff)), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin); }
 

@@ -125,9 +125,9 @@ void WarpScene::updateIcons()
                                                         QStringLiteral("fullsize1_false_wb"),
                                                         QStringLiteral("fullsiz_falsee"), mTheme)));
     mViewWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(
-        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), QStringLiteral("12"), mTheme)));
+        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_view"), mTheme)));
     mAlignWarpButton->setIcon(CustomGraphicsToolButton::themeIcon(
-        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), QStringLiteral("7"), mTheme)));
+        CustomGraphicsToolButton::stateIconNames(QStringLiteral("masking_refresh"), mTheme)));
     for (CustomGraphicsToolButton *b : {mFullScreenButton, mLeaveFullScreenButton, mViewWarpButton, mAlignWarpButton})
         b->setTheme(mTheme);
 }

@@ -1,6 +1,7 @@
 #include "OthersWidget.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_OthersWidget.h"
+#include "widgets/AddressField.h"
 
 #include "common/NetworkAddress.h"
 #include "panelcycle/PanelCommands.h"
@@ -104,6 +105,8 @@ OthersWidget::OthersWidget(PanelHost *host, QWidget *parent)
     : TaskPanel(host, othersCycleSettings(host), parent), ui(new Ui::OthersWidget)
 {
     ui->setupUi(this);
+    for (QLineEdit *edit : {ui->lineeditIpAddress, ui->lineeditSubnetMask, ui->lineeditGateway, ui->lineeditDNS})
+        AddressField::setUp(edit);
     if (QLayout *boxLayout = ui->toolBox->layout())
         boxLayout->setSpacing(0);
     ui->frameBackground->hide();

@@ -3,13 +3,12 @@
 
 #include "catalogue/commandcatalogue.h"
 #include "common/DesktopUrl.h"
-#include "common/EventWait.h"
-#include "common/globals.h"
 #include "project/JsonFile.h"
 #include "project/SettingsCommands.h"
 #include "project/TransferHost.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 
 DialogBackup::DialogBackup(SettingsTransferHost *host, QWidget *parent)
@@ -104,12 +103,19 @@ bool DialogBackup::writeBackupFile(const Row &row, const TransferRowResult &resu
     return true;
 }
 
-void DialogBackup::afterRun()
+void DialogBackup::afterRun(const std::function<void()> &done)
 {
-    if (mFilesWritten == 0)
+    if (mFilesWritten == 0) {
+        done();
         return;
-    waitWithEvents(300);
-    openDesktopUrl(QUrl::fromLocalFile(ui->lineEdit_Folder->text()));
+    }
+    // The folder with the new files opens a moment after the last row, then
+    // the run ends. A dialog closed meanwhile opens nothing.
+    const QString folder = ui->lineEdit_Folder->text();
+    QTimer::singleShot(300, this, [folder, done] {
+        openDesktopUrl(QUrl::fromLocalFile(folder));
+        done();
+    });
 }
 
 QString DialogBackup::failureHeading() const

@@ -30,7 +30,7 @@ protected:
     QWidget *makeMiddleCell(const QString &ip, QWidget *parent) override;
     QStringList commandsFor(const Row &row, QString *problem) override;
     QString rowDone(const Row &row, const TransferRowResult &result) override;
-    void afterRun() override;
+    void afterRun(const std::function<void()> &done) override;
     QString failureHeading() const override;
 
 private:

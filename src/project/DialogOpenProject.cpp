@@ -9,7 +9,6 @@
 #include "ProjectMessages.h"
 #include "common/globals.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidgetItem>
@@ -83,9 +82,10 @@ void DialogOpenProject::saveWriteOption()
     {
         QSettings settings(configIniPath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Default/OpenProjectWithWrite"), ui->checkBox_Write->isChecked());
+        // sync() writes the file before it returns: nothing is left for the
+        // event loop to do.
         settings.sync();
     }
-    QCoreApplication::processEvents();
 }
 
 void DialogOpenProject::slotChangeTheme(int theme)

@@ -12,17 +12,32 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 namespace {
 
 QString g_lastError;
+bool g_lastWriteKept = false;
+
+// Documents of the current project that could not be written to its file:
+// kept here in place of the file, by the file's absolute path, until a write
+// succeeds or they are given up. Every reader takes them first, so that one
+// change builds on the last and nothing the user did is lost meanwhile.
+QHash<QString, QByteArray> g_unsaved;
+
+QString pathKey(const QString &path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
 
 void clearError()
 {
     g_lastError.clear();
+    g_lastWriteKept = false;
 }
 
 void setError(const QString &text)
@@ -42,13 +57,20 @@ QString nowText()
 // for the recursive DOM never reaches it.
 bool readProjectDocument(const QString &path, QDomDocument &doc)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(QCoreApplication::translate("Project", "Cannot open the project file %1: %2").arg(path, file.errorString()));
-        return false;
+    QByteArray bytes;
+    const auto kept = g_unsaved.constFind(pathKey(path));
+    if (kept != g_unsaved.constEnd()) {
+        bytes = kept.value();
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            setError(QCoreApplication::translate("Project", "Cannot open the project file %1: %2")
+                         .arg(path, file.errorString()));
+            return false;
+        }
+        bytes = file.readAll();
+        file.close();
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     QString problem;
     if (!Project::checkDocument(bytes, &problem)) {
         setError(QCoreApplication::translate("Project", "The project file %1 is not valid XML (%2).").arg(path, problem));
@@ -120,10 +142,22 @@ bool writeProjectDocument(const QString &path, const QDomDocument &doc)
         LOG_ERROR() << g_lastError;
         return false;
     }
+    const QString key = pathKey(path);
     if (!saveBytes(path, bytes)) {
         LOG_ERROR() << g_lastError;
+        // A change of the current project is kept until it can be saved.
+        if (!key.isEmpty() && key == pathKey(projectFile)) {
+            const bool first = !g_unsaved.contains(key);
+            g_unsaved.insert(key, bytes);
+            g_lastWriteKept = true;
+            if (first)
+                emit Project::events()->unsavedChanged(path, true);
+            emit Project::events()->writeKept(path, g_lastError);
+        }
         return false;
     }
+    if (g_unsaved.remove(key) > 0)
+        emit Project::events()->unsavedChanged(path, false);
     return true;
 }
 
@@ -234,7 +268,71 @@ QString canonicalOrEmpty(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+// Makes target a byte-for-byte copy of source, or, when source cannot be
+// read, removes target: nothing is left of what was there before.
+bool copyOrRemove(const QString &source, const QString &target)
+{
+    QFile from(source);
+    if (from.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = from.readAll();
+        from.close();
+        if (!saveBytes(target, bytes)) {
+            LOG_ERROR() << g_lastError;
+            return false;
+        }
+    } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(target));
+        LOG_ERROR() << g_lastError;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+ProjectEvents *Project::events()
+{
+    static ProjectEvents instance;
+    return &instance;
+}
+
+bool Project::hasUnsavedChanges(const QString &path)
+{
+    return g_unsaved.contains(pathKey(path));
+}
+
+void Project::discardUnsavedChanges(const QString &path)
+{
+    if (g_unsaved.remove(pathKey(path)) > 0)
+        emit events()->unsavedChanged(path, false);
+}
+
+bool Project::lastWriteKept()
+{
+    return g_lastWriteKept;
+}
+
+bool Project::isWritable(const QString &path, QString *why)
+{
+    const QFileInfo info(path);
+    QString problem;
+    if (info.exists()) {
+        // Opened for writing without a change (no truncation, no write).
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            problem = file.errorString();
+    }
+    if (problem.isEmpty()) {
+        // A save goes through a new file beside it, renamed over the old one.
+        QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.write-check-XXXXXX"));
+        if (!probe.open())
+            problem = QCoreApplication::translate("Project", "its folder %1 does not take new files (%2)")
+                          .arg(QDir::toNativeSeparators(info.absolutePath()), probe.errorString());
+    }
+    if (why)
+        *why = problem;
+    return problem.isEmpty();
+}
 
 bool Project::readDocument(const QString &path, QDomDocument &doc)
 {
@@ -392,7 +490,20 @@ bool Project::copyProject(const QString &source, const QString &path)
     QDomDocument doc;
     if (!readDocument(source, doc) || !writeDocument(path, doc))
         return false;
-    return touchVersionDate(path);
+    if (!touchVersionDate(path))
+        return false;
+    // The records kept beside the project file go with it, byte for byte;
+    // one the open project has none of is not left from a project that was
+    // there before.
+    const QDir from = QFileInfo(source).absoluteDir();
+    const QDir to = QFileInfo(path).absoluteDir();
+    if (from == to)
+        return true;
+    for (const QString &name : {QStringLiteral("UserMapping.json")}) {
+        if (!copyOrRemove(from.filePath(name), to.filePath(name)))
+            return false;
+    }
+    return true;
 }
 
 bool Project::replaceProject(const QString &path, const QString &sourceProjectorList)
@@ -402,22 +513,9 @@ bool Project::replaceProject(const QString &path, const QString &sourceProjector
     const QString targetList = folder + QStringLiteral("/Projectors.csv");
     const QString canonicalSource = canonicalOrEmpty(sourceProjectorList);
     const bool sameList = !canonicalSource.isEmpty() && canonicalSource == canonicalOrEmpty(targetList);
-    if (!sameList) {
-        QFile source(sourceProjectorList);
-        if (source.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = source.readAll();
-            source.close();
-            if (!saveBytes(targetList, bytes)) {
-                LOG_ERROR() << g_lastError;
-                return false;
-            }
-        } else if (QFileInfo::exists(targetList) && !QFile::remove(targetList)) {
-            // Without a list to copy, the new project starts without one too.
-            setError(QCoreApplication::translate("Project", "Cannot remove %1.").arg(targetList));
-            LOG_ERROR() << g_lastError;
-            return false;
-        }
-    }
+    // Without a list to copy, the new project starts without one too.
+    if (!sameList && !copyOrRemove(sourceProjectorList, targetList))
+        return false;
     return writeProjectDocument(path, freshDocument());
 }
 
@@ -589,6 +687,23 @@ int Project::loadCustomWarpSlot(const QString &ip)
         firstDescendant(warp, QStringLiteral("CurrSlot")).attribute(QStringLiteral("slot")).toInt(&ok);
     // A memory the projector does not have (a hand-edited file) reads as none.
     return ok && slot >= 0 && slot <= 2 ? slot : 0;
+}
+
+bool Project::hasSurfaceMesh(const QString &ip, int slot)
+{
+    clearError();
+    QDomDocument doc;
+    if (!readProjectDocument(projectFile, doc))
+        return false;
+    const QDomNodeList list = doc.elementsByTagName(QStringLiteral("SurfaceMesh"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement e = list.item(i).toElement();
+        if (e.attribute(QStringLiteral("ip")) != ip || e.attribute(QStringLiteral("slot")) != QString::number(slot))
+            continue;
+        if (!elementText(e.firstChildElement(QStringLiteral("DCT_Data"))).trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool Project::saveSurfaceMesh(const SurfaceMeshInfo &info)

@@ -45,6 +45,22 @@ struct CustomWarpSlotInfo
 // Ordered (element name, text) pairs of a masking record.
 using MaskingEntryList = QList<QPair<QString, QString>>;
 
+// What happens to the current project's file that the window tells the user.
+class ProjectEvents : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // A change could not be written to the file `path` (why) and is kept in
+    // memory instead.
+    void writeKept(const QString &path, const QString &why);
+    // The project at `path` now has changes its file does not hold (or no
+    // longer has: they were written, or given up).
+    void unsavedChanged(const QString &path, bool unsaved);
+};
+
 // The project file store. A project is the folder dataDir/Project/<name> with
 // the XML file <name>.bdk in it. Every operation opens the file, parses it
 // completely, reads or changes one part and, for a change, writes the whole
@@ -54,6 +70,12 @@ using MaskingEntryList = QList<QPair<QString, QString>>;
 // Writes go through QSaveFile: the file on disk is either the old or the new
 // document, never a half-written one. A document that would not parse is
 // never written, and a file that does not parse is never overwritten.
+//
+// A change of the current project that cannot be written to its file (a
+// read-only file or folder, a full disk) is not lost: the changed document
+// is kept in memory in place of the file, every later read and change of
+// that file works on it, and events() reports it. A later write that
+// succeeds, or a save under another name (which copies it), ends it.
 // Category, item and entry names pass through XmlElementName, so any
 // non-empty text can be stored and reads back unchanged.
 class Project : public QObject
@@ -89,9 +111,11 @@ public:
     static bool copyProjectorList();
     static bool createProjectFile(const QString &path);
     static bool touchVersionDate(const QString &path);
-    // Makes the project file at path a copy of the project file at source,
-    // every record included, stamped with a fresh version and date ("Save
-    // as" keeps what the open project holds).
+    // Makes the project file at path a copy of the project file at source
+    // (with the changes kept for it in memory), every record included,
+    // stamped with a fresh version and date, and copies the records kept
+    // beside it (the blend files' "UserMapping.json") byte for byte into the
+    // folder of path ("Save as" keeps what the open project holds).
     static bool copyProject(const QString &source, const QString &path);
 
     // Makes the project file at path a fresh project (bare root) and gives its
@@ -120,6 +144,9 @@ public:
     // 0, 1 or 2; a stored value outside that range reads as 0.
     static int loadCustomWarpSlot(const QString &ip);
     static bool saveSurfaceMesh(const SurfaceMeshInfo &info);
+    // True when the current project keeps a warp (a mesh with its warp
+    // table) for the address and memory slot.
+    static bool hasSurfaceMesh(const QString &ip, int slot);
     // The same for the project file at path (made a fresh project file first
     // when it does not exist).
     static bool saveSurfaceMeshIn(const QString &path, const SurfaceMeshInfo &info);
@@ -135,6 +162,19 @@ public:
     // Why the last failed operation of this class failed (empty after a
     // success). For messages to the user; the GUI thread is the only caller.
     static QString lastError();
+    // The last failed operation's change was kept in memory (see above): the
+    // window says so once; its caller need not.
+    static bool lastWriteKept();
+
+    // --- changes the file could not take ---
+    static ProjectEvents *events();
+    // True while changes of the project at path are kept in memory only.
+    static bool hasUnsavedChanges(const QString &path);
+    // Gives those changes up: the file is what the project is again.
+    static void discardUnsavedChanges(const QString &path);
+    // True when the project file at path (and its folder, which a save
+    // writes through) can be written; otherwise *why says why not.
+    static bool isWritable(const QString &path, QString *why = nullptr);
 
 private:
     Project() = delete;

@@ -177,12 +177,19 @@ void SettingsFileDialog::onRowFinished(const TransferRowResult &result)
 
 void SettingsFileDialog::endRun(bool cancelled)
 {
-    mRunning = false;
     mCurrent = -1;
-    mHost->setStatusPollEnabled(mSavedPolling);
-    mForm.run->setEnabled(!mRows.isEmpty());
-    if (!cancelled) {
-        afterRun();
+    const int run = ++mRunEnding;
+    if (cancelled) {
+        closeRun();
+        return;
+    }
+    // What follows the last row (the backup folder opened) comes first; the
+    // run ends once it is done. A run cancelled or ended meanwhile is not
+    // ended twice.
+    afterRun([this, run] {
+        if (run != mRunEnding || !mRunning)
+            return;
+        closeRun();
         if (!mFailures.isEmpty()) {
             auto *box = new CMsgBox(this);
             box->setObjectName(QStringLiteral("transferFailedBox"));
@@ -193,7 +200,14 @@ void SettingsFileDialog::endRun(bool cancelled)
             box->setCenterButtons(true);
             box->open();
         }
-    }
+    });
+}
+
+void SettingsFileDialog::closeRun()
+{
+    mRunning = false;
+    mHost->setStatusPollEnabled(mSavedPolling);
+    mForm.run->setEnabled(!mRows.isEmpty());
     emit runEnded();
 }
 

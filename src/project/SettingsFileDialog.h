@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CTitlebar;
 class QCheckBox;
 class QFrame;
@@ -85,8 +87,9 @@ protected:
     virtual QStringList commandsFor(const Row &row, QString *problem) = 0;
     // The row's commands are done. Returns a further failure, or "".
     virtual QString rowDone(const Row &row, const TransferRowResult &result) = 0;
-    // After the last row.
-    virtual void afterRun() {}
+    // After the last row, before the run ends: calls done() once finished
+    // (at once by default).
+    virtual void afterRun(const std::function<void()> &done) { done(); }
     virtual QString failureHeading() const = 0;
 
     void startRun();
@@ -103,10 +106,12 @@ private:
     void runRow(int index);
     void onRowFinished(const TransferRowResult &result);
     void endRun(bool cancelled);
+    void closeRun();
 
     bool mRunning = false;
     bool mSavedPolling = false;
     int mCurrent = -1;
+    int mRunEnding = 0; // counts run ends: a late step of an earlier one does nothing
     QString mRowProblem;
     QList<TransferRowResult> mResults;
     QStringList mFailures;

@@ -1,7 +1,5 @@
 #include "project/SettingsRunDialog.h"
 
-#include "common/EventWait.h"
-#include "common/globals.h"
 #include "project/TransferHost.h"
 #include "project/TransferTable.h"
 #include "widgets/CMsgBox.h"
@@ -30,6 +28,11 @@ SettingsRunDialog::SettingsRunDialog(SettingsTransferHost *host, QWidget *parent
     mNextRow.setSingleShot(true);
     mNextRow.setInterval(NextRowMs);
     connect(&mNextRow, &QTimer::timeout, this, [this] { runRow(mCurrentRow + 1); });
+    mFinishRun.setSingleShot(true);
+    connect(&mFinishRun, &QTimer::timeout, this, [this] {
+        if (_bRunning)
+            finishRun();
+    });
     connect(&mRow, &TransferRow::progress, this, &SettingsRunDialog::setRowProgress);
     connect(&mRow, &TransferRow::finished, this, &SettingsRunDialog::onRowFinished);
     connect(&mRow, &TransferRow::logLine, this, [this](const QString &line) { mHost->logMessage(line); });
@@ -130,12 +133,14 @@ void SettingsRunDialog::on_pushButton_Run_clicked()
     if (_bRunning || _slProjectorIPs.isEmpty())
         return;
     _bRunning = true;
+    mFinishRun.stop();
     mForm.run->setEnabled(false);
     for (QProgressBar *bar : qAsConst(mBars))
         bar->setMaximum(100);
     resetProgress(0);
     mResults.clear();
     mFailures.clear();
+    mSummary.clear();
     runRow(1);
 }
 
@@ -164,6 +169,22 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
     const QString stored = rowDone(result);
     if (!stored.isEmpty())
         problem = problem.isEmpty() ? stored : problem + QStringLiteral(", ") + stored;
+    mRowResult = result;
+    mRowProblem = problem;
+    mRowStepsPending = true;
+    // The row's further steps run from here; the row ends when they do.
+    runRowSteps(result);
+}
+
+void SettingsRunDialog::rowStepsDone(const QStringList &written, const QStringList &failures)
+{
+    if (!_bRunning || !mRowStepsPending)
+        return;
+    mRowStepsPending = false;
+    const TransferRowResult result = mRowResult;
+    QString problem = mRowProblem;
+    for (const QString &f : failures)
+        problem = problem.isEmpty() ? f : problem + QStringLiteral(", ") + f;
     mResults.append(result);
     QProgressBar *bar = barOf(result.ip);
     TransferTable::showResult(bar, result, problem);
@@ -172,24 +193,40 @@ void SettingsRunDialog::onRowFinished(const TransferRowResult &result)
     const QString line = TransferTable::failureLine(result, problem);
     if (!line.isEmpty())
         mFailures.append(line);
-    mHost->restoreWarp(result.ip);
+    const QString summary = rowSummary(result, written);
+    if (!summary.isEmpty()) {
+        mSummary.append(summary);
+        mHost->logMessage(summary);
+    }
 
-    if (mCurrentRow >= _slProjectorIPs.size()) {
-        waitWithEvents(lastRowWaitMs());
-        if (_bRunning)
-            finishRun();
+    if (mCurrentRow < _slProjectorIPs.size()) {
+        mNextRow.start();
         return;
     }
-    mNextRow.start();
+    // After the last row the run ends, once late replies of the row just
+    // finished have come in (a wait of the read dialog); a timer, not a wait
+    // in place, so nothing of the dialog runs inside this row's end.
+    if (lastRowWaitMs() <= 0) {
+        finishRun();
+        return;
+    }
+    mFinishRun.start(lastRowWaitMs());
 }
 
 void SettingsRunDialog::finishRun()
 {
     _bRunning = false;
+    // What each projector was given, after the failures (if any).
+    const QString written = mSummary.isEmpty() ? QString()
+                                               : QStringLiteral("\n\n") + writtenHeading() + QLatin1Char('\n')
+                                                     + mSummary.join(QLatin1Char('\n'));
     if (mFailures.isEmpty()) {
-        CMsgBox::showNotice(this, tr("Success"), QStringLiteral("\n") + tr("Operation Completed") + QStringLiteral("\n"),
-                            CloseAfterMs, false)
-            ->setObjectName(QStringLiteral("transferDoneBox"));
+        CMsgBox *box = CMsgBox::showNotice(
+            this, tr("Success"), QStringLiteral("\n") + tr("Operation Completed") + written + QStringLiteral("\n"),
+            CloseAfterMs, false);
+        box->setObjectName(QStringLiteral("transferDoneBox"));
+        if (!mSummary.isEmpty())
+            box->resize(box->sizeHint().expandedTo(QSize(400, 200)));
         QTimer::singleShot(CloseAfterMs, this, &SettingsRunDialog::close);
         return;
     }
@@ -197,8 +234,8 @@ void SettingsRunDialog::finishRun()
     auto *box = new CMsgBox(this);
     box->setObjectName(QStringLiteral("transferFailedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')),
-               QDialogButtonBox::Ok, QSize(400, 200));
+    box->setUp(tr("Failed"), failureHeading() + QStringLiteral("\n\n") + mFailures.join(QLatin1Char('\n')) + written,
+               QDialogButtonBox::Ok, mSummary.isEmpty() ? QSize(400, 200) : QSize());
     box->setTextAlignment(Qt::AlignCenter);
     box->setCenterButtons(true);
     box->open();
@@ -216,6 +253,11 @@ void SettingsRunDialog::reject()
         // Stop the run and stay open.
         _bRunning = false;
         mNextRow.stop();
+        mFinishRun.stop();
+        if (mRowStepsPending) {
+            mRowStepsPending = false;
+            cancelRowSteps();
+        }
         emit sigCancelRead();
         mForm.run->setEnabled(true);
         resetProgress(0);

@@ -86,10 +86,26 @@ protected:
     // The row's commands are done: keep what must be kept. Returns a further
     // failure of the row, or an empty text.
     virtual QString rowDone(const TransferRowResult &result) = 0;
+    // Further steps of a row once its commands are done (and kept): each
+    // row ends with rowStepsDone(). By default there are none.
+    virtual void runRowSteps(const TransferRowResult &result) { Q_UNUSED(result); rowStepsDone({}, {}); }
+    // A run stopped while a row's steps ran: they stop, and report nothing.
+    virtual void cancelRowSteps() {}
+    // The row's steps ended: what they wrote and how they failed (each naming
+    // its step).
+    void rowStepsDone(const QStringList &written, const QStringList &failures);
+    // The summary line of a row that ended (empty: none).
+    virtual QString rowSummary(const TransferRowResult &result, const QStringList &written) const
+    {
+        Q_UNUSED(result);
+        Q_UNUSED(written);
+        return QString();
+    }
     // Wait after the last row before the summary.
     virtual int lastRowWaitMs() const { return 0; }
-    // Heading of the failure summary.
+    // Headings of the failure summary and of the rows' summary lines.
     virtual QString failureHeading() const = 0;
+    virtual QString writtenHeading() const { return QString(); }
 
     void runRow(int row);
 
@@ -110,8 +126,12 @@ private:
     Form mForm;
     TransferRow mRow;
     QTimer mNextRow;
+    QTimer mFinishRun;
     int mCurrentRow = 0;
     QString mRowProblem;
+    TransferRowResult mRowResult; // the row whose steps run
+    bool mRowStepsPending = false;
+    QStringList mSummary;
     QList<QProgressBar *> mBars;
     QList<TransferRowResult> mResults;
     QStringList mFailures;

@@ -3,6 +3,7 @@
 #include "catalogue/captiontable.h"
 #include "common/ProgramDefaults.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,13 @@ public:
     // Console line and status-bar text.
     virtual void logMessage(const QString &line) { Q_UNUSED(line); }
     virtual void statusMessage(const QString &text) { Q_UNUSED(text); }
-    // Writes the project's custom warp of a projector back to it.
-    virtual void restoreWarp(const QString &ip) { Q_UNUSED(ip); }
+    // The writers of the files the project keeps per projector, in the order
+    // they go to a projector (owned by parent); none by default.
+    virtual QList<class StoredFileWrite *> storedFileWrites(QObject *parent)
+    {
+        Q_UNUSED(parent);
+        return {};
+    }
     virtual QString projectFilePath() const { return QString(); }
     // Connected projectors, in the order they first answered.
     virtual QStringList connectedIPs() const { return QStringList(); }

@@ -1,5 +1,6 @@
 #include "projectors/DialogAddProjector.h"
 #include "ui_DialogAddProjector.h"
+#include "widgets/AddressField.h"
 
 #include "common/ProgramDefaults.h"
 #include "widgets/DialogTitlebar.h"
@@ -13,6 +14,7 @@ DialogAddProjector::DialogAddProjector(const QStringList &groups, QWidget *paren
     : CDialog(parent), ui(new Ui::DialogAddProjector)
 {
     ui->setupUi(this);
+    AddressField::setUp(ui->lineeditIpIP);
     m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
     connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
             &DialogAddProjector::on_btnCloseWin_clicked);

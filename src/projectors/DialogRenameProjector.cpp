@@ -1,5 +1,6 @@
 #include "projectors/DialogRenameProjector.h"
 #include "ui_DialogRenameProjector.h"
+#include "widgets/AddressField.h"
 
 #include "common/ProgramDefaults.h"
 #include "widgets/DialogTitlebar.h"
@@ -13,6 +14,7 @@ DialogRenameProjector::DialogRenameProjector(QWidget *parent)
     : CDialog(parent), ui(new Ui::DialogRenameProjector)
 {
     ui->setupUi(this);
+    AddressField::setUp(ui->lineeditIpAddress);
     m_titleBar = installDialogTitlebar(this, ui->frameTitlebar);
     connect(titlebarCloseButton(m_titleBar), &QToolButton::clicked, this,
             &DialogRenameProjector::on_btnCloseWin_clicked);

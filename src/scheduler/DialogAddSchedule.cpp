@@ -165,13 +165,12 @@ void DialogAddSchedule::on_radioButton_Monthly_clicked()
 }
 
 // The time edit writes the start time as the program's language writes
-// times, as the schedule table does: "AM 08:50" on the 12-hour clock,
-// "08:50" on the 24-hour clock. The time itself is shown once.
+// times, as the schedule table does: "AM 08:50" in English, "08:50" on the
+// 24-hour clock. The time itself is shown once.
 void DialogAddSchedule::applyTimeFormat()
 {
-    const bool twelveHours = ScheduleTime::twelveHourClock(locale());
     ui->timeEdit->setLocale(locale());
-    ui->timeEdit->setDisplayFormat(twelveHours ? QStringLiteral("AP hh:mm") : QStringLiteral("HH:mm"));
+    ui->timeEdit->setDisplayFormat(ScheduleTime::timeFormat(locale(), false));
 }
 
 void DialogAddSchedule::changeEvent(QEvent *event)

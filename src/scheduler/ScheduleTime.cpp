@@ -8,15 +8,23 @@ bool twelveHourClock(const QLocale &locale)
            || locale.timeFormat(QLocale::ShortFormat).contains(QLatin1String("ap"), Qt::CaseInsensitive);
 }
 
+QString timeFormat(const QLocale &locale, bool seconds)
+{
+    const QString clock = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+    if (!twelveHourClock(locale))
+        return seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+    // The AM/PM marker first, in every language on the 12-hour clock.
+    return QStringLiteral("AP ") + clock;
+}
+
 QString timeText(const QLocale &locale, const QTime &time)
 {
-    return locale.toString(time, twelveHourClock(locale) ? QStringLiteral("AP hh:mm") : QStringLiteral("HH:mm"));
+    return locale.toString(time, timeFormat(locale, false));
 }
 
 QString dateTimeText(const QLocale &locale, const QDateTime &local)
 {
-    return locale.toString(local, twelveHourClock(locale) ? QStringLiteral("yyyy/MM/dd AP hh:mm:ss")
-                                                          : QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return locale.toString(local, QStringLiteral("yyyy/MM/dd ") + timeFormat(locale, true));
 }
 
 QDateTime localToUtc(const QDate &date, const QTime &time)

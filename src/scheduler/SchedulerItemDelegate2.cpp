@@ -1,7 +1,7 @@
 #include "SchedulerItemDelegate2.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -13,7 +13,6 @@ namespace {
 
 struct ThemePictures
 {
-    const char *checkImage;
     const char *edit;
     const char *del;
 };
@@ -22,11 +21,11 @@ ThemePictures picturesFor(int theme)
 {
     switch (theme) {
     case 0:
-        return {"CheckboxIndicator1_bb_32x32", ":/images/layout_edit1_bb.png", ":/images/scheduler_del1_bb.png"};
+        return {":/images/layout_edit1_bb.png", ":/images/scheduler_del1_bb.png"};
     case 1:
-        return {"CheckboxIndicator1_wb_32x32", ":/images/layout_edit1_wb.png", ":/images/scheduler_del1_wb.png"};
+        return {":/images/layout_edit1_wb.png", ":/images/scheduler_del1_wb.png"};
     default:
-        return {"CheckboxIndicator1_32x32", ":/images/layout_edit.png", ":/images/scheduler_del.png"};
+        return {":/images/layout_edit.png", ":/images/scheduler_del.png"};
     }
 }
 
@@ -83,26 +82,22 @@ void SchedulerItemDelegate2::paint(QPainter *painter, const QStyleOptionViewItem
 void SchedulerItemDelegate2::paintEnable(QPainter *painter, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const
 {
-    if (!index.data(Qt::DisplayRole).toBool())
+    // The on/off switch the task's dialog shows for the same setting, in the
+    // theme's colours, centred in the cell over the row's own colours
+    // (plain, alternate or selected).
+    // The empty row after the tasks has none.
+    const QVariant enabled = index.data(Qt::DisplayRole);
+    if (enabled.type() != QVariant::Bool)
         return;
-    const QSize size = option.rect.size();
-    // The picture alone, over the row's own colours (plain, alternate or
-    // selected), and within the cell.
-    QCheckBox box;
-    box.resize(size);
-    box.setChecked(true);
-    box.setStyleSheet(QStringLiteral("QCheckBox { background: transparent; border:0px; margin-left: 11px; }"
-                                     "QCheckBox::indicator, QCheckBox::indicator:checked { width: 20px; "
-                                     "height: 20px; border: 0px; background: transparent; "
-                                     "image: url(:/images/%1.png); }")
-                          .arg(QLatin1String(picturesFor(theme).checkImage)));
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    box.render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const char *suffix = theme == 0 ? "bb" : theme == 1 ? "wb" : "base";
+    const bool on = enabled.toBool();
+    const QIcon picture(QStringLiteral(":/theme/qss/switch_%1_%2.svg")
+                            .arg(on ? QLatin1String("on") : QLatin1String("off"), QLatin1String(suffix)));
+    QRect place(QPoint(), SwitchSize);
+    place.moveCenter(option.rect.center());
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
-    painter->translate(option.rect.topLeft());
-    painter->drawPixmap(QPoint(30, 0), pixmap);
+    picture.paint(painter, place);
     painter->restore();
 }
 

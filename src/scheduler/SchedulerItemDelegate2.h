@@ -6,8 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 
-// Draws the schedule table's "Enable" column as a check picture for enabled
-// tasks and its last column as an edit and a delete button, and turns clicks
+// Draws the schedule table's "Enable" column as the on/off switch of the
+// task's dialog and its last column as an edit and a delete button, and turns clicks
 // on those buttons into sigEditClicked / sigDeleteClicked with the row's task
 // Id (column 0). A click is judged against the buttons as last painted; a
 // cell never painted has no buttons.
@@ -17,6 +17,8 @@ class SchedulerItemDelegate2 : public QStyledItemDelegate
 public:
     static constexpr int EnableColumn = 1;
     static constexpr int ButtonColumn = 8;
+    // The switch's picture in the "Enable" column.
+    static constexpr QSize SwitchSize{36, 20};
 
     explicit SchedulerItemDelegate2(QObject *parent = nullptr);
 

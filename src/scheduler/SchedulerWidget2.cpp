@@ -6,7 +6,7 @@
 #include "SchedulerItemDelegate2.h"
 #include "TableModelScheduler2.h"
 #include "widgets/CMsgBox.h"
-#include "widgets/ColumnCaptions.h"
+#include "widgets/ColumnFit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -19,6 +19,11 @@ namespace {
 
 const int kColumnWidths[] = {100, 100, 200, 100, 120, 120, 200, 200, 150};
 constexpr int kContentColumn = 6;
+// Below these the delegate's pictures would be cut: the switch in the
+// "Enable" cell with 8 px on either side; the edit and delete buttons, 26 px
+// icons in 4 px margins each.
+constexpr int kEnableLeast = SchedulerItemDelegate2::SwitchSize.width() + 16;
+constexpr int kButtonsLeast = 72;
 const char *const kButtonSheet = "QPushButton { background: transparent; border: 0px; margin: 0px; }";
 
 } // namespace
@@ -60,7 +65,6 @@ void SchedulerWidget2::initTable()
 
     QHeaderView *header = view->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(kContentColumn, QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setFixedHeight(35);
     header->setHighlightSections(false);
@@ -73,48 +77,21 @@ void SchedulerWidget2::initTable()
     for (int i = 0; i < model->columnCount() && i < int(std::size(kColumnWidths)); ++i)
         view->setColumnWidth(i, kColumnWidths[i]);
     view->hideColumn(0);
-    view->viewport()->installEventFilter(this);
-    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
-        if (column != kContentColumn)
-            fitContentColumn();
-    });
-    fitContentColumn();
-    ColumnCaptions::keepFitted(view);
+    // The widths above where the panel has the room, "Content" taking the
+    // rest; narrower (a long language, a large font), the columns give up
+    // what they have beyond their captions and cells, so that the last one
+    // with its buttons stays in view.
+    ColumnFit::Widths widths;
+    widths.preferred = QVector<int>(std::begin(kColumnWidths), std::end(kColumnWidths));
+    widths.stretch = kContentColumn;
+    widths.least = {{SchedulerItemDelegate2::EnableColumn, kEnableLeast},
+                    {SchedulerItemDelegate2::ButtonColumn, kButtonsLeast}};
+    ColumnFit::keepFitted(view, widths);
 
     connect(this, &SchedulerWidget2::sigScheduleTableDataChanged, this,
             &SchedulerWidget2::slotScheduleTableDataChanged);
     connect(delegate, &SchedulerItemDelegate2::sigEditClicked, this, &SchedulerWidget2::slotEditClicked);
     connect(delegate, &SchedulerItemDelegate2::sigDeleteClicked, this, &SchedulerWidget2::slotDeleteClicked);
-}
-
-// "Content" takes the room the other columns leave, but never less than its
-// own width: in a narrow panel it keeps that width and the table scrolls,
-// instead of squeezing the day list to nothing.
-void SchedulerWidget2::fitContentColumn()
-{
-    QHeaderView *header = ui->tableViewScheduler->horizontalHeader();
-    if (header->count() <= kContentColumn)
-        return;
-    int others = 0;
-    for (int i = 0; i < header->count(); ++i) {
-        if (i != kContentColumn && !header->isSectionHidden(i))
-            others += header->sectionSize(i);
-    }
-    const int least = kColumnWidths[kContentColumn];
-    const bool room = ui->tableViewScheduler->viewport()->width() - others >= least;
-    const QHeaderView::ResizeMode mode = room ? QHeaderView::Stretch : QHeaderView::Interactive;
-    if (header->sectionResizeMode(kContentColumn) == mode)
-        return;
-    header->setSectionResizeMode(kContentColumn, mode);
-    if (!room)
-        header->resizeSection(kContentColumn, least);
-}
-
-bool SchedulerWidget2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->tableViewScheduler->viewport() && event->type() == QEvent::Resize)
-        fitContentColumn();
-    return QWidget::eventFilter(watched, event);
 }
 
 void SchedulerWidget2::reloadTable()
@@ -133,6 +110,7 @@ void SchedulerWidget2::reloadTable()
     if (model)
         model->deleteLater();
     model = fresh;
+    ColumnFit::refit(view);
     showGroupSwitch();
 }
 

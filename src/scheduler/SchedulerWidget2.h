@@ -42,7 +42,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_pushButton_ScheduleOnOff_clicked();
@@ -55,7 +54,6 @@ private:
     QStringList headerLabels() const;
     void reloadTable();
     void showGroupSwitch();
-    void fitContentColumn();
     void updateOnOffButton();
     void updateAddButton();
 

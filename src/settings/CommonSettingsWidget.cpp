@@ -52,6 +52,10 @@ CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
         boxLayout->setSpacing(0);
     ui->comboboxTestPattern->installEventFilter(this);
     ui->label_TestPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The preview (and the gap above it) takes room only while it shows a
+    // pattern.
+    ui->label_TestPattern->hide();
+    ui->label_7->hide();
     ui->toolBox->hideSectionTitles();
     fitPanelToDock(this);
     mMapRules.classes = QStringList{QStringLiteral("QComboBox"), QStringLiteral("QSlider"),
@@ -190,6 +194,8 @@ void CommonSettingsWidget::showPreview(int index, bool large)
 {
     const QString path = TestPatternPreview::pictureFor(patternName(index));
     mPreviewPixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
+    ui->label_TestPattern->setVisible(!mPreviewPixmap.isNull());
+    ui->label_7->setVisible(!mPreviewPixmap.isNull());
     if (mPreviewPixmap.isNull()) {
         ui->label_TestPattern->clear();
         return;

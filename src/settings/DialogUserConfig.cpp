@@ -3,12 +3,19 @@
 
 #include "widgets/CTitlebar.h"
 #include "widgets/DialogTitlebar.h"
+#include "widgets/ThemeColors.h"
 
 #include <QToolButton>
 
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QUrl>
@@ -45,8 +52,6 @@ DialogUserConfig::DialogUserConfig(QWidget *parent) : CDialog(parent), ui(new Ui
     ui->spinBox_KeepLog->setToolTip(
         QStringLiteral("%1~%2").arg(ui->spinBox_KeepLog->minimum()).arg(ui->spinBox_KeepLog->maximum()));
 
-    ui->toolButtonLogFolder->setStyleSheet(QStringLiteral(
-        "background: #3D4247;border: 1px solid #828282;color: #CACACA;min-width: 20px;min-height: 20px;"));
     ui->toolButtonClearLog->setStyleSheet(
         QStringLiteral("QToolButton { image: url(:/images/%1.png); background: transparent; min-width: 20px; "
                        "min-height: 20px;}QToolButton:hover { image: url(:/images/%1_hover.png); background: "
@@ -72,8 +77,43 @@ QString DialogUserConfig::configFile() const
 
 void DialogUserConfig::showEvent(QShowEvent *event)
 {
+    styleLogFolderButton();
     loadSettings();
     CDialog::showEvent(event);
+}
+
+// The folder button in the colours of the theme in force: its own dark
+// grey on the dark theme, a light button with dark text on the light theme
+// and the light base style (where a dark one stands out as a block).
+void DialogUserConfig::styleLogFolderButton()
+{
+    const int theme = ThemeColors::index();
+    const QString colours = theme == 1 ? QStringLiteral("background: #FFFFFF;border: 1px solid #8A8A8A;color: #222222;")
+                            : theme == 2
+                                ? QStringLiteral("background: #F5F5F5;border: 1px solid #808080;color: #000000;")
+                                : QStringLiteral("background: #3D4247;border: 1px solid #828282;color: #CACACA;");
+    ui->toolButtonLogFolder->setStyleSheet(colours + QStringLiteral("min-width: 20px;min-height: 20px;"));
+}
+
+// The log folder's field as wide as its path (the dialog widens with it),
+// up to most of the screen; a path longer than that shows from its start.
+void DialogUserConfig::fitLogFolderField()
+{
+    QLineEdit *edit = ui->lineEdit_LogFilesLocation;
+    edit->ensurePolished();
+    // What the field's frame, padding and margins take of its width, and
+    // the 2 px a line edit keeps free on either side of its text.
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = QRect(0, 0, 1000, edit->height());
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QRect field =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
+    const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + (1000 - field.width()) + 4 + 1;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() * 2 / 3 : need;
+    edit->setMinimumWidth(qBound(171, need, qMax(171, most)));
+    edit->setCursorPosition(0);
 }
 
 void DialogUserConfig::loadSettings()
@@ -112,6 +152,7 @@ void DialogUserConfig::loadSettings()
     const QString logFolder = mLogFolder.isEmpty() ? logDir : mLogFolder;
     ui->lineEdit_LogFilesLocation->setText(logFolder);
     ui->lineEdit_LogFilesLocation->setToolTip(logFolder);
+    fitLogFolderField();
 
     ui->checkBox_OTA->setChecked(settings.value(QStringLiteral("OTA_OnStartup"), true).toBool());
     settings.endGroup();

@@ -39,6 +39,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void styleLogFolderButton();
+    void fitLogFolderField();
     Ui::DialogUserConfig *ui;
     QStandardItemModel *mLanguages = nullptr;
     QString mConfigFile;

@@ -2,6 +2,7 @@
 
 #include "warp/PanelFit.h"
 #include "warp/WarpModel.h"
+#include "widgets/ThemeColors.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -36,11 +37,19 @@ void DMeshWidget::setPanelGeometry(int width, int height, int pitch)
 {
     if (width <= 0 || height <= 0 || pitch <= 0)
         return;
+    if (width == mPanelWidth && height == mPanelHeight && pitch == mPitch)
+        return;
     mPanelWidth = width;
     mPanelHeight = height;
     mPitch = pitch;
     mNodeCols = qMin(width / pitch, int(MaxCols));
     mNodeRows = qMin(height / pitch, int(MaxRows));
+    // The grid spans the new panel at once; a warp built for the old panel
+    // does not fit it and shows again only with the next model.
+    rebuildBaseGrid();
+    std::memcpy(mWarpedX, mBaseX, sizeof mBaseX);
+    std::memcpy(mWarpedY, mBaseY, sizeof mBaseY);
+    update();
 }
 
 void DMeshWidget::rebuildBaseGrid()
@@ -142,21 +151,12 @@ DMeshWidget::Fit DMeshWidget::fit(int w, int h, int marginX, int marginY, int pa
 
 QColor DMeshWidget::themeColour() const
 {
-    if (mTheme == 0)
-        return QColor(34, 34, 34);
-    if (mTheme == 1)
-        return QColor(QStringLiteral("#F2F2F2"));
-    // The base style is a light one: its window's grey.
-    return QColor(QStringLiteral("#E6E6E6"));
+    return ThemeColors::background(mTheme);
 }
 
 QColor DMeshWidget::imageColour() const
 {
-    if (mTheme == 0)
-        return QColor(88, 92, 100);
-    if (mTheme == 1)
-        return QColor(208, 213, 221);
-    return QColor(196, 202, 212);
+    return ThemeColors::panelPicture(mTheme);
 }
 
 QColor DMeshWidget::lineColour() const

@@ -12,6 +12,7 @@
 #include "warp/mesh/MeshGrid.h"
 #include "warp/mesh/MeshModel.h"
 #include "warpeditor/EditorInput.h"
+#include "widgets/ThemeColors.h"
 
 int MeshWidget::sLastArrowMs = 0;
 
@@ -55,12 +56,7 @@ MeshWidget::~MeshWidget() = default;
 
 QColor MeshWidget::backgroundColor(int theme)
 {
-    if (theme == 0)
-        return QColor(34, 34, 34);
-    if (theme == 1)
-        return QColor(QStringLiteral("#F2F2F2"));
-    // The base style is a light one: its window's grey.
-    return QColor(QStringLiteral("#E6E6E6"));
+    return ThemeColors::background(theme);
 }
 
 QPointF MeshWidget::toWidget(const QPointF &panel) const

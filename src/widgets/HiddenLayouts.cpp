@@ -1,11 +1,14 @@
 #include "HiddenLayouts.h"
 
+#include "widgets/NextTurn.h"
+
 #include <QDockWidget>
 #include <QEvent>
 #include <QMainWindow>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVariant>
@@ -95,25 +98,18 @@ private:
 class DockGrower : public QObject
 {
 public:
-    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area) {}
+    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area), mGrow(this, [this] { grow(); }) {}
 
-    void schedule()
-    {
-        if (mPending)
-            return;
-        mPending = true;
-        QTimer::singleShot(0, this, [this] {
-            mPending = false;
-            grow();
-        });
-    }
+    void schedule() { mGrow.request(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
             schedule();
-        if (watched == mArea && event->type() == QEvent::Show)
+        // Shown, or left smaller by the docks around it (a dock opened and
+        // closed beside it, the window made smaller and larger again).
+        if (watched == mArea && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
             schedule();
         return QObject::eventFilter(watched, event);
     }
@@ -124,21 +120,79 @@ private:
         QWidget *contents = mArea->widget();
         if (!contents || !mArea->isVisible())
             return;
-        const int need = qMax(contents->minimumSizeHint().height(), contents->minimumHeight());
-        const int shortage = need - mArea->viewport()->height();
-        if (shortage <= 0)
-            return;
         QWidget *w = mArea;
         while (w && !qobject_cast<QDockWidget *>(w))
             w = w->parentWidget();
         auto *dock = qobject_cast<QDockWidget *>(w);
         auto *window = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
-        if (window && !dock->isFloating())
-            window->resizeDocks({dock}, {dock->height() + shortage}, Qt::Vertical);
+        if (!window || dock->isFloating())
+            return;
+        // The room the area shows, its scroll bars given back: a bar that
+        // shows now goes once the dock has grown.
+        const QScrollBar *vertical = mArea->verticalScrollBar();
+        const QScrollBar *horizontal = mArea->horizontalScrollBar();
+        const QSize view = mArea->viewport()->size()
+                           + QSize(vertical->isVisible() ? vertical->width() : 0,
+                                   horizontal->isVisible() ? horizontal->height() : 0);
+        const QSize need = contents->minimumSizeHint().expandedTo(contents->minimumSize());
+        const int tall = need.height() - view.height();
+        if (tall > 0)
+            window->resizeDocks({dock}, {dock->height() + tall}, Qt::Vertical);
+        const int wide = need.width() - view.width();
+        if (wide > 0)
+            window->resizeDocks({dock}, {dock->width() + wide}, Qt::Horizontal);
     }
 
     QScrollArea *mArea;
-    bool mPending = false;
+    NextTurn mGrow;
+};
+
+// Holds a dock's maximum height to what its widget needs, once the widget
+// has laid out anew.
+class DockHeightHolder : public QObject
+{
+public:
+    explicit DockHeightHolder(QDockWidget *dock)
+        : QObject(dock), mDock(dock), mWidget(dock->widget()), mLeast(dock->minimumHeight()), mHold(this, [this] { hold(); })
+    {
+        dock->installEventFilter(this);
+        if (mWidget)
+            mWidget->installEventFilter(this);
+        hold();
+    }
+
+    void hold()
+    {
+        if (!mDock)
+            return;
+        // What its rows need; the stretch of the panel's spacers is room
+        // the docks beside it put to better use.
+        QWidget *title = mDock->titleBarWidget();
+        const int need = mWidget ? mWidget->minimumSizeHint().height() + (title ? qMax(0, title->sizeHint().height()) : 0)
+                                 : mDock->minimumSizeHint().height();
+        if (need <= 0)
+            return;
+        // The least height a larger panel left on the dock goes with it.
+        if (mDock->minimumHeight() > need)
+            mDock->setMinimumHeight(qMin(mLeast, need));
+        if (mDock->maximumHeight() != need)
+            mDock->setMaximumHeight(qMax(need, mDock->minimumHeight()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show && watched == mDock) || (type == QEvent::LayoutRequest && watched == mWidget))
+            mHold.request();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QDockWidget> mDock;
+    QPointer<QWidget> mWidget;
+    int mLeast;
+    NextTurn mHold;
 };
 
 // Pages added later are held to the same rule once they are in the stack.
@@ -206,4 +260,10 @@ void growDockWithContents(QScrollArea *area)
     if (QWidget *contents = area->widget())
         contents->installEventFilter(grower);
     grower->schedule();
+}
+
+void holdDockToContentsHeight(QDockWidget *dock)
+{
+    if (dock)
+        new DockHeightHolder(dock);
 }

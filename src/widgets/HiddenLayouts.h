@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QDockWidget;
 class QScrollArea;
 class QStackedWidget;
 class QWidget;
@@ -34,7 +35,16 @@ void refreshAllLayouts(QWidget *root);
 void sizeScrollAreaByContents(QScrollArea *area);
 
 // A dock that shows `area` grows taller, as far as the docks above and
-// below it in its column can give up room, whenever what the area holds
-// grows taller than it shows (a wall's tiles, a larger font): nothing it
-// holds scrolls while the window has the room. It never shrinks by itself.
+// below it in its column can give up room, and wider, as far as the window's
+// centre can, whenever what the area holds needs more than it shows (a
+// wall's tiles, a larger font, a dock beside it that took room, the window
+// made smaller and larger again): nothing it holds scrolls while the window
+// has the room. It never shrinks by itself.
 void growDockWithContents(QScrollArea *area);
+
+// A dock no taller than the widget it shows needs (the least height of its
+// rows, spacers left out): the
+// docks above and below it in its column take the rest, rather than the
+// dock keeping an empty band while another one scrolls. Followed whenever
+// the widget lays out anew (a font, a style, a language, another page).
+void holdDockToContentsHeight(QDockWidget *dock);

@@ -14,11 +14,11 @@ int current = 0;
 Colours coloursOf(int theme)
 {
     if (theme == 1)
-        return {0xF2F2F2, 0x222222, 0xCCCCCC};
+        return {0xF2F2F2, 0x222222, 0x858585};
     // The base style is a light one: dark text on its light grey.
     if (theme == 2)
-        return {0xE6E6E6, 0x000000, 0x9A9A9A};
-    return {0x222222, 0xFFFFFF, 0x595959};
+        return {0xE6E6E6, 0x000000, 0x808080};
+    return {0x222222, 0xFFFFFF, 0x767676};
 }
 
 } // namespace
@@ -46,4 +46,18 @@ QColor ThemeColors::text()
 QColor ThemeColors::disabledText()
 {
     return QColor(coloursOf(current).disabledText);
+}
+
+QColor ThemeColors::background(int theme)
+{
+    return QColor(coloursOf(theme).background);
+}
+
+QColor ThemeColors::panelPicture(int theme)
+{
+    if (theme == 1)
+        return QColor(208, 213, 221);
+    if (theme == 2)
+        return QColor(196, 202, 212);
+    return QColor(88, 92, 100);
 }

@@ -19,4 +19,13 @@ public:
     static QColor background();
     static QColor text();
     static QColor disabledText();
+
+    // The window background of a given theme, which the views of the
+    // projectors' pictures (warp previews, warp editors, mask cells) show
+    // around a panel.
+    static QColor background(int theme);
+    // The picture of a projector's panel in those views: it stands out from
+    // the theme's background, and black (a blanked or masked part) stands
+    // out from it.
+    static QColor panelPicture(int theme);
 };

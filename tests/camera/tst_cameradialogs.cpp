@@ -3,7 +3,9 @@
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraMaskingDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -51,6 +53,8 @@ private slots:
     void cornersStayOnThePicture();
     void otherButtonsAndResetAndCancel();
     void addressDialog();
+    void addressTypedAsOneField_data();
+    void addressTypedAsOneField();
     void mosaicQuestion();
 };
 
@@ -229,6 +233,47 @@ void tst_CameraDialogs::addressDialog()
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(d.ipAddress.isEmpty());
     }
+}
+
+void tst_CameraDialogs::addressTypedAsOneField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("typed with dots") << "127.0.0.50" << false << "127.0.0.50";
+    QTest::newRow("decimal commas") << "10,1,2,3" << false << "10.1.2.3";
+    QTest::newRow("pasted whole") << "172.16.5.9" << true << "172.16.5.9";
+    // A dot in the last box has nowhere to go: the address stays whole.
+    QTest::newRow("dot past the end") << "1.2.3.4." << false << "1.2.3.4";
+}
+
+// An address typed into the first box as into one field: each dot goes on
+// to the next box, whose number the next digits replace; a pasted address
+// is shared out over the boxes.
+void tst_CameraDialogs::addressTypedAsOneField()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, address);
+    _dialogAddress d(QStringLiteral("192.168.0.25"));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *first = d.findChild<QSpinBox *>(QStringLiteral("spinBox_IP1"));
+    first->setFocus();
+    first->selectAll();
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    } else {
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QStringList shown;
+    for (const char *name : {"spinBox_IP1", "spinBox_IP2", "spinBox_IPThird", "spinBox"})
+        shown << d.findChild<QSpinBox *>(QLatin1String(name))->text();
+    QCOMPARE(shown.join(QLatin1Char('.')), address);
+    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("pushButtonOK")), Qt::LeftButton);
+    QCOMPARE(d.ipAddress, address);
 }
 
 void tst_CameraDialogs::mosaicQuestion()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -49,6 +50,7 @@ private slots:
     void resetsAskAndReadBack();
     void noKeyNoCommand();
     void screenshots();
+    void choicesStartInOneLine();
 
 private:
     void wire();
@@ -277,6 +279,11 @@ void TstColourPanels::colourModeChangeSwitchesPageAndReadsIt()
     auto *mode = panel->findChild<QComboBox *>(QStringLiteral("comboboxColorMode"));
     auto *stack = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QCOMPARE(mode->itemText(1), QStringLiteral("Manual Color Matching"));
+    // In another colour mode the view takes no hue, saturation or gain: it
+    // is greyed and says which mode does.
+    auto *note = view->findChild<QLabel *>(QStringLiteral("label_ModeNote"));
+    QTRY_VERIFY(!view->isEnabled() && note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("\"Manual Color Matching\"")));
     bool pageAtOnce = false;
     QString boxTitle;
     QTimer::singleShot(0, this, [&] { mode->setCurrentIndex(1); });
@@ -298,6 +305,7 @@ void TstColourPanels::colourModeChangeSwitchesPageAndReadsIt()
     QCOMPARE(valuesSet(sim, ip, QStringLiteral("color.mode")), QStringList{"1"});
     // Now the view may be served.
     QTRY_VERIFY(view->isEnabled());
+    QVERIFY(!note->isVisible());
 }
 
 void TstColourPanels::userModeGroups_data()
@@ -480,6 +488,37 @@ void TstColourPanels::screenshots()
         QTest::qWait(100);
         QVERIFY(view->grab().save(QStringLiteral("%1/colour-view-theme%2.png").arg(out).arg(theme)));
         QVERIFY(panel->grab().save(QStringLiteral("%1/colour-panel-theme%2.png").arg(out).arg(theme)));
+    }
+}
+
+// The choice of the colour mode's page starts in line with the choices
+// above it (its caption is shorter or longer than theirs), at every font
+// size, on each page that has one.
+void TstColourPanels::choicesStartInOneLine()
+{
+    panel->resize(420, 900);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    auto *stack = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *mode = panel->findChild<QComboBox *>(QStringLiteral("comboboxColorMode"));
+    const QMap<int, QString> pageChoice{{0, QStringLiteral("comboboxColorMax")},
+                                        {1, QStringLiteral("comboboxAutoPattern")},
+                                        {2, QStringLiteral("comboboxColorTemp")}};
+    for (int pixels : {13, 16, 20}) {
+        QFont font = panel->font();
+        font.setPixelSize(pixels);
+        panel->setFont(font);
+        for (auto it = pageChoice.begin(); it != pageChoice.end(); ++it) {
+            stack->setCurrentIndex(it.key());
+            auto *choice = panel->findChild<QComboBox *>(it.value());
+            const auto left = [&](QWidget *w) { return w->mapTo(panel.get(), QPoint(0, 0)).x(); };
+            QTRY_VERIFY2(choice->isVisible() && left(choice) == left(mode),
+                         qPrintable(QStringLiteral("%1 px font: %2 at %3, the colour mode at %4")
+                                        .arg(pixels)
+                                        .arg(it.value())
+                                        .arg(left(choice))
+                                        .arg(left(mode))));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
@@ -41,6 +42,7 @@ private slots:
     void send();
     void startPage_data();
     void startPage();
+    void everyCategoryShowsWhole();
 
 private:
     void makeConsole(CommandConsole::Kind kind);
@@ -415,6 +417,56 @@ void TestCommandConsole::startPage()
     QCOMPARE(shown, picture);
     if (!picture)
         QCOMPARE(label->text(), name.toUpper());
+}
+
+// A catalogue of many categories with long captions: the filter buttons
+// take as many rows as the page's width needs, each caption whole, in the
+// catalogue's order and without a sideways scroll bar, also after the page
+// narrows and after a larger font.
+void TestCommandConsole::everyCategoryShowsWhole()
+{
+    QByteArray csv = "Category,Function Name,OP Command\r\n";
+    const QStringList categories{"Basic",        "Input",        "Picture",      "Lens",         "3D",
+                                 "Control",      "Installation", "EdgeBlend",    "Geometry",     "Masking",
+                                 "Service",      "CustomLogo",   "Property",     "Status",       "Edge Blending Extras",
+                                 "Long Category Name Number One", "Long Category Name Number Two"};
+    for (const QString &c : categories)
+        csv += c.toUtf8() + ",F " + c.toUtf8() + ",k\r\n";
+    write(plugin->path("MANY.csv"), csv);
+    makeConsole(CommandConsole::Kind::MainPage);
+    console->buildProjectorButtons("MANY.csv", "MANY-1");
+    const QList<QAbstractButton *> buttons = page->widgets().buttonBox->buttons();
+    QCOMPARE(buttons.size(), categories.size() + 1);
+    const auto shownWhole = [&]() -> QString {
+        QRect last;
+        for (QAbstractButton *b : buttons) {
+            const QRect r(b->mapTo(page.get(), QPoint(0, 0)), b->size());
+            if (!b->isVisible() || b->visibleRegion() != QRegion(b->rect()) || !page->rect().contains(r))
+                return b->text() + QStringLiteral(" not shown whole");
+            if (b->width() < b->sizeHint().width())
+                return b->text() + QStringLiteral(" narrower than its caption");
+            // Reading order: right of the one before in its row, or below it.
+            if (!last.isNull() && !(r.top() == last.top() && r.left() > last.right()) && !(r.top() > last.bottom()))
+                return b->text() + QStringLiteral(" out of order");
+            last = r;
+        }
+        for (QScrollBar *bar : page->findChildren<QScrollBar *>())
+            if (bar->orientation() == Qt::Horizontal && bar->isVisible()
+                && !page->widgets().tableViewCmd->isAncestorOf(bar))
+                return QStringLiteral("a sideways scroll bar");
+        return QString();
+    };
+    QString fault;
+    QTRY_VERIFY2((fault = shownWhole()).isEmpty(), qPrintable(fault));
+    page->resize(500, 500);
+    QTRY_VERIFY2((fault = shownWhole()).isEmpty(), qPrintable(fault));
+    QFont big = page->font();
+    big.setPixelSize(20);
+    page->setFont(big);
+    QTRY_VERIFY2((fault = shownWhole()).isEmpty(), qPrintable(fault));
+    // The buttons still filter.
+    QTest::mouseClick(button("Installation"), Qt::LeftButton);
+    QCOMPARE(console->category(), QStringLiteral("Installation"));
 }
 
 QTEST_MAIN(TestCommandConsole)

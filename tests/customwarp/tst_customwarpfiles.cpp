@@ -779,6 +779,17 @@ private slots:
         QVERIFY(a.files.saveToProject()); // replaces, does not add
         QCOMPARE(xpath(projectFile, QStringLiteral("count(/Beamdesk/SurfaceMesh[@ip][@slot][@dct_type])")),
                  QStringLiteral("2"));
+        // An editor of the projector that has neither made nor taken a warp
+        // (a view built before the warp was stored) puts no empty mesh in
+        // place of the one the project keeps.
+        {
+            Editor empty(mSettings.get());
+            bind(empty.data, 1, 1, 3);
+            empty.host.slot = 1;
+            const QByteArray kept = readAll(projectFile);
+            QVERIFY(!empty.files.saveToProject());
+            QCOMPARE(readAll(projectFile), kept);
+        }
         QCOMPARE(xpath(projectFile, QStringLiteral("string(/Beamdesk/SurfaceMesh[@slot='2']/@version)")),
                  QStringLiteral("2.0"));
         QCOMPARE(mSettings->value(QStringLiteral("defaultProjectDir")).toString(), projectFile);

@@ -6,6 +6,7 @@
 
 #include "edgeblend/EdgeWidget.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 class TstEdgePanel : public QObject
 {
@@ -41,6 +44,7 @@ private slots:
     void waitBoxClosesAfterASilentProjector();
     void groupReadSkipsProjectorsNotConnected();
     void groupReadIsBoundedAndCancellable();
+    void blendStartSlidersAreAlike();
 
 private:
     // A panel on the first projector of `sim`, its controls hooked up.
@@ -424,6 +428,36 @@ void TstEdgePanel::groupReadIsBoundedAndCancellable()
     QVERIFY(!p->groupReadRunning());
     QTest::qWait(500);
     QCOMPARE(silent.received(2).size(), before);
+}
+
+// The four sliders of "Blend Start Position" set the same 0..300 range:
+// they are drawn equally long, at every font size.
+void TstEdgePanel::blendStartSlidersAreAlike()
+{
+    panel.reset(new EdgeWidget(host.get()));
+    CToolBox *box = panel->toolBox();
+    QWidget *page = panel->findChild<QWidget *>(QStringLiteral("pageBlendStart"));
+    QVERIFY(box && page);
+    box->setCurrentWidget(page);
+    panel->resize(420, 900);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    for (int pixels : {13, 16, 20}) {
+        QFont font = panel->font();
+        font.setPixelSize(pixels);
+        panel->setFont(font);
+        QList<QSlider *> sliders;
+        for (const char *name : {"sliderEB_TopStart", "sliderEB_BottomStart", "sliderEB_LeftStart", "sliderEB_RightStart"})
+            sliders << page->findChild<QSlider *>(QLatin1String(name));
+        QTRY_VERIFY2(std::all_of(sliders.begin(), sliders.end(),
+                                 [&](QSlider *s) { return s->isVisible() && s->width() == sliders.first()->width(); }),
+                     qPrintable(QStringLiteral("%1 px font: %2 %3 %4 %5")
+                                    .arg(pixels)
+                                    .arg(sliders.at(0)->width())
+                                    .arg(sliders.at(1)->width())
+                                    .arg(sliders.at(2)->width())
+                                    .arg(sliders.at(3)->width())));
+    }
 }
 
 QTEST_MAIN(TstEdgePanel)

@@ -18,6 +18,8 @@ private slots:
     void fit_data();
     void fit();
     void gridFollowsModelAndGeometry();
+    void newPanelIsDrawnWhole_data();
+    void newPanelIsDrawnWhole();
     void paintsBandsInBlack();
     void leftPressSelects();
 };
@@ -109,12 +111,47 @@ void TstDMeshWidget::gridFollowsModelAndGeometry()
     }
     QVERIFY(moved > 0);
 
-    // A new geometry shows only with the next model; null shows the plain grid.
+    // A new geometry spans the new panel at once with the plain grid (the
+    // warp was built for the old panel); the next model bends it again.
     w.setPanelGeometry(3840, 2160, 32);
     QCOMPARE(w.nodeRows(), 67);
-    w.setWarpModel(nullptr);
-    QCOMPARE(w.warpedNode(120, 67), QPointF(3840, (67 * 2160) / 67));
+    QCOMPARE(w.warpedNode(120, 67), QPointF(3840, 2160));
     QCOMPARE(w.warpedNode(60, 30), w.baseNode(60, 30));
+    w.setWarpModel(nullptr);
+    QCOMPARE(w.warpedNode(120, 67), QPointF(3840, 2160));
+}
+
+// The picture of a preview whose projector turns out to have another panel
+// (a 3840 x 2160 one after the 1920 x 1200 it was made with): the image
+// fills the new panel's frame to its far corner, not the corner of the old
+// panel's size.
+void TstDMeshWidget::newPanelIsDrawnWhole_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<int>("pitch");
+    QTest::newRow("4K") << QSize(3840, 2160) << 32;
+    QTest::newRow("1080p") << QSize(1920, 1080) << 16;
+}
+
+void TstDMeshWidget::newPanelIsDrawnWhole()
+{
+    QFETCH(QSize, panel);
+    QFETCH(int, pitch);
+    DMeshWidget w(nullptr);
+    w.resize(1040, 680);
+    w.setPanelGeometry(panel.width(), panel.height(), pitch);
+    const QImage shot = w.grab().toImage();
+    const DMeshWidget::Fit f = DMeshWidget::fit(w.width(), w.height(), 40, 40, panel.width(), panel.height());
+    const auto at = [&](double x, double y) {
+        return shot.pixelColor(f.offsetX + int(x * panel.width() * f.scaleX),
+                               f.offsetY + int(y * panel.height() * f.scaleY));
+    };
+    const QColor image = at(0.1, 0.1);
+    QVERIFY(image != shot.pixelColor(5, 5));
+    for (const QPointF &p : {QPointF(0.9, 0.9), QPointF(0.9, 0.1), QPointF(0.1, 0.9), QPointF(0.6, 0.6)})
+        QVERIFY2(at(p.x(), p.y()) == image, qPrintable(QStringLiteral("panel point %1,%2 not in the image")
+                                                              .arg(p.x())
+                                                              .arg(p.y())));
 }
 
 void TstDMeshWidget::paintsBandsInBlack()

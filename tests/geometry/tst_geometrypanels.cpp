@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void enableRules();
     void panelSizeOnSelection();
     void projectHoldsAdjustItems();
+    void captionsKeepClearOfTheirSliders_data();
+    void captionsKeepClearOfTheirSliders();
 
 private:
     CountingPanel *makePanel(const QString &model, const QStringList &simArgs = {}, bool withSim = true);
@@ -684,6 +688,48 @@ void TstGeometryPanels::projectHoldsAdjustItems()
     QVERIFY(xmllint.waitForFinished(10000));
     QCOMPARE(xmllint.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(xmllint.readAllStandardOutput()).trimmed(), QStringLiteral("-7"));
+}
+
+void TstGeometryPanels::captionsKeepClearOfTheirSliders_data()
+{
+    QTest::addColumn<QString>("activeWarp");
+    QTest::newRow("keystone") << "0 [Keystone]";
+    QTest::newRow("rotation") << "2 [Rotation]";
+    QTest::newRow("pincushion") << "3 [Pincushion/Barrel]";
+}
+
+// The step buttons between a caption and its slider are hidden: a long
+// caption (Russian "По горизонтали") keeps a gap to its slider all the same.
+void TstGeometryPanels::captionsKeepClearOfTheirSliders()
+{
+    QFETCH(QString, activeWarp);
+    QVERIFY(makePanel(QStringLiteral("Geo Plain"), {}, false));
+    panel->connectPanelControls();
+    panel->setActiveWarp(activeWarp);
+    panel->updateWarpPages();
+    panel->resize(320, 900);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    int checked = 0;
+    for (QGridLayout *grid : panel->findChildren<QGridLayout *>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            auto *slider = qobject_cast<QSlider *>(grid->itemAt(i)->widget());
+            if (!slider || !slider->isVisible())
+                continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem *first = grid->itemAtPosition(row, 0);
+            auto *caption = first ? qobject_cast<QLabel *>(first->widget()) : nullptr;
+            if (!caption || !caption->isVisible())
+                continue;
+            caption->setText(QStringLiteral("По горизонтали"));
+            QTRY_VERIFY2(caption->mapTo(panel.get(), QPoint(caption->width(), 0)).x() + 4
+                             <= slider->mapTo(panel.get(), QPoint(0, 0)).x(),
+                         qPrintable(caption->objectName() + QStringLiteral(" touches ") + slider->objectName()));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TstGeometryPanels)

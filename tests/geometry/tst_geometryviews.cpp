@@ -370,9 +370,10 @@ void TestGeometryViews::previewPitchFollowsThePanel()
     QCOMPARE(v->previews().at(0)->pitch(), 32);
     QCOMPARE(v->previews().at(0)->panelWidth(), 3840);
     QCOMPARE(v->previews().at(1)->pitch(), 16);
-    // The panel names a projector: the selected preview takes its size.
-    v->selectProjector(QStringLiteral("10.0.0.2"));
-    v->setPanelSize(1920, 1200, 16);
+    // A panel size is a projector's: its preview takes it, whichever cell is
+    // selected meanwhile.
+    v->selectProjector(QStringLiteral("10.0.0.1"));
+    v->setPanelSize(QStringLiteral("10.0.0.2"), 1920, 1200, 16);
     QCOMPARE(v->previews().at(1)->panelWidth(), 1920);
     QCOMPARE(v->previews().at(0)->panelWidth(), 3840);
 }

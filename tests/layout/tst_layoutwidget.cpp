@@ -481,8 +481,11 @@ void TestLayoutWidget::editButton()
     QVERIFY(!edit->isEnabled());
     QCOMPARE(edit->iconSize(), QSize(22, 22));
     QVERIFY(!edit->icon().isNull());
+    // The base style takes a picture of the same size: the row keeps its
+    // height whatever the theme.
     view.slotChangeTheme(2);
-    QCOMPARE(edit->iconSize(), QSize(26, 26));
+    QCOMPARE(edit->iconSize(), QSize(22, 22));
+    QVERIFY(!edit->icon().isNull());
     view.setGroupName(QStringLiteral("Hall"));
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("label_GroupName"))->text(), QStringLiteral("Hall"));
 }

@@ -371,9 +371,12 @@ void TstLensPanels::commonSettingsPreviewAndPower()
     auto *preview = panel.findChild<QLabel *>(QStringLiteral("label_TestPattern"));
     // The form's own items are named in English; so is the catalogue's list.
     const QStringList expected{QStringLiteral("TP_CrossHatch4"), QStringLiteral("TP_ColorBar")};
+    // Without a pattern's picture the preview takes no room in the dock.
+    QVERIFY(preview->isHidden());
     pattern->setCurrentIndex(pattern->findText(QStringLiteral("CrossHatch")));
     emit pattern->activated(pattern->currentIndex());
     QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!preview->isHidden());
     QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
     {
         const QSignalBlocker block(panel.findChild<QObject *>(QStringLiteral("comboboxTestPattern")));

@@ -388,13 +388,7 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     mesh.dctHead = "CWF20270066000000000000000000007";
     QVERIFY(Project::saveSurfaceMesh(mesh));
     int reads = 0;
-    int warps = 0;
-    QString currentAtWarps;
     mHost->played.readAllProjectors = [&reads] { ++reads; };
-    mHost->played.saveWarpsToProject = [&] {
-        ++warps;
-        currentAtWarps = projectFile;
-    };
     whenModal([](QWidget *dialog) {
         QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "Gamma");
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
@@ -409,8 +403,6 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QCOMPARE(doc.documentElement().attribute("version"), QStringLiteral("1.0"));
     QVERIFY(!doc.documentElement().attribute("date").isEmpty());
     QCOMPARE(reads, 1);
-    QCOMPARE(warps, 1);
-    QCOMPARE(currentAtWarps, path);
     // The new project keeps every record of the open one.
     QCOMPARE(Project::loadCustomWarpSlot("127.0.0.2"), 2);
     QCOMPARE(Project::loadAdjustSettings("127.0.0.2", {"Brightness"}).value("Brightness").value, QStringLiteral("42"));

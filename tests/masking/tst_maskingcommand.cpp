@@ -152,6 +152,17 @@ bool tst_MaskingCommand::writeSlotFiles(int slot, const QSize &panel)
     return json.open(QIODevice::WriteOnly) && json.write(MaskingJson::fileText(MaskingJson::toObject(doc))) > 0;
 }
 
+// A simulator record with these fields first (later fields, such as the
+// file's sum, may follow).
+static bool hasRecord(const QStringList &lines, const QString &head)
+{
+    for (const QString &line : lines) {
+        if (line == head || line.startsWith(head + QLatin1Char(' ')))
+            return true;
+    }
+    return false;
+}
+
 static QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -210,8 +221,8 @@ void tst_MaskingCommand::uploadThenDownloadSlot2()
     const QStringList mask = maskLines();
     QVERIFY2(mask.contains("tmpmask2.bmp ok 1-bit 1920x1080"), qPrintable(mask.join('\n')));
     QVERIFY(mask.contains("tmpmask2.json ok project 1920x1080"));
-    QVERIFY(mask.contains(QStringLiteral("written slot=2 file=tmpmask2.bmp bytes=%1").arg(image.size())));
-    QVERIFY(mask.contains(QStringLiteral("written slot=102 file=tmpmask2.json bytes=%1").arg(project.size())));
+    QVERIFY(hasRecord(mask, QStringLiteral("written slot=2 file=tmpmask2.bmp bytes=%1").arg(image.size())));
+    QVERIFY(hasRecord(mask, QStringLiteral("written slot=102 file=tmpmask2.json bytes=%1").arg(project.size())));
     QVERIFY(!mDialog->isVisible());
     QVERIFY(!cmd->isCmdInProc());
 
@@ -400,7 +411,7 @@ void tst_MaskingCommand::writeTimeoutAdvancesProgress()
     QVERIFY(!writing.isEmpty());
     QCOMPARE(writing.first(), 0);
     QVERIFY2(writing.contains(13) && writing.contains(27), qPrintable(QString::number(writing.size())));
-    QVERIFY(maskLines().contains(QStringLiteral("written slot=1 file=tmpmask1.bmp bytes=%1")
+    QVERIFY(hasRecord(maskLines(), QStringLiteral("written slot=1 file=tmpmask1.bmp bytes=%1")
                                      .arg(QFileInfo(tempMaskBitmapPath(1)).size())));
 }
 

@@ -11,6 +11,8 @@
 #include "maskscene/CustomGraphicsToolButton.h"
 #include "maskscene/PathStroke.h"
 #include "maskwarp/WarpMesh.h"
+#include "widgets/ThemeColors.h"
+#include "../support/LookChecks.h"
 
 namespace {
 QList<QPair<int, int>> selectedPoints(const MaskScene *scene)
@@ -47,6 +49,8 @@ private slots:
     void stackingKeepsPictureAndPlace();
     void addPointRefusedWhenFull();
     void themesAndButtons();
+    void cellLooksInTheme_data();
+    void cellLooksInTheme();
     void hoverFeedback();
 };
 
@@ -557,12 +561,67 @@ void TestMaskScene::themesAndButtons()
     QCOMPARE(CustomGraphicsToolButton::backgroundForState(4, 0).style(), Qt::NoBrush);
     QCOMPARE(CustomGraphicsToolButton::backgroundForState(3, 1).style(), Qt::NoBrush);
     QCOMPARE(CustomGraphicsToolButton::modeForState(5), QIcon::Disabled);
-    // The line-mask invert swaps the panel's and the fill areas' brushes.
+    // The line-mask invert swaps the panel's and the fill areas' brushes
+    // (the dark theme's slate panel; the light ones keep their own through
+    // a theme change).
+    scene->setTheme(0);
     QCOMPARE(scene->panelItem()->brush().color(), QColor(44, 59, 79));
     f.host.settings.lineInvert = true;
     scene->invertOnChange();
     QCOMPARE(scene->panelItem()->brush().color(), QColor(Qt::black));
     QCOMPARE(scene->edge(Masking::Top)->fillArea()->brush().color(), QColor(44, 59, 79));
+    scene->setTheme(1);
+    QCOMPARE(scene->panelItem()->brush().color(), QColor(Qt::black));
+    QCOMPARE(scene->edge(Masking::Top)->fillArea()->brush().color(), ThemeColors::panelPicture(1));
+}
+
+void TestMaskScene::cellLooksInTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("base") << 2;
+}
+
+// A mask cell as drawn: around the panel the theme's window colour; on the
+// light theme and the light base style a light panel (as the warp views
+// show it) from which a mask's black stands out, taking no mask a shade
+// darker; the View Warp and Align Warp pictures stand out from what lies
+// under them.
+void TestMaskScene::cellLooksInTheme()
+{
+    QFETCH(int, theme);
+    SceneFixture f;
+    MaskScene *scene = f.scene;
+    scene->setTheme(theme);
+    scene->redrawMask();
+    QImage shot = f.view.grab().toImage();
+    const QPoint panelCentre = f.view.mapFromScene(f.at(960, 600));
+    QCOMPARE(shot.pixelColor(2, 2), ThemeColors::background(theme));
+    const QColor panel = shot.pixelColor(panelCentre);
+    if (theme != 0) {
+        QVERIFY2(LookChecks::contrast(panel, Qt::black) >= 7.0, qPrintable(panel.name()));
+        QVERIFY(panel != ThemeColors::background(theme));
+    }
+    for (CustomGraphicsToolButton *button : {scene->viewWarpButton(), scene->alignWarpButton()}) {
+        const QRect r = f.view.mapFromScene(button->sceneBoundingRect()).boundingRect();
+        const QColor ground = shot.pixelColor(r.topLeft() + QPoint(1, 1));
+        double best = 1.0;
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+            for (int x = r.left() + 2; x < r.right() - 1; ++x)
+                best = qMax(best, LookChecks::contrast(shot.pixelColor(x, y), ground));
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                             .arg(button->toolTip(), ground.name())
+                                             .arg(best, 0, 'f', 2)));
+    }
+    // A panel that takes no mask (its projector is not imaging) is told
+    // apart, and a mask still stands out from it.
+    scene->setEnabled(false);
+    shot = f.view.grab().toImage();
+    const QColor off = shot.pixelColor(panelCentre);
+    QVERIFY(off != panel);
+    if (theme != 0)
+        QVERIFY2(LookChecks::contrast(off, Qt::black) >= 4.5, qPrintable(off.name()));
 }
 
 void TestMaskScene::hoverFeedback()

@@ -107,6 +107,8 @@ void TstOthersPanel::openPanel()
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op network.ip.address ?")), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->findChild<QLineEdit *>(QStringLiteral("lineeditIpAddress"))->text(), ip, 10000);
     QTRY_COMPARE(panel->cycle()->openBatchCount(), 0);
+    // The address reads as the projector gave it, no blank digit places.
+    QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineeditIpAddress"))->displayText(), ip);
 }
 
 void TstOthersPanel::answerBox(QDialogButtonBox::StandardButton answer, QString *text)
@@ -158,8 +160,6 @@ void TstOthersPanel::form()
         QCOMPARE(panel->findChild<QComboBox *>(QLatin1String(empty))->count(), 0);
     QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("label_DNS"))->text(), QStringLiteral("DNS"));
     QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("label_DHCP"))->text(), QStringLiteral("DHCP"));
-    QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineeditSubnetMask"))->inputMask(),
-             QStringLiteral("000.000.000.000"));
     // The single-field apply buttons work from code only; the visible one
     // starts disabled. The command console opens from the command page.
     for (const char *hidden : {"pushbutton_ApplyIP", "pushbutton_ApplyDHCP", "pushbuttonNetworkApply",

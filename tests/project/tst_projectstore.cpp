@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -111,6 +112,7 @@ private slots:
     void deepDocument_refusedBeforeTheDom();
     void overlongName_refusedFileUnchanged();
     void failedWritePartWay_keepsPreviousFile();
+    void failedWrite_changeKeptUntilWritten();
     void readOnlyFolder_keepsPreviousFile();
     void xmllintAcceptsWrittenFiles();
 
@@ -140,6 +142,7 @@ void TestProjectStore::init()
 
 void TestProjectStore::cleanup()
 {
+    Project::discardUnsavedChanges(projectFile);
     delete m_tmp;
     m_tmp = nullptr;
     projectFile.clear();
@@ -720,6 +723,75 @@ void TestProjectStore::failedWritePartWay_keepsPreviousFile()
     const QStringList entries = QDir(projectDir).entryList(QDir::Files);
     QCOMPARE(entries, QStringList{"Demo.bdk"});
     QVERIFY(Project::saveAdjustSettings(kIp, items));
+}
+
+// A change of the current project that its file cannot take is kept: later
+// reads and changes build on it, a copy ("Save as") carries it, the first
+// write that succeeds puts everything in the file, and a change given up
+// leaves what the file holds.
+void TestProjectStore::failedWrite_changeKeptUntilWritten()
+{
+    QVERIFY(Project::createProjectFile(projectFile));
+    // Large enough that a write goes past the file's write buffer, where the
+    // file-size limit stops it.
+    QList<AdjustItem> items;
+    for (int i = 0; i < 400; ++i)
+        items.append({"Picture", QStringLiteral("Item%1").arg(i), QString(20, QLatin1Char('x'))});
+    items.append({"Picture", "Brightness", "10"});
+    QVERIFY(Project::saveAdjustSettings(kIp, items));
+    const QByteArray before = readAll(projectFile);
+    QVERIFY(before.size() > 16384);
+    QSignalSpy kept(Project::events(), &ProjectEvents::writeKept);
+    QSignalSpy unsaved(Project::events(), &ProjectEvents::unsavedChanged);
+    {
+        FileSizeLimit limit(before.size() + 1000);
+        QVERIFY(limit.active());
+        QVERIFY(!Project::saveAdjustSettings(kIp, {{"Picture", "Contrast", QString(5000, QLatin1Char('c'))}}));
+        QVERIFY(Project::lastWriteKept());
+        QVERIFY(!Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", "11"}}));
+    }
+    QCOMPARE(readAll(projectFile), before);
+    QVERIFY(Project::hasUnsavedChanges(projectFile));
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(unsaved.size(), 1);
+    QCOMPARE(unsaved.first().value(1).toBool(), true);
+    const auto map = Project::loadAdjustSettings(kIp, {"Brightness", "Contrast"});
+    QCOMPARE(map.value("Brightness").value, QStringLiteral("11"));
+    QCOMPARE(map.value("Contrast").value, QString(5000, QLatin1Char('c')));
+
+    // Saved under another name: the copy holds both changes.
+    const QString other = Project::projectFilePathFor(QStringLiteral("Other"));
+    QVERIFY(Project::createProjectFolder(QStringLiteral("Other")));
+    QVERIFY(Project::copyProject(projectFile, other));
+    QCOMPARE(Project::loadAllAdjustSettings(other, kIp).size(), items.size() + 1);
+    QVERIFY(!Project::hasUnsavedChanges(other));
+
+    // The next write that succeeds puts all of it in the file.
+    QVERIFY(Project::saveAdjustSettings(kIp, {{"Picture", "Sharpness", "3"}}));
+    QVERIFY(!Project::hasUnsavedChanges(projectFile));
+    QCOMPARE(unsaved.size(), 2);
+    QCOMPARE(unsaved.last().value(1).toBool(), false);
+    QCOMPARE(Project::loadAllAdjustSettings(projectFile, kIp).size(), items.size() + 2);
+    QVERIFY(readAll(projectFile).contains(">11<"));
+
+    // A kept change given up: the file is what the project is again.
+    const QByteArray written = readAll(projectFile);
+    {
+        FileSizeLimit limit(written.size() + 1000);
+        QVERIFY(limit.active());
+        QVERIFY(!Project::saveAdjustSettings(kIp, {{"Picture", "Brightness", QString(5000, QLatin1Char('b'))}}));
+    }
+    Project::discardUnsavedChanges(projectFile);
+    QVERIFY(!Project::hasUnsavedChanges(projectFile));
+    QCOMPARE(Project::loadAdjustSettings(kIp, {"Brightness"}).value("Brightness").value, QStringLiteral("11"));
+
+    // A file other than the current project keeps nothing.
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.active());
+        QVERIFY(!Project::touchVersionDate(other));
+    }
+    QVERIFY(!Project::hasUnsavedChanges(other));
 }
 
 void TestProjectStore::readOnlyFolder_keepsPreviousFile()

@@ -60,14 +60,21 @@ void TestProjectorDialogs::addDialogStartsEmpty()
     QVERIFY(name && ip);
     QVERIFY(name->text().isEmpty());
     QCOMPARE(name->maxLength(), 30);
-    QCOMPARE(ip->inputMask(), QString("000.000.000.000"));
     QVERIFY(dialog.findChild<QRadioButton *>("radioButton_7000")->isChecked());
     QCOMPARE(dialog.windowTitle(), QString("Add a Projector"));
     auto *groups = dialog.findChild<QComboBox *>("comboboxGroup");
     QCOMPARE(groups->count(), 2);
-    // Only digits go into the address field.
+    // Only digits and dots go into the address field, shown as typed.
     QTest::keyClicks(ip, "ab1");
     QVERIFY(!ip->text().contains('a'));
+    ip->clear();
+    QTest::keyClicks(ip, "10.1.12.200x");
+    QCOMPARE(ip->displayText(), QString("10.1.12.200"));
+    // A projector's address shows as written, without blanks for the digit
+    // places it does not use.
+    DialogRenameProjector rename;
+    rename.setIP("127.0.0.2");
+    QCOMPARE(rename.findChild<QLineEdit *>("lineeditIpAddress")->displayText(), QString("127.0.0.2"));
 }
 
 static QStringList tabChain(QWidget *first, int count)

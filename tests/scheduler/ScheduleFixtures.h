@@ -6,6 +6,7 @@
 
 #include "../support/TestHelpers.h"
 #include "common/globals.h"
+#include "project/Project.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -20,9 +21,11 @@ inline QByteArray projectBytes(const QString &body)
            + body.toUtf8() + QByteArray("</Beamdesk>\n");
 }
 
-// Writes the file and makes it the current project.
+// Writes the file and makes it the current project, as a fresh project:
+// changes an earlier case could not write to the same path are given up.
 inline bool useProject(const QString &path, const QByteArray &bytes)
 {
+    Project::discardUnsavedChanges(path);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         return false;

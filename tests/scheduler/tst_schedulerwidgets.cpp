@@ -137,7 +137,7 @@ private slots:
     void panelDeleteAsksFirst();
     void panelAddAndEditThroughTheDialog();
     void panelThemePictures();
-    void contentColumnNeverSqueezed();
+    void columnsShareThePanelWidth();
 
 private:
     QTemporaryDir mDir;
@@ -550,17 +550,26 @@ void tst_SchedulerWidgets::delegateEnableCell()
     };
     delegate.setTheme(1);
     const QImage light = paint(0);
-    // The picture, 20 x 20 behind the check box's margin, 30 pixels into the cell.
-    QCOMPARE(drawn(light).size(), QSize(20, 20));
-    QCOMPARE(drawn(light).left(), 10 + 30 + 11);
+    // The dialog's on/off switch, centred in the cell.
+    const QRect place = drawn(light);
+    QVERIFY2(place.width() >= 30 && place.width() <= 36 && place.height() <= 20, qPrintable(QString::number(place.width())));
+    QVERIFY(qAbs(place.center().x() - option.rect.center().x()) <= 1);
+    QVERIFY(qAbs(place.center().y() - option.rect.center().y()) <= 1);
     delegate.setTheme(0);
     const QImage dark = paint(0);
-    QCOMPARE(drawn(dark), drawn(light));
+    QCOMPARE(drawn(dark), place);
     QVERIFY(dark != light); // another theme, another picture
-    QVERIFY(drawn(paint(1)).isEmpty()); // a disabled task shows nothing
+    // A disabled task shows the switch off, in the same place; the empty
+    // row after the tasks shows none.
+    const QImage off = paint(1);
+    QCOMPARE(drawn(off), place);
+    QVERIFY(off != dark);
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(drawn(paint(2)).isEmpty());
     // Nothing is drawn past the cell, however narrow.
-    option.rect = QRect(10, 0, 45, 35);
-    QCOMPARE(drawn(paint(0)).right(), 10 + 45 - 1);
+    option.rect = QRect(10, 0, 20, 35);
+    QVERIFY(drawn(paint(0)).right() <= 10 + 20 - 1);
+    QVERIFY(drawn(paint(0)).left() >= 10);
 }
 
 void tst_SchedulerWidgets::panelShowsTheGroupsOwnSwitch()
@@ -720,9 +729,12 @@ void tst_SchedulerWidgets::panelThemePictures()
     QVERIFY2(diffOff.isEmpty(), qPrintable(diffOff));
 }
 
-// "Content" fills a wide panel and keeps its own width in a narrow one,
-// where the table scrolls instead.
-void tst_SchedulerWidgets::contentColumnNeverSqueezed()
+// The columns share the panel's width: in a wide panel each has its own
+// width and "Content" fills the rest; in a narrower one they give up what
+// they have beyond their captions and cells, and the last column with its
+// buttons stays in view without a sideways scroll bar; only a panel too
+// narrow for every caption and cell scrolls, and then nothing is cut.
+void tst_SchedulerWidgets::columnsShareThePanelWidth()
 {
     QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 2, 1, "7;1;2;3;4;5;6")))));
     SchedulerWidget2 panel;
@@ -730,19 +742,39 @@ void tst_SchedulerWidgets::contentColumnNeverSqueezed()
     panel.setCurrentGroup("A");
     auto *view = named<QTableView>(&panel, "tableViewScheduler");
     QHeaderView *header = view->horizontalHeader();
-    panel.resize(662, 310);
+    const auto shownWhole = [view, header] {
+        for (int c = 1; c < header->count(); ++c) {
+            const int need = qMax(header->sectionSizeHint(c), static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c));
+            if (header->sectionSize(c) < need)
+                return false;
+        }
+        return true;
+    };
+    panel.resize(1600, 300);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QTRY_COMPARE(header->sectionSize(6), 200);
-    QVERIFY(header->length() > view->viewport()->width());
+    QTRY_COMPARE(header->length(), view->viewport()->width());
+    QVERIFY(header->sectionSize(6) > 200);
+    QCOMPARE(header->sectionSize(2), 200);
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+
+    // Narrower than the columns' own widths (1190 px) but wide enough for
+    // their captions and cells.
+    panel.resize(1000, 300);
+    QTRY_VERIFY(header->length() <= view->viewport()->width());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(shownWhole());
+    const QRect last = view->visualRect(view->model()->index(0, 8));
+    QVERIFY(view->viewport()->rect().contains(last));
+
+    // Too narrow for all of them: it scrolls, with every text whole.
+    panel.resize(400, 300);
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+    QVERIFY(shownWhole());
 
     panel.resize(1600, 300);
     QTRY_COMPARE(header->length(), view->viewport()->width());
-    QVERIFY(header->sectionSize(6) > 200);
-
-    panel.resize(800, 310);
-    QTRY_COMPARE(header->sectionSize(6), 200);
+    QCOMPARE(header->sectionSize(2), 200);
 }
 
 QTEST_MAIN(tst_SchedulerWidgets)

@@ -4,14 +4,19 @@
 #include "settings/DialogUserConfig.h"
 
 #include "../support/TestHelpers.h"
+#include "../support/LookChecks.h"
+#include "theme/ThemeManager.h"
+#include "widgets/ThemeColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyleOptionFrame>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -49,6 +54,8 @@ private slots:
     void userCancelWritesNothing();
     void userFormShowsWhatItShould();
     void userLogFolderButton();
+    void userLogFolderReadsInEveryTheme_data();
+    void userLogFolderReadsInEveryTheme();
 
     void networkExactLocalIp_data();
     void networkExactLocalIp();
@@ -233,6 +240,54 @@ void TestSettingsDialogs::userLogFolderButton()
     QTest::mouseClick(child<QToolButton>(d, "toolButtonLogFolder"), Qt::LeftButton);
     setDesktopUrlHandler({});
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(logDir)});
+}
+
+void TestSettingsDialogs::userLogFolderReadsInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("base") << 2;
+}
+
+// In the theme in force: the log folder's field shows its whole path (the
+// dialog widens for it), and the "..." button beside it reads on the panel
+// as a button, not as a dark block on a light one.
+void TestSettingsDialogs::userLogFolderReadsInEveryTheme()
+{
+    QFETCH(int, theme);
+    ThemeManager::applyApplicationStyleSheet(theme);
+    ThemeColors::apply(theme);
+    logDir = mTemp->path() + "/.local/share/Beamdesk/Log";
+    DialogUserConfig *d = userDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto *edit = child<QLineEdit>(d, "lineEdit_LogFilesLocation");
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+    const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
+    const int text = edit->fontMetrics().horizontalAdvance(edit->displayText());
+    QVERIFY2(text <= field.width() - 4, qPrintable(QStringLiteral("%1 px of path in %2 px").arg(text).arg(field.width() - 4)));
+
+    // The dialog's panel as drawn, and the button on it; the panel's colour
+    // taken in its bottom margin, below its buttons.
+    auto *frame = child<QFrame>(d, "frameRadius");
+    auto *button = child<QToolButton>(d, "toolButtonLogFolder");
+    const QImage shot = frame->grab().toImage();
+    const QRect r(button->mapTo(frame, QPoint(0, 0)), button->size());
+    const QColor panel = shot.pixelColor(frame->width() / 2, frame->height() - 5);
+    const QColor fill = shot.pixelColor(r.left() + 2, r.top() + 2);
+    double caption = 1.0;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+        for (int x = r.left() + 2; x < r.right() - 1; ++x)
+            caption = qMax(caption, LookChecks::contrast(shot.pixelColor(x, y), fill));
+    QVERIFY2(caption >= 4.5, qPrintable(QStringLiteral("\"...\" at %1:1 on %2").arg(caption, 0, 'f', 2).arg(fill.name())));
+    if (theme != 0)
+        QVERIFY2(LookChecks::contrast(fill, panel) < 1.6,
+                 qPrintable(QStringLiteral("button %1 on the panel's %2").arg(fill.name(), panel.name())));
+    qApp->setStyleSheet(QString());
+    ThemeColors::apply(0);
 }
 
 void TestSettingsDialogs::networkExactLocalIp_data()

@@ -33,7 +33,6 @@ public:
         std::function<void()> readAllProjectors;
         std::function<void()> writeAllProjectors;
         std::function<QList<QPair<QString, int>>()> treeEntries;
-        std::function<void()> saveWarpsToProject;
         std::function<void(const ProjectorNetMap &)> storeProjectorMap;
         std::function<QStringList(const QList<QPair<QString, int>> &)> probeAddresses;
         std::function<int(const QString &)> projectorStatusCode;
@@ -196,16 +195,6 @@ public:
         if (played.treeEntries)
             return played.treeEntries();
         return neutral ? ProjectActionHost::treeEntries() : MainWindowProjectHost::treeEntries();
-    }
-
-    void saveWarpsToProject() override
-    {
-        if (played.saveWarpsToProject)
-            played.saveWarpsToProject();
-        else if (neutral)
-            ProjectActionHost::saveWarpsToProject();
-        else
-            MainWindowProjectHost::saveWarpsToProject();
     }
 
     void storeProjectorMap(const ProjectorNetMap &map) override

@@ -1,8 +1,12 @@
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
 #include "../support/Pictures.h"
+#include "../support/LookChecks.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -36,6 +40,8 @@ private slots:
     void fontStyleSheet();
     void styleSheetOfTheme_data();
     void styleSheetOfTheme();
+    void greyedTextAndOffSwitchesRead_data();
+    void greyedTextAndOffSwitchesRead();
     void iconSuffix_data();
     void iconSuffix();
     void everyThemedImageExists();
@@ -183,6 +189,70 @@ void TstTheme::styleSheetOfTheme()
     w.setAttribute(Qt::WA_StyledBackground);
     w.ensurePolished();
     QCOMPARE(w.palette().color(QPalette::Window).name(), background.toLower());
+    qApp->setStyleSheet(QString());
+}
+
+void TstTheme::greyedTextAndOffSwitchesRead_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("base") << 2;
+}
+
+namespace {
+// The strongest contrast of a pixel of `area` in `shot` against `ground`.
+double strongest(const QImage &shot, const QRect &area, const QColor &ground)
+{
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = qMax(best, LookChecks::contrast(shot.pixelColor(x, y), ground));
+    return best;
+}
+} // namespace
+
+// As drawn with the theme's style sheet: a label greyed because its
+// control does not apply (a colour mode that leaves it out) still reads at
+// 3:1 on the page, and a switch that is off shows its track, not only its
+// knob (the track's far end, where the knob is not, stands out 3:1).
+void TstTheme::greyedTextAndOffSwitchesRead()
+{
+    QFETCH(int, theme);
+    ThemeManager::applyApplicationStyleSheet(theme);
+    QWidget page;
+    page.setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(&page);
+    auto *label = new QLabel(QStringLiteral("Saturation"));
+    QFont big = label->font();
+    big.setPixelSize(22);
+    big.setBold(true);
+    label->setFont(big);
+    label->setEnabled(false);
+    auto *off = new QCheckBox;
+    off->setAccessibleName(QStringLiteral("checkbox_switch"));
+    off->setChecked(false);
+    layout->addWidget(label);
+    layout->addWidget(off);
+    layout->addStretch();
+    page.resize(300, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage shot = page.grab().toImage();
+    const QColor ground = shot.pixelColor(page.width() - 3, page.height() - 3);
+
+    const double text = strongest(shot, label->geometry(), ground);
+    QVERIFY2(text >= 3.0, qPrintable(QStringLiteral("greyed text %1:1").arg(text, 0, 'f', 2)));
+
+    QStyleOptionButton option;
+    option.initFrom(off);
+    QRect indicator = off->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, off);
+    indicator.translate(off->pos());
+    QVERIFY(!indicator.isEmpty());
+    const QRect farEnd(indicator.left() + indicator.width() * 3 / 5, indicator.top(), indicator.width() * 2 / 5,
+                       indicator.height());
+    const double track = strongest(shot, farEnd, ground);
+    QVERIFY2(track >= 3.0, qPrintable(QStringLiteral("track of an off switch %1:1").arg(track, 0, 'f', 2)));
     qApp->setStyleSheet(QString());
 }
 

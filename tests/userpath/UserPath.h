@@ -397,6 +397,59 @@ private:
     QStringList mTexts;
 };
 
+// Answers every modal box that `match` accepts with its button `button`
+// while it lives, and notes what each box said (its title and labels).
+class AnswerBoxes
+{
+public:
+    AnswerBoxes(std::function<bool(QWidget *)> match, const QString &button)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, match, button] {
+            QWidget *m = QApplication::activeModalWidget();
+            // A box shown again after it closed is answered again.
+            if (!m || !m->isVisible() || m != mLast)
+                mLast = nullptr;
+            if (!m || !m->isVisible() || m == mLast || !match(m))
+                return;
+            QAbstractButton *b = buttonByText(m, button);
+            if (!b)
+                return;
+            mLast = m;
+            QString text = m->windowTitle();
+            for (QLabel *l : m->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    text += QStringLiteral(" | ") + l->text();
+            mTexts << text;
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        mTimer.start(pickPollMs());
+    }
+    // What the boxes answered so far said, one entry each.
+    QStringList texts() const { return mTexts; }
+
+private:
+    QTimer mTimer;
+    QPointer<QWidget> mLast;
+    QStringList mTexts;
+};
+
+// A box whose text label says `text`.
+inline std::function<bool(QWidget *)> boxSays(const QString &text)
+{
+    return [text](QWidget *m) {
+        auto *label = m->findChild<QLabel *>(QStringLiteral("label_Text"));
+        return label && label->text().contains(text);
+    };
+}
+
+// Answers "No" to every "Save changes to projector before leaving ?" while
+// it lives (a task left after its work was written may still ask).
+class DeclineLeavingWrites : public AnswerBoxes
+{
+public:
+    DeclineLeavingWrites() : AnswerBoxes(boxSays(QStringLiteral("Save changes to projector")), QStringLiteral("No")) {}
+};
+
 inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis = nullptr, int timeoutMs = 15000)
 {
     whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
@@ -626,6 +679,8 @@ public:
     // Further simulator arguments; with simTftp the simulator also serves
     // TFTP on its usual port (inside the test's own network namespace).
     QStringList simExtra;
+    // The simulator's arguments as start() made them.
+    QStringList simArgs;
     bool simTftp = false;
     // Time since the window was shown.
     QElapsedTimer clock;
@@ -675,10 +730,8 @@ public:
         args << QStringLiteral("--warm-up") << QStringLiteral("300") << QStringLiteral("--cool-down")
              << QStringLiteral("300");
         args << simExtra;
-        if (!projectors.isEmpty()
-            && !(simTftp ? sim.startArgs(args + QStringList{QStringLiteral("--plugin-dir"),
-                                                            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")})
-                         : sim.startNoTftp(args)))
+        simArgs = args;
+        if (!projectors.isEmpty() && !startSimulator())
             return false;
 
         Startup::createUserDataDir();
@@ -689,6 +742,26 @@ public:
         w = std::make_unique<MainWindow>();
         clock.start();
         return QTest::qWaitForWindowExposed(w.get()) || w->isVisible();
+    }
+
+    // The simulator as start() ran it.
+    bool startSimulator()
+    {
+        return simTftp ? sim.startArgs(simArgs + QStringList{QStringLiteral("--plugin-dir"),
+                                                             QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ")})
+                       : sim.startNoTftp(simArgs);
+    }
+    // The projectors replaced by fresh ones at the same addresses: the
+    // simulator ended and started again as start() ran it (with `extra`
+    // arguments), with nothing in its memories (its lines start anew).
+    bool replaceSimulator(const QStringList &extra = {})
+    {
+        sim.stop();
+        const QStringList before = simArgs;
+        simArgs += extra;
+        const bool started = startSimulator();
+        simArgs = before;
+        return started;
     }
 
     // Waits until the start-up search has found `n` projectors.

@@ -38,8 +38,9 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     auto *page = s.w->findChild<QTableView *>(QStringLiteral("tableViewCmd"));
     auto *pageButtons = s.w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QVERIFY(page && pageButtons);
-    QTRY_VERIFY(pageButtons->isVisible());
+    // The box keeps the category buttons; they show in rows beside it.
     QVERIFY(pageButtons->buttons().size() > 1);
+    QTRY_VERIFY(pageButtons->buttons().first()->isVisible());
     // Every category caption fits its button, with the padding the theme
     // draws around it, in each theme (put in force as the theme button does).
     const int theme = s.w->settings().theme();
@@ -50,13 +51,13 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
         const auto clipped = [&]() -> QString {
             for (QAbstractButton *b : pageButtons->buttons())
                 if (b->width() < b->sizeHint().width())
-                    return QStringLiteral("theme %1, %2: %3 < %4 (text %5), box %6, window %7")
+                    return QStringLiteral("theme %1, %2: %3 < %4 (text %5), rows %6, window %7")
                         .arg(t)
                         .arg(b->text())
                         .arg(b->width())
                         .arg(b->sizeHint().width())
                         .arg(b->fontMetrics().horizontalAdvance(b->text()))
-                        .arg(pageButtons->width())
+                        .arg(b->parentWidget()->width())
                         .arg(s.w->width());
             return QString();
         };

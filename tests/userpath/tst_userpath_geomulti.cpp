@@ -5,6 +5,9 @@
 // and read the custom warps of the group.
 #include "CustomWarpPath.h"
 
+#include "MainWindowTestAccess.h"
+
+#include "geometry/BasicWarpWidget.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/WarpSlotSequence.h"
 #include "warpeditor/DMeshWidget.h"
@@ -19,7 +22,83 @@ class tst_UserPathGeoMulti : public QObject
     Q_OBJECT
 private slots:
     void multiViewReadsAndWritesTheGroup();
+    void theFirstVisitIsDrawnAsTheNext_data();
+    void theFirstVisitIsDrawnAsTheNext();
 };
+
+namespace {
+
+// The shown cells of the view (a projector's editor or preview), by address.
+QMap<QString, QWidget *> shownCells(GeoMultiMain *view)
+{
+    QMap<QString, QWidget *> cells;
+    for (const QPointer<CustomWarpItem> &e : view->editors())
+        if (e && e->isVisible())
+            cells.insert(e->data().mProjIP, e);
+    for (const QPointer<DMeshWidget> &p : view->previews())
+        if (p && p->isVisible())
+            cells.insert(p->mIp, p);
+    return cells;
+}
+
+// What is wrong with a cell as drawn: a part of it cut off by the view, or
+// a preview whose grid does not reach its panel's far corners (drawn for
+// another panel size).
+QString cellFault(QWidget *cell, const QImage &shot)
+{
+    if (cell->visibleRegion() != QRegion(cell->rect()))
+        return QStringLiteral("shows %1 x %2 of %3 x %4 px")
+            .arg(cell->visibleRegion().boundingRect().width())
+            .arg(cell->visibleRegion().boundingRect().height())
+            .arg(cell->width())
+            .arg(cell->height());
+    auto *preview = qobject_cast<DMeshWidget *>(cell);
+    if (!preview)
+        return QString();
+    const DMeshWidget::Fit f =
+        DMeshWidget::fit(cell->width(), cell->height(), 40, 40, preview->panelWidth(), preview->panelHeight());
+    const auto at = [&](double x, double y) {
+        return shot.pixelColor(f.offsetX + int(x * preview->panelWidth() * f.scaleX),
+                               f.offsetY + int(y * preview->panelHeight() * f.scaleY));
+    };
+    const QColor image = at(0.1, 0.1);
+    for (const QPointF &p : {QPointF(0.9, 0.9), QPointF(0.9, 0.1), QPointF(0.1, 0.9)})
+        if (at(p.x(), p.y()) != image)
+            return QStringLiteral("grid short of the panel at %1,%2").arg(p.x()).arg(p.y());
+    return QString();
+}
+
+// Where a cell draws its picture: the box of the pixels below the cell's
+// caption that differ from its background (taken at the middle of its left
+// edge, inside the frame).
+QRect drawnBox(const QImage &shot)
+{
+    const QColor ground = shot.pixelColor(4, shot.height() / 2);
+    QRect box;
+    for (int y = shot.height() / 6; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            if (shot.pixelColor(x, y) != ground)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QString boxText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether two cells draw in the same place, give or take what their sizes
+// differ by (the docks beside the view may leave a pixel more or less).
+bool drawnAlike(const QImage &a, const QImage &b)
+{
+    const QRect ba = drawnBox(a), bb = drawnBox(b);
+    const int slack = 3 + qMax(qAbs(a.width() - b.width()), qAbs(a.height() - b.height()));
+    return qAbs(ba.left() - bb.left()) <= slack && qAbs(ba.top() - bb.top()) <= slack
+           && qAbs((a.width() - ba.right()) - (b.width() - bb.right())) <= slack
+           && qAbs((a.height() - ba.bottom()) - (b.height() - bb.bottom())) <= slack;
+}
+
+} // namespace
 
 void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
 {
@@ -118,6 +197,95 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<CustomWarpWidget *>()->isVisible(), 10000);
     cut += cutOffAtEveryFontSize(s.w.get(), {left, rightPreview});
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext_data()
+{
+    QTest::addColumn<QStringList>("preset");
+    QTest::newRow("basic warps") << QStringList();
+    QTest::newRow("custom warps") << QStringList{QStringLiteral("--preset"), QStringLiteral("active_warp=5")};
+}
+
+// The geometry task's multi view of a wall with a 3840 x 2160 projector, as
+// a 1920 x 1080 window at the largest font shows it on its first visit
+// after a start, once it is built and read: every cell whole in the view,
+// every grid over its own panel; and the next visit draws each cell alike.
+void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
+{
+    QFETCH(QStringList, preset);
+    Session s;
+    s.simExtra = preset;
+    s.configLines << QStringLiteral("FontSizeLevel=2");
+    QVERIFY(s.start(fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    keepLookSize(s.w.get());
+    settleLayout();
+    MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, true);
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    GeoMultiMain *view = nullptr;
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+
+    QList<QMap<QString, QImage>> visits;
+    for (int visit = 0; visit < 2; ++visit) {
+        QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+        QTRY_VERIFY_WITH_TIMEOUT((view = s.w->findChild<GeoMultiMain *>()) && view->isVisible(), 10000);
+        // Built and read: four cells, the selected one framed, the panels
+        // quiet.
+        QTRY_VERIFY_WITH_TIMEOUT(shownCells(view).size() == 4
+                                     && (view->currentPreview() || view->currentEditor()),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<GeoWidget *>()->cmdMode() == GeoWidget::CmdModeNone
+                                     && s.w->findChild<BasicWarpWidget *>()->cmdMode() == BasicWarpWidget::CmdModeNone,
+                                 15000);
+        QMap<QString, QImage> pictures;
+        QStringList faults;
+        const auto drawnRight = [&] {
+            keepLookSize(s.w.get());
+            pictures.clear();
+            faults.clear();
+            const QMap<QString, QWidget *> cells = shownCells(view);
+            for (auto it = cells.begin(); it != cells.end(); ++it) {
+                const QImage shot = it.value()->grab().toImage();
+                pictures.insert(it.key(), shot);
+                const QString fault = cellFault(it.value(), shot);
+                if (!fault.isEmpty())
+                    faults << it.key() + QStringLiteral(": ") + fault;
+            }
+            return faults.isEmpty();
+        };
+        // As it is now: a grid drawn over the wrong panel size until a
+        // later read (seconds on) has been seen by the user all that time.
+        // The view's own layout settles within a few turns of the event
+        // loop, far less than a read takes.
+        settleLayout();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            drawnRight(), qPrintable(QStringLiteral("visit %1: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))),
+            1000);
+        if (!shots.isEmpty())
+            s.w->grab().save(QStringLiteral("%1/geometry-multi-%2-visit%3.png").arg(shots, row).arg(visit + 1));
+        visits << pictures;
+        // Away to another task, to come back.
+        QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 10000);
+    }
+    for (auto it = visits.first().begin(); it != visits.first().end(); ++it) {
+        // As large on the first visit as on the next, give or take a pixel
+        // the docks beside the view may leave.
+        const QSize first = it.value().size(), next = visits.last().value(it.key()).size();
+        QVERIFY2(qAbs(first.width() - next.width()) <= 3 && qAbs(first.height() - next.height()) <= 3,
+                 qPrintable(QStringLiteral("%1: %2 x %3 px on the first visit, %4 x %5 px on the second")
+                                .arg(it.key())
+                                .arg(first.width())
+                                .arg(first.height())
+                                .arg(next.width())
+                                .arg(next.height())));
+        QVERIFY2(drawnAlike(visits.last().value(it.key()), it.value()),
+                 qPrintable(it.key() + QStringLiteral(" drawn at %1 on the first visit, at %2 on the second")
+                                           .arg(boxText(drawnBox(it.value())),
+                                                boxText(drawnBox(visits.last().value(it.key()))))));
+    }
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)

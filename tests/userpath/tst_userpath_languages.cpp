@@ -183,7 +183,7 @@ QStringList leftovers(const QList<ShownTexts::Text> &texts, const std::function<
         if (!ShownTexts::hasWords(t.text) || allowed(t.text) || !isLeftover(t.text))
             continue;
         // The command page's filter buttons name the catalogue's categories.
-        if (t.path.contains(QLatin1String("/scrollAreaCmdButtons/")))
+        if (t.path.contains(QLatin1String("/widgetCmdButtons/")))
             continue;
         const QString line = t.text + QLatin1Char('\t') + t.path;
         if (seen.contains(t.text))

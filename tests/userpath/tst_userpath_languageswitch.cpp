@@ -34,7 +34,7 @@ QMap<QString, QString> switchedTexts(QWidget *root)
         // Names: the window's title (the product), the languages of the
         // language menu, the catalogue's model on the command page.
         if (path == QLatin1String("MainWindow#title") || path.contains(QLatin1String("btnLanguage>"))
-            || (path.contains(QLatin1String("/scrollAreaCmdButtons/")) && path.endsWith(QLatin1String("/btnCmdModel"))))
+            || (path.contains(QLatin1String("/widgetCmdButtons/")) && path.endsWith(QLatin1String("/btnCmdModel"))))
             continue;
         QObject *o = nullptr;
         const QString objectPart = path.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('>'), 0, 0);

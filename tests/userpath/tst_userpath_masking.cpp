@@ -40,25 +40,6 @@ QToolButton *panelButton(MaskingWidget *panel, const QString &toolTip)
     return nullptr;
 }
 
-// Every question on the way ("Save changes to projector before leaving ?")
-// is answered No while the answerer lives: nothing goes to the projectors here.
-class DeclineQuestions
-{
-public:
-    DeclineQuestions()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (QAbstractButton *no = m && m->isVisible() ? buttonByText(m, QStringLiteral("No")) : nullptr)
-                QTest::mouseClick(no, Qt::LeftButton);
-        });
-        mTimer.start(50);
-    }
-
-private:
-    QTimer mTimer;
-};
-
 } // namespace
 
 class tst_UserPathMasking : public QObject
@@ -86,7 +67,7 @@ void tst_UserPathMasking::drawSlotsSaveOpenExportReopen()
     QTRY_COMPARE(grid->currentView(), left);
     auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
     QVERIFY(memory);
-    DeclineQuestions noUploads;
+    DeclineLeavingWrites noUploads;
 
     // Left projector, memory "User 1": the top edge drawn down.
     chooseSlot(memory, 1);

@@ -102,26 +102,6 @@ QString maskingBoxText()
     return QString();
 }
 
-// Answers "No" to every "Save changes to projector" question while it lives.
-class DeclineWrites
-{
-public:
-    DeclineWrites()
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [] {
-            QWidget *m = QApplication::activeModalWidget();
-            auto *text = m ? m->findChild<QLabel *>(QStringLiteral("label_Text")) : nullptr;
-            if (text && text->text().contains(QLatin1String("Save changes to projector")))
-                if (QAbstractButton *no = buttonByText(m, QStringLiteral("No")))
-                    QTest::mouseClick(no, Qt::LeftButton);
-        });
-        mTimer.start(50);
-    }
-
-private:
-    QTimer mTimer;
-};
-
 } // namespace
 
 class tst_UserPathMaskTransfer : public QObject
@@ -292,7 +272,7 @@ void tst_UserPathMaskTransfer::groupWriteWithMemoryOff()
     Session s;
     MaskPath::Masking2 m;
     QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
-    DeclineWrites noQuestions;
+    DeclineLeavingWrites noQuestions;
     auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
     QAbstractButton *groupWrite = buttonByToolTip(m.grid, QStringLiteral("Write to projectors"));
     QVERIFY(groupWrite);
@@ -354,7 +334,7 @@ void tst_UserPathMaskTransfer::readsSayHowTheyEnded()
     Session s;
     MaskPath::Masking2 m;
     QVERIFY(MaskPath::startKeepingFiles(s, MaskPath::twoImaging()) && MaskPath::openMasking(s, m));
-    DeclineWrites noQuestions;
+    DeclineLeavingWrites noQuestions;
     auto maskLines = [&s](const QString &ip) { return MaskPath::maskLines(s, ip); };
     QToolButton *read = panelButton(m.panel, QStringLiteral("Read from projector"));
     QToolButton *write = panelButton(m.panel, QStringLiteral("Write to projector"));

@@ -19,6 +19,7 @@
 #include "settings/CommonSettingsWidget.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -93,6 +94,39 @@ int count(const QStringList &lines, const QString &line)
     return int(lines.count(line));
 }
 
+// The language chosen as a user does: the ribbon's language button, then
+// the language's entry in its menu.
+bool chooseLanguage(MainWindow *w, const QString &code)
+{
+    QToolButton *b = cornerButton(w, QStringLiteral("btnLanguage"));
+    if (!b)
+        return false;
+    const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; });
+    QTest::mouseClick(b, Qt::LeftButton);
+    return pick->wait();
+}
+
+// What keeps the schedule table from showing whole in its view: a sideways
+// scroll bar, columns wider than the view, a caption cut. Empty when all
+// shows.
+QString tableCut(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    if (table->horizontalScrollBar()->isVisible())
+        return QStringLiteral("a sideways scroll bar");
+    if (header->length() > table->viewport()->width())
+        return QStringLiteral("columns of %1 px in a view of %2 px").arg(header->length()).arg(table->viewport()->width());
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) >= header->sectionSizeHint(c))
+            continue;
+        return QStringLiteral("\"%1\" in %2 of %3 px")
+            .arg(table->model()->headerData(c, Qt::Horizontal).toString())
+            .arg(header->sectionSize(c))
+            .arg(header->sectionSizeHint(c));
+    }
+    return QString();
+}
+
 QString xpath(const QString &file, const QString &expression)
 {
     QProcess p;
@@ -116,6 +150,7 @@ private slots:
     void thePowerWarningFollowsTheSwitch();
     void aStartTheClocksSkipIsRefused();
     void theDialogFitsItsTextsInEveryLanguage();
+    void theTableFitsTheMonitorPage();
     void theWindowWaitsWhileTheDialogIsOpen();
 
 private:
@@ -474,16 +509,8 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
     QCOMPARE(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(), QStringLiteral("AM 07:30"));
 
     QStringList faults;
-    const auto chooseLanguage = [&s](const QString &code) {
-        QToolButton *b = cornerButton(s.w.get(), QStringLiteral("btnLanguage"));
-        if (!b)
-            return false;
-        const auto pick = whenMenuOpens([code](QAction *a) { return a->data().toString() == code; });
-        QTest::mouseClick(b, Qt::LeftButton);
-        return pick->wait();
-    };
     for (const QString &code : {QStringLiteral("de_DE"), QStringLiteral("ru_RU"), QStringLiteral("ja_JP")}) {
-        QVERIFY2(chooseLanguage(code), qPrintable(code));
+        QVERIFY2(chooseLanguage(s.w.get(), code), qPrintable(code));
         settleLayout();
         QTRY_COMPARE_WITH_TIMEOUT(scheduleTable(s.w.get())->model()->index(0, 3).data().toString(),
                                   QStringLiteral("07:30"), 5000);
@@ -514,6 +541,42 @@ void tst_UserPathScheduler::theDialogFitsItsTextsInEveryLanguage()
         putFontSizeInForce(s.w.get(), 1);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// The monitor page of a 1920 x 1080 window at the largest font: the
+// schedule table shows all its columns, "Edit / Del" with its buttons the
+// last, without a sideways scroll bar, in the longest languages and in
+// every theme.
+void tst_UserPathScheduler::theTableFitsTheMonitorPage()
+{
+    Session s;
+    QVERIFY(startAtTheWall(s, false));
+    addJob(s.w.get(), [](QWidget *d) {
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Power Off")), Qt::LeftButton);
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Weekly")), Qt::LeftButton);
+    });
+    keepLookSize(s.w.get());
+    putFontSizeInForce(s.w.get(), 2);
+    QStringList faults;
+    for (const QString &code : {QStringLiteral("ru_RU"), QStringLiteral("de_DE"), QStringLiteral("ja_JP")}) {
+        QVERIFY2(chooseLanguage(s.w.get(), code), qPrintable(code));
+        for (int theme : {0, 1, 2}) {
+            putThemeInForce(s.w.get(), theme);
+            settleLayout();
+            QString cut;
+            QTest::qWaitFor([&] {
+                keepLookSize(s.w.get());
+                cut = tableCut(scheduleTable(s.w.get()));
+                return cut.isEmpty();
+            }, 5000);
+            if (!cut.isEmpty())
+                faults << QStringLiteral("%1 theme %2: %3").arg(code).arg(theme).arg(cut);
+            const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                s.w->grab().save(QStringLiteral("%1/scheduler-monitor-%2-theme%3.png").arg(shots, code).arg(theme));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // While the dialog is open the window behind it takes no click: the

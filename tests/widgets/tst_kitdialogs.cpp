@@ -108,7 +108,7 @@ private slots:
     void projectMessageBox_data();
     void projectMessageBox();
     void projectorNotice();
-    void addProjectorNoticeHasNoButtons();
+    void addProjectorNoticeHasAnOkButton();
     void editProjectorNoticeIsOffset();
 
 private:
@@ -226,19 +226,19 @@ void TestKitDialogs::projectorNotice()
     QVERIFY(ProjectorMessages::ask(&parent, QStringLiteral("Delete Group"), QStringLiteral("Sure?")));
 }
 
-void TestKitDialogs::addProjectorNoticeHasNoButtons()
+void TestKitDialogs::addProjectorNoticeHasAnOkButton()
 {
     DialogAddProjector dialog({QStringLiteral("Hall")});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.findChild<QLineEdit *>(QStringLiteral("lineeditName"))->setText(QStringLiteral("P1"));
     SeenBox seen;
-    answerNextBox(&seen, QString()); // no buttons: closed by its title bar
+    // The refusal is read and closed with its own button.
+    answerNextBox(&seen, QStringLiteral("Ok"));
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonOK"))->click();
     QVERIFY(seen.found);
     QCOMPARE(seen.title, QStringLiteral("Add a Projector"));
-    QVERIFY(seen.buttons.isEmpty());
-    QCOMPARE(seen.alignment, Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("Ok")});
     QCOMPARE(seen.size, QSize(400, 200));
     QVERIFY(dialog.isVisible()); // stays open for another try
 }

@@ -101,32 +101,42 @@ void TestPanelFit::sectionsKeepTheirControlsUsable()
 void TestPanelFit::fittedCells_data()
 {
     QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("available");
     QTest::addColumn<QSize>("cell");
-    // Two 640 px cells and a 6 px gap need 1286 px.
-    QTest::newRow("room to spare") << 2 << 1400 << QSize(640, 420);
-    QTest::newRow("just fits") << 2 << 1286 << QSize(640, 420);
-    QTest::newRow("one pixel short") << 2 << 1285 << QSize(639, 419);
-    QTest::newRow("narrow view") << 2 << 1006 << QSize(500, 328);
-    QTest::newRow("no narrower than the least") << 4 << 600 << QSize(320, 210);
-    QTest::newRow("no column") << 0 << 100 << QSize(640, 420);
+    // Two 640 px cells and a 6 px gap need 1286 px; two 420 px rows 846 px.
+    QTest::newRow("room to spare") << 2 << 2 << QSize(1400, 900) << QSize(640, 420);
+    QTest::newRow("just fits") << 2 << 2 << QSize(1286, 846) << QSize(640, 420);
+    QTest::newRow("one pixel short") << 2 << 1 << QSize(1285, 900) << QSize(639, 419);
+    QTest::newRow("narrow view") << 2 << 1 << QSize(1006, 900) << QSize(500, 328);
+    QTest::newRow("no narrower than the least") << 4 << 1 << QSize(600, 900) << QSize(320, 210);
+    QTest::newRow("no column") << 0 << 0 << QSize(100, 100) << QSize(640, 420);
+    // The rows decide: 397 px each in 800 px.
+    QTest::newRow("rows a pixel too tall") << 2 << 2 << QSize(1400, 845) << QSize(638, 418);
+    QTest::newRow("low view") << 2 << 2 << QSize(1400, 800) << QSize(604, 396);
+    // Rows that would go below the least width scroll instead.
+    QTest::newRow("too many rows") << 2 << 4 << QSize(1400, 800) << QSize(640, 420);
 }
 
 void TestPanelFit::fittedCells()
 {
     QFETCH(int, columns);
-    QFETCH(int, available);
+    QFETCH(int, rows);
+    QFETCH(QSize, available);
     QFETCH(QSize, cell);
-    const QSize fitted = CellGrid::fittedCellSize(QSize(640, 420), columns, available, 6, 320);
+    const QSize fitted = CellGrid::fittedCellSize(QSize(640, 420), columns, rows, available, QSize(6, 6), 320);
     QCOMPARE(fitted, cell);
-    // Side by side they fit (unless held at the least width).
+    // Side by side and one above the other they fit (unless held at the
+    // least width, or scrolling rows at their width).
     if (columns > 0 && fitted.width() > 320)
-        QVERIFY(columns * fitted.width() + (columns - 1) * 6 <= available);
+        QVERIFY(columns * fitted.width() + (columns - 1) * 6 <= available.width());
+    if (rows > 0 && rows * 420 + (rows - 1) * 6 > available.height() && fitted.height() * rows < available.height())
+        QVERIFY(rows * fitted.height() + (rows - 1) * 6 <= available.height());
 }
 
-// Two columns of fixed cells in a scroll area whose grid has margins of its
-// own: once shown, and after the view narrows, every cell lies inside the
-// grid's widget and no sideways scroll bar shows.
+// Two columns and two rows of fixed cells in a scroll area whose grid has
+// margins of its own: once shown, after the view narrows and after it gets
+// lower, every cell shows whole and no scroll bar shows.
 void TestPanelFit::gridFitsItsViewWithItsMargins()
 {
     QScrollArea area;
@@ -152,9 +162,9 @@ void TestPanelFit::gridFitsItsViewWithItsMargins()
     });
     const auto fits = [&] {
         for (QLabel *cell : qAsConst(cells))
-            if (cell->geometry().right() >= contents->width())
+            if (cell->geometry().right() >= contents->width() || cell->visibleRegion() != QRegion(cell->rect()))
                 return false;
-        return !area.horizontalScrollBar()->isVisible();
+        return !area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible();
     };
     area.resize(1200, 700);
     area.show();
@@ -163,6 +173,8 @@ void TestPanelFit::gridFitsItsViewWithItsMargins()
     QVERIFY(cells.first()->width() < 640);
     area.resize(900, 700);
     QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px wide in %2 px").arg(cells.first()->width()).arg(contents->width())));
+    area.resize(900, 560);
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px high in %2 px").arg(cells.first()->height()).arg(area.viewport()->height())));
 }
 
 QTEST_MAIN(TestPanelFit)

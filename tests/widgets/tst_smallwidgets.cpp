@@ -5,6 +5,7 @@
 #include "widgets/ThemeColors.h"
 #include "../support/TreeDrag.h"
 
+#include "../support/LookChecks.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -336,20 +337,24 @@ void TestSmallWidgets::themeColors()
     struct Switch
     {
         int theme;
-        const char *background, *text, *disabledText;
+        const char *background, *text;
     };
     const Switch switches[] = {
-        {1, "#F2F2F2", "#222222", "#CCCCCC"},
-        {1, "#F2F2F2", "#222222", "#CCCCCC"}, // again to the theme in force: its colours stay
-        {2, "#E6E6E6", "#000000", "#9A9A9A"}, // the base style is light: dark text on its grey
-        {0, "#222222", "#FFFFFF", "#595959"},
+        {1, "#F2F2F2", "#222222"},
+        {1, "#F2F2F2", "#222222"}, // again to the theme in force: its colours stay
+        {2, "#E6E6E6", "#000000"}, // the base style is light: dark text on its grey
+        {0, "#222222", "#FFFFFF"},
     };
     for (const Switch &to : switches) {
         ThemeColors::apply(to.theme);
         QCOMPARE(ThemeColors::index(), to.theme);
         QCOMPARE(ThemeColors::background(), QColor(QLatin1String(to.background)));
+        QCOMPARE(ThemeColors::background(to.theme), ThemeColors::background());
         QCOMPARE(ThemeColors::text(), QColor(QLatin1String(to.text)));
-        QCOMPARE(ThemeColors::disabledText(), QColor(QLatin1String(to.disabledText)));
+        // Disabled text is greyed, yet still read (3:1 on the background).
+        const double disabled = LookChecks::contrast(ThemeColors::disabledText(), ThemeColors::background());
+        QVERIFY2(disabled >= 3.0 && disabled < LookChecks::contrast(ThemeColors::text(), ThemeColors::background()),
+                 qPrintable(QString::number(disabled)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "SimProjector.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QTextStream>
 #include <QTimer>
@@ -149,8 +150,20 @@ void SimLogo::setStartupLogo(const QString &label)
 
 QString SimLogo::functionOf(const QString &key) const
 {
-    const SimKey *k = mProjector->catalogue().find(key);
-    return k ? k->function : QString();
+    if (const SimKey *k = mProjector->catalogue().find(key))
+        return k->function;
+    // Keys the model's catalogue does not list are still taken under their
+    // common dotted names, as the calibration and warp paths send them.
+    static const QHash<QString, QString> dotted = {
+        {QStringLiteral("custom.logo.send"), QStringLiteral("Custom Logo Send")},
+        {QStringLiteral("custom.logo.play"), QStringLiteral("Custom Logo Play")},
+        {QStringLiteral("custom.logo.write"), QStringLiteral("Custom Logo Write")},
+        {QStringLiteral("custom.logo.clear"), QStringLiteral("Custom Logo Clear")},
+        {QStringLiteral("dbf.send"), QStringLiteral("DBF Send")},
+        {QStringLiteral("active.warp"), QStringLiteral("Active Warp")},
+        {QStringLiteral("custom.warp.write"), QStringLiteral("Custom Warp Write")},
+        {QStringLiteral("usb.mode"), QStringLiteral("USB Mode")}};
+    return dotted.value(key.toLower());
 }
 
 bool SimLogo::handle(const QString &key, bool isWrite, bool isRead, const QString &value, QString *reply,

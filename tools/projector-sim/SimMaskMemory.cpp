@@ -178,7 +178,7 @@ bool SimMaskMemory::handle(const QString &key, Kind kind, const QString &value, 
             return refuse(value);
         }
         mSlots.insert(n, mFile.bytes);
-        print(QStringLiteral("written slot=%1 file=%2 bytes=%3").arg(n).arg(mFile.name).arg(mFile.bytes.size()));
+        print(writtenFileLine(n, mFile.name, mFile.bytes));
         if (mHoldWrite) {
             mProjector->deferReply(); // never answered
             *reply = QString();

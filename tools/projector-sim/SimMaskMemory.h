@@ -19,7 +19,7 @@ class SimProjector;
 // checked by code of its own. Everything it does is printed as one line:
 //   mask ADDR:PORT NAME ok DETAILS   |  mask ADDR:PORT NAME bad REASON
 //   mask ADDR:PORT send-mode N / long-mode N / slot N
-//   mask ADDR:PORT written slot=N file=NAME bytes=B  |  write-refused slot=N reason=TEXT
+//   mask ADDR:PORT written slot=N file=NAME bytes=B sum=S  |  write-refused slot=N reason=TEXT
 //   mask ADDR:PORT play file=NAME  |  play-refused reason=TEXT
 //   mask ADDR:PORT cleared slot=N
 //   mask ADDR:PORT serving file=NAME bytes=B  |  empty slot=N

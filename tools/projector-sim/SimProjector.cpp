@@ -153,9 +153,11 @@ QString SimProjector::handleKey(int kindValue, const QString &key, const QString
             // The active warp chosen through the logo channel, and the USB
             // mode, are what the projector reports afterwards.
             SimKey *k = mCatalogue.find(key);
-            const bool kept = k
-                              && (k->function.compare(QLatin1String("Active Warp"), Qt::CaseInsensitive) == 0
-                                  || k->function.compare(QLatin1String("USB Mode"), Qt::CaseInsensitive) == 0);
+            const bool kept = (k
+                               && (k->function.compare(QLatin1String("Active Warp"), Qt::CaseInsensitive) == 0
+                                   || k->function.compare(QLatin1String("USB Mode"), Qt::CaseInsensitive) == 0))
+                              || key.compare(QLatin1String("active.warp"), Qt::CaseInsensitive) == 0
+                              || key.compare(QLatin1String("usb.mode"), Qt::CaseInsensitive) == 0;
             if (k && kind == Write && reply.startsWith(QLatin1String("OP ")) && kept && k->value != newValue) {
                 k->value = newValue;
                 emit valueChanged(k->key, k->value);

@@ -3,11 +3,23 @@
 #include "SimCatalogue.h"
 #include "common/ProgramDefaults.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
 
 // How one simulated projector is set up.
+// How a projector reports a file it wrote into memory `slot`: its name, its
+// size and a sum that tells two writes of the same size apart.
+inline QString writtenFileLine(int slot, const QString &name, const QByteArray &bytes)
+{
+    return QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4")
+        .arg(slot)
+        .arg(name)
+        .arg(bytes.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12)));
+}
+
 struct SimProjectorConfig
 {
     QString address = QStringLiteral("127.0.0.2");

@@ -3,7 +3,6 @@
 #include "SimProjector.h"
 #include "SimWarpCheck.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -140,13 +139,7 @@ bool SimWarpMemory::handle(const QString &key, Kind kind, const QString &value, 
             return refuse(value);
         }
         mSlots.insert(n, mFile.bytes);
-        // The sum tells two writes of the same size apart.
-        print(QStringLiteral("written slot=%1 file=%2 bytes=%3 sum=%4")
-                  .arg(n)
-                  .arg(mFile.name)
-                  .arg(mFile.bytes.size())
-                  .arg(QString::fromLatin1(
-                      QCryptographicHash::hash(mFile.bytes, QCryptographicHash::Sha1).toHex().left(12))));
+        print(writtenFileLine(n, mFile.name, mFile.bytes));
         if (n == 2) {
             mPlayed.clear();
             applyShown();
