@@ -159,6 +159,10 @@ void CameraMainWidget::connectRun()
         updateStepUi();
     });
     connect(geometry, &GeometryRun::collectionStopped, this, &CameraMainWidget::collectionStopped);
+    connect(geometry, &GeometryRun::mapsBuilt, this, [this] {
+        ui->pushButton_Back->show();
+        ui->pushButton_Next->show();
+    });
     connect(geometry, &GeometryRun::projectorCollected, this, &CameraMainWidget::projectorCollected);
     connect(geometry, &GeometryRun::resultShown, this, &CameraMainWidget::resultShown);
     connect(geometry, &GeometryRun::progress, ui->CameraAsistProgressBar, &QProgressBar::setValue);

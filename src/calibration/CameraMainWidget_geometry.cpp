@@ -67,8 +67,6 @@ void CameraMainWidget::collectionStopped(bool thresholdPreview, bool refreshLook
 
 void CameraMainWidget::projectorCollected()
 {
-    ui->pushButton_Back->show();
-    ui->pushButton_Next->show();
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
     updateStepUi();
 }

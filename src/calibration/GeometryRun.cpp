@@ -613,6 +613,7 @@ void GeometryRun::buildMaps()
     mRun.log(QStringLiteral("$S00030 - Finish build whole map."));
     storeAt(mProjectorMaps, mCurrent, maps.projectorMap);
     storeAt(mCameraMaps, mCurrent, maps.cameraMap);
+    emit mapsBuilt();
 
     if (mCurrent < ips.size() - 1) {
         mRun.log(QStringLiteral("$S00031 - Switch next projector."));

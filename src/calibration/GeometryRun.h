@@ -172,6 +172,10 @@ signals:
     // failure told in a box, a shutter not set): the detection page again,
     // with the threshold preview or not, its look refreshed or not.
     void collectionStopped(bool thresholdPreview, bool refreshLook);
+    // The current projector's maps were built: the step bar's Back and
+    // Next are shown again (the next projector's page or the result enables
+    // them).
+    void mapsBuilt();
     // The current projector was collected; the next one is current.
     void projectorCollected();
     // The result is on the result page (soft calibration, or stacking);
