@@ -33,7 +33,13 @@ bool SendGuard::admit(const QString &address, const QString &slot, const QString
     if (holdBack) {
         qDebug() << "[SendGuard] TimeDiff held:" << diff << address << slot;
         auto it = std::find_if(held.begin(), held.end(), sameSlot);
-        if (payload == mLastPayload.value(slotId)) {
+        // A repeat: the same as the call of this address that went out last,
+        // with nothing of the address held before it. A call equal to one
+        // sent before another setting of the address is no repeat: that
+        // setting may have changed what it asks or sets (a read after a
+        // write must go out).
+        const bool othersHeld = std::any_of(held.begin(), held.end(), [&slot](const Held &h) { return h.slot != slot; });
+        if (!othersHeld && mLastSlotOf.value(address) == slot && payload == mLastPayload.value(slotId)) {
             // The same as what just went out: nothing newer to send.
             if (it != held.end())
                 held.erase(it);
@@ -61,6 +67,7 @@ bool SendGuard::admit(const QString &address, const QString &slot, const QString
     }
 
     mLastAddress = address;
+    mLastSlotOf.insert(address, slot);
     mLastPayload.insert(slotId, payload);
     // This call is newer than anything held for the same setting.
     held.erase(std::remove_if(held.begin(), held.end(), sameSlot), held.end());
@@ -84,6 +91,7 @@ void SendGuard::flush(const QString &address)
     mHasLast = true;
     mLastTime = now();
     mLastAddress = address;
+    mLastSlotOf.insert(address, h.slot);
     mLastPayload.insert(address + QLatin1Char('\n') + h.slot, h.payload);
     if (more)
         mTimers.value(address)->start(mGuardMs);

@@ -29,8 +29,8 @@ public:
 
     // True: send now. False: the call was held; sendLater runs when the guard
     // time is up, unless a newer call of the same address and slot replaces it.
-    // A held call whose payload equals what was last sent for the same
-    // address and slot is not sent again.
+    // A held call whose payload equals the address's call that went out
+    // last (same slot, nothing else of the address held) is not sent again.
     bool admit(const QString &address, const QString &slot, const QString &payload,
                std::function<void()> sendLater);
 
@@ -67,4 +67,5 @@ private:
     QHash<QString, QList<Held>> mHeld;
     QHash<QString, QTimer *> mTimers;
     QHash<QString, QString> mLastPayload; // address + "\n" + slot -> payload last sent
+    QHash<QString, QString> mLastSlotOf;  // address -> slot of its call that went out last
 };

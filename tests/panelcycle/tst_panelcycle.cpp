@@ -31,6 +31,7 @@ private slots:
     void settingGoesOnWhenTheEarlierBatchFails();
     void stopCutsTheEarlierBatchShort();
     void readOfANewSequenceIsNoRepeat();
+    void readAfterAnotherSettingIsNoRepeat();
     void staleReadIsDropped();
     void emptyBatchSendsNothing();
     void waitBoxClosesWhenTheProjectorIsSilent();
@@ -295,6 +296,29 @@ void TstPanelCycle::readOfANewSequenceIsNoRepeat()
     clock += 10;
     QCOMPARE(cycle->send(batch(CmdProcStatus, {"op status ?"}), QStringLiteral("status")), PanelCommandCycle::Held);
     QCOMPARE(cycle->heldCount(ip), 0);
+}
+
+void TstPanelCycle::readAfterAnotherSettingIsNoRepeat()
+{
+    // A page reads a setting, the user changes it, and the page reads it
+    // again within the guard time of the change, in the same sequence: the
+    // read asks after the change and goes out (equal to the first read, it
+    // is still no repeat of the call sent last).
+    PanelCommandCycle *cycle = makeCycle(QStringLiteral("Cycle"));
+    qint64 clock = 1000;
+    useClock(&clock);
+    QSignalSpy done(cycle, &PanelCommandCycle::batchCompleted);
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.hue ?"}), QStringLiteral("read")), PanelCommandCycle::Sent);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    clock += 1000;
+    QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.hue = 4"}), QStringLiteral("hue")), PanelCommandCycle::Sent);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+    clock += 10;
+    QCOMPARE(cycle->send(batch(CmdProcReadAll, {"op hsg.red.hue ?"}), QStringLiteral("read")), PanelCommandCycle::Held);
+    QCOMPARE(cycle->heldCount(ip), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 5000);
+    QCOMPARE(commandsReceived(sim, ip), (QStringList{"op hsg.red.hue ?", "op hsg.red.hue = 4", "op hsg.red.hue ?"}));
+    QVERIFY2(host->replies.last().endsWith(QLatin1String("=4")), qPrintable(host->replies.last()));
 }
 
 void TstPanelCycle::staleReadIsDropped()
