@@ -991,76 +991,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Layoutfehler</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Bitte füllen Sie das Layout aus</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorfehler</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Es werden mindestens zwei Projektoren benötigt</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Methodenfehler</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Bitte wählen Sie eine auszuführende Methode aus</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Die Projektoren unterstützen diese Funktion nicht</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Bitte setzen Sie zuerst das Mosaik zurück und aktualisieren Sie den HDMI-Ausgang</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Die Auflösungen der Projektoren sind unterschiedlich</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Der Projektor ist ausgeschaltet</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Freies Warping wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Bitte verwenden Sie Projektoren desselben Modells</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Weiß</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Rot</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Grün</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Blau</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG-Kalibrierung Gelb</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Verstärkung</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Rauschfehler</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Bitte passen Sie den Schwellenwert an, um das Umgebungslichtrauschen zu verringern, oder schalten Sie das Licht aus</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Das Farbergebnis von %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">Farbschritt</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">abgelehnt</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">nicht beantwortet</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Diese Projektoren haben nicht alle Farbeinstellungen übernommen</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Bitte prüfen und ändern Sie diese Parameter</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Schwellenwert</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Kamerafehler – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Bitte ändern Sie den Schwellenwert und die Kameraparameter.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Parameter erfassen</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Merkmale filtern</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Kamerafehler – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Zusammenführungsfehler</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Die Warping-Datei kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Bitte prüfen Sie den folgenden Punkt.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Kameraeinstellung</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Projektoren</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Kameraposition</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Eingang der Auswahl</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Zielposition nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Die Zielposition ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">Das gespeicherte Anzeigelayout ist ungültig</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Sie haben zuvor keine Kalibrierung durchgeführt</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Kalibrierfehler</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Es kann keine Warping-Datei gesendet werden</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Fertig </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Die Ergebnisdateien von %1 konnten nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Das Projekt hat das Ergebnis von %1 nicht übernommen</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Das Blending-Ergebnis von %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Das Gitter von %1 wurde nicht exportiert</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Projektorfehler</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">Der Projektorstatus ist „aus“.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Sie haben zuvor keine Kalibrierung durchgeführt.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Bitte stellen Sie sicher, dass die Einstellungen für die Kalibrierung passen</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Kalibrierparameter erfassen</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - TP%2-Map fertig</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <message>
         <source>Stopped</source>
         <translation>Angehalten</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">Von der Kamera kommen keine Bilder.
-Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Es wurde nichts an die Projektoren gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">Die Blendbreite „%1“ von %2 ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Edge-Blending-Fehler</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Es wurde nichts an die Projektoren gesendet. Bitte wählen Sie eine kleinere Blendbreite.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 nimmt für „%2“ %3 bis %4, nicht %5 (Blendbreite %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Überlappungsprüfung: %1 und %2 überlappen sich nicht (0 Pixel, 0 %); eine Überblendung braucht eine Überlappung von mindestens %3 Pixeln (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

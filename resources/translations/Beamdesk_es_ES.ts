@@ -991,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Error de disposición</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Complete la disposición</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Error del proyector</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Se necesitan al menos dos proyectores</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Error de método</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Seleccione un método para ejecutar</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Los proyectores no admiten esta función</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Restablezca primero el mosaico y actualice la salida HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Las resoluciones de los proyectores son distintas</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">El proyector está apagado</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">No admite deformación libre</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Use proyectores del mismo modelo</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">Calibración HSG blanco</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">Calibración HSG rojo</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">Calibración HSG verde</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">Calibración HSG azul</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">Calibración HSG cian</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">Calibración HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">Calibración HSG amarillo</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Ganancia</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Error de ruido</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Ajuste el umbral para reducir el ruido de la luz ambiental o apague la luz</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">No se puede escribir el resultado de color de %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">paso de color</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">rechazado</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">sin respuesta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Estos proyectores no han aceptado todos los ajustes de color</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Compruebe y modifique esos parámetros</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Cámara</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Valor de umbral</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Error de cámara - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Cambie el valor de umbral y los parámetros de la cámara.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Recopilar los parámetros</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Filtrar características</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Error de cámara - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Error de combinación</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">No se puede escribir el archivo de deformación</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Compruebe el siguiente elemento.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Ajuste de cámara</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Proyectores</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Posición de la cámara</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Entrada de la selección</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">No se puede alcanzar la posición de destino</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">No se puede alcanzar la posición de destino</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">La disposición de pantallas guardada no es válida</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">No ha realizado ninguna calibración antes</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Errores de calibración</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">No se puede enviar ningún archivo de deformación</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Finalizar </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">No se han podido escribir los archivos de resultados de %1</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">El proyecto no ha aceptado el resultado de %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">No se ha podido guardar el resultado de fusión de %1</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>No se ha exportado la malla de %1</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Errores de proyectores</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">El estado del proyector es «apagado».</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">No ha realizado ninguna calibración antes.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Asegúrese de que los ajustes son adecuados para la calibración</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Recopilar los parámetros de calibración</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Todo</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - Mapa TP%2 terminado</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">No llegan imágenes de la cámara.
-Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Los patrones de puntos de %1 no coinciden entre sí.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">No se ha enviado nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">El ancho de fusión «%1» de %2 no es un número</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Errores de fusión de bordes</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">No se ha enviado nada a los proyectores. Elija un ancho de fusión menor.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 admite «%2» de %3 a %4, no %5 (ancho de fusión %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Comprobación de solapamiento: %1 y %2 no se solapan (0 píxeles, 0 %); una fusión necesita un solapamiento de al menos %3 píxeles (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

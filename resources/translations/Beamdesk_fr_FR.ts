@@ -991,76 +991,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Erreur de disposition</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Veuillez remplir la disposition</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Erreur du projecteur</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Au moins deux projecteurs sont nécessaires</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Erreur de méthode</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Veuillez sélectionner une méthode à exécuter</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Les projecteurs ne prennent pas en charge cette fonction</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Veuillez d&apos;abord réinitialiser la mosaïque, puis actualiser la sortie HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Les résolutions des projecteurs sont différentes</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Le projecteur est éteint</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Déformation libre non prise en charge</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Veuillez utiliser des projecteurs du même modèle</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">Calibrage HSG blanc</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">Calibrage HSG rouge</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">Calibrage HSG vert</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">Calibrage HSG bleu</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">Calibrage HSG cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">Calibrage HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">Calibrage HSG jaune</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Gain</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Erreur de bruit</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Veuillez ajuster le seuil pour réduire le bruit lumineux ambiant ou éteindre la lumière</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Impossible d&apos;écrire le résultat colorimétrique de %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">étape de couleur</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">refusé</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">sans réponse</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Ces projecteurs n&apos;ont pas accepté tous les réglages de couleur</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Veuillez vérifier et modifier ces paramètres</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Caméra</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Valeur de seuil</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Erreur caméra - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Veuillez modifier le seuil et les paramètres de la caméra.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Collecter les paramètres</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Filtrer les caractéristiques</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Erreur caméra - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Erreur de fusion</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Le fichier de déformation ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Veuillez vérifier l&apos;élément suivant.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Réglage caméra</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Projecteurs</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Position de la caméra</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Entrée de la sélection</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Impossible d&apos;atteindre la position cible</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Impossible d&apos;atteindre la position cible</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">La disposition d&apos;affichage enregistrée n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Vous n&apos;avez effectué aucun calibrage auparavant</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Erreurs de calibrage</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Aucun fichier de déformation ne peut être envoyé</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Terminer </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Les fichiers de résultat de %1 n&apos;ont pas pu être écrits</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Le projet n&apos;a pas repris le résultat de %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Le résultat de fusion de %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Le maillage de %1 n&apos;a pas été exporté</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Erreurs des projecteurs</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">L&apos;état du projecteur est «&#xa0;éteint&#xa0;».</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Vous n&apos;avez effectué aucun calibrage auparavant.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Veuillez vérifier que les réglages conviennent au calibrage</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Collecter les paramètres de calibrage</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tout</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - Carte TP%2 terminée</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <message>
         <source>Stopped</source>
         <translation>Arrêté</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">Aucune image n&apos;arrive de la caméra.
-Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Les motifs de points de %1 ne concordent pas entre eux.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Rien n’a été envoyé aux projecteurs. Gardez la caméra et l’écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">La largeur de fusion « %1 » de %2 n’est pas un nombre</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Erreurs de fusion des bords</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Rien n’a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 accepte « %2 » de %3 à %4, pas %5 (largeur de fusion %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

@@ -991,76 +991,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Errore layout</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Completare il layout</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Errore proiettore</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Servono almeno due proiettori</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Errore di metodo</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Selezionare un metodo da eseguire</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">I proiettori non supportano questa funzione</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Ripristinare prima il mosaico e aggiornare l&apos;uscita HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Le risoluzioni dei proiettori sono diverse</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Il proiettore è spento</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Deformazione libera non supportata</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Usare proiettori dello stesso modello</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">Calibrazione HSG bianco</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">Calibrazione HSG rosso</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">Calibrazione HSG verde</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">Calibrazione HSG blu</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">Calibrazione HSG ciano</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">Calibrazione HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">Calibrazione HSG giallo</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Guadagno</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Errore di rumore</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Regolare la soglia per ridurre il rumore della luce ambientale oppure spegnere la luce</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Impossibile scrivere il risultato colore di %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">passo colore</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">rifiutato</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">nessuna risposta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Questi proiettori non hanno accettato tutte le impostazioni colore</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Controllare e modificare questi parametri</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Fotocamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Valore di soglia</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Errore fotocamera - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Modificare il valore di soglia e i parametri della fotocamera.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Raccogli i parametri</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Filtra caratteristiche</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Errore fotocamera - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Errore di unione</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Impossibile scrivere il file di deformazione</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Controllare la voce seguente.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Impostazione fotocamera</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Proiettori</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Posizione fotocamera</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Ingresso della selezione</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Impossibile raggiungere la posizione di destinazione</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Impossibile raggiungere la posizione di destinazione</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">Il layout di visualizzazione salvato non è valido</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Non è stata eseguita alcuna calibrazione in precedenza</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Errori di calibrazione</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Non è possibile inviare alcun file di deformazione</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Fine </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Impossibile scrivere i file dei risultati di %1</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Il progetto non ha accettato il risultato di %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Impossibile salvare il risultato di fusione di %1</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>La mesh di %1 non è stata esportata</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Errori proiettori</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">Lo stato del proiettore è &quot;spento&quot;.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Non è stata eseguita alcuna calibrazione in precedenza.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Verificare che le impostazioni siano adatte alla calibrazione</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Raccogli i parametri di calibrazione</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - Mappa TP%2 completata</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <message>
         <source>Stopped</source>
         <translation>Interrotto</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">Dalla fotocamera non arrivano immagini.
-Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel di fotocamera dagli altri.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">I motivi a punti di %1 non concordano tra loro.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Non è stato inviato nulla ai proiettori. Tenete ferme la fotocamera e lo schermo, controllate il valore di soglia e verificate di nuovo.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">La larghezza di fusione «%1» di %2 non è un numero</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Errori di fusione dei bordi</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Non è stato inviato nulla ai proiettori. Scegliete una larghezza di fusione minore.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 accetta «%2» da %3 a %4, non %5 (larghezza di fusione %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

@@ -991,76 +991,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>レイアウトエラー</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">レイアウトを埋めてください</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>プロジェクターエラー</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">2 台以上のプロジェクターが必要です</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">メソッドエラー</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">実行する方法を選択してください</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">プロジェクターはこの機能に対応していません</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">先にモザイクをリセットしてから、HDMI 出力を更新してください</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">プロジェクターの解像度が異なります</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">プロジェクターの電源がオフです</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">カスタムワーピングに対応していません</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">同じ機種のプロジェクターを使用してください</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG 白キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG 赤キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG 緑キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG 青キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG シアンキャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG マゼンタキャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG 黄キャリブレーション</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>ゲイン</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">ノイズエラー</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">しきい値を調整して環境光ノイズを下げるか、照明を消してください</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">%1 のカラー結果を書き込めません</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">カラーステップ</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">拒否されました</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">応答なし</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">次のプロジェクターは一部のカラー設定を受け付けませんでした</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">これらのパラメーターを確認して修正してください</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">カメラ</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">しきい値</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">カメラエラー - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">しきい値とカメラパラメーターを変更してください。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">パラメーターを収集</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">特徴をフィルター</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">カメラエラー - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">マージエラー</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">ワーピングファイルを書き込めません</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">次の項目を確認してください。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">カメラ設定</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">プロジェクター</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">カメラ位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">選択中の入力</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">目標位置に到達できません</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">目標位置に到達できません</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">保存されているディスプレイレイアウトが無効です</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">まだキャリブレーションが実行されていません</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">キャリブレーションエラー</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">送信できるワーピングファイルがありません</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完了 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">%1 の結果ファイルを書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">プロジェクトに %1 の結果が反映されませんでした</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">%1 のブレンディング結果を保存できませんでした</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>%1 のメッシュはエクスポートされませんでした</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">プロジェクターエラー</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">プロジェクターのステータスがオフです。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">まだキャリブレーションが実行されていません。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>設定がキャリブレーションに適していることを確認してください</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">キャリブレーションパラメーターを収集</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>すべて</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - TP%2 マップ完了</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <message>
         <source>Stopped</source>
         <translation>停止しました</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">カメラから画像が届きません。
-カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">%1 のドットパターンが一致しません：パターン %2 が他から %3 カメラピクセル離れています。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">%1 のドットパターンが互いに一致しません。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">プロジェクターには何も送信されていません。カメラとスクリーンを動かさず、しきい値を確認してから再度検証してください。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">%2 のブレンド幅「%1」は数値ではありません</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">エッジブレンディングエラー</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">プロジェクターには何も送信されていません。より小さいブレンド幅を選択してください。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 の「%2」は %3 から %4 までです。%5 は設定できません（ブレンド幅 %6）</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">重なりの確認: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには少なくとも %3 ピクセル（%4 %）の重なりが必要です。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

@@ -991,76 +991,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>레이아웃 오류</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">레이아웃을 채우십시오</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>프로젝터 오류</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">프로젝터가 2대 이상 필요합니다</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">방법 오류</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">실행할 방법을 선택하십시오</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">프로젝터가 이 기능을 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">먼저 모자이크를 재설정한 후 HDMI 출력을 새로 고치십시오</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">프로젝터 해상도가 서로 다릅니다</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">프로젝터 전원이 꺼져 있습니다</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">사용자 지정 워핑을 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">같은 모델의 프로젝터를 사용하십시오</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG 흰색 보정</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG 빨강 보정</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG 초록 보정</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG 파랑 보정</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG 청록 보정</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG 자홍 보정</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG 노랑 보정</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>게인</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">노이즈 오류</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">임계값을 조정하여 주변광 노이즈를 줄이거나 조명을 끄십시오</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">%1의 색상 결과를 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">색상 단계</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">거부됨</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">응답 없음</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">다음 프로젝터가 일부 색상 설정을 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">해당 매개변수를 확인하고 수정하십시오</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">카메라</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">임계값</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">카메라 오류 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">임계값과 카메라 매개변수를 변경하십시오.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">매개변수 수집</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">특징 필터링</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">카메라 오류 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">병합 오류</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">워핑 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">다음 항목을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">카메라 설정</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">프로젝터</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">카메라 위치</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">선택한 입력</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">목표 위치에 도달할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">목표 위치에 도달할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">저장된 디스플레이 레이아웃이 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">이전에 수행한 보정이 없습니다</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">보정 오류</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">보낼 수 있는 워핑 파일이 없습니다</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 완료 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">%1의 결과 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">프로젝트에 %1의 결과가 반영되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">%1의 블렌딩 결과를 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>%1의 메시를 내보내지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">프로젝터 오류</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">프로젝터 상태가 꺼짐입니다.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">이전에 수행한 보정이 없습니다.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>보정에 적합한 설정인지 확인하십시오</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">보정 매개변수 수집</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>전체</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - TP%2 맵 완료</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <message>
         <source>Stopped</source>
         <translation>중지됨</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">카메라에서 이미지가 들어오지 않습니다.
-카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">%1의 도트 패턴이 일치하지 않습니다: 패턴 %2이(가) 다른 패턴에서 카메라 %3픽셀 떨어져 있습니다.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">%1의 도트 패턴이 서로 일치하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">에지 블렌딩 오류</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1의 &quot;%2&quot; 범위는 %3~%4이며 %5은(는) 설정할 수 없습니다(블렌드 폭 %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">겹침 확인: %1과(와) %2은(는) 겹치지 않습니다(0 픽셀, 0 %). 블렌딩에는 최소 %3 픽셀(%4 %)의 겹침이 필요합니다.</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

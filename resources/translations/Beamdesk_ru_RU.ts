@@ -991,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Ошибка раскладки</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Заполните раскладку</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Ошибка проектора</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Нужно больше одного проектора</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Ошибка метода</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Выберите метод</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Проекторы не поддерживают эту функцию</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Сначала сбросьте мозаику и обновите выход HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Разрешения проекторов различаются</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Питание проектора выключено</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Произвольная деформация не поддерживается</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Используйте проекторы одной модели</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">Калибровка HSG белого</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">Калибровка HSG красного</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">Калибровка HSG зелёного</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">Калибровка HSG синего</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">Калибровка HSG голубого</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">Калибровка HSG пурпурного</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">Калибровка HSG жёлтого</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Усиление</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Ошибка шума</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Настройте порог, чтобы снизить шум от внешнего освещения, или выключите свет</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Не удаётся записать результат цвета для %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">шаг цвета</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">отклонено</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">нет ответа</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Эти проекторы приняли не все настройки цвета</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Проверьте и измените эти параметры</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Камера</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Пороговое значение</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Ошибка камеры — CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Измените пороговое значение и параметры камеры.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Сбор параметров</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Фильтрация признаков</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Ошибка камеры — MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Ошибка объединения</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Не удаётся записать файл деформации</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Проверьте следующий пункт.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Настройка камеры</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Проекторы</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Положение камеры</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Вход выбранного</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Не удаётся достичь целевого положения</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Не удаётся достичь целевого положения</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">Сохранённая раскладка дисплеев недействительна</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Калибровка ещё не выполнялась</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Ошибки калибровки</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Нет файла деформации для отправки</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Готово </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Не удалось записать файлы результатов для %1</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Проект не принял результат %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Не удалось сохранить результат сведения для %1</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Сетка %1 не экспортирована</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Ошибки проекторов</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">Проектор выключен.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Калибровка ещё не выполнялась.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Убедитесь, что настройки подходят для калибровки</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Сбор параметров калибровки</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Все</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 — карта TP%2 завершена</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>Остановлено</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">С камеры не поступают изображения.
-Убедитесь, что камера включена и передаёт изображения, затем начните заново.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Точечные шаблоны %1 не согласуются: шаблон %2 смещён на %3 пикселей камеры относительно остальных.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Точечные шаблоны %1 не согласуются друг с другом.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Проекторам ничего не отправлено. Не двигайте камеру и экран, проверьте пороговое значение и выполните проверку снова.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">Ширина смешения «%1» для %2 не является числом</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Ошибки смешения краёв</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Проекторам ничего не отправлено. Выберите меньшую ширину смешения.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 принимает «%2» от %3 до %4, но не %5 (ширина смешения %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Проверка перекрытия: %1 и %2 не перекрываются (0 пикселей, 0 %); для сведения нужно перекрытие не менее %3 пикселей (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

@@ -991,76 +991,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Asetteluvirhe</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Täytä asettelu</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorivirhe</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Tarvitaan useampi kuin yksi projektori</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Menetelmävirhe</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Valitse käytettävä menetelmä</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Projektorit eivät tue tätä toimintoa</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Nollaa ensin mosaiikki ja päivitä HDMI-lähtö</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Projektorien resoluutiot eroavat</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Projektorin virta on pois päältä</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Mukautettua vääristystä ei tueta</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Käytä samanmallisia projektoreita</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, valkoinen</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, punainen</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, vihreä</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, sininen</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, syaani</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG-kalibrointi, keltainen</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Vahvistus</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Kohinavirhe</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Säädä kynnystä, jotta ympäristön valon aiheuttama kohina pienenee, tai sammuta valot</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Laitteen %1 väritulosta ei voi kirjoittaa</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">väriaskel</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">hylätty</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">ei vastausta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">Nämä projektorit eivät ottaneet vastaan kaikkia väriasetuksia</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Tarkista ja muuta näitä parametreja</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Kynnysarvo</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Kameravirhe – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Muuta kynnysarvoa ja kameran parametreja.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Kerää parametrit</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Suodata piirteet</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Kameravirhe – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Yhdistämisvirhe</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Vääristystiedostoa ei voi kirjoittaa</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Tarkista seuraava kohta.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Kameran asetus</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Projektorit</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Kameran sijainti</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Valinnan tulo</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Kohdesijaintiin ei päästä</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Kohdesijaintiin ei päästä</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">Tallennettu näyttöasettelu ei ole kelvollinen</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Et ole tehnyt kalibrointia aiemmin</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Kalibrointivirheet</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Vääristystiedostoa ei voi lähettää</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Valmis </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Laitteen %1 tulostiedostoja ei voitu kirjoittaa</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Projekti ei ottanut vastaan laitteen %1 tulosta</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Laitteen %1 häivytystulosta ei voitu tallentaa</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Laitteen %1 hilaa ei viety</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Projektorivirheet</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">Projektorin tila on pois.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Et ole tehnyt kalibrointia aiemmin.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Varmista, että asetukset sopivat kalibrointiin</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Kerää kalibrointiparametrit</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Kaikki</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 – TP%2-kartta valmis</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <message>
         <source>Stopped</source>
         <translation>Pysäytetty</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">Kamerasta ei tule kuvia.
-Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Kohteen %1 pistekuviot eivät vastaa toisiaan: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Kohteen %1 pistekuviot eivät vastaa toisiaan.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja varmista uudelleen.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">Kohteen %2 sulautusleveys ”%1” ei ole luku</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Reunasulautuksen virheet</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Projektoreille ei lähetetty mitään. Valitse pienempi sulautusleveys.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 hyväksyy arvon ”%2” väliltä %3–%4, ei %5 (sulautusleveys %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

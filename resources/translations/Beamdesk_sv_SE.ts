@@ -991,76 +991,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Layoutfel</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">Fyll layouten</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorfel</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">Mer än en projektor krävs</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">Metodfel</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">Välj en metod</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">Projektorerna stöder inte den här funktionen</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">Återställ mosaiken först och uppdatera HDMI-utgången</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">Projektorernas upplösningar skiljer sig åt</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">Projektorn är avstängd</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">Anpassad warp stöds inte</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">Använd projektorer av samma modell</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG-kalibrering vit</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG-kalibrering röd</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG-kalibrering grön</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG-kalibrering blå</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG-kalibrering cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG-kalibrering magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG-kalibrering gul</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Förstärkning</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">Brusfel</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">Justera tröskeln så att bruset från omgivningsljuset minskar, eller släck ljuset</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">Det går inte att skriva färgresultatet för %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">färgsteg</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">avvisat</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">inte besvarat</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">De här projektorerna tog inte emot alla färginställningar</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">Kontrollera och ändra de här parametrarna</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">Tröskelvärde</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">Kamerafel – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">Ändra tröskelvärdet och kameraparametrarna.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">Samla in parametrar</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">Filtrera särdrag</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">Kamerafel – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">Sammanslagningsfel</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">Warp-filen kan inte skrivas</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">Kontrollera följande punkt.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">Kamerainställning</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">Projektorer</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">Kameraposition</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">Ingång för markering</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">Det går inte att nå målpositionen</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">Det går inte att nå målpositionen</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">Den lagrade bildskärmslayouten är ogiltig</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">Du har inte utfört någon kalibrering tidigare</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">Kalibreringsfel</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">Ingen warp-fil kan skickas</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Slutför </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">Resultatfilerna för %1 kunde inte skrivas</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">Projektet tog inte emot resultatet för %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">Blandningsresultatet för %1 kunde inte lagras</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Nätet för %1 exporterades inte</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">Projektorfel</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">Projektorns status är av.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">Du har inte utfört någon kalibrering tidigare.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Kontrollera att inställningarna passar för kalibrering</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">Samla in kalibreringsparametrar</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alla</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 – TP%2-karta klar</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <message>
         <source>Stopped</source>
         <translation>Stoppad</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">Inga bilder kommer från kameran.
-Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">Punktmönstren för %1 stämmer inte överens med varandra.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">Blandningsbredden ”%1” för %2 är inget tal</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">Fel i kantblandning</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 tar ”%2” från %3 till %4, inte %5 (blandningsbredd %6)</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

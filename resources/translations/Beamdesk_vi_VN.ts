@@ -1105,10 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">Kiểm tra chồng lấn: %1 và %2 không chồng lấn (0 điểm ảnh, 0 %); vùng hòa trộn cần chồng lấn ít nhất %3 điểm ảnh (%4 %).</translation>
-    </message>
-    <message>
         <source>Projector %1 of %2: %3</source>
         <translation>Máy chiếu %1 / %2: %3</translation>
     </message>

@@ -991,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>布局错误</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">请填满布局</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>投影机错误</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">需要一台以上的投影机</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">方法错误</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">请选择要执行的方法</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">投影机不支持此功能</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">请先重置拼接，然后刷新 HDMI 输出</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">投影机分辨率不同</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">投影机电源已关闭</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">不支持自定义变形</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">请使用相同型号的投影机</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG 白色校准</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG 红色校准</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG 绿色校准</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG 蓝色校准</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG 青色校准</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG 品红校准</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG 黄色校准</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>增益</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">噪声错误</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">请调整阈值以降低环境光噪声，或关闭灯光</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">无法写入 %1 的色彩结果</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">色彩步骤</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">已拒绝</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">无应答</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">以下投影机未接收全部色彩设置</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">请检查并修改这些参数</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">相机</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">阈值</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">相机错误 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">请更改阈值和相机参数。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">采集参数</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">筛选特征</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">相机错误 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">合并错误</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">无法写入变形文件</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">请检查以下各项。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">相机设置</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">投影机</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">相机位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">所选输入</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">无法到达目标位置</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">无法到达目标位置</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">存储的显示布局无效</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">之前尚未进行任何校准</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">校准错误</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">没有可发送的变形文件</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完成 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">无法写入 %1 的结果文件</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">项目未接收 %1 的结果</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">无法存储 %1 的融合结果</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>未导出 %1 的网格</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">投影机错误</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">投影机状态为关闭。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">之前尚未进行任何校准。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>请确认设置适合校准</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">采集校准参数</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - 完成 TP%2 映射</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">未收到来自相机的图像。
-请检查相机已开启并正在发送图像，然后重新开始。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">%1 的点阵图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">%1 的点阵图案彼此不一致。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">未向投影机发送任何内容。请保持相机和屏幕不动，检查阈值后重新验证。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">%2 的融合宽度“%1”不是数字</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">边缘融合错误</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">未向投影机发送任何内容。请选择较小的融合宽度。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 的“%2”范围为 %3 到 %4，不能为 %5（融合宽度 %6）</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">重叠检查：%1 与 %2 没有重叠（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重叠。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>

@@ -991,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>佈局錯誤</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation type="vanished">請填滿布局</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>投影機錯誤</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation type="vanished">需要一台以上的投影機</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation type="vanished">方法錯誤</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation type="vanished">請選擇要執行的方法</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation type="vanished">投影機不支援此功能</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="vanished">請先重設拼接，然後重新整理 HDMI 輸出</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation type="vanished">投影機解析度不同</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation type="vanished">投影機電源已關閉</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation type="vanished">不支援自訂變形</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation type="vanished">請使用相同型號的投影機</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation type="vanished">HSG 白色校正</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation type="vanished">HSG 紅色校正</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation type="vanished">HSG 綠色校正</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation type="vanished">HSG 藍色校正</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation type="vanished">HSG 青色校正</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation type="vanished">HSG 洋紅校正</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation type="vanished">HSG 黃色校正</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1075,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>增益</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation type="vanished">雜訊錯誤</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="vanished">請調整閾值以降低環境光雜訊，或關閉燈光</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation type="vanished">無法寫入 %1 的色彩結果</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation type="vanished">色彩步驟</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation type="vanished">已拒絕</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation type="vanished">無應答</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation type="vanished">以下投影機未接收全部色彩設定</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation type="vanished">請檢查並修改這些參數</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation type="vanished">相機</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation type="vanished">閾值</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation type="vanished">相機錯誤 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation type="vanished">請更改閾值和相機參數。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation type="vanished">收集參數</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation type="vanished">篩選特徵</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation type="vanished">相機錯誤 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation type="vanished">合併錯誤</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation type="vanished">無法寫入變形檔案</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation type="vanished">請檢查以下各項。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation type="vanished">相機設定</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation type="vanished">投影機</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation type="vanished">相機位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation type="vanished">所選輸入</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation type="vanished">無法到達目標位置</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation type="vanished">無法到達目標位置</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation type="vanished">儲存的顯示佈局無效</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation type="vanished">之前尚未進行任何校正</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation type="vanished">校正錯誤</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation type="vanished">沒有可傳送的變形檔案</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完成 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation type="vanished">無法寫入 %1 的結果檔案</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation type="vanished">專案未接收 %1 的結果</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation type="vanished">無法儲存 %1 的融合結果</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1217,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>未匯出 %1 的網格</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation type="vanished">投影機錯誤</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation type="vanished">投影機狀態為關閉。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation type="vanished">之前尚未進行任何校正。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1295,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>請確認設定適合校正</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation type="vanished">收集校正參數</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation type="vanished">%1 - 完成 TP%2 對應</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1317,44 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="vanished">未收到來自相機的影像。
-請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="vanished">%1 的點陣圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="vanished">%1 的點陣圖案彼此不一致。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="vanished">未向投影機傳送任何內容。請保持相機和螢幕不動，檢查閾值後重新驗證。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="vanished">%2 的融合寬度「%1」不是數字</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation type="vanished">邊緣融合錯誤</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="vanished">未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="vanished">%1 的「%2」範圍為 %3 到 %4，不能為 %5（融合寬度 %6）</translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="vanished">重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重疊。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
