@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Die Maske wurde gezeichnet, während Speicher auf „Aus“ steht: Kein Speicher behält sie.
 Als Maske von „%1“ behalten? (Nein: Sie wird verworfen und „%1“ zeigt seine eigene Maske.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Maske an ihrem Platz sperren</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>La máscara se dibujó con Memoria en «Apagado»: ninguna memoria la guarda.
 ¿Guardarla como máscara de «%1»? (No: se descarta y «%1» muestra su propia máscara.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Bloquear la máscara en su sitio</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Le masque a été dessiné alors que Mémoire est sur « Arrêt » : aucune mémoire ne le conserve.
 Le conserver comme masque de « %1 » ? (Non : il est abandonné et « %1 » affiche son propre masque.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Verrouiller le masque en place</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

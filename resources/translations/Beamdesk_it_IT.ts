@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>La maschera è stata disegnata con Memoria su &quot;Spento&quot;: nessuna memoria la conserva.
 Conservarla come maschera di &quot;%1&quot;? (No: viene scartata e &quot;%1&quot; mostra la propria maschera.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Blocca la maschera in posizione</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>メモリーが「オフ」の間に描いたマスクは、どのメモリーにも保持されません。
 「%1」のマスクとして保持しますか？（いいえ: 破棄され、「%1」は自身のマスクを表示します。）</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>マスクの位置をロック</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

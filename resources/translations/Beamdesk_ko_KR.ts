@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>메모리가 &quot;끄기&quot;일 때 그린 마스크는 어떤 메모리에도 보관되지 않습니다.
 &quot;%1&quot;의 마스크로 보관하시겠습니까? (아니요: 버려지고 &quot;%1&quot;은(는) 자체 마스크를 표시합니다.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>마스크 위치 잠금</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Маска нарисована, когда для памяти выбрано «Выкл.»: ни одна память её не хранит.
 Сохранить её как маску «%1»? (Нет: она будет отброшена, и «%1» покажет свою маску.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Закрепить маску на месте</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Maski piirrettiin, kun Muisti on &quot;Pois&quot;: mikään muisti ei säilytä sitä.
 Säilytetäänkö se kohteen &quot;%1&quot; maskina? (Ei: se hylätään ja &quot;%1&quot; näyttää oman maskinsa.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Lås masken på plats</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

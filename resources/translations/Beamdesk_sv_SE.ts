@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Masken ritades medan Minne är &quot;Av&quot;: inget minne behåller den.
 Behålla den som mask för &quot;%1&quot;? (Nej: den kastas och &quot;%1&quot; visar sin egen mask.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Lås masken på plats</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

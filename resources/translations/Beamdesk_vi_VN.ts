@@ -6757,6 +6757,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>Mặt nạ được vẽ khi Memory đang là &quot;Off&quot;: không bộ nhớ nào giữ nó.
 Giữ nó làm mặt nạ của &quot;%1&quot;? (Không: nó bị bỏ đi và &quot;%1&quot; hiển thị mặt nạ của chính nó.)</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>Khóa mặt nạ tại chỗ</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>该遮罩是在存储区为“关”时绘制的：没有存储区保存它。
 将其保留为“%1”的遮罩吗？（否：将丢弃它，“%1”显示其自身的遮罩。）</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>锁定遮罩位置</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -6764,6 +6764,10 @@ Keep it as the mask of &quot;%1&quot;? (No: it is discarded and &quot;%1&quot; s
         <translation>此遮罩是在儲存區為「關」時繪製的：沒有儲存區保存它。
 要將其保留為「%1」的遮罩嗎？（否：將捨棄它，「%1」顯示其自身的遮罩。）</translation>
     </message>
+    <message>
+        <source>Lock the mask in place</source>
+        <translation>鎖定遮罩位置</translation>
+    </message>
 </context>
 <context>
     <name>OTA</name>

@@ -462,6 +462,7 @@ void CustomWarpLink::slotGrapPoint()
                 closeProgress();
                 emit sigEnableWarpControls(true);
             }
+            playIfAsked();
         }
         return;
     }
@@ -469,6 +470,7 @@ void CustomWarpLink::slotGrapPoint()
         allStatesIdle();
         closeProgress();
         emit sigEnableWarpControls(true);
+        playIfAsked();
     };
     const QString grid = mHost.catalogueValue ? mHost.catalogueValue(mProjIP, QStringLiteral("Custom Warp Grid")) : QString();
     if (grid == QLatin1String("0") || grid == QLatin1String("NA")) {
@@ -484,6 +486,7 @@ void CustomWarpLink::slotGrapPoint()
         UploadWarpState = 0;
         if (PlayWarpState == 5)
             PlayWarpState = 0;
+        playIfAsked();
         return;
     }
     emit sigEnableWarpControls(false);
@@ -549,9 +552,12 @@ bool CustomWarpLink::slowPlayModel() const
 
 void CustomWarpLink::slotPlayWarpFile()
 {
-    // A write or read under way keeps its commands and files in order: the
-    // play follows it.
-    if (UploadWarpState || DownloadWarpState) {
+    // A write, read, play or grab point under way keeps its commands and
+    // files in order: the play follows it (two plays at once would each open
+    // the send mode on a connection of their own, and one opened late drops
+    // the file the other just sent; a play cut into a grab point leaves the
+    // projector's long-command mode open).
+    if (UploadWarpState || DownloadWarpState || PlayWarpState || LongCmdState || DeleteWarpState) {
         mPlayAfter = true;
         return;
     }
@@ -574,8 +580,13 @@ void CustomWarpLink::slotPlayWarpFile()
     // from what the memory holds (a preview of the written warp is none).
     const QByteArray played = sumOfFile(CustomWarpData::tempWarpTextPath(n));
     emit sigSetNeedWrite(played.isEmpty() || played != mHeld.value(n));
-    QTimer::singleShot(slowPlayModel() ? 310 : 0, this, [this, n] {
-        PlayWarpState = 1;
+    // Under way from here on, though its first command waits a moment.
+    PlayWarpState = 1;
+    const quint64 run = mRun;
+    QTimer::singleShot(slowPlayModel() ? 310 : 0, this, [this, n, run] {
+        // Stopped, or another sequence started meanwhile: nothing to send.
+        if (run != mRun || PlayWarpState != 1)
+            return;
         QLOG_DEBUG() << "<WarpSend>";
         emitFor(Play, [this, n] { emit sigSendWarpCmd(n); });
     });
@@ -1110,6 +1121,17 @@ void CustomWarpLink::finish(Sequence seq, bool ok)
     sequenceEnded(seq, ok);
 }
 
+void CustomWarpLink::playIfAsked()
+{
+    if (!std::exchange(mPlayAfter, false))
+        return;
+    // Still busy then (a read goes on after its grab point), it waits again.
+    QTimer::singleShot(0, this, [this] {
+        if (!mCancelWarp)
+            slotPlayWarpFile();
+    });
+}
+
 void CustomWarpLink::sequenceEnded(Sequence seq, bool ok)
 {
     const int n = int(mWarpSlot);
@@ -1128,11 +1150,9 @@ void CustomWarpLink::sequenceEnded(Sequence seq, bool ok)
     }
     // A play asked for meanwhile shows the editor's warp now; after a
     // failure the projector's mode may still be closing, and it is dropped.
-    if ((seq == Send || seq == Receive) && std::exchange(mPlayAfter, false) && ok) {
-        QTimer::singleShot(0, this, [this] {
-            if (!UploadWarpState && !DownloadWarpState)
-                slotPlayWarpFile();
-        });
-    }
+    if (ok)
+        playIfAsked();
+    else
+        mPlayAfter = false;
     emit sigSequenceFinished(QLatin1String(sequenceNames[seq]), ok);
 }

@@ -214,6 +214,8 @@ private:
     void finish(Sequence seq, bool ok);
     // Every end of a sequence: what the memory now holds, then the signal.
     void sequenceEnded(Sequence seq, bool ok);
+    // A play asked for while another sequence ran starts now.
+    void playIfAsked();
 
     CustomWarpLinkHost mHost;
     QString mProjIP;

@@ -47,8 +47,11 @@ void EdgeWidget::enableFunctionButtons()
         if (QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton"))
             b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), mIP));
     }
+    // The position layout's reset goes with the white-level fields beside
+    // it: usable while blending is on.
     if (mPositionLayout)
-        ui->pushbuttonEdgeBlendResetForK1->setEnabled(true);
+        ui->pushbuttonEdgeBlendResetForK1->setEnabled(
+            !CatalogueLabels::currentLabel(ui->comboboxEdgeBlend).contains(QLatin1String("Off")));
 }
 
 PanelCommandCycle::SendResult EdgeWidget::request(int kind)

@@ -3,6 +3,7 @@
 #include "geometry/ViewModeButtons.h"
 #include "ui_GeometryMain2.h"
 
+#include "warp/WarpModel.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QVBoxLayout>
@@ -36,6 +37,15 @@ void BasicWarpSingleMain::initViewButtons()
     styleViewModeButtons(ui->pushButton_Single, ui->pushButton_Multi, mTheme);
 }
 
+// The view shows the projector a model was built for: that projector's
+// panel with it.
+void BasicWarpSingleMain::showModel(WarpModel *warpModel)
+{
+    if (warpModel)
+        mPreview->setPanelGeometry(warpModel->panelWidth(), warpModel->panelHeight(), warpModel->pitch());
+    mPreview->setWarpModel(warpModel);
+}
+
 void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)
 {
     mPreview->setPanelGeometry(width, height, pitch);
@@ -43,27 +53,27 @@ void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)
 
 void BasicWarpSingleMain::slotBuildKeystone(QString, WarpModel *warpModel)
 {
-    mPreview->setWarpModel(warpModel);
+    showModel(warpModel);
 }
 
 void BasicWarpSingleMain::slotBuildCorner(QString, WarpModel *warpModel)
 {
-    mPreview->setWarpModel(warpModel);
+    showModel(warpModel);
 }
 
 void BasicWarpSingleMain::slotBuildRotation(QString, WarpModel *warpModel)
 {
-    mPreview->setWarpModel(warpModel);
+    showModel(warpModel);
 }
 
 void BasicWarpSingleMain::slotBuildPinBarel(QString, WarpModel *warpModel)
 {
-    mPreview->setWarpModel(warpModel);
+    showModel(warpModel);
 }
 
 void BasicWarpSingleMain::slotBuildArc(QString, WarpModel *warpModel)
 {
-    mPreview->setWarpModel(warpModel);
+    showModel(warpModel);
 }
 
 void BasicWarpSingleMain::slotBlankingChanged(QString, int top, int right, int bottom, int left)

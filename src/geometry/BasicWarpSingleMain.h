@@ -48,6 +48,7 @@ protected:
 
 private:
     void initViewButtons();
+    void showModel(WarpModel *warpModel);
 
     Ui::BasicWarpSingleMain *ui;
     DMeshWidget *mPreview = nullptr;

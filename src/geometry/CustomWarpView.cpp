@@ -356,6 +356,8 @@ void CustomWarpView::updateHitIcon()
         return;
     mChrome.hit->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(WarpViewRules::hitIcon(mTheme))));
     mChrome.hit->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 0px; }"));
+    // The button shows its keys as the pointer rests on it, as any tool tip.
+    mChrome.hit->setToolTip(keyboardHelpText());
 }
 
 void CustomWarpView::updateFullscreenIcon()
@@ -426,7 +428,10 @@ bool CustomWarpView::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (mChrome.hit && watched == mChrome.hit && event->type() == QEvent::MouseMove) {
         auto *move = static_cast<QMouseEvent *>(event);
+        mChrome.hit->setToolTip(keyboardHelpText());
         QToolTip::showText(move->globalPos(), keyboardHelpText(), mChrome.hit);
+    } else if (mChrome.hit && watched == mChrome.hit && event->type() == QEvent::LanguageChange) {
+        mChrome.hit->setToolTip(keyboardHelpText());
     }
     return QWidget::eventFilter(watched, event);
 }

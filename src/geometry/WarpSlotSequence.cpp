@@ -239,8 +239,13 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
     case 2: {
         QLOG_DEBUG() << "<GetIP_Addr>";
         if (kind == Query) {
-            // The answer is the view's editor's transfer address.
-            if (!takeTransferAddress(mHooks.viewEditor ? mHooks.viewEditor() : nullptr, value)) {
+            // The answer is the view's editor's transfer address, unless the
+            // view has moved on to another projector meanwhile: that one's
+            // files must not go to this address.
+            CustomWarpItem *shown = mHooks.viewEditor ? mHooks.viewEditor() : nullptr;
+            if (shown && shown->data().mProjIP != ip)
+                shown = nullptr;
+            if (!takeTransferAddress(shown, value)) {
                 fail(kind, QString());
                 return;
             }

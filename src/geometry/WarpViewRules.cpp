@@ -82,37 +82,32 @@ QPoint findNeighbour(const std::function<bool(int row, int column)> &hasEditor, 
 }
 
 namespace {
-QString themed(int theme, const char *dark, const char *light, const char *other)
+// The base style is a light one: the light theme's pictures stand out
+// from its grey.
+QString themed(int theme, const char *dark, const char *light)
 {
-    return QLatin1String(theme == 0 ? dark : theme == 1 ? light : other);
+    return QLatin1String(theme == 0 ? dark : light);
 }
 } // namespace
 
 QString hitIcon(int theme)
 {
-    return themed(theme, "hit_bb", "hit_wb", "81_white");
+    return themed(theme, "hit_bb", "hit_wb");
 }
 
 QString fullscreenIcon(int theme, bool fullscreenOn)
 {
-    return fullscreenOn ? themed(theme, "fullsize1_false_bb", "fullsize1_false_wb", "fullsiz_falsee")
-                        : themed(theme, "fullsize1_bb", "fullsize1_wb", "fullsize");
+    return fullscreenOn ? themed(theme, "fullsize1_false_bb", "fullsize1_false_wb")
+                        : themed(theme, "fullsize1_bb", "fullsize1_wb");
 }
 
 QString groupButtonStyle(int theme, bool read)
 {
     const QString base = QLatin1String(read ? "read" : "write");
-    QString normal, pressed, disabled;
-    if (theme == 0 || theme == 1) {
-        const QString suffix = QLatin1String(theme == 0 ? "_bb" : "_wb");
-        normal = base + QStringLiteral("1") + suffix;
-        pressed = base + QStringLiteral("1_pressed");
-        disabled = base + QStringLiteral("1_disabled") + suffix;
-    } else {
-        normal = base;
-        pressed = base + QStringLiteral("_hover");
-        disabled = base + QStringLiteral("_disabled");
-    }
+    const QString suffix = themed(theme, "_bb", "_wb");
+    const QString normal = base + QStringLiteral("1") + suffix;
+    const QString pressed = base + QStringLiteral("1_pressed");
+    const QString disabled = base + QStringLiteral("1_disabled") + suffix;
     return QStringLiteral("QToolButton {border: 0px;min-width: 24px;min-height: 24px;max-width: 24px;max-height: "
                           "24px;image: url(:/images/%1.png);}QToolButton:pressed  {image: url(:/images/%2.png); "
                           "}QToolButton:disabled {image: url(:/images/%3.png); }")

@@ -126,17 +126,20 @@ int rebuildViewMode(int viewMode, const GeoWidget *geo)
 }
 
 // A rebuilt model goes to the basic single view (brought up in the single
-// view mode) and then to the multi view.
+// view mode) and then to the multi view. The single view shows the selected
+// projector: a model the multi view's reads build for another one leaves it
+// as it is.
 template <typename Model>
 void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *single,
-                 GeoMultiMain *multi, const QString &ip, Model *model, float keyStoneScale, float opticalAxisValue,
-                 void (BasicWarpSingleMain::*singleSlot)(QString, WarpModel *),
+                 GeoMultiMain *multi, const QString &ip, const QString &selected, Model *model, float keyStoneScale,
+                 float opticalAxisValue, void (BasicWarpSingleMain::*singleSlot)(QString, WarpModel *),
                  void (GeoMultiMain::*multiSlot)(QString, WarpModel *))
 {
     model->buildPreWarp(keyStoneScale, opticalAxisValue);
     if (viewMode == 0)
         stack->setCurrentWidget(single);
-    (single->*singleSlot)(ip, model);
+    if (selected.isEmpty() || ip == selected)
+        (single->*singleSlot)(ip, model);
     (multi->*multiSlot)(ip, model);
 }
 } // namespace
@@ -147,7 +150,7 @@ void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float optica
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
                 mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
                 &GeoMultiMain::slotBuildKeystone);
 }
@@ -156,7 +159,7 @@ void MainWindow::slotBuildCorner(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
                 mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
                 &GeoMultiMain::slotBuildCorner);
 }
@@ -165,7 +168,7 @@ void MainWindow::slotBuildRotation(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
                 mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
                 &GeoMultiMain::slotBuildRotation);
 }
@@ -174,7 +177,7 @@ void MainWindow::slotBuildPinBarel(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
                 mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
                 &GeoMultiMain::slotBuildPinBarel);
 }
@@ -183,7 +186,7 @@ void MainWindow::slotBuildArc(QString ip)
 {
     if (!basicWarpWidget())
         return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip,
+    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mSelectedIP,
                 mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
 }
 
@@ -199,7 +202,10 @@ void MainWindow::slotSetWarpPanel(QString ip)
         return;
     const QSize size = catalogueLookup().getEffectiveResolution(ip);
     const int pitch = warpPitchFor(size.width(), size.height());
-    basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
+    // The single view shows the selected projector: the panel passing over
+    // the others (the multi view reading their warps) leaves it as it is.
+    if (mSelectedIP.isEmpty() || ip == mSelectedIP)
+        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
     geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
     for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
                                                                mRotationWarpModel.get(), mPinBarelWarpModel.get(),
@@ -322,6 +328,11 @@ void MainWindow::slotRefreshSpWithCmd()
 void MainWindow::slotCustomWarpSingle()
 {
     mCustomWarpViewMode = 0;
+    // The single view shows the selected projector's panel from the start,
+    // before the read below brings its warp.
+    const QSize size = catalogueLookup().getEffectiveResolution(mSelectedIP);
+    if (basicWarpWidget() && size.isValid())
+        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), warpPitchFor(size.width(), size.height()));
     geoWidget()->refresh();
 }
 
@@ -364,10 +375,16 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
             pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
                 if (!view)
                     return;
-                view->slotOpenProject_clicked();
-                view->loadingFromProject = true;
-                view->loadSlotFromProject();
-                view->loadingFromProject = false;
+                // A read or write started meanwhile (a memory pick that
+                // writes the group) keeps its editors until it is over too.
+                view->sequence()->whenIdle([view] {
+                    if (!view)
+                        return;
+                    view->slotOpenProject_clicked();
+                    view->loadingFromProject = true;
+                    view->loadSlotFromProject();
+                    view->loadingFromProject = false;
+                });
             });
         });
         return;

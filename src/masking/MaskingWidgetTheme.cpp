@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "masking/MaskUtils.h"
+#include "widgets/ThemeColors.h"
 #include "ui_MaskingWidget.h"
 
 namespace {
@@ -32,7 +33,9 @@ QString MaskingWidget::themeBackground() const
     switch (mTheme) {
     case 0: return QStringLiteral("rgb(34, 34, 34)");
     case 1: return QStringLiteral("#FFFFFF");
-    default: return QStringLiteral("#32353A");
+    // The base style is a light one: its frames take its own grey, as the
+    // views beside the panel do.
+    default: return ThemeColors::background(2).name();
     }
 }
 
@@ -132,14 +135,11 @@ void MaskingWidget::applyBitmapToolbarStyle()
         "QToolButton {border: 0px;min-width: 24px;min-height: 24px;max-width: 24px;max-height: 24px;"
         "image: url(:/images/%1.png);}QToolButton:hover    {image: url(:/images/%2.png); }"
         "QToolButton:pressed  {image: url(:/images/%3.png); }QToolButton:disabled {image: url(:/images/%4.png); }");
-    QStringList add, del;
-    if (mTheme == 0 || mTheme == 1) {
-        add = themed(QStringLiteral("masking_add"), mTheme);
-        del = themed(QStringLiteral("masking_del"), mTheme);
-    } else {
-        add = QStringList{"scheduler_add", "scheduler_add_hover", "scheduler_add_hover", "scheduler_add"};
-        del = QStringList{"scheduler_del", "scheduler_del_hover", "scheduler_del_hover", "scheduler_del_disabled"};
-    }
+    // The base style's grey is a light one: the light theme's dark
+    // pictures stand out from it.
+    const int pictures = mTheme == 0 ? 0 : 1;
+    const QStringList add = themed(QStringLiteral("masking_add"), pictures);
+    const QStringList del = themed(QStringLiteral("masking_del"), pictures);
     ui->toolButton_BitmapAdd->setStyleSheet(sheet.arg(add.at(0), add.at(1), add.at(2), add.at(3)));
     ui->toolButton_BitmapDel->setStyleSheet(sheet.arg(del.at(0), del.at(1), del.at(2), del.at(3)));
 }

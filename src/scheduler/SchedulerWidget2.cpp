@@ -7,6 +7,7 @@
 #include "TableModelScheduler2.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -57,6 +58,8 @@ QStringList SchedulerWidget2::headerLabels() const
 
 void SchedulerWidget2::initTable()
 {
+    // Long captions take two lines rather than widening their columns.
+    WrappingHeader::install(ui->tableViewScheduler);
     reloadTable();
     QTableView *view = ui->tableViewScheduler;
     delegate = new SchedulerItemDelegate2(view);
@@ -65,8 +68,7 @@ void SchedulerWidget2::initTable()
 
     QHeaderView *header = view->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setFixedHeight(35);
+    header->setMinimumHeight(35);
     header->setHighlightSections(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(35);
@@ -148,9 +150,11 @@ void SchedulerWidget2::updateOnOffButton()
 {
     const bool on = ui->pushButton_ScheduleOnOff->isChecked();
     QPushButton *button = ui->pushButton_ScheduleOnOff;
+    // The dark theme's pictures are light; the light theme and the base
+    // style take the darker plain ones, which stand out from their grey.
     button->setIcon(QIcon(QStringLiteral(":/images/scheduler_%1%2.png")
                               .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
-                                   theme == 0 || theme == 1 ? QStringLiteral("1") : QString())));
+                                   theme == 0 ? QStringLiteral("1") : QString())));
     button->setStyleSheet(QLatin1String(kButtonSheet));
     button->setToolTip(tr("Click to toggle On/Off") + QStringLiteral("  ") + tr("Current State") + QStringLiteral(" : ")
                        + (on ? tr("On") : tr("Off")));
@@ -158,13 +162,12 @@ void SchedulerWidget2::updateOnOffButton()
 
 void SchedulerWidget2::updateAddButton()
 {
-    const QString name = theme == 0   ? QStringLiteral("scheduler_add1_bb")
-                         : theme == 1 ? QStringLiteral("scheduler_add1_wb")
-                                      : QStringLiteral("scheduler_add");
+    // The base style is a light one: the light theme's picture.
+    const QString name = theme == 0 ? QStringLiteral("scheduler_add1_bb") : QStringLiteral("scheduler_add1_wb");
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/%1.png").arg(name), QSize(), QIcon::Normal, QIcon::Off);
     ui->pushButton_SchedulerAdd->setIcon(icon);
-    ui->pushButton_SchedulerAdd->setIconSize(theme == 0 || theme == 1 ? QSize(18, 18) : QSize(26, 26));
+    ui->pushButton_SchedulerAdd->setIconSize(QSize(18, 18));
     ui->pushButton_SchedulerAdd->setStyleSheet(QLatin1String(kButtonSheet));
 }
 

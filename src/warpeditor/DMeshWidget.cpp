@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstring>
 
 DMeshWidget::DMeshWidget(QWidget *parent) : QWidget(parent)
@@ -68,22 +69,51 @@ void DMeshWidget::setWarpModel(WarpModel *model)
 {
     mWarpModel = model;
     rebuildBaseGrid();
-    // The model's node table bounds the nodes that can be copied from it.
-    const int cols = model ? qMin(mNodeCols, WarpModel::TableCols - 1) : mNodeCols;
-    const int rows = model ? qMin(mNodeRows, WarpModel::TableRows - 1) : mNodeRows;
-    for (int c = 0; c <= mNodeCols; ++c) {
-        for (int r = 0; r <= mNodeRows; ++r) {
-            if (model && c <= cols && r <= rows) {
-                const QPointF p = model->warpNodes()[c][r];
+    std::memcpy(mWarpedX, mBaseX, sizeof mBaseX);
+    std::memcpy(mWarpedY, mBaseY, sizeof mBaseY);
+    // A model built for another panel than this preview's says nothing
+    // about this panel: the plain grid stays until the panel's own model.
+    if (model && model->panelWidth() == mPanelWidth && model->panelHeight() == mPanelHeight
+        && model->pitch() == mPitch) {
+        for (int c = 0; c <= mNodeCols; ++c) {
+            for (int r = 0; r <= mNodeRows; ++r) {
+                const QPointF p = warpedPosition(*model, mBaseX[c][r], mBaseY[c][r]);
                 mWarpedX[c][r] = float(p.x());
                 mWarpedY[c][r] = float(p.y());
-            } else {
-                mWarpedX[c][r] = mBaseX[c][r];
-                mWarpedY[c][r] = mBaseY[c][r];
             }
         }
     }
     update();
+}
+
+QPointF DMeshWidget::warpedPosition(const WarpModel &model, float x, float y)
+{
+    // The model's nodes are where the panel's points at whole multiples of
+    // its pitch go. A point between them goes where its cell's corners take
+    // it (bilinear; the last cell of a panel that is no whole number of
+    // cells high or wide carried on beyond its far nodes), so that a model
+    // that leaves the panel as it is draws the plain grid exactly.
+    const int cols = qMin(model.nodeCols(), WarpModel::TableCols - 1);
+    const int rows = qMin(model.nodeRows(), WarpModel::TableRows - 1);
+    const float pitch = float(model.pitch());
+    const QPointF marker = model.invalidMarker();
+    const WarpModel::NodeTable &nodes = model.warpNodes();
+    const float sx = x / pitch;
+    const float sy = y / pitch;
+    if (cols < 1 || rows < 1 || pitch <= 0.0f)
+        return QPointF(x, y);
+    const int c0 = qBound(0, int(std::floor(sx)), cols - 1);
+    const int r0 = qBound(0, int(std::floor(sy)), rows - 1);
+    const double fx = double(sx) - c0;
+    const double fy = double(sy) - r0;
+    const QPointF nearest = nodes[qBound(0, int(std::lround(sx)), cols)][qBound(0, int(std::lround(sy)), rows)];
+    if (fx == 0.0 && fy == 0.0)
+        return nodes[c0][r0];
+    const QPointF p00 = nodes[c0][r0], p10 = nodes[c0 + 1][r0], p01 = nodes[c0][r0 + 1], p11 = nodes[c0 + 1][r0 + 1];
+    // A corner without a source position: the nearest node as it is.
+    if (p00 == marker || p10 == marker || p01 == marker || p11 == marker)
+        return nearest;
+    return p00 * ((1.0 - fx) * (1.0 - fy)) + p10 * (fx * (1.0 - fy)) + p01 * ((1.0 - fx) * fy) + p11 * (fx * fy);
 }
 
 void DMeshWidget::setBlanking(int top, int bottom, int left, int right)

@@ -2,6 +2,7 @@
 
 #include "common/ProgramDefaults.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,10 @@ public:
         float scaleY = 0.0f;
     };
     static Fit fit(int w, int h, int marginX, int marginY, int panelWidth, int panelHeight);
+
+    // Where `model` takes the panel point (x, y): its nodes at whole
+    // multiples of its pitch, the points between them by their cell.
+    static QPointF warpedPosition(const WarpModel &model, float x, float y);
 
     explicit DMeshWidget(QWidget *parent = nullptr);
 

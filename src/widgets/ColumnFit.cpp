@@ -1,6 +1,7 @@
 #include "widgets/ColumnFit.h"
 
 #include "widgets/NextTurn.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -95,16 +96,20 @@ void fit(QTableView *view, const Widths &widths)
     view->ensurePolished();
     header->ensurePolished();
     const int count = header->count();
+    // A header whose captions may take two lines needs less; they take one
+    // wherever the view has the room for all of them on one.
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
     QVector<int> need(count, 0);
+    QVector<int> oneLine(count, 0);
     QVector<int> prefer(count, 0);
     QVector<int> shown;
     for (int c = 0; c < count; ++c) {
         if (header->isSectionHidden(c))
             continue;
         shown << c;
-        need[c] = qMax(qMax(header->sectionSizeHint(c), static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c)),
-                       widths.least.value(c, 0));
-        prefer[c] = qMax(need[c], widths.preferred.value(c, 0));
+        const int rest = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c), widths.least.value(c, 0));
+        need[c] = qMax(header->sectionSizeHint(c), rest);
+        oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
     }
     if (shown.isEmpty())
         return;
@@ -112,6 +117,10 @@ void fit(QTableView *view, const Widths &widths)
     const auto total = [&](const QVector<int> &w) {
         return std::accumulate(shown.begin(), shown.end(), 0, [&w](int sum, int c) { return sum + w[c]; });
     };
+    if (total(oneLine) <= room)
+        need = oneLine;
+    for (int c : qAsConst(shown))
+        prefer[c] = qMax(need[c], widths.preferred.value(c, 0));
     QVector<int> width = prefer;
     const int excess = total(prefer) - room;
     if (excess > 0) {

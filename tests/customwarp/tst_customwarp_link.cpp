@@ -52,6 +52,8 @@ private slots:
     void putTimeoutClosesTheMode();
     void writeStartedDuringAPlaySendsItsOwnFiles();
     void playAskedDuringAWriteFollowsIt();
+    void playAskedDuringAPlayFollowsIt_data();
+    void playAskedDuringAPlayFollowsIt();
     void receive472UsesSmoothPicture();
 
 private:
@@ -529,6 +531,58 @@ void TestCustomWarpLink::playAskedDuringAWriteFollowsIt()
     QCOMPARE(commands(), (QStringList{"op custom_warp_send = 1", "op custom_warp_write = 1", "op custom_warp_send = 101",
                                       "op custom_warp_write = 101", "op custom_warp_send = 0", "op custom_warp = 1",
                                       "op custom_warp_send = 1", "op custom_warp_play", "op custom_warp_send = 0"}));
+}
+
+void TestCustomWarpLink::playAskedDuringAPlayFollowsIt_data()
+{
+    QTest::addColumn<bool>("grab");
+    QTest::addColumn<int>("playState");
+    QTest::addColumn<int>("longState");
+    const QStringList play{"op custom_warp_send = 1", "op custom_warp_play", "op custom_warp_send = 0"};
+    const QStringList grab{"op custom_warp_long_send = 1", "op custom_warp_long_exe", "op custom_warp_long_send = 0"};
+    QTest::addColumn<QStringList>("expected");
+    // Two nudges of a node in one go: the first play has sent nothing yet.
+    QTest::newRow("back to back") << false << 0 << 0 << play + play;
+    // The second nudge while the first play's file is on its way.
+    QTest::newRow("while its file is sent") << false << 2 << 0 << play + play;
+    // The second nudge while the grab point of the selected node is sent.
+    QTest::newRow("while its grab point is sent") << true << 0 << 1 << play + grab + play;
+}
+
+void TestCustomWarpLink::playAskedDuringAPlayFollowsIt()
+{
+    // Each play opens the send mode, sends the file and plays it; a second
+    // play on a connection of its own could open the mode again after the
+    // first one's file arrived (the projector refuses the play), or cut into
+    // the grab point that follows a play (its long-command mode left open).
+    QFETCH(bool, grab);
+    QFETCH(int, playState);
+    QFETCH(int, longState);
+    QFETCH(QStringList, expected);
+    // Slow answers keep the grab point under way long enough to be caught.
+    QVERIFY(startSim(longState ? QStringList{QStringLiteral("--delay"), QStringLiteral("150")} : QStringList()));
+    Probe probe;
+    CustomWarpLink *link = makeLink(&probe, 0);
+    link->setWarpSlot(CustomWarp::SlotUser1);
+    if (grab) {
+        // The projector's grid is 3 x 3 (code 2).
+        link->sendMyTcpCmd(mSim.addresses.first(), QStringLiteral("op custom_warp_grid = 2"), 7000);
+        QVERIFY(waitUntil([&] { return commands().size() == 1; }, 5000));
+        probe.selection = {4};
+    }
+    const int before = commands().size();
+    link->slotPlayWarpFile();
+    if (playState)
+        QVERIFY(waitUntil([&] { return link->playState() == playState; }, 10000));
+    if (longState)
+        QVERIFY(waitUntil([&] { return link->longCmdState() >= longState; }, 10000));
+    link->slotPlayWarpFile();
+    QVERIFY2(waitFinished(probe, expected.size() / 3), qPrintable(commands().join('|')));
+    for (const auto &f : probe.finished)
+        QVERIFY2(f.second, qPrintable(f.first));
+    QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("play"), true));
+    QCOMPARE(commands().mid(before), expected);
+    QVERIFY2(memLines().filter(QStringLiteral("refused")).isEmpty(), qPrintable(memLines().join('\n')));
 }
 
 void TestCustomWarpLink::receive472UsesSmoothPicture()

@@ -18,6 +18,7 @@ private slots:
     void fit_data();
     void fit();
     void gridFollowsModelAndGeometry();
+    void modelOfAnotherPanelIsNotDrawn();
     void newPanelIsDrawnWhole_data();
     void newPanelIsDrawnWhole();
     void paintsBandsInBlack();
@@ -119,6 +120,24 @@ void TstDMeshWidget::gridFollowsModelAndGeometry()
     QCOMPARE(w.warpedNode(60, 30), w.baseNode(60, 30));
     w.setWarpModel(nullptr);
     QCOMPARE(w.warpedNode(120, 67), QPointF(3840, 2160));
+}
+
+// A model built for another panel than the preview's (the shared model
+// last set for another projector) is not drawn over this panel: its grid
+// would cover a corner of it.
+void TstDMeshWidget::modelOfAnotherPanelIsNotDrawn()
+{
+    DMeshWidget w(nullptr);
+    w.setPanelGeometry(3840, 2160, 32);
+    BasicWarpValues values;
+    values.mKeystoneH = 20;
+    KeystoneWarpModel model(&values);
+    QVERIFY(model.setPanelGeometry(1920, 1080, 16));
+    model.buildPreWarp(1.0f, 50.0f);
+    w.setWarpModel(&model);
+    for (int c = 0; c <= w.nodeCols(); c += 10)
+        for (int r = 0; r <= w.nodeRows(); r += 5)
+            QCOMPARE(w.warpedNode(c, r), w.baseNode(c, r));
 }
 
 // The picture of a preview whose projector turns out to have another panel

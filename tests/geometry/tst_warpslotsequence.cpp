@@ -31,6 +31,7 @@ private slots:
     void groupWriteChangesOnlyTheAnsweringEditor();
     void singleReadAsksForTheMemoryInUse();
     void slotQueryGivesTheTransferAddress();
+    void lateAddressOfAProjectorNoLongerShownIsNotTaken();
     void failureEndsTheStepAndTheLoopMovesOn_data();
     void failureEndsTheStepAndTheLoopMovesOn();
     void strayReplyOfAnotherProjectorIsPassedOver();
@@ -326,6 +327,22 @@ void TestWarpSlotSequence::slotQueryGivesTheTransferAddress()
     QCOMPARE(view->queryStep(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(view->queryStep(), 0, 10000);
     QCOMPARE(f->received(2), QStringList{"op network_ip_address ?"});
+    QCOMPARE(view->currentEditor()->data().mTransferIP, f->address(2));
+}
+
+void TestWarpSlotSequence::lateAddressOfAProjectorNoLongerShownIsNotTaken()
+{
+    // The single view asks projector 3 for its file service address, and
+    // shows projector 2 before the answer comes: projector 2's files still
+    // go to projector 2.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}},
+                        {QStringLiteral("--delay"), QStringLiteral("300")}));
+    CustomWarpSingleMain *view = singleView(3);
+    view->startWarpSlotQuery();
+    view->setProjectorIP(f->address(2));
+    QTRY_VERIFY_WITH_TIMEOUT(f->received(3).contains(QStringLiteral("op network_ip_address ?")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->queryStep(), 0, 10000);
+    QCOMPARE(view->currentEditor()->data().mProjIP, f->address(2));
     QCOMPARE(view->currentEditor()->data().mTransferIP, f->address(2));
 }
 

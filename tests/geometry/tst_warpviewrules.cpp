@@ -176,10 +176,12 @@ void TestWarpViewRules::everyThemedPictureExists()
         for (const QString &f : files)
             QVERIFY2(QFile::exists(f), qPrintable(QStringLiteral("theme %1: %2").arg(theme).arg(f)));
     }
-    // The dark and the light theme name pictures of their own, the base theme the plain ones.
+    // The dark and the light theme name pictures of their own; the base
+    // style, a light one, the light theme's.
     QVERIFY(WarpViewRules::groupButtonStyle(0, true).contains(QStringLiteral("read1_bb.png")));
     QVERIFY(WarpViewRules::groupButtonStyle(0, true).contains(QStringLiteral("read1_disabled_bb.png")));
-    QVERIFY(WarpViewRules::groupButtonStyle(2, true).contains(QStringLiteral("read_hover.png")));
+    QVERIFY(WarpViewRules::groupButtonStyle(2, true).contains(QStringLiteral("read1_wb.png")));
+    QCOMPARE(WarpViewRules::hitIcon(2), WarpViewRules::hitIcon(1));
 }
 
 QTEST_MAIN(TestWarpViewRules)

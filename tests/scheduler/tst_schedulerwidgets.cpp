@@ -11,6 +11,7 @@
 #include "scheduler/SchedulerItemDelegate2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "scheduler/TableModelScheduler2.h"
+#include "widgets/WrappingHeader.h"
 #include "widgets/CMsgBox.h"
 
 #include <QApplication>
@@ -710,8 +711,8 @@ void tst_SchedulerWidgets::panelThemePictures()
         QSize addSize;
     };
     for (const Case &c : {Case{0, "scheduler_on1", "scheduler_add1_bb", {18, 18}},
-                          Case{1, "scheduler_on1", "scheduler_add1_wb", {18, 18}},
-                          Case{2, "scheduler_on", "scheduler_add", {26, 26}}}) {
+                          Case{1, "scheduler_on", "scheduler_add1_wb", {18, 18}},
+                          Case{2, "scheduler_on", "scheduler_add1_wb", {18, 18}}}) {
         panel.slotChangeTheme(c.theme);
         const QString diffOn = pictureDifference(iconPicture(onOff->icon(), QSize(32, 32)),
                                                  filePicture(QStringLiteral(":/images/%1.png").arg(c.on)));
@@ -757,6 +758,7 @@ void tst_SchedulerWidgets::columnsShareThePanelWidth()
     QVERIFY(header->sectionSize(6) > 200);
     QCOMPARE(header->sectionSize(2), 200);
     QVERIFY(!view->horizontalScrollBar()->isVisible());
+    const int oneLineHigh = header->height();
 
     // Narrower than the columns' own widths (1190 px) but wide enough for
     // their captions and cells.
@@ -772,9 +774,27 @@ void tst_SchedulerWidgets::columnsShareThePanelWidth()
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
     QVERIFY(shownWhole());
 
+    // Between the two: too narrow for every caption on one line, wide
+    // enough with the long ones on two. They take two lines, the header
+    // grows to show both, and the table fits without scrolling.
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    const int twoLines = header->length();
+    int oneLine = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            oneLine += qMax(header->sectionSize(c), wrapping->oneLineSectionSize(c));
+    QVERIFY2(oneLine - twoLines > 40, qPrintable(QStringLiteral("%1 / %2").arg(oneLine).arg(twoLines)));
+    panel.resize(panel.width() - view->viewport()->width() + (oneLine + twoLines) / 2, 300);
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(header->height() >= 2 * header->fontMetrics().lineSpacing() + 4);
+    QVERIFY(shownWhole());
+    QVERIFY(header->length() <= view->viewport()->width());
+
     panel.resize(1600, 300);
     QTRY_COMPARE(header->length(), view->viewport()->width());
     QCOMPARE(header->sectionSize(2), 200);
+    QTRY_COMPARE(header->height(), oneLineHigh);
 }
 
 QTEST_MAIN(tst_SchedulerWidgets)

@@ -1042,10 +1042,15 @@ inline QStringList needlessScrollBars(QWidget *window)
             if (!bar->isVisible() || bar->maximum() <= bar->minimum())
                 continue;
             const QSize least = contents->minimumSizeHint().expandedTo(contents->minimumSize());
-            const int need = o == Qt::Horizontal ? least.width() : least.height();
+            int need = o == Qt::Horizontal ? least.width() : least.height();
             // The view as it would be without this bar's partner.
             QScrollBar *other = o == Qt::Horizontal ? area->verticalScrollBar() : area->horizontalScrollBar();
             const int otherBar = other->isVisible() ? (o == Qt::Horizontal ? other->width() : other->height()) : 0;
+            // Contents whose height follows their width (a note whose lines
+            // wrap) need the height they take at the width they would have
+            // without this bar.
+            if (o == Qt::Vertical && contents->hasHeightForWidth())
+                need = qMax(need, contents->heightForWidth(area->viewport()->width() + bar->width()));
             const int view = (o == Qt::Horizontal ? area->viewport()->width() : area->viewport()->height()) + otherBar;
             const int room = window ? spareDockRoom(window, area, o) : 0;
             if (need <= view + room)

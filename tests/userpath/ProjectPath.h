@@ -53,8 +53,9 @@ inline QStringList warpMemoryLines(Session &s)
 // file; empty when a step failed (it says which).
 inline QString writeCustomWarp(Session &s, const std::function<bool()> &afterMemoryPicked = {})
 {
-    auto fail = [](int step) {
-        qWarning("the custom warp was not written (step %d)", step);
+    auto fail = [&s](int step) {
+        qWarning("the custom warp was not written (step %d); the projector's warp memory said:\n%s", step,
+                 qPrintable(memLines(s).join(QLatin1Char('\n'))));
         return QString();
     };
     CustomWarpItem *editor = openCustomWarp(s);

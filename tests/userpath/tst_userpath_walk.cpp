@@ -88,62 +88,24 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // Geometry's multi view, first visit after a start: now and then its
-        // grid drawn otherwise than on the second.
-        {"geometry", "", "", "DMeshWidget", "drawn otherwise on its second visit",
-         "geometry grid drawn otherwise on the first visit"},
         // The colour page, first visit: now and then drawn before the
         // projector's colour values and the mode note arrived (gains 0), the
         // second visit with them.
         {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
          "colour page drawn before its values on the first visit"},
-        // Masking's bitmap tool bar dark slate in the base style.
-        {"masking*", "base", "", "page_BitmapMask/frame_Toolbar", "is painted", "dark slate bitmap tool bar"},
-        // The Monitor page's scheduler table wider than its view in Russian:
-        // the last column cut behind a sideways scroll bar.
-        {"*", "", "ru_RU", "tableViewScheduler", "its columns need", "scheduler table wider than its view"},
-        // The lens lock's switch: its track (off) hardly seen in the dark
-        // theme and the base style.
-        {"*", "", "", "", "switch's track (off)", "faint off switch"},
-        // Geometry's hit-test button: icon only, without a tool tip.
-        {"*", "", "", "", "icon-only button without a tool tip", "icon buttons without tool tips"},
-        // Common › network: a vertical scroll bar the section's contents do
-        // not need (they need less than the view shows).
-        {"common-5", "", "", "toolBox/QScrollArea", "shows a vertical scroll bar",
-         "network section keeps a scroll bar it does not need"},
         // - the Monitor page's status table and the Common page's table of
         //   settings wider than their views;
         {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
         {"common*", "", "", "othersMainView/tableView", "its columns need", "settings table wider than its view"},
-        // - the picture buttons beside the scheduler table and above the
-        //   geometry views in cyan on the light theme's and base style's grey;
-        {"*", "", "", "SchedulerWidget2/frameBackground/pushButton_", "its icon is", "faint scheduler buttons"},
-        {"geometry*", "base", "", "GeoMultiMain/frameBackground/frame_Menu/toolButton_", "its icon is",
-         "faint geometry view buttons"},
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
-        // - the custom logo page's buttons ("write to projector", "default")
-        //   cut in Russian;
-        {"common-*", "", "ru_RU", "CustomLogoMainWidget/frameBackground/frame_Bottom/pushButton_", "needs",
-         "Russian logo buttons cut"},
-        // - blend's white-level reset button (K1 models) enabled on the first
-        //   visit beside its disabled fields, disabled with them on the second;
-        {"blend*", "", "", "pushbuttonEdgeBlendResetForK1", "drawn otherwise on its second visit",
-         "blend K1 reset button enabled on the first visit"},
-        // - the users dialog's Italian caption cut at the largest font;
-        {"users", "", "it_IT", "DialogUserConfig/frameRadius/label", "needs", "Italian users caption cut"},
         // - a blend cell's name or state ("edge blending off") cut in the
         //   narrow cells of a three-column wall;
         {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
-        // - the layout editor's remove button: its white cross shows the base
-        //   style's grey through, 2.97:1 on its red.
-        {"layout-editor", "base", "", "pushButton_Remove", "its icon is", "remove button faint in the base style"},
         // - Korean task panels a few pixels short of their contents: the last
-        //   row cut at the dock's edge, a scroll bar where the docks around
-        //   have room.
+        //   row cut at the dock's edge.
         {"*", "", "ko_KR", "toolBox/QScrollArea", "cuts through line", "Korean task panel's last row cut"},
-        {"*", "", "ko_KR", "toolBox/QScrollArea", "shows a vertical scroll bar", "Korean task panel scrolls"},
     };
     return list;
 }
