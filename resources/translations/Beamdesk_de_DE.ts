@@ -387,6 +387,89 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Projektorfehler</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">Die Blendbreite „%1“ von %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 nimmt für „%2“ %3 bis %4, nicht %5 (Blendbreite %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Edge-Blending-Fehler</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">Es wurde nichts an die Projektoren gesendet. Bitte wählen Sie eine kleinere Blendbreite.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Bitte verwenden Sie Projektoren desselben Modells</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Layoutfehler</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Bitte füllen Sie das Layout aus</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Es werden mindestens zwei Projektoren benötigt</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Methodenfehler</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Bitte wählen Sie eine auszuführende Methode aus</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">Die Projektoren unterstützen diese Funktion nicht</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Bitte setzen Sie zuerst das Mosaik zurück und aktualisieren Sie den HDMI-Ausgang</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Die Auflösungen der Projektoren sind unterschiedlich</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">Der Projektor ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">Freies Warping wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Layoutfehler</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Bitte füllen Sie das Layout aus</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorfehler</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Es werden mindestens zwei Projektoren benötigt</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Methodenfehler</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Bitte wählen Sie eine auszuführende Methode aus</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>Die Projektoren unterstützen diese Funktion nicht</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Bitte setzen Sie zuerst das Mosaik zurück und aktualisieren Sie den HDMI-Ausgang</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Die Auflösungen der Projektoren sind unterschiedlich</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>Der Projektor ist ausgeschaltet</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>Freies Warping wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Bitte verwenden Sie Projektoren desselben Modells</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG-Kalibrierung Weiß</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG-Kalibrierung Rot</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG-Kalibrierung Grün</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG-Kalibrierung Blau</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG-Kalibrierung Cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG-Kalibrierung Magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG-Kalibrierung Gelb</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Verstärkung</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Rauschfehler</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Bitte passen Sie den Schwellenwert an, um das Umgebungslichtrauschen zu verringern, oder schalten Sie das Licht aus</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>Das Farbergebnis von %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>Farbschritt</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>abgelehnt</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>nicht beantwortet</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>Diese Projektoren haben nicht alle Farbeinstellungen übernommen</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Bitte prüfen und ändern Sie diese Parameter</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Schwellenwert</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Kamerafehler – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Bitte ändern Sie den Schwellenwert und die Kameraparameter.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Parameter erfassen</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Merkmale filtern</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Kamerafehler – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Zusammenführungsfehler</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>Die Warping-Datei kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Bitte prüfen Sie den folgenden Punkt.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Kameraeinstellung</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Projektoren</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Kameraposition</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Eingang der Auswahl</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>Zielposition nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>Die Zielposition ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>Das gespeicherte Anzeigelayout ist ungültig</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>Sie haben zuvor keine Kalibrierung durchgeführt</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Kalibrierfehler</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>Es kann keine Warping-Datei gesendet werden</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Fertig </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>Die Ergebnisdateien von %1 konnten nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>Das Projekt hat das Ergebnis von %1 nicht übernommen</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>Das Blending-Ergebnis von %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Das Gitter von %1 wurde nicht exportiert</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Projektorfehler</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>Der Projektorstatus ist „aus“.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>Sie haben zuvor keine Kalibrierung durchgeführt.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
         <translation>Bitte stellen Sie sicher, dass die Einstellungen für die Kalibrierung passen</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Kalibrierparameter erfassen</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - TP%2-Map fertig</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <message>
         <source>Stopped</source>
         <translation>Angehalten</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>Von der Kamera kommen keine Bilder.
-Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>Es wurde nichts an die Projektoren gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>Die Blendbreite „%1“ von %2 ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Edge-Blending-Fehler</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>Es wurde nichts an die Projektoren gesendet. Bitte wählen Sie eine kleinere Blendbreite.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 nimmt für „%2“ %3 bis %4, nicht %5 (Blendbreite %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Überlappungsprüfung: %1 und %2 überlappen sich nicht (0 Pixel, 0 %); eine Überblendung braucht eine Überlappung von mindestens %3 Pixeln (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Weiß</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Rot</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Grün</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Blau</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Cyan</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG-Kalibrierung Gelb</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">Von der Kamera kommen keine Bilder.
+Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Rauschfehler</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Bitte passen Sie den Schwellenwert an, um das Umgebungslichtrauschen zu verringern, oder schalten Sie das Licht aus</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">Das Farbergebnis von %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">Farbschritt</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">abgelehnt</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Netzwerkverbindungsfehler</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">Diese Projektoren haben nicht alle Farbeinstellungen übernommen</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Kalibrierparameter erfassen</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Belichtung</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Fokus</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Kontrast</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Shutter</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Bitte prüfen und ändern Sie diese Parameter</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Radiusschwellenwert</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Kreisrand</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Kamerafehler – CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Bitte ändern Sie den Schwellenwert und die Kameraparameter.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Parameter erfassen</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Merkmale filtern</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - TP%2-Map fertig</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">Es wurde nichts an die Projektoren gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Kamerafehler – MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Zusammenführungsfehler</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">Die Warping-Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Bitte prüfen Sie den folgenden Punkt.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Kameraeinstellung</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Projektoren</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Kameraposition</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Eingang der Auswahl</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Überlappungsprüfung: %1 und %2 überlappen sich nicht (0 Pixel, 0 %); eine Überblendung braucht eine Überlappung von mindestens %3 Pixeln (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">Zielposition nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">Die Zielposition ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Align Warp</source>
         <translation>Warping ausrichten</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">Sie haben zuvor keine Kalibrierung durchgeführt</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Netzwerkverbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Bitte prüfen Sie den folgenden Punkt</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Projektorverbindung.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">Das gespeicherte Anzeigelayout ist ungültig</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Kalibrierfehler</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">Es kann keine Warping-Datei gesendet werden</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">Die Ergebnisdateien von %1 konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">Das Projekt hat das Ergebnis von %1 nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">Das Blending-Ergebnis von %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Projektorfehler</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">Der Projektorstatus ist „aus“.</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">Sie haben zuvor keine Kalibrierung durchgeführt.</translation>
     </message>
 </context>
 <context>

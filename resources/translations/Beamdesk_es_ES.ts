@@ -387,6 +387,89 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Error del proyector</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">El ancho de fusión «%1» de %2 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 admite «%2» de %3 a %4, no %5 (ancho de fusión %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Errores de fusión de bordes</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">No se ha enviado nada a los proyectores. Elija un ancho de fusión menor.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Advertencia</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Use proyectores del mismo modelo</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Error de disposición</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Complete la disposición</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Se necesitan al menos dos proyectores</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Error de método</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Seleccione un método para ejecutar</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">Los proyectores no admiten esta función</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Restablezca primero el mosaico y actualice la salida HDMI</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Las resoluciones de los proyectores son distintas</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">El proyector está apagado</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">No admite deformación libre</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Error de disposición</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Complete la disposición</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Error del proyector</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Se necesitan al menos dos proyectores</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Error de método</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Seleccione un método para ejecutar</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>Los proyectores no admiten esta función</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Restablezca primero el mosaico y actualice la salida HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Las resoluciones de los proyectores son distintas</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>El proyector está apagado</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>No admite deformación libre</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Use proyectores del mismo modelo</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>Calibración HSG blanco</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>Calibración HSG rojo</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>Calibración HSG verde</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>Calibración HSG azul</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>Calibración HSG cian</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>Calibración HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>Calibración HSG amarillo</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Ganancia</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Error de ruido</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Ajuste el umbral para reducir el ruido de la luz ambiental o apague la luz</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>No se puede escribir el resultado de color de %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>paso de color</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>rechazado</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>sin respuesta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>Estos proyectores no han aceptado todos los ajustes de color</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Compruebe y modifique esos parámetros</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Cámara</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Valor de umbral</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Error de cámara - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Cambie el valor de umbral y los parámetros de la cámara.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Recopilar los parámetros</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Filtrar características</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Error de cámara - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Error de combinación</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>No se puede escribir el archivo de deformación</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Compruebe el siguiente elemento.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Ajuste de cámara</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Proyectores</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Posición de la cámara</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Entrada de la selección</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>No se puede alcanzar la posición de destino</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>No se puede alcanzar la posición de destino</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>La disposición de pantallas guardada no es válida</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>No ha realizado ninguna calibración antes</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Errores de calibración</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>No se puede enviar ningún archivo de deformación</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Finalizar </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>No se han podido escribir los archivos de resultados de %1</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>El proyecto no ha aceptado el resultado de %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>No se ha podido guardar el resultado de fusión de %1</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>No se ha exportado la malla de %1</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Errores de proyectores</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>El estado del proyector es «apagado».</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>No ha realizado ninguna calibración antes.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>Asegúrese de que los ajustes son adecuados para la calibración</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Recopilar los parámetros de calibración</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Todo</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - Mapa TP%2 terminado</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>No llegan imágenes de la cámara.
-Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>Los patrones de puntos de %1 no coinciden entre sí.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>No se ha enviado nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>El ancho de fusión «%1» de %2 no es un número</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Errores de fusión de bordes</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>No se ha enviado nada a los proyectores. Elija un ancho de fusión menor.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 admite «%2» de %3 a %4, no %5 (ancho de fusión %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Comprobación de solapamiento: %1 y %2 no se solapan (0 píxeles, 0 %); una fusión necesita un solapamiento de al menos %3 píxeles (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">Calibración HSG blanco</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">Calibración HSG rojo</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">Calibración HSG verde</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">Calibración HSG azul</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">Calibración HSG cian</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">Calibración HSG magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">Calibración HSG amarillo</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">No llegan imágenes de la cámara.
+Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Cámara</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Error de ruido</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Ajuste el umbral para reducir el ruido de la luz ambiental o apague la luz</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">No se puede escribir el resultado de color de %1</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">paso de color</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">rechazado</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">sin respuesta</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Errores de conexión de red</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">Estos proyectores no han aceptado todos los ajustes de color</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Recopilar los parámetros de calibración</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Exposición</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Enfoque</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Contraste</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Obturador</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Compruebe y modifique esos parámetros</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Cámara</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Valor de umbral</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Umbral de radio</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Margen del círculo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Advertencia</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Error de cámara - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Cambie el valor de umbral y los parámetros de la cámara.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Recopilar los parámetros</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Filtrar características</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - Mapa TP%2 terminado</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">Los patrones de puntos de %1 no coinciden entre sí.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">No se ha enviado nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Error de cámara - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Error de combinación</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">No se puede escribir el archivo de deformación</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Compruebe el siguiente elemento.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Ajuste de cámara</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Proyectores</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Posición de la cámara</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Entrada de la selección</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Comprobación de solapamiento: %1 y %2 no se solapan (0 píxeles, 0 %); una fusión necesita un solapamiento de al menos %3 píxeles (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">No se puede alcanzar la posición de destino</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">No se puede alcanzar la posición de destino</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Align Warp</source>
         <translation>Alinear deformación</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">No ha realizado ninguna calibración antes</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Errores de conexión de red</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Compruebe el siguiente elemento</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Conexión del proyector.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Conexión de red</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">La disposición de pantallas guardada no es válida</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Errores de calibración</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">No se puede enviar ningún archivo de deformación</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">No se han podido escribir los archivos de resultados de %1</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">El proyecto no ha aceptado el resultado de %1</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">No se ha podido guardar el resultado de fusión de %1</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Errores de proyectores</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">El estado del proyector es «apagado».</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">No ha realizado ninguna calibración antes.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,89 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Erreur du projecteur</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">La largeur de fusion « %1 » de %2 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 accepte « %2 » de %3 à %4, pas %5 (largeur de fusion %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Erreurs de fusion des bords</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">Rien n’a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Veuillez utiliser des projecteurs du même modèle</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Erreur de disposition</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Veuillez remplir la disposition</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Au moins deux projecteurs sont nécessaires</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Erreur de méthode</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Veuillez sélectionner une méthode à exécuter</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">Les projecteurs ne prennent pas en charge cette fonction</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Veuillez d&apos;abord réinitialiser la mosaïque, puis actualiser la sortie HDMI</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Les résolutions des projecteurs sont différentes</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">Le projecteur est éteint</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">Déformation libre non prise en charge</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Erreur de disposition</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Veuillez remplir la disposition</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Erreur du projecteur</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Au moins deux projecteurs sont nécessaires</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Erreur de méthode</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Veuillez sélectionner une méthode à exécuter</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>Les projecteurs ne prennent pas en charge cette fonction</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Veuillez d&apos;abord réinitialiser la mosaïque, puis actualiser la sortie HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Les résolutions des projecteurs sont différentes</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>Le projecteur est éteint</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>Déformation libre non prise en charge</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Veuillez utiliser des projecteurs du même modèle</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>Calibrage HSG blanc</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>Calibrage HSG rouge</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>Calibrage HSG vert</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>Calibrage HSG bleu</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>Calibrage HSG cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>Calibrage HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>Calibrage HSG jaune</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Gain</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Erreur de bruit</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Veuillez ajuster le seuil pour réduire le bruit lumineux ambiant ou éteindre la lumière</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>Impossible d&apos;écrire le résultat colorimétrique de %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>étape de couleur</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>refusé</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>sans réponse</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>Ces projecteurs n&apos;ont pas accepté tous les réglages de couleur</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Veuillez vérifier et modifier ces paramètres</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Valeur de seuil</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Erreur caméra - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Veuillez modifier le seuil et les paramètres de la caméra.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Collecter les paramètres</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Filtrer les caractéristiques</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Erreur caméra - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Erreur de fusion</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>Le fichier de déformation ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Veuillez vérifier l&apos;élément suivant.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Réglage caméra</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Projecteurs</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Position de la caméra</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Entrée de la sélection</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>Impossible d&apos;atteindre la position cible</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>Impossible d&apos;atteindre la position cible</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>La disposition d&apos;affichage enregistrée n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>Vous n&apos;avez effectué aucun calibrage auparavant</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Erreurs de calibrage</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>Aucun fichier de déformation ne peut être envoyé</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Terminer </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>Les fichiers de résultat de %1 n&apos;ont pas pu être écrits</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>Le projet n&apos;a pas repris le résultat de %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>Le résultat de fusion de %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Le maillage de %1 n&apos;a pas été exporté</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Erreurs des projecteurs</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>L&apos;état du projecteur est «&#xa0;éteint&#xa0;».</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>Vous n&apos;avez effectué aucun calibrage auparavant.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
         <translation>Veuillez vérifier que les réglages conviennent au calibrage</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Collecter les paramètres de calibrage</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tout</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - Carte TP%2 terminée</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <message>
         <source>Stopped</source>
         <translation>Arrêté</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>Aucune image n&apos;arrive de la caméra.
-Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>Les motifs de points de %1 ne concordent pas entre eux.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>Rien n’a été envoyé aux projecteurs. Gardez la caméra et l’écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>La largeur de fusion « %1 » de %2 n’est pas un nombre</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Erreurs de fusion des bords</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>Rien n’a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 accepte « %2 » de %3 à %4, pas %5 (largeur de fusion %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">Calibrage HSG blanc</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">Calibrage HSG rouge</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">Calibrage HSG vert</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">Calibrage HSG bleu</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">Calibrage HSG cyan</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">Calibrage HSG magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">Calibrage HSG jaune</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">Aucune image n&apos;arrive de la caméra.
+Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Caméra</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Erreur de bruit</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Veuillez ajuster le seuil pour réduire le bruit lumineux ambiant ou éteindre la lumière</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">Impossible d&apos;écrire le résultat colorimétrique de %1</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">étape de couleur</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">refusé</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">sans réponse</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Erreurs de connexion réseau</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">Ces projecteurs n&apos;ont pas accepté tous les réglages de couleur</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Collecter les paramètres de calibrage</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Exposition</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Mise au point</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Contraste</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Obturateur</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Veuillez vérifier et modifier ces paramètres</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Caméra</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Valeur de seuil</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Seuil de rayon</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Marge du cercle</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Erreur caméra - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Veuillez modifier le seuil et les paramètres de la caméra.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Collecter les paramètres</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Filtrer les caractéristiques</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - Carte TP%2 terminée</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">Les motifs de points de %1 ne concordent pas entre eux.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">Rien n’a été envoyé aux projecteurs. Gardez la caméra et l’écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Erreur caméra - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Erreur de fusion</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">Le fichier de déformation ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Veuillez vérifier l&apos;élément suivant.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Réglage caméra</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Projecteurs</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Position de la caméra</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Entrée de la sélection</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">Impossible d&apos;atteindre la position cible</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">Impossible d&apos;atteindre la position cible</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Align Warp</source>
         <translation>Aligner la déformation</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">Vous n&apos;avez effectué aucun calibrage auparavant</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Erreurs de connexion réseau</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Veuillez vérifier l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Connexion au projecteur.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Connexion réseau</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">La disposition d&apos;affichage enregistrée n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Erreurs de calibrage</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">Aucun fichier de déformation ne peut être envoyé</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">Les fichiers de résultat de %1 n&apos;ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">Le projet n&apos;a pas repris le résultat de %1</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">Le résultat de fusion de %1 n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Erreurs des projecteurs</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">L&apos;état du projecteur est «&#xa0;éteint&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">Vous n&apos;avez effectué aucun calibrage auparavant.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,89 @@ Cancellare i dati Blend Gain sul PC?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Errore proiettore</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">La larghezza di fusione «%1» di %2 non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 accetta «%2» da %3 a %4, non %5 (larghezza di fusione %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Errori di fusione dei bordi</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">Non è stato inviato nulla ai proiettori. Scegliete una larghezza di fusione minore.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Avviso</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Usare proiettori dello stesso modello</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Errore layout</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Completare il layout</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Servono almeno due proiettori</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Errore di metodo</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Selezionare un metodo da eseguire</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">I proiettori non supportano questa funzione</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Ripristinare prima il mosaico e aggiornare l&apos;uscita HDMI</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Le risoluzioni dei proiettori sono diverse</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">Il proiettore è spento</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">Deformazione libera non supportata</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Errore layout</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Completare il layout</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Errore proiettore</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Servono almeno due proiettori</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Errore di metodo</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Selezionare un metodo da eseguire</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>I proiettori non supportano questa funzione</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Ripristinare prima il mosaico e aggiornare l&apos;uscita HDMI</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Le risoluzioni dei proiettori sono diverse</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>Il proiettore è spento</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>Deformazione libera non supportata</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Usare proiettori dello stesso modello</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>Calibrazione HSG bianco</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>Calibrazione HSG rosso</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>Calibrazione HSG verde</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>Calibrazione HSG blu</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>Calibrazione HSG ciano</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>Calibrazione HSG magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>Calibrazione HSG giallo</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Guadagno</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Errore di rumore</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Regolare la soglia per ridurre il rumore della luce ambientale oppure spegnere la luce</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>Impossibile scrivere il risultato colore di %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>passo colore</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>rifiutato</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>nessuna risposta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>Questi proiettori non hanno accettato tutte le impostazioni colore</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Controllare e modificare questi parametri</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Fotocamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Valore di soglia</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Errore fotocamera - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Modificare il valore di soglia e i parametri della fotocamera.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Raccogli i parametri</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Filtra caratteristiche</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Errore fotocamera - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Errore di unione</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>Impossibile scrivere il file di deformazione</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Controllare la voce seguente.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Impostazione fotocamera</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Proiettori</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Posizione fotocamera</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Ingresso della selezione</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>Impossibile raggiungere la posizione di destinazione</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>Impossibile raggiungere la posizione di destinazione</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>Il layout di visualizzazione salvato non è valido</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>Non è stata eseguita alcuna calibrazione in precedenza</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Errori di calibrazione</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>Non è possibile inviare alcun file di deformazione</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Fine </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>Impossibile scrivere i file dei risultati di %1</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>Il progetto non ha accettato il risultato di %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>Impossibile salvare il risultato di fusione di %1</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>La mesh di %1 non è stata esportata</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Errori proiettori</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>Lo stato del proiettore è &quot;spento&quot;.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>Non è stata eseguita alcuna calibrazione in precedenza.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Cancellare i dati Blend Gain sul PC?</translation>
         <translation>Verificare che le impostazioni siano adatte alla calibrazione</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Raccogli i parametri di calibrazione</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - Mappa TP%2 completata</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <message>
         <source>Stopped</source>
         <translation>Interrotto</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>Dalla fotocamera non arrivano immagini.
-Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel di fotocamera dagli altri.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>I motivi a punti di %1 non concordano tra loro.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>Non è stato inviato nulla ai proiettori. Tenete ferme la fotocamera e lo schermo, controllate il valore di soglia e verificate di nuovo.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>La larghezza di fusione «%1» di %2 non è un numero</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Errori di fusione dei bordi</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>Non è stato inviato nulla ai proiettori. Scegliete una larghezza di fusione minore.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 accetta «%2» da %3 a %4, non %5 (larghezza di fusione %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">Calibrazione HSG bianco</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">Calibrazione HSG rosso</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">Calibrazione HSG verde</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">Calibrazione HSG blu</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">Calibrazione HSG ciano</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">Calibrazione HSG magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">Calibrazione HSG giallo</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">Dalla fotocamera non arrivano immagini.
+Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Fotocamera</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Errore di rumore</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Regolare la soglia per ridurre il rumore della luce ambientale oppure spegnere la luce</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">Impossibile scrivere il risultato colore di %1</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">passo colore</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">rifiutato</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Errori di connessione di rete</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">Questi proiettori non hanno accettato tutte le impostazioni colore</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Raccogli i parametri di calibrazione</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Esposizione</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Contrasto</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Otturatore</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Controllare e modificare questi parametri</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Fotocamera</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Valore di soglia</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Soglia raggio</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Margine cerchio</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Avviso</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Errore fotocamera - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Modificare il valore di soglia e i parametri della fotocamera.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Raccogli i parametri</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Filtra caratteristiche</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - Mappa TP%2 completata</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel di fotocamera dagli altri.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">I motivi a punti di %1 non concordano tra loro.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">Non è stato inviato nulla ai proiettori. Tenete ferme la fotocamera e lo schermo, controllate il valore di soglia e verificate di nuovo.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Errore fotocamera - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Errore di unione</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">Impossibile scrivere il file di deformazione</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Controllare la voce seguente.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Impostazione fotocamera</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Proiettori</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Posizione fotocamera</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Ingresso della selezione</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">Impossibile raggiungere la posizione di destinazione</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">Impossibile raggiungere la posizione di destinazione</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Align Warp</source>
         <translation>Allinea deformazione</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">Non è stata eseguita alcuna calibrazione in precedenza</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Errori di connessione di rete</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Controllare la voce seguente</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Connessione al proiettore.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Connessione di rete</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">Il layout di visualizzazione salvato non è valido</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Errori di calibrazione</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">Non è possibile inviare alcun file di deformazione</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">Impossibile scrivere i file dei risultati di %1</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">Il progetto non ha accettato il risultato di %1</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">Impossibile salvare il risultato di fusione di %1</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Errori proiettori</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">Lo stato del proiettore è &quot;spento&quot;.</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">Non è stata eseguita alcuna calibrazione in precedenza.</translation>
     </message>
 </context>
 <context>

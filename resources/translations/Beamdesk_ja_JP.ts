@@ -387,6 +387,89 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">プロジェクターエラー</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">%2 のブレンド幅「%1」は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 の「%2」は %3 から %4 までです。%5 は設定できません（ブレンド幅 %6）</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">エッジブレンディングエラー</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">プロジェクターには何も送信されていません。より小さいブレンド幅を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">同じ機種のプロジェクターを使用してください</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">レイアウトエラー</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">レイアウトを埋めてください</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">2 台以上のプロジェクターが必要です</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">メソッドエラー</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">実行する方法を選択してください</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">プロジェクターはこの機能に対応していません</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">先にモザイクをリセットしてから、HDMI 出力を更新してください</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">プロジェクターの解像度が異なります</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">プロジェクターの電源がオフです</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">カスタムワーピングに対応していません</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>レイアウトエラー</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>レイアウトを埋めてください</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>プロジェクターエラー</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>2 台以上のプロジェクターが必要です</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>メソッドエラー</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>実行する方法を選択してください</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>プロジェクターはこの機能に対応していません</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>先にモザイクをリセットしてから、HDMI 出力を更新してください</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>プロジェクターの解像度が異なります</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>プロジェクターの電源がオフです</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>カスタムワーピングに対応していません</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>同じ機種のプロジェクターを使用してください</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG 白キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG 赤キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG 緑キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG 青キャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG シアンキャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG マゼンタキャリブレーション</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG 黄キャリブレーション</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>ゲイン</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>ノイズエラー</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>しきい値を調整して環境光ノイズを下げるか、照明を消してください</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>%1 のカラー結果を書き込めません</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>カラーステップ</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>拒否されました</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>応答なし</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>次のプロジェクターは一部のカラー設定を受け付けませんでした</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>これらのパラメーターを確認して修正してください</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>カメラ</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>しきい値</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>カメラエラー - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>しきい値とカメラパラメーターを変更してください。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>パラメーターを収集</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>特徴をフィルター</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>カメラエラー - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>マージエラー</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>ワーピングファイルを書き込めません</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>次の項目を確認してください。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>カメラ設定</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>プロジェクター</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>カメラ位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>選択中の入力</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>目標位置に到達できません</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>目標位置に到達できません</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>保存されているディスプレイレイアウトが無効です</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>まだキャリブレーションが実行されていません</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>キャリブレーションエラー</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>送信できるワーピングファイルがありません</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完了 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>%1 の結果ファイルを書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>プロジェクトに %1 の結果が反映されませんでした</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>%1 のブレンディング結果を保存できませんでした</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>%1 のメッシュはエクスポートされませんでした</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>プロジェクターエラー</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>プロジェクターのステータスがオフです。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>まだキャリブレーションが実行されていません。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
         <translation>設定がキャリブレーションに適していることを確認してください</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>キャリブレーションパラメーターを収集</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>すべて</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - TP%2 マップ完了</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <message>
         <source>Stopped</source>
         <translation>停止しました</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>カメラから画像が届きません。
-カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>%1 のドットパターンが一致しません：パターン %2 が他から %3 カメラピクセル離れています。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>%1 のドットパターンが互いに一致しません。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>プロジェクターには何も送信されていません。カメラとスクリーンを動かさず、しきい値を確認してから再度検証してください。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>%2 のブレンド幅「%1」は数値ではありません</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>エッジブレンディングエラー</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>プロジェクターには何も送信されていません。より小さいブレンド幅を選択してください。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 の「%2」は %3 から %4 までです。%5 は設定できません（ブレンド幅 %6）</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>重なりの確認: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには少なくとも %3 ピクセル（%4 %）の重なりが必要です。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG 白キャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG 赤キャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG 緑キャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG 青キャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG シアンキャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG マゼンタキャリブレーション</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG 黄キャリブレーション</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">カメラから画像が届きません。
+カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">カメラ</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">ノイズエラー</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">しきい値を調整して環境光ノイズを下げるか、照明を消してください</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">%1 のカラー結果を書き込めません</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">カラーステップ</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">拒否されました</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">応答なし</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">ネットワーク接続エラー</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">次のプロジェクターは一部のカラー設定を受け付けませんでした</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">キャリブレーションパラメーターを収集</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">露出</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">フォーカス</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">コントラスト</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">シャッター</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">これらのパラメーターを確認して修正してください</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">カメラ</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">しきい値</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">半径しきい値</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">円マージン</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">カメラエラー - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">しきい値とカメラパラメーターを変更してください。</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">パラメーターを収集</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">特徴をフィルター</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - TP%2 マップ完了</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">%1 のドットパターンが一致しません：パターン %2 が他から %3 カメラピクセル離れています。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">%1 のドットパターンが互いに一致しません。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">プロジェクターには何も送信されていません。カメラとスクリーンを動かさず、しきい値を確認してから再度検証してください。</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">カメラエラー - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">マージエラー</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">ワーピングファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">次の項目を確認してください。</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">カメラ設定</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">プロジェクター</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">カメラ位置</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">選択中の入力</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">重なりの確認: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには少なくとも %3 ピクセル（%4 %）の重なりが必要です。</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">目標位置に到達できません</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">目標位置に到達できません</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Align Warp</source>
         <translation>ワーピングの位置合わせ</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">まだキャリブレーションが実行されていません</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">ネットワーク接続エラー</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">次の項目を確認してください</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">プロジェクター接続。</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">ネットワーク接続</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">保存されているディスプレイレイアウトが無効です</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">キャリブレーションエラー</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">送信できるワーピングファイルがありません</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">%1 の結果ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">プロジェクトに %1 の結果が反映されませんでした</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">%1 のブレンディング結果を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">プロジェクターエラー</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">プロジェクターのステータスがオフです。</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">まだキャリブレーションが実行されていません。</translation>
     </message>
 </context>
 <context>

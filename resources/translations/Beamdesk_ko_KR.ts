@@ -387,6 +387,89 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">프로젝터 오류</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1의 &quot;%2&quot; 범위는 %3~%4이며 %5은(는) 설정할 수 없습니다(블렌드 폭 %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">에지 블렌딩 오류</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">경고</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">같은 모델의 프로젝터를 사용하십시오</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">레이아웃 오류</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">레이아웃을 채우십시오</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">프로젝터가 2대 이상 필요합니다</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">방법 오류</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">실행할 방법을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">프로젝터가 이 기능을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">먼저 모자이크를 재설정한 후 HDMI 출력을 새로 고치십시오</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">프로젝터 해상도가 서로 다릅니다</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">프로젝터 전원이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">사용자 지정 워핑을 지원하지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>레이아웃 오류</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>레이아웃을 채우십시오</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>프로젝터 오류</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>프로젝터가 2대 이상 필요합니다</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>방법 오류</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>실행할 방법을 선택하십시오</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>프로젝터가 이 기능을 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>먼저 모자이크를 재설정한 후 HDMI 출력을 새로 고치십시오</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>프로젝터 해상도가 서로 다릅니다</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>프로젝터 전원이 꺼져 있습니다</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>사용자 지정 워핑을 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>같은 모델의 프로젝터를 사용하십시오</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG 흰색 보정</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG 빨강 보정</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG 초록 보정</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG 파랑 보정</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG 청록 보정</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG 자홍 보정</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG 노랑 보정</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>게인</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>노이즈 오류</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>임계값을 조정하여 주변광 노이즈를 줄이거나 조명을 끄십시오</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>%1의 색상 결과를 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>색상 단계</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>거부됨</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>응답 없음</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>다음 프로젝터가 일부 색상 설정을 받지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>해당 매개변수를 확인하고 수정하십시오</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>카메라</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>임계값</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>카메라 오류 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>임계값과 카메라 매개변수를 변경하십시오.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>매개변수 수집</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>특징 필터링</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>카메라 오류 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>병합 오류</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>워핑 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>다음 항목을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>카메라 설정</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>프로젝터</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>카메라 위치</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>선택한 입력</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>목표 위치에 도달할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>목표 위치에 도달할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>저장된 디스플레이 레이아웃이 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>이전에 수행한 보정이 없습니다</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>보정 오류</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>보낼 수 있는 워핑 파일이 없습니다</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 완료 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>%1의 결과 파일을 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>프로젝트에 %1의 결과가 반영되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>%1의 블렌딩 결과를 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>%1의 메시를 내보내지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>프로젝터 오류</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>프로젝터 상태가 꺼짐입니다.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>이전에 수행한 보정이 없습니다.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
         <translation>보정에 적합한 설정인지 확인하십시오</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>보정 매개변수 수집</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>전체</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - TP%2 맵 완료</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <message>
         <source>Stopped</source>
         <translation>중지됨</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>카메라에서 이미지가 들어오지 않습니다.
-카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>%1의 도트 패턴이 일치하지 않습니다: 패턴 %2이(가) 다른 패턴에서 카메라 %3픽셀 떨어져 있습니다.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>%1의 도트 패턴이 서로 일치하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>에지 블렌딩 오류</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1의 &quot;%2&quot; 범위는 %3~%4이며 %5은(는) 설정할 수 없습니다(블렌드 폭 %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>겹침 확인: %1과(와) %2은(는) 겹치지 않습니다(0 픽셀, 0 %). 블렌딩에는 최소 %3 픽셀(%4 %)의 겹침이 필요합니다.</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG 흰색 보정</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG 빨강 보정</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG 초록 보정</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG 파랑 보정</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG 청록 보정</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG 자홍 보정</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG 노랑 보정</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">카메라에서 이미지가 들어오지 않습니다.
+카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">카메라</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">노이즈 오류</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">임계값을 조정하여 주변광 노이즈를 줄이거나 조명을 끄십시오</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">%1의 색상 결과를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">색상 단계</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">거부됨</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">응답 없음</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">네트워크 연결 오류</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">다음 프로젝터가 일부 색상 설정을 받지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">보정 매개변수 수집</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">노출</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">초점</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">명암비</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">셔터</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">해당 매개변수를 확인하고 수정하십시오</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">카메라</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">임계값</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">반경 임계값</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">원 여백</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">경고</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">카메라 오류 - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">임계값과 카메라 매개변수를 변경하십시오.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">매개변수 수집</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">특징 필터링</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - TP%2 맵 완료</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">%1의 도트 패턴이 일치하지 않습니다: 패턴 %2이(가) 다른 패턴에서 카메라 %3픽셀 떨어져 있습니다.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">%1의 도트 패턴이 서로 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">카메라 오류 - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">병합 오류</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">워핑 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">다음 항목을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">카메라 설정</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">프로젝터</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">카메라 위치</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">선택한 입력</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">겹침 확인: %1과(와) %2은(는) 겹치지 않습니다(0 픽셀, 0 %). 블렌딩에는 최소 %3 픽셀(%4 %)의 겹침이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">목표 위치에 도달할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">목표 위치에 도달할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Align Warp</source>
         <translation>워핑 정렬</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">이전에 수행한 보정이 없습니다</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">네트워크 연결 오류</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">다음 항목을 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">프로젝터 연결.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">네트워크 연결</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">저장된 디스플레이 레이아웃이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">보정 오류</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">보낼 수 있는 워핑 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">%1의 결과 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">프로젝트에 %1의 결과가 반영되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">%1의 블렌딩 결과를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">프로젝터 오류</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">프로젝터 상태가 꺼짐입니다.</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">이전에 수행한 보정이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,89 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Projektorivirhe</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">Kohteen %2 sulautusleveys ”%1” ei ole luku</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 hyväksyy arvon ”%2” väliltä %3–%4, ei %5 (sulautusleveys %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Reunasulautuksen virheet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">Projektoreille ei lähetetty mitään. Valitse pienempi sulautusleveys.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Varoitus</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Käytä samanmallisia projektoreita</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Asetteluvirhe</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Täytä asettelu</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Tarvitaan useampi kuin yksi projektori</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Menetelmävirhe</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Valitse käytettävä menetelmä</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">Projektorit eivät tue tätä toimintoa</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Nollaa ensin mosaiikki ja päivitä HDMI-lähtö</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Projektorien resoluutiot eroavat</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">Projektorin virta on pois päältä</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">Mukautettua vääristystä ei tueta</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Asetteluvirhe</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Täytä asettelu</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorivirhe</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Tarvitaan useampi kuin yksi projektori</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Menetelmävirhe</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Valitse käytettävä menetelmä</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>Projektorit eivät tue tätä toimintoa</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Nollaa ensin mosaiikki ja päivitä HDMI-lähtö</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Projektorien resoluutiot eroavat</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>Projektorin virta on pois päältä</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>Mukautettua vääristystä ei tueta</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Käytä samanmallisia projektoreita</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG-kalibrointi, valkoinen</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG-kalibrointi, punainen</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG-kalibrointi, vihreä</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG-kalibrointi, sininen</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG-kalibrointi, syaani</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG-kalibrointi, magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG-kalibrointi, keltainen</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Vahvistus</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Kohinavirhe</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Säädä kynnystä, jotta ympäristön valon aiheuttama kohina pienenee, tai sammuta valot</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>Laitteen %1 väritulosta ei voi kirjoittaa</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>väriaskel</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>hylätty</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>ei vastausta</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>Nämä projektorit eivät ottaneet vastaan kaikkia väriasetuksia</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Tarkista ja muuta näitä parametreja</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Kynnysarvo</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Kameravirhe – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Muuta kynnysarvoa ja kameran parametreja.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Kerää parametrit</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Suodata piirteet</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Kameravirhe – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Yhdistämisvirhe</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>Vääristystiedostoa ei voi kirjoittaa</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Tarkista seuraava kohta.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Kameran asetus</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Projektorit</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Kameran sijainti</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Valinnan tulo</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>Kohdesijaintiin ei päästä</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>Kohdesijaintiin ei päästä</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>Tallennettu näyttöasettelu ei ole kelvollinen</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>Et ole tehnyt kalibrointia aiemmin</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Kalibrointivirheet</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>Vääristystiedostoa ei voi lähettää</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Valmis </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>Laitteen %1 tulostiedostoja ei voitu kirjoittaa</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>Projekti ei ottanut vastaan laitteen %1 tulosta</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>Laitteen %1 häivytystulosta ei voitu tallentaa</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Laitteen %1 hilaa ei viety</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Projektorivirheet</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>Projektorin tila on pois.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>Et ole tehnyt kalibrointia aiemmin.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
         <translation>Varmista, että asetukset sopivat kalibrointiin</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Kerää kalibrointiparametrit</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Kaikki</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 – TP%2-kartta valmis</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <message>
         <source>Stopped</source>
         <translation>Pysäytetty</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>Kamerasta ei tule kuvia.
-Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>Kohteen %1 pistekuviot eivät vastaa toisiaan: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>Kohteen %1 pistekuviot eivät vastaa toisiaan.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja varmista uudelleen.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>Kohteen %2 sulautusleveys ”%1” ei ole luku</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Reunasulautuksen virheet</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>Projektoreille ei lähetetty mitään. Valitse pienempi sulautusleveys.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 hyväksyy arvon ”%2” väliltä %3–%4, ei %5 (sulautusleveys %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, valkoinen</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, punainen</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, vihreä</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, sininen</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, syaani</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG-kalibrointi, keltainen</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">Kamerasta ei tule kuvia.
+Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Kohinavirhe</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Säädä kynnystä, jotta ympäristön valon aiheuttama kohina pienenee, tai sammuta valot</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">Laitteen %1 väritulosta ei voi kirjoittaa</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">väriaskel</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">hylätty</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">ei vastausta</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Verkkoyhteysvirheet</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">Nämä projektorit eivät ottaneet vastaan kaikkia väriasetuksia</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Form</source>
         <translation>Lomake</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Kerää kalibrointiparametrit</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Valotus</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Tarkennus</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Kirkkaus</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Kontrasti</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Suljin</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Tarkista ja muuta näitä parametreja</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Kynnysarvo</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Säteen kynnys</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Ympyrän marginaali</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Varoitus</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Kameravirhe – CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Muuta kynnysarvoa ja kameran parametreja.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Kerää parametrit</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Suodata piirteet</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 – TP%2-kartta valmis</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">Kohteen %1 pistekuviot eivät vastaa toisiaan: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">Kohteen %1 pistekuviot eivät vastaa toisiaan.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja varmista uudelleen.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Kameravirhe – MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Yhdistämisvirhe</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">Vääristystiedostoa ei voi kirjoittaa</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Tarkista seuraava kohta.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Kameran asetus</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Projektorit</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Kameran sijainti</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Valinnan tulo</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">Kohdesijaintiin ei päästä</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">Kohdesijaintiin ei päästä</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Align Warp</source>
         <translation>Kohdista vääristys</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">Et ole tehnyt kalibrointia aiemmin</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Verkkoyhteysvirheet</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Tarkista seuraava kohta</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Projektorin yhteys.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Verkkoyhteys</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">Tallennettu näyttöasettelu ei ole kelvollinen</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Kalibrointivirheet</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">Vääristystiedostoa ei voi lähettää</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">Laitteen %1 tulostiedostoja ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">Projekti ei ottanut vastaan laitteen %1 tulosta</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">Laitteen %1 häivytystulosta ei voitu tallentaa</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Projektorivirheet</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">Projektorin tila on pois.</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">Et ole tehnyt kalibrointia aiemmin.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,89 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">Projektorfel</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">Blandningsbredden ”%1” för %2 är inget tal</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 tar ”%2” från %3 till %4, inte %5 (blandningsbredd %6)</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">Fel i kantblandning</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Varning</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">Använd projektorer av samma modell</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">Layoutfel</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">Fyll layouten</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">Mer än en projektor krävs</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">Metodfel</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">Välj en metod</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">Projektorerna stöder inte den här funktionen</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">Återställ mosaiken först och uppdatera HDMI-utgången</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">Projektorernas upplösningar skiljer sig åt</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">Projektorn är avstängd</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">Anpassad warp stöds inte</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Layoutfel</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>Fyll layouten</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>Projektorfel</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>Mer än en projektor krävs</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>Metodfel</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>Välj en metod</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>Projektorerna stöder inte den här funktionen</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>Återställ mosaiken först och uppdatera HDMI-utgången</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>Projektorernas upplösningar skiljer sig åt</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>Projektorn är avstängd</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>Anpassad warp stöds inte</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>Använd projektorer av samma modell</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG-kalibrering vit</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG-kalibrering röd</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG-kalibrering grön</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG-kalibrering blå</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG-kalibrering cyan</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG-kalibrering magenta</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG-kalibrering gul</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Förstärkning</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>Brusfel</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>Justera tröskeln så att bruset från omgivningsljuset minskar, eller släck ljuset</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>Det går inte att skriva färgresultatet för %1</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>färgsteg</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>avvisat</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>inte besvarat</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>De här projektorerna tog inte emot alla färginställningar</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>Kontrollera och ändra de här parametrarna</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>Tröskelvärde</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>Kamerafel – CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>Ändra tröskelvärdet och kameraparametrarna.</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>Samla in parametrar</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>Filtrera särdrag</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>Kamerafel – MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>Sammanslagningsfel</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>Warp-filen kan inte skrivas</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>Kontrollera följande punkt.</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>Kamerainställning</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>Projektorer</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>Kameraposition</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>Ingång för markering</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>Det går inte att nå målpositionen</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>Det går inte att nå målpositionen</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>Den lagrade bildskärmslayouten är ogiltig</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>Du har inte utfört någon kalibrering tidigare</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>Kalibreringsfel</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>Ingen warp-fil kan skickas</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> Slutför </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>Resultatfilerna för %1 kunde inte skrivas</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>Projektet tog inte emot resultatet för %1</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>Blandningsresultatet för %1 kunde inte lagras</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>Nätet för %1 exporterades inte</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>Projektorfel</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>Projektorns status är av.</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>Du har inte utfört någon kalibrering tidigare.</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Vill du rensa Blend Gain-data på datorn?</translation>
         <translation>Kontrollera att inställningarna passar för kalibrering</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>Samla in kalibreringsparametrar</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Alla</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 – TP%2-karta klar</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <message>
         <source>Stopped</source>
         <translation>Stoppad</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>Inga bilder kommer från kameran.
-Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>Punktmönstren för %1 stämmer inte överens med varandra.</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>Blandningsbredden ”%1” för %2 är inget tal</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>Fel i kantblandning</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 tar ”%2” från %3 till %4, inte %5 (blandningsbredd %6)</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG-kalibrering vit</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG-kalibrering röd</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG-kalibrering grön</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG-kalibrering blå</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG-kalibrering cyan</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG-kalibrering magenta</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG-kalibrering gul</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">Inga bilder kommer från kameran.
+Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">Brusfel</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">Justera tröskeln så att bruset från omgivningsljuset minskar, eller släck ljuset</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">Det går inte att skriva färgresultatet för %1</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">färgsteg</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">avvisat</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">inte besvarat</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Fel i nätverksanslutning</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">De här projektorerna tog inte emot alla färginställningar</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Form</source>
         <translation>Formulär</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">Samla in kalibreringsparametrar</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">Exponering</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">Fokus</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Kontrast</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">Slutare</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">Kontrollera och ändra de här parametrarna</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">Tröskelvärde</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">Radietröskel</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">Cirkelmarginal</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Varning</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">Kamerafel – CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">Ändra tröskelvärdet och kameraparametrarna.</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">Samla in parametrar</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">Filtrera särdrag</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 – TP%2-karta klar</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">Punktmönstren för %1 stämmer inte överens med varandra.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">Kamerafel – MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">Sammanslagningsfel</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">Warp-filen kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">Kontrollera följande punkt.</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">Kamerainställning</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">Projektorer</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">Kameraposition</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">Ingång för markering</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">Det går inte att nå målpositionen</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">Det går inte att nå målpositionen</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Align Warp</source>
         <translation>Justera warp</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">Du har inte utfört någon kalibrering tidigare</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">Fel i nätverksanslutning</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">Kontrollera följande punkt</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">Projektoranslutning.</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">Nätverksanslutning</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">Den lagrade bildskärmslayouten är ogiltig</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">Kalibreringsfel</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">Ingen warp-fil kan skickas</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">Resultatfilerna för %1 kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">Projektet tog inte emot resultatet för %1</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">Blandningsresultatet för %1 kunde inte lagras</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">Projektorfel</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">Projektorns status är av.</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">Du har inte utfört någon kalibrering tidigare.</translation>
     </message>
 </context>
 <context>

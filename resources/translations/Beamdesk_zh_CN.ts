@@ -387,6 +387,89 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">投影机错误</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">%2 的融合宽度“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 的“%2”范围为 %3 到 %4，不能为 %5（融合宽度 %6）</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">边缘融合错误</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">未向投影机发送任何内容。请选择较小的融合宽度。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">请使用相同型号的投影机</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">布局错误</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">请填满布局</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">需要一台以上的投影机</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">方法错误</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">请选择要执行的方法</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">投影机不支持此功能</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">请先重置拼接，然后刷新 HDMI 输出</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">投影机分辨率不同</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">投影机电源已关闭</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">不支持自定义变形</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>布局错误</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>请填满布局</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>投影机错误</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>需要一台以上的投影机</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>方法错误</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>请选择要执行的方法</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>投影机不支持此功能</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>请先重置拼接，然后刷新 HDMI 输出</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>投影机分辨率不同</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>投影机电源已关闭</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>不支持自定义变形</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>请使用相同型号的投影机</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG 白色校准</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG 红色校准</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG 绿色校准</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG 蓝色校准</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG 青色校准</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG 品红校准</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG 黄色校准</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>增益</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>噪声错误</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>请调整阈值以降低环境光噪声，或关闭灯光</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>无法写入 %1 的色彩结果</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>色彩步骤</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>已拒绝</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>无应答</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>以下投影机未接收全部色彩设置</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>请检查并修改这些参数</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>相机</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>相机错误 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>请更改阈值和相机参数。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>采集参数</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>筛选特征</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>相机错误 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>合并错误</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>无法写入变形文件</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>请检查以下各项。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>相机设置</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>投影机</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>相机位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>所选输入</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>无法到达目标位置</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>无法到达目标位置</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>存储的显示布局无效</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>之前尚未进行任何校准</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>校准错误</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>没有可发送的变形文件</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完成 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>无法写入 %1 的结果文件</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>项目未接收 %1 的结果</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>无法存储 %1 的融合结果</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>未导出 %1 的网格</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>投影机错误</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>投影机状态为关闭。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>之前尚未进行任何校准。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>请确认设置适合校准</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>采集校准参数</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - 完成 TP%2 映射</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>未收到来自相机的图像。
-请检查相机已开启并正在发送图像，然后重新开始。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>%1 的点阵图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>%1 的点阵图案彼此不一致。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>未向投影机发送任何内容。请保持相机和屏幕不动，检查阈值后重新验证。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>%2 的融合宽度“%1”不是数字</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>边缘融合错误</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>未向投影机发送任何内容。请选择较小的融合宽度。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 的“%2”范围为 %3 到 %4，不能为 %5（融合宽度 %6）</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>重叠检查：%1 与 %2 没有重叠（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重叠。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG 白色校准</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG 红色校准</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG 绿色校准</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG 蓝色校准</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG 青色校准</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG 品红校准</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG 黄色校准</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">未收到来自相机的图像。
+请检查相机已开启并正在发送图像，然后重新开始。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">噪声错误</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">请调整阈值以降低环境光噪声，或关闭灯光</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">无法写入 %1 的色彩结果</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">色彩步骤</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">已拒绝</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">无应答</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">网络连接错误</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">以下投影机未接收全部色彩设置</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">采集校准参数</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">曝光</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">对焦</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">对比度</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">快门</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">请检查并修改这些参数</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">阈值</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">半径阈值</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">圆形边距</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">相机错误 - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">请更改阈值和相机参数。</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">采集参数</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">筛选特征</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - 完成 TP%2 映射</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">%1 的点阵图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">%1 的点阵图案彼此不一致。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">未向投影机发送任何内容。请保持相机和屏幕不动，检查阈值后重新验证。</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">相机错误 - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">合并错误</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">无法写入变形文件</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">请检查以下各项。</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">相机设置</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">投影机</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">相机位置</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">所选输入</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">重叠检查：%1 与 %2 没有重叠（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重叠。</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">无法到达目标位置</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">无法到达目标位置</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Align Warp</source>
         <translation>对齐变形</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">之前尚未进行任何校准</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">网络连接错误</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">请检查以下各项</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">投影机连接。</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">网络连接</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">存储的显示布局无效</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">校准错误</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">没有可发送的变形文件</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">无法写入 %1 的结果文件</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">项目未接收 %1 的结果</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">无法存储 %1 的融合结果</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">投影机错误</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">投影机状态为关闭。</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">之前尚未进行任何校准。</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,89 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
 </context>
 <context>
+    <name>CalibrationRun</name>
+    <message>
+        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector Error</source>
+        <translation type="unfinished">投影機錯誤</translation>
+    </message>
+    <message>
+        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
+        <translation type="unfinished">%2 的融合寬度「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
+        <translation type="unfinished">%1 的「%2」範圍為 %3 到 %4，不能為 %5（融合寬度 %6）</translation>
+    </message>
+    <message>
+        <source>Edge Blend Errors</source>
+        <translation type="unfinished">邊緣融合錯誤</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
+        <translation type="unfinished">未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>Please use the same model of projectors</source>
+        <translation type="unfinished">請使用相同型號的投影機</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation type="unfinished">佈局錯誤</translation>
+    </message>
+    <message>
+        <source>Please fill the layout</source>
+        <translation type="unfinished">請填滿布局</translation>
+    </message>
+    <message>
+        <source>Need more one projector</source>
+        <translation type="unfinished">需要一台以上的投影機</translation>
+    </message>
+    <message>
+        <source>Method Error</source>
+        <translation type="unfinished">方法錯誤</translation>
+    </message>
+    <message>
+        <source>Please select a method to do</source>
+        <translation type="unfinished">請選擇要執行的方法</translation>
+    </message>
+    <message>
+        <source>Projectors do not support this function</source>
+        <translation type="unfinished">投影機不支援此功能</translation>
+    </message>
+    <message>
+        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
+        <translation type="unfinished">請先重設拼接，然後重新整理 HDMI 輸出</translation>
+    </message>
+    <message>
+        <source>Projectors resolution are different</source>
+        <translation type="unfinished">投影機解析度不同</translation>
+    </message>
+    <message>
+        <source>Projector power is off</source>
+        <translation type="unfinished">投影機電源已關閉</translation>
+    </message>
+    <message>
+        <source>Does not support Custom Warp</source>
+        <translation type="unfinished">不支援自訂變形</translation>
+    </message>
+</context>
+<context>
     <name>CameraCommands</name>
     <message>
         <source>Transferring in progress...</source>
@@ -908,76 +991,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>佈局錯誤</translation>
     </message>
     <message>
-        <source>Please fill the layout</source>
-        <translation>請填滿布局</translation>
-    </message>
-    <message>
         <source>Projector Error</source>
         <translation>投影機錯誤</translation>
-    </message>
-    <message>
-        <source>Need more one projector</source>
-        <translation>需要一台以上的投影機</translation>
-    </message>
-    <message>
-        <source>Method Error</source>
-        <translation>方法錯誤</translation>
-    </message>
-    <message>
-        <source>Please select a method to do</source>
-        <translation>請選擇要執行的方法</translation>
-    </message>
-    <message>
-        <source>Projectors do not support this function</source>
-        <translation>投影機不支援此功能</translation>
-    </message>
-    <message>
-        <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation>請先重設拼接，然後重新整理 HDMI 輸出</translation>
-    </message>
-    <message>
-        <source>Projectors resolution are different</source>
-        <translation>投影機解析度不同</translation>
-    </message>
-    <message>
-        <source>Projector power is off</source>
-        <translation>投影機電源已關閉</translation>
-    </message>
-    <message>
-        <source>Does not support Custom Warp</source>
-        <translation>不支援自訂變形</translation>
-    </message>
-    <message>
-        <source>Please use the same model of projectors</source>
-        <translation>請使用相同型號的投影機</translation>
-    </message>
-    <message>
-        <source>HSG White Calibration</source>
-        <translation>HSG 白色校正</translation>
-    </message>
-    <message>
-        <source>HSG Red Calibration</source>
-        <translation>HSG 紅色校正</translation>
-    </message>
-    <message>
-        <source>HSG Green Calibration</source>
-        <translation>HSG 綠色校正</translation>
-    </message>
-    <message>
-        <source>HSG Blue Calibration</source>
-        <translation>HSG 藍色校正</translation>
-    </message>
-    <message>
-        <source>HSG Cyan Calibration</source>
-        <translation>HSG 青色校正</translation>
-    </message>
-    <message>
-        <source>HSG Magenta Calibration</source>
-        <translation>HSG 洋紅校正</translation>
-    </message>
-    <message>
-        <source>HSG Yellow Calibration</source>
-        <translation>HSG 黃色校正</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -992,132 +1007,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>增益</translation>
     </message>
     <message>
-        <source>Noise Error</source>
-        <translation>雜訊錯誤</translation>
-    </message>
-    <message>
-        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation>請調整閾值以降低環境光雜訊，或關閉燈光</translation>
-    </message>
-    <message>
-        <source>Cannot write the colour result of %1</source>
-        <translation>無法寫入 %1 的色彩結果</translation>
-    </message>
-    <message>
-        <source>colour step</source>
-        <translation>色彩步驟</translation>
-    </message>
-    <message>
-        <source>refused</source>
-        <translation>已拒絕</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>無應答</translation>
-    </message>
-    <message>
-        <source>These projectors did not take every colour setting</source>
-        <translation>以下投影機未接收全部色彩設定</translation>
-    </message>
-    <message>
-        <source>Please check and modify those parameters</source>
-        <translation>請檢查並修改這些參數</translation>
-    </message>
-    <message>
-        <source>Camera</source>
-        <translation>相機</translation>
-    </message>
-    <message>
-        <source>Threshold value</source>
-        <translation>閾值</translation>
-    </message>
-    <message>
-        <source>Camera Error - CL%1</source>
-        <translation>相機錯誤 - CL%1</translation>
-    </message>
-    <message>
-        <source>Please change the threshold value and camera parameter.</source>
-        <translation>請更改閾值和相機參數。</translation>
-    </message>
-    <message>
-        <source>Collect the parameters</source>
-        <translation>收集參數</translation>
-    </message>
-    <message>
-        <source>Filter Features</source>
-        <translation>篩選特徵</translation>
-    </message>
-    <message>
-        <source>Camera Error- MergeFeature</source>
-        <translation>相機錯誤 - MergeFeature</translation>
-    </message>
-    <message>
-        <source>Merge Error</source>
-        <translation>合併錯誤</translation>
-    </message>
-    <message>
-        <source>The warp file can not be written</source>
-        <translation>無法寫入變形檔案</translation>
-    </message>
-    <message>
-        <source>Please check following item.</source>
-        <translation>請檢查以下各項。</translation>
-    </message>
-    <message>
-        <source>Camera Setting</source>
-        <translation>相機設定</translation>
-    </message>
-    <message>
-        <source>Projectors</source>
-        <translation>投影機</translation>
-    </message>
-    <message>
-        <source>Camera position</source>
-        <translation>相機位置</translation>
-    </message>
-    <message>
-        <source>Input of selection</source>
-        <translation>所選輸入</translation>
-    </message>
-    <message>
-        <source>Unable to reach target location</source>
-        <translation>無法到達目標位置</translation>
-    </message>
-    <message>
-        <source>Unable to reach the target location</source>
-        <translation>無法到達目標位置</translation>
-    </message>
-    <message>
-        <source>The stored display layout is not valid</source>
-        <translation>儲存的顯示佈局無效</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before</source>
-        <translation>之前尚未進行任何校正</translation>
-    </message>
-    <message>
-        <source>Calibration Errors</source>
-        <translation>校正錯誤</translation>
-    </message>
-    <message>
-        <source>No warp file can be sent</source>
-        <translation>沒有可傳送的變形檔案</translation>
-    </message>
-    <message>
         <source> Finish </source>
         <translation> 完成 </translation>
-    </message>
-    <message>
-        <source>The result files of %1 could not be written</source>
-        <translation>無法寫入 %1 的結果檔案</translation>
-    </message>
-    <message>
-        <source>The project did not take the result of %1</source>
-        <translation>專案未接收 %1 的結果</translation>
-    </message>
-    <message>
-        <source>The blending result of %1 could not be stored</source>
-        <translation>無法儲存 %1 的融合結果</translation>
     </message>
     <message>
         <source>Save Mesh file</source>
@@ -1134,18 +1025,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>The mesh of %1 was not exported</source>
         <translation>未匯出 %1 的網格</translation>
-    </message>
-    <message>
-        <source>Projector Errors</source>
-        <translation>投影機錯誤</translation>
-    </message>
-    <message>
-        <source>Projector status is off.</source>
-        <translation>投影機狀態為關閉。</translation>
-    </message>
-    <message>
-        <source>You did not do any calibration before.</source>
-        <translation>之前尚未進行任何校正。</translation>
     </message>
     <message>
         <source>Folder Error</source>
@@ -1212,16 +1091,8 @@ Do you want to clear Blend Gain data in PC ?</source>
         <translation>請確認設定適合校正</translation>
     </message>
     <message>
-        <source>Collect the calibration parameters</source>
-        <translation>收集校正參數</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>%1 - Finish TP%2 Map</source>
-        <translation>%1 - 完成 TP%2 對應</translation>
     </message>
     <message>
         <source>More than 1 output</source>
@@ -1234,232 +1105,6 @@ Do you want to clear Blend Gain data in PC ?</source>
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
-    </message>
-    <message>
-        <source>No pictures arrive from the camera.
-Check that the camera is on and sends its pictures, then start again.</source>
-        <translation>未收到來自相機的影像。
-請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation>%1 的點陣圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
-    </message>
-    <message>
-        <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation>%1 的點陣圖案彼此不一致。</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation>未向投影機傳送任何內容。請保持相機和螢幕不動，檢查閾值後重新驗證。</translation>
-    </message>
-    <message>
-        <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation>%2 的融合寬度「%1」不是數字</translation>
-    </message>
-    <message>
-        <source>Edge Blend Errors</source>
-        <translation>邊緣融合錯誤</translation>
-    </message>
-    <message>
-        <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation>未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
-    </message>
-    <message>
-        <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation>%1 的「%2」範圍為 %3 到 %4，不能為 %5（融合寬度 %6）</translation>
-    </message>
-    <message>
-        <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera does not answer its measurements.
-Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees little light from %1 in white.
-Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera sees %1 hardly brighter in white than in black.
-Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera never saw %1 show the colour asked for.
-Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting (refused, or no answer).
-Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera clips at 255 even with its least light.
-Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
-Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
-Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation>重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重疊。</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
@@ -2413,6 +2058,151 @@ Check the camera, then start again.</source>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourRoad</name>
+    <message>
+        <source>Checking the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
+Check the camera, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera does not answer its measurements.
+Check the camera and its address, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees little light from %1 in white.
+Check that its shutter is open and that it shows its display output, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera sees %1 hardly brighter in white than in black.
+Darken the room or raise the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera never saw %1 show the colour asked for.
+Check that each display output feeds its projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take a colour setting (refused, or no answer).
+Check the projector, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera clips at 255 even with its least light.
+Dim the projectors or move the camera away, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
+Lower the camera&apos;s exposure, then start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour matching cancelled: the colour settings were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour settings were put back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSG White Calibration</source>
+        <translation type="unfinished">HSG 白色校正</translation>
+    </message>
+    <message>
+        <source>HSG Red Calibration</source>
+        <translation type="unfinished">HSG 紅色校正</translation>
+    </message>
+    <message>
+        <source>HSG Green Calibration</source>
+        <translation type="unfinished">HSG 綠色校正</translation>
+    </message>
+    <message>
+        <source>HSG Blue Calibration</source>
+        <translation type="unfinished">HSG 藍色校正</translation>
+    </message>
+    <message>
+        <source>HSG Cyan Calibration</source>
+        <translation type="unfinished">HSG 青色校正</translation>
+    </message>
+    <message>
+        <source>HSG Magenta Calibration</source>
+        <translation type="unfinished">HSG 洋紅校正</translation>
+    </message>
+    <message>
+        <source>HSG Yellow Calibration</source>
+        <translation type="unfinished">HSG 黃色校正</translation>
+    </message>
+    <message>
+        <source>No pictures arrive from the camera.
+Check that the camera is on and sends its pictures, then start again.</source>
+        <translation type="unfinished">未收到來自相機的影像。
+請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相機</translation>
+    </message>
+    <message>
+        <source>The camera still sees the region of the projector before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Error</source>
+        <translation type="unfinished">雜訊錯誤</translation>
+    </message>
+    <message>
+        <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
+        <translation type="unfinished">請調整閾值以降低環境光雜訊，或關閉燈光</translation>
+    </message>
+    <message>
+        <source>Cannot write the colour result of %1</source>
+        <translation type="unfinished">無法寫入 %1 的色彩結果</translation>
+    </message>
+    <message>
+        <source>colour step</source>
+        <translation type="unfinished">色彩步驟</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished">已拒絕</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation type="unfinished">無應答</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">網路連線錯誤</translation>
+    </message>
+    <message>
+        <source>These projectors did not take every colour setting</source>
+        <translation type="unfinished">以下投影機未接收全部色彩設定</translation>
     </message>
 </context>
 <context>
@@ -4891,6 +4681,249 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Form</source>
         <translation>表單</translation>
+    </message>
+</context>
+<context>
+    <name>GeometryRun</name>
+    <message>
+        <source>Collect the calibration parameters</source>
+        <translation type="unfinished">收集校正參數</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished">ISO</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished">曝光</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished">對焦</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished">亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">對比</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation type="unfinished">快門</translation>
+    </message>
+    <message>
+        <source>Please check and modify those parameters</source>
+        <translation type="unfinished">請檢查並修改這些參數</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相機</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation type="unfinished">閾值</translation>
+    </message>
+    <message>
+        <source>Radius Threshold</source>
+        <translation type="unfinished">半徑閾值</translation>
+    </message>
+    <message>
+        <source>Circle Margin</source>
+        <translation type="unfinished">圓形邊距</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">警告</translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification check: %1: the %2 dots found could not be put in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error - CL%1</source>
+        <translation type="unfinished">相機錯誤 - CL%1</translation>
+    </message>
+    <message>
+        <source>Please change the threshold value and camera parameter.</source>
+        <translation type="unfinished">請更改閾值和相機參數。</translation>
+    </message>
+    <message>
+        <source>Collect the parameters</source>
+        <translation type="unfinished">收集參數</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no camera picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Features</source>
+        <translation type="unfinished">篩選特徵</translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Finish TP%2 Map</source>
+        <translation type="unfinished">%1 - 完成 TP%2 對應</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished">%1 的點陣圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
+    </message>
+    <message>
+        <source>The dot patterns of %1 do not agree with each other.</source>
+        <translation type="unfinished">%1 的點陣圖案彼此不一致。</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
+        <translation type="unfinished">未向投影機傳送任何內容。請保持相機和螢幕不動，檢查閾值後重新驗證。</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Error- MergeFeature</source>
+        <translation type="unfinished">相機錯誤 - MergeFeature</translation>
+    </message>
+    <message>
+        <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the four patterns do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge check: %1: the maps could not be computed from the dots found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Error</source>
+        <translation type="unfinished">合併錯誤</translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping check: %1: its target area was not mapped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp file check: %1: its warp file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The warp file can not be written</source>
+        <translation type="unfinished">無法寫入變形檔案</translation>
+    </message>
+    <message>
+        <source>Please check following item.</source>
+        <translation type="unfinished">請檢查以下各項。</translation>
+    </message>
+    <message>
+        <source>Camera Setting</source>
+        <translation type="unfinished">相機設定</translation>
+    </message>
+    <message>
+        <source>Projectors</source>
+        <translation type="unfinished">投影機</translation>
+    </message>
+    <message>
+        <source>Camera position</source>
+        <translation type="unfinished">相機位置</translation>
+    </message>
+    <message>
+        <source>Input of selection</source>
+        <translation type="unfinished">所選輸入</translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
+        <translation type="unfinished">重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重疊。</translation>
+    </message>
+    <message>
+        <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: %1 of %2 projectors have maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking check: no area that all %1 projectors cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach target location</source>
+        <translation type="unfinished">無法到達目標位置</translation>
+    </message>
+    <message>
+        <source>Unable to reach the target location</source>
+        <translation type="unfinished">無法到達目標位置</translation>
     </message>
 </context>
 <context>
@@ -8182,6 +8215,65 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Align Warp</source>
         <translation>對齊變形</translation>
+    </message>
+</context>
+<context>
+    <name>RunTransfers</name>
+    <message>
+        <source>You did not do any calibration before</source>
+        <translation type="unfinished">之前尚未進行任何校正</translation>
+    </message>
+    <message>
+        <source>Network Connection Errors</source>
+        <translation type="unfinished">網路連線錯誤</translation>
+    </message>
+    <message>
+        <source>Please check the following item</source>
+        <translation type="unfinished">請檢查以下各項</translation>
+    </message>
+    <message>
+        <source>Projector Connection.</source>
+        <translation type="unfinished">投影機連線。</translation>
+    </message>
+    <message>
+        <source>Network Connection</source>
+        <translation type="unfinished">網路連線</translation>
+    </message>
+    <message>
+        <source>The stored display layout is not valid</source>
+        <translation type="unfinished">儲存的顯示佈局無效</translation>
+    </message>
+    <message>
+        <source>Calibration Errors</source>
+        <translation type="unfinished">校正錯誤</translation>
+    </message>
+    <message>
+        <source>No warp file can be sent</source>
+        <translation type="unfinished">沒有可傳送的變形檔案</translation>
+    </message>
+    <message>
+        <source>The result files of %1 could not be written</source>
+        <translation type="unfinished">無法寫入 %1 的結果檔案</translation>
+    </message>
+    <message>
+        <source>The project did not take the result of %1</source>
+        <translation type="unfinished">專案未接收 %1 的結果</translation>
+    </message>
+    <message>
+        <source>The blending result of %1 could not be stored</source>
+        <translation type="unfinished">無法儲存 %1 的融合結果</translation>
+    </message>
+    <message>
+        <source>Projector Errors</source>
+        <translation type="unfinished">投影機錯誤</translation>
+    </message>
+    <message>
+        <source>Projector status is off.</source>
+        <translation type="unfinished">投影機狀態為關閉。</translation>
+    </message>
+    <message>
+        <source>You did not do any calibration before.</source>
+        <translation type="unfinished">之前尚未進行任何校正。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/ColourRoad.h"
+#include "calibration/GeometryRun.h"
+#include "calibration/RunTransfers.h"
+#include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraCommands.h"
 #include "camera/CameraMaskingDialog.h"
@@ -28,7 +32,7 @@
 #include <QWindow>
 
 CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host)
+    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host), mRun(new CalibrationRun(host, this, this))
 {
     ui->setupUi(this);
     rememberFormItems();
@@ -39,6 +43,10 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
         if (!ui->page_EnvironmentSetts->isAncestorOf(area))
             sizeScrollAreaByContents(area);
     sizeStackByCurrentPage(ui->stackedWidget_Calibration, Qt::Vertical);
+    // The run knows the page the wizard is at.
+    mRun->setup().page = ui->stackedWidget_Calibration->currentIndex();
+    connect(ui->stackedWidget_Calibration, &QStackedWidget::currentChanged, this,
+            [this](int page) { mRun->setup().page = page; });
     mWarpTableBuilder = new WarpTableBuilder();
     mWarpGridRecord = new WarpGridRecord();
     mCameraLink = new CameraCommandLink(this);
@@ -47,6 +55,7 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
     connect(mCameraLink, &CameraCommandLink::unanswered, this, &CameraMainWidget::onCameraUnanswered);
     connectCameraSettingChoices();
     connectCameraChoice();
+    connectRun();
 }
 
 CameraMainWidget::~CameraMainWidget()
@@ -63,15 +72,14 @@ CameraMainWidget::~CameraMainWidget()
     delete ui;
 }
 
-// A step goes to the console (and from there to the system log); a failure
-// ("#S...") also to the program log, where a failed run is looked up.
 void CameraMainWidget::logStep(const QString &line)
 {
-    if (line.startsWith(QLatin1Char('#'))) {
-        QLOG_WARN() << "[CameraMainWidget]" << qUtf8Printable(line);
-    }
-    if (mHost)
-        mHost->displayLogMessage(line);
+    mRun->log(line);
+}
+
+CameraCommands *CameraMainWidget::cameraCommands() const
+{
+    return mRun->commands();
 }
 
 // The command client, the mesh objects and the timers exist once: the first
@@ -88,13 +96,10 @@ void CameraMainWidget::createRunObjects()
     mMeshWidget = new MeshWidget(mMeshModel, mMeshGrid, mScreenType, this);
     mMeshWidget->hide();
 
-    mRegionTimer = new QTimer(this);
     mGetParameterTimer = new QTimer(this);
-    mCollectTimer = new QTimer(this);
     mFrameTimer = new QTimer(this);
     mLensTimer = new QTimer(this);
     mListCmdTimer = new QTimer(this);
-    mColorTimer = new QTimer(this);
     connect(mGetParameterTimer, &QTimer::timeout, this, &CameraMainWidget::slot_GetParameter);
 
     // The lens buttons: their own pressed and clicked slots are connected by
@@ -111,33 +116,80 @@ void CameraMainWidget::createRunObjects()
         connect(b, &QAbstractButton::released, this, &CameraMainWidget::slotPushButtonReleased);
     }
 
-    // The projectors' command client: its replies drive the reset and finish
-    // sequences, its dialogs show the warp transfer and the run's progress.
-    mCameraCommands = new CameraCommands(mHost, this);
-    connect(mCameraCommands, &CameraCommands::sigResetGeometry, this, &CameraMainWidget::slot_ResetWarp);
-    connect(mCameraCommands, &CameraCommands::sigFinishCalibration, this, &CameraMainWidget::slot_FinishCalibration);
-    connect(mCameraCommands, &CameraCommands::sigResetColor, this, &CameraMainWidget::slot_ResetColor);
-    connect(mCameraCommands, &CameraCommands::sigApplyColorCalibration, this,
-            &CameraMainWidget::slot_ApplyColorCalibrationResult);
-    connect(mColorTimer, &QTimer::timeout, this, &CameraMainWidget::slot_SingleColorCorrection);
-    connect(mRegionTimer, &QTimer::timeout, this, &CameraMainWidget::slot_DetectRegion);
-    connect(mCameraCommands, &CameraCommands::sigStopListCommand, this, &CameraMainWidget::slot_StopCommandList);
-    connect(mCameraCommands, &CameraCommands::ResetUI, this, &CameraMainWidget::slot_ResetUI);
-    // The upload runs of the results follow the transfers' outcomes.
-    connect(mCameraCommands, &CameraCommands::sigFinishPlay, this, &CameraMainWidget::slot_GetPlayFinish);
-    connect(mCameraCommands, &CameraCommands::sigFinishWrite, this, &CameraMainWidget::slot_GetWriteFinish);
-    connect(mCameraCommands, &CameraCommands::sigError, this, &CameraMainWidget::slot_GetNetworkErrors);
-    connect(this, &CameraMainWidget::sig_TilingResult, this, &CameraMainWidget::slot_SendTilingResult);
-    connect(this, &CameraMainWidget::sig_UploadWarpFile, mCameraCommands, &CameraCommands::slotUploadWarpFile);
-    connect(this, &CameraMainWidget::sig_WriteWarpFile, mCameraCommands, &CameraCommands::slotWriteWarpFile);
-    connect(this, &CameraMainWidget::sig_StartProgress, mCameraCommands, &CameraCommands::StartProgress);
-    connect(this, &CameraMainWidget::sigSetBarValue, mCameraCommands, &CameraCommands::SetProgressValue);
-    connect(this, &CameraMainWidget::sig_CloseProgress, mCameraCommands, &CameraCommands::CloseProgress);
+    // The projectors' command client (the run's): its replies drive the
+    // run's sequences, its dialogs show the warp transfer and the progress.
+    CameraCommands *commands = mRun->createCommands();
+    connect(commands, &CameraCommands::sigStopListCommand, this, [this] {
+        if (mListCmdTimer)
+            mListCmdTimer->stop();
+    });
+    connect(commands, &CameraCommands::ResetUI, this, [this] {
+        ui->frame_CalibrationResultControl->setEnabled(true);
+        ui->frame_Steps->setEnabled(true);
+    });
 
     connect(this, &CameraMainWidget::sig_activateCam, this, &CameraMainWidget::slot_start_camera);
     connectCameraPropertyControls();
     connectFilterControls();
-    connectGeometryChain();
+}
+
+// What the run says, presented.
+void CameraMainWidget::connectRun()
+{
+    CalibrationRun *run = mRun;
+    connect(run, &CalibrationRun::wizardEnabled, this, [this](bool enabled) {
+        setWizardButtonsEnabled(enabled);
+        ui->frame_Steps->setEnabled(enabled);
+    });
+    connect(run, &CalibrationRun::lensControlEnabled, ui->frame_LensControl, &QWidget::setEnabled);
+    connect(run, &CalibrationRun::maskFrameShown, ui->frame_Mask, &QWidget::show);
+    connect(run, &CalibrationRun::cameraStopWanted, this, &CameraMainWidget::slot_StopCamera);
+
+    GeometryRun *geometry = &run->geometry();
+    connect(geometry, &GeometryRun::verified, this, [this] {
+        ui->pushButton_Next->setEnabled(true);
+        ui->pushButton_Back->setEnabled(true);
+        ui->pushButton_verifyTP->setEnabled(true);
+        showFilterProjector(false);
+        mShowFeatureOverlay = true;
+    });
+    connect(geometry, &GeometryRun::verificationStopped, this, &CameraMainWidget::verificationStopped);
+    connect(geometry, &GeometryRun::chainCancelled, this, [this] {
+        returnToFilterPage(true);
+        updateStepUi();
+    });
+    connect(geometry, &GeometryRun::collectionStopped, this, &CameraMainWidget::collectionStopped);
+    connect(geometry, &GeometryRun::mapsBuilt, this, [this] {
+        ui->pushButton_Back->show();
+        ui->pushButton_Next->show();
+    });
+    connect(geometry, &GeometryRun::projectorCollected, this, &CameraMainWidget::projectorCollected);
+    connect(geometry, &GeometryRun::resultShown, this, &CameraMainWidget::resultShown);
+    connect(geometry, &GeometryRun::progress, ui->CameraAsistProgressBar, &QProgressBar::setValue);
+    connect(geometry, &GeometryRun::runLabel, ui->label_run, &QLabel::setText);
+    connect(geometry, &GeometryRun::blendWidthsShown, this, &CameraMainWidget::showBlendWidths);
+    connect(geometry, &GeometryRun::blendDirectionsFixed, this, &CameraMainWidget::fixBlendDirections);
+    RunTransfers *transfers = &run->transfers();
+    connect(geometry, &GeometryRun::tilingResultReady, transfers, &RunTransfers::sendTilingResult);
+    connect(geometry, &GeometryRun::stackingResultReady, transfers, &RunTransfers::startResultUpload);
+    connect(geometry, &GeometryRun::resultUploadWanted, transfers, &RunTransfers::startResultUpload);
+
+    connect(transfers, &RunTransfers::restoreWanted, this, &CameraMainWidget::restoreDisplay);
+    connect(transfers, &RunTransfers::resultControlsEnabled, this, &CameraMainWidget::enableResultFrames);
+    connect(transfers, &RunTransfers::environmentEnabled, this, &CameraMainWidget::enableEnvironment);
+    connect(transfers, &RunTransfers::resultPageReached, this, &CameraMainWidget::showResultPage);
+    connect(transfers, &RunTransfers::firstPageReached, this, &CameraMainWidget::showFirstPage);
+    connect(transfers, &RunTransfers::displayListWanted, this, &CameraMainWidget::refreshDisplayList);
+
+    ColourRoad *colour = &run->colour();
+    connect(colour, &ColourRoad::regionSearchStopped, this, &CameraMainWidget::regionSearchStopped);
+    connect(colour, &ColourRoad::regionsFound, this, &CameraMainWidget::regionsFound);
+    connect(colour, &ColourRoad::matchProgress, this, &CameraMainWidget::matchProgress);
+    connect(colour, &ColourRoad::cameraLightChanged, this, &CameraMainWidget::cameraLightChanged);
+    connect(colour, &ColourRoad::matchStopped, this, &CameraMainWidget::matchStopped);
+    connect(colour, &ColourRoad::matchFinished, this, &CameraMainWidget::matchFinished);
+    connect(colour, &ColourRoad::restoreWanted, this, &CameraMainWidget::restoreDisplay);
+    connect(colour, &ColourRoad::resetEnded, this, &CameraMainWidget::resetColorHelper);
 }
 
 void CameraMainWidget::initRoruzUviruv()
@@ -184,17 +236,21 @@ void CameraMainWidget::initRoruzUviruv()
     createRunObjects();
     logStep(QStringLiteral("$S00144 - Set Default"));
 
-    mProjectorNodes.clear();
+    GeometryRun &geometry = mRun->geometry();
+    geometry.projectedNodes().clear();
     mPatternWindows.clear();
-    mRoiPoints.clear();
-    mRoiPolygon.clear();
+    mRun->setup().roiPoints.clear();
+    mRun->setup().roiPolygon.clear();
     mCornerDragging = mPointSelected = mFineTuneReady = false;
     mKeyMoveMode = mKeySelectMode = mKeyFineStep = false;
-    mCameraConnected = mSquareFound = mShowRegion = false;
-    mColorStep = mRetryCount = currentProjector = mCollectStage = 0;
-    mSelectedCornerX = mSelectedCornerY = 99;
-    mBlendingWidth = 384;
-    mBlendingHeight = 240;
+    mCameraConnected = mShowRegion = false;
+    mRun->colour().colourStep() = 0;
+    mRun->colour().collectStage() = 0;
+    mRun->colour().retryCount() = 0;
+    geometry.setRetryCount(0);
+    geometry.setCurrentProjector(0);
+    geometry.choice().cornerRow = geometry.choice().cornerColumn = 99;
+    geometry.resetBlendWidths();
 
     // The camera the user chose before runs again.
     restartChosenCamera();
@@ -212,8 +268,8 @@ void CameraMainWidget::updateStepUi()
     case PageEnvironment:
         ui->pushButton_Next->setText(next);
         ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        mRoiPoints.clear();
-        mRoiPolygon.clear();
+        mRun->setup().roiPoints.clear();
+        mRun->setup().roiPolygon.clear();
         mFineTuneReady = false;
         mFollowLayoutGroup = true;
         mShowRegion = false;
@@ -223,7 +279,7 @@ void CameraMainWidget::updateStepUi()
         ui->pushButton_Export->hide();
         ui->pushButton_auto->hide();
         ui->label_CamView->hide();
-        updateMethodImages(mMethod);
+        updateMethodImages(mRun->setup().method);
         ui->pushButton_Next->setEnabled(true);
         emit SwitchLayoutEditState(true);
         updateTitleImage(0);
@@ -249,8 +305,9 @@ void CameraMainWidget::updateStepUi()
         showThresholdPreview = true;
         mShowFeatureOverlay = true;
         updateTitleImage(2);
-        showFilterProjector(!ui->pushButton_verifyTP->isEnabled() && mCalibrationRunning);
-        if (!mCalibIPs.isEmpty() && currentProjector == mCalibIPs.size() - 1)
+        showFilterProjector(!ui->pushButton_verifyTP->isEnabled() && mRun->geometry().running());
+        if (!mRun->setup().calibIPs.isEmpty()
+            && mRun->geometry().currentProjector() == mRun->setup().calibIPs.size() - 1)
             ui->pushButton_Next->setText(QStringLiteral(" ") + tr("Start to calibrate") + QStringLiteral(" "));
         else
             ui->pushButton_Next->setText(next);
@@ -284,7 +341,8 @@ void CameraMainWidget::updateMethodImages(int method)
     ui->label_Stackings->hide();
     // Without a method there is nothing to describe or to show: the frames
     // of the description and the pictures are left out rather than empty.
-    ui->frame_Description->setVisible(method >= 2 && method <= 4 && method == mMethod);
+    const int chosen = mRun->setup().method;
+    ui->frame_Description->setVisible(method >= 2 && method <= 4 && method == chosen);
     ui->frame_Show->setVisible(method >= 1 && method <= 4);
     if (method == 0) {
         ui->label_src->clear();
@@ -296,7 +354,7 @@ void CameraMainWidget::updateMethodImages(int method)
         return;
     QPixmap first;
     QPixmap second;
-    if (method == mMethod) {
+    if (method == chosen) {
         if (method == 2) {
             first.load(QStringLiteral(":/images/ScreenAlignment0.png"));
             second.load(QStringLiteral(":/images/ScreenAlignment1.png"));
@@ -334,13 +392,18 @@ void CameraMainWidget::setWizardButtonsEnabled(bool enabled)
 
 // A message has a box of its own, never another box of the panel (whose
 // text and answer, a question's, must stay its own). While it is open, a
-// further message is not shown.
+// further message is not shown. It does not hold up what showed it.
 void CameraMainWidget::showMessage(const QString &title, const QString &text, bool listing)
 {
     if (mMessage && mMessage->isVisible())
         return;
-    if (!mMessage)
+    if (!mMessage) {
         mMessage = new CMsgBox(this);
+        connect(mMessage, &QDialog::finished, this, [this] {
+            if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+                w->raise();
+        });
+    }
     CMsgBox *box = mMessage;
     mMsgBox = box;
     box->setModal(true);
@@ -350,63 +413,168 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
     box->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (listing)
         box->resize(box->sizeHint().expandedTo(QSize(400, 200)));
-    box->exec();
-    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
-        w->raise();
+    box->open();
 }
 
 void CameraMainWidget::showNetworkErrors()
 {
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setUp(tr("Network Connection Errors"),
-                   QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
-                       + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")
-                       + QStringLiteral("2.") + tr("Network Connection") + QStringLiteral("."),
-                   QDialogButtonBox::Ok, QSize(287, 140));
-    mMsgBox->exec();
+    showCheckBox(tr("Network Connection Errors"),
+                 QStringLiteral("#S00004 - ") + tr("Please check the following item") + QStringLiteral("\n")
+                     + QStringLiteral("1. ") + tr("Projector Connection.") + QStringLiteral("\n")
+                     + QStringLiteral("2.") + tr("Network Connection") + QStringLiteral("."));
 }
 
-void CameraMainWidget::slot_ResetUI()
+// The small modal box of a check that did not pass. It does not hold up what
+// showed it: the box stays until it is closed.
+void CameraMainWidget::showCheckBox(const QString &title, const QString &text, int width)
 {
-    ui->frame_CalibrationResultControl->setEnabled(true);
-    ui->frame_Steps->setEnabled(true);
+    // One click may find two things to tell (mixed models, then the
+    // refusal): the second box opens once the first is closed, so they are
+    // read in the order they were found.
+    if (mMsgBox && mMsgBox->isVisible() && mMsgBox != mMessage) {
+        connect(mMsgBox.data(), &QDialog::finished, this,
+                [this, title, text, width] { showCheckBox(title, text, width); });
+        return;
+    }
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(width, 140));
+    box->setModal(true);
+    mMsgBox = box;
+    box->open();
+}
+
+// A question of the wizard: what follows an Ok runs once it is given.
+void CameraMainWidget::ask(const QString &title, const QString &text, QSize size, std::function<void()> onOk)
+{
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(title, text, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, size);
+    box->setModal(true);
+    mMsgBox = box;
+    connect(box, &QDialog::finished, this, [onOk = std::move(onOk)](int result) {
+        if (result == QDialogButtonBox::Ok && onOk)
+            onOk();
+    });
+    box->open();
+}
+
+// ---- What the run asks of the panel ------------------------------------------
+
+void CameraMainWidget::tell(const Box &box)
+{
+    if (box.message)
+        showMessage(box.title, box.text, box.listing);
+    else
+        showCheckBox(box.title, box.text, box.size.width());
+}
+
+void CameraMainWidget::askLayoutTool(std::function<void(bool agreed)> answer)
+{
+    auto *dialog = new _dialogCamSettings(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this,
+            [answer = std::move(answer)](int result) { answer(result == QDialog::Accepted); });
+    dialog->open();
+}
+
+void CameraMainWidget::raiseWindow()
+{
+    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+        w->raise();
+}
+
+CalibrationView::Form CameraMainWidget::form() const
+{
+    Form f;
+    f.function = ui->comboBox_Subfunction->currentIndex();
+    f.threshold = ui->doubleSpinBox_Threshold->value();
+    f.circleMargin = ui->doubleSpinBox_CM->value();
+    f.radius = ui->doubleSpinBox_radius->value();
+    f.regionThreshold = ui->spinBox_Threshold->value();
+    f.adjustMode = ui->comboBox_AdjustMode->currentIndex();
+    f.previewPattern = ui->comboBox_FineTuneTSP->currentIndex();
+    f.showBlending = ui->checkBox_ShowBlendingArea->isChecked();
+    f.blendWidth = ui->spinBox_BlendingH->value();
+    f.blendHeight = ui->spinBox_BlendingV->value();
+    f.outputRows = ui->treeWidget_Display->topLevelItemCount();
+    return f;
+}
+
+void CameraMainWidget::showPattern(int window, const QImage &image, QSize size)
+{
+    mPatternImage = image;
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    for (int i = 0; i < mPatternWindows.size(); ++i) {
+        QLabel *w = mPatternWindows.at(i);
+        if (!w || (window >= 0 && i != window))
+            continue;
+        w->resize(size);
+        w->setPixmap(pixmap);
+        w->update();
+    }
+}
+
+void CameraMainWidget::showPatternOnOutput(int window, const QImage &image, const QList<int> &output, QSize size)
+{
+    mPatternImage = image;
+    QLabel *w = window >= 0 && window < mPatternWindows.size() ? mPatternWindows.at(window).data() : nullptr;
+    if (!w)
+        return;
+    if (size.isValid())
+        w->resize(size);
+    else
+        w->clear();
+    w->setPixmap(QPixmap::fromImage(image));
+    w->repaint();
+    w->update();
+    showOnOutput(w, output);
+}
+
+quint64 CameraMainWidget::askCamera(const QString &line, int replyType)
+{
+    return sendTcpLine(mCameraIP, line, NetworkCamera::CommandPort, replyType);
 }
 
 void CameraMainWidget::on_comboBox_Method_currentIndexChanged(int index)
 {
+    RunSetup &setup = mRun->setup();
     switch (index) {
     case 1:
-        mMethod = 2;
-        mMethodName = QStringLiteral("ScreenAlignment");
+        setup.method = 2;
+        setup.methodName = QStringLiteral("ScreenAlignment");
         break;
     case 2:
-        mMethod = 3;
-        mMethodName = QStringLiteral("Color");
+        setup.method = 3;
+        setup.methodName = QStringLiteral("Color");
         break;
     case 3:
-        mMethod = 4;
-        mMethodName = QStringLiteral("Stacking");
+        setup.method = 4;
+        setup.methodName = QStringLiteral("Stacking");
         break;
     default:
-        mMethod = 0;
-        mMethodName = QString();
+        setup.method = 0;
+        setup.methodName = QString();
         break;
     }
     const bool alignment = index == 1;
     ui->comboBox_Subfunction->setVisible(alignment);
     ui->frame_Blending->setVisible(alignment);
     ui->pushButton_Next->setEnabled(true);
-    updateMethodImages(mMethod);
+    updateMethodImages(setup.method);
 }
 
 void CameraMainWidget::on_pushButton_Mask_clicked()
 {
-    _CameraMasking dialog(cameraFrame, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    mRoiPoints = dialog.corners;
-    mRoiPolygon = dialog.ringPolygon;
+    // The region is taken once the dialog is accepted (it does not hold up
+    // the click); Cancel keeps the one there was.
+    auto *dialog = new _CameraMasking(cameraFrame, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        mRun->setup().roiPoints = dialog->corners;
+        mRun->setup().roiPolygon = dialog->ringPolygon;
+    });
+    dialog->open();
 }
 
 // One full-screen pattern window on each selected output, showing
@@ -414,14 +582,15 @@ void CameraMainWidget::on_pushButton_Mask_clicked()
 // stays above the main window: where an output shares the operator's
 // screen, the camera must see the pattern, not the program. The window
 // leaves the keyboard to the main window.
-void CameraMainWidget::openPatternWindows()
+void CameraMainWidget::openPatternWindows(const QImage &image)
 {
+    mPatternImage = image;
     closePatternWindows();
     QWidget *main = mHost ? mHost->mainWidget() : nullptr;
     if (main)
         main->installEventFilter(this);
     const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
-    for (const QList<int> &output : qAsConst(mDisplayGeometry)) {
+    for (const QList<int> &output : qAsConst(mRun->setup().displayGeometry)) {
         auto *window = new QLabel;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -500,5 +669,7 @@ void CameraMainWidget::closePatternWindows()
         window->close();
     }
     mPatternWindows.clear();
+    if (CameraCommands *commands = mRun->commands())
+        commands->CloseProgress();
     emit sig_CloseProgress();
 }

@@ -1,47 +1,39 @@
 #pragma once
 
 // The "Roruz Uviruv" task panel: the camera-assisted calibration of a
-// projector group, a seven-page wizard. This class holds the panel's state;
-// its methods live in several files by concern:
-//   CameraMainWidget.cpp          frame: construction, entry, pages, messages
+// projector group, a seven-page wizard. The run itself (its geometry and
+// colour roads, its projector commands and transfers) is CalibrationRun,
+// which holds no widget; this panel presents it and forwards the user's
+// steps to it, and answers what only a window can do (CalibrationView:
+// boxes, the pattern windows, the camera's pictures). Its methods live in
+// several files by concern:
+//   CameraMainWidget.cpp          frame: construction, entry, pages, messages, the view
 //   CameraMainWidget_groups.cpp   projector groups and the selected projector
-//   CameraMainWidget_displays.cpp display outputs and the layout tool
+//   CameraMainWidget_displays.cpp display outputs and the layout tool's listing
 //   CameraMainWidget_theme.cpp    theme, title pictures, retranslation
 //   CameraMainWidget_camera.cpp   camera choice, local capture, live view
 //   CameraMainWidget_network.cpp  network camera: commands, answers, pictures
-//   CameraMainWidget_commands.cpp projector commands, their timed sequences, the lens page
-//   CameraMainWidget_checks.cpp   checks before a run, Back, Cancel, Default, restoreDisplay
-//   CameraMainWidget_reset.cpp    the reply-driven warp reset and finish, the display layout
-//   CameraMainWidget_detection.cpp detection settings
-//   CameraMainWidget_results.cpp  result files, upload runs, Apply, Export
-//   CameraMainWidget_preview.cpp  pictures on the projectors, fine-tuning, mouse and keys
-//   CameraMainWidget_colour.cpp   colour road: screen regions, colour measurement and
-//                                 correction, the colour page, colour apply and reset
-//   CameraMainWidget_wizard.cpp   the wizard's step forward (Next) and the test patterns
-//   CameraMainWidget_geometry.cpp the geometry run: judgement, verification,
-//                                 collection, maps, tiling, stacking, warp files
+//   CameraMainWidget_commands.cpp the lens page
+//   CameraMainWidget_checks.cpp   the checks' boxes, Back, Cancel, Default, restoreDisplay
+//   CameraMainWidget_results.cpp  the transfers' and the result page's looks, Apply, Export
+//   CameraMainWidget_preview.cpp  the result page's choices, fine-tuning by buttons, keys and mouse
+//   CameraMainWidget_colour.cpp   the colour page's controls and the colour road's looks
+//   CameraMainWidget_wizard.cpp   the wizard's step forward (Next)
+//   CameraMainWidget_geometry.cpp the geometry road's looks: Verify, collection, blend widths
+//   CameraMainWidget_detection.cpp the detection settings' control pairs
 
 #include "calibration/CalibrationPanel.h"
-#include "calibration/CalibrationRules.h"
-#include "calibration/ColourMatch.h"
-#include "calibration/ColourMeasurement.h"
-#include "calibration/ColourRun.h"
-#include "calibration/DisplayOutputs.h"
+#include "calibration/CalibrationRun.h"
+#include "calibration/CalibrationView.h"
+#include "calibration/GeometryRun.h"
 #include "camera/CameraFrameView.h"
 #include "camera/LocalCamera.h"
 #include "camera/NetworkCameraProtocol.h"
-#include "detection/AreaMapping.h"
-#include "detection/FeatureMaps.h"
-#include "detection/Tiling.h"
 
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
-#include <QPair>
-#include <QPoint>
 #include <QPointer>
-#include <QPolygon>
 #include <QSignalMapper>
 #include <QString>
 #include <QStringList>
@@ -50,8 +42,6 @@
 #include <opencv2/core.hpp>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class CalibrationHost;
 class CameraCommandLink;
@@ -72,21 +62,26 @@ namespace Ui {
 class CameraMainWidget;
 }
 
-class CameraMainWidget : public QWidget, public CalibrationPanel
+class CameraMainWidget : public QWidget, public CalibrationPanel, public CalibrationView
 {
     Q_OBJECT
-    // The calibration tests reach inner parts through it (tests/support).
+    // The calibration tests reach the panel's own widgets through it
+    // (tests/support).
     friend class CameraMainWidgetTestAccess;
 
 public:
     // Wizard pages of stackedWidget_Calibration.
     enum Page {
-        PageEnvironment = 0, PageControl = 1, PageSmartPhone = 2, PageGeometryFilter = 3,
-        PageRunning = 4, PageResult = 5, PageColour = 6
+        PageEnvironment = RunSetup::PageEnvironment, PageControl = RunSetup::PageControl,
+        PageSmartPhone = RunSetup::PageSmartPhone, PageGeometryFilter = RunSetup::PageGeometryFilter,
+        PageRunning = RunSetup::PageRunning, PageResult = RunSetup::PageResult, PageColour = RunSetup::PageColour
     };
 
     explicit CameraMainWidget(CalibrationHost *host, QWidget *parent = nullptr);
     ~CameraMainWidget() override;
+
+    // The run the panel presents.
+    CalibrationRun &run() const { return *mRun; }
 
     // What the main window calls (CalibrationPanel).
     QWidget *widget() override { return this; }
@@ -99,20 +94,35 @@ public:
     void setRequests(std::function<void(const QString &group)> chooseGroup,
                      std::function<void(bool editable)> layoutEditable) override;
 
+    // What the run asks of the panel (CalibrationView).
+    void tell(const Box &box) override;
+    void askLayoutTool(std::function<void(bool agreed)> answer) override;
+    void raiseWindow() override;
+    Form form() const override;
+    int patternWindowCount() const override { return mPatternWindows.size(); }
+    void showPattern(int window, const QImage &image, QSize size) override;
+    void showPatternOnOutput(int window, const QImage &image, const QList<int> &output, QSize size) override;
+    void openPatternWindows(const QImage &image) override;
+    void closePatternWindows() override;
+    cv::Mat cameraPicture() const override { return cameraFrame; }
+    cv::Size cameraPictureSize() const override { return mCameraFrameSize; }
+    void requireFreshPicture() override { mFreshFromPicture = mCameraPictures + 2; }
+    bool hasFreshPicture() const override { return mCameraPictures >= mFreshFromPicture; }
+    bool networkCamera() const override { return mNetworkCamera; }
+    bool remoteCamera() const override { return mRemoteCamera; }
+    quint64 askCamera(const QString &line, int replyType) override;
+
     // Prepares the panel each time the user enters the task.
     void initRoruzUviruv();
-    // Opens a full-screen pattern window on each selected output (closing
-    // those open before) and closes them.
-    void openPatternWindows();
-    void closePatternWindows();
     static void showOnOutput(QLabel *window, const QList<int> &output);
     // The look of the current wizard page.
     void updateStepUi();
     void updateMethodImages(int method);
     void updateTitleImage(int step);
     void setWizardButtonsEnabled(bool enabled);
+    // A box of the panel over the panel: a message (not while another is
+    // open; its lines from the left when `listing`).
     void showMessage(const QString &title, const QString &text, bool listing = false);
-    void showNetworkErrors();
 
     void refreshProjectorGroups();
     void refreshDisplayList();
@@ -122,191 +132,45 @@ public:
     void processFrame();
     // A new picture of the camera (the untouched one the measurements use).
     void takeCameraPicture(const cv::Mat &picture);
-    // The scene changed (a colour shown, a shutter moved): a measurement
-    // waits for pictures taken after it. The picture that was on its way
-    // when the scene changed may still show the old one, so two are needed.
-    void requireFreshPicture()
-    {
-        mFreshFromPicture = mCameraPictures + 2;
-        mTicksWithoutPicture = 0;
-    }
-    bool hasFreshPicture() const { return mCameraPictures >= mFreshFromPicture; }
-    // A tick of the colour run or the region search (`intervalMs` apart):
-    // true when a fresh picture is there to measure. When none has come for
-    // the picture wait (and at least three ticks), the run stops and tells
-    // the user that no pictures arrive from the camera.
-    bool freshPictureForTick(int intervalMs, bool regionSearch);
-    void stopForMissingPictures(bool regionSearch);
-
     // Sends one line to the network camera (or a projector's command port)
     // on a connection of its own; the answer goes to the handler of the
-    // reply type.
-    // Returns the request's number (CameraCommandLink::send).
+    // reply type. Returns the request's number (CameraCommandLink::send).
     quint64 sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType);
-
     // True while the camera delivers pictures.
     bool isCameraRunning() const { return mCameraConnected; }
 
     // Where the camera list comes from (default: the machine's capture
     // devices); tests and demonstrations name video files instead.
     static void setCameraDeviceSource(std::function<QList<CameraDevice>()> source);
-    // The display-layout tool's time limit (30 s by default).
-    void setDisplayToolTimeout(int ms) { mDisplayToolTimeoutMs = ms; }
     // The command link of the network camera (its timing can be set).
     CameraCommandLink *cameraLink() const { return mCameraLink; }
     // Waits of the network camera: connection check after "Connect".
     void setConnectionCheckDelay(int ms) { mConnectionCheckMs = ms; }
     // The projectors' command client (built on the first entry).
-    CameraCommands *cameraCommands() const { return mCameraCommands; }
-    // The wait before restoreDisplay enables the wizard again (3 s).
-    void setRestoreDelay(int ms) { mRestoreDelayMs = ms; }
-    // The wait between the steps of a geometry run (2 s: the projectors, the
-    // pattern windows and the camera show the new picture); the wizard's
-    // other waits are scaled with it.
-    void setChainDelay(int ms) { mChainDelayMs = qMax(0, ms); }
+    CameraCommands *cameraCommands() const;
 
-    // ---- Results of a geometry run (read by the result page and the upload) ----
-    // The run folder of the group's calibration files (data folder,
-    // "/RoruzUviruv/", group tag); empty without a data folder or a group.
-    QString runFolder() const;
-    // Per projector of calibIPs(): 27 x 43 camera points and the panel points
-    // of the same nodes.
-    const QList<Detection::PointMap> &cameraMaps() const { return mCameraMaps; }
-    const QList<Detection::PointMap> &projectorMaps() const { return mProjectorMaps; }
-    // The common target area [[TL, TR], [BL, BR]] in camera pixels.
-    const QList<QList<cv::Point2f>> &wallCorners() const { return mTargetCorners; }
-    // Per matched projector the 9 x 9 target nodes in camera pixels.
-    const QList<Detection::PointMap> &targetGrids() const { return mTargetGrids; }
-    // Per mapped projector the 81 node offsets ((panel - reference) / panel size).
-    const QList<std::vector<QPair<float, float>>> &nodeOffsets() const { return mNodeOffsets; }
-    // The 9 x 9 reference nodes on the panel the offsets start from.
-    const Detection::PointMap &referenceNodes() const { return mReferenceNodes; }
-    // Soft calibration: per projector the 9 x 9 nodes' panel positions.
-    const QList<Detection::PointMap> &projectedNodes() const { return mProjectorNodes; }
-    // Per projector of calibIPs(): left, right, top, bottom blend width (the
-    // white levels its sides get), and its address when a run computed them.
-    const QList<QStringList> &blendingAreas() const { return mBlendingAreas; }
-    // Per projector the display output that feeds it (soft calibration only).
-    const QList<int> &outputIndices() const { return mOutputIndices; }
-    const QStringList &calibIPs() const { return mCalibIPs; }
-    // The warp files the last hard run wrote, one per projector.
-    const QStringList &warpFiles() const { return mWarpFiles; }
-
-    // Projector commands of the calibration (CameraMainWidget_commands.cpp):
-    // "op KEY = VALUE" with the key the catalogue names for the projector,
-    // through the window's command sender.
-    enum Side { SideLeft = 0, SideRight = 1, SideTop = 2, SideBottom = 3 };
-    void sendEdgeBlendWhiteLevel(Side side, const QString &ip, const QString &value);
-    void sendEdgeBlendWhiteLevelLeft(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideLeft, ip, value); }
-    void sendEdgeBlendWhiteLevelRight(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideRight, ip, value); }
-    void sendEdgeBlendWhiteLevelTop(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideTop, ip, value); }
-    void sendEdgeBlendWhiteLevelBottom(const QString &ip, const QString &value) { sendEdgeBlendWhiteLevel(SideBottom, ip, value); }
-    void sendEdgeBlend(const QString &ip, int value);
-    void sendEdgeBlendAlignPattern(const QString &ip, int value);
-    // Sets a projector's shutter (0 open, 1 closed) on a connection of its
-    // own and waits for its answer (CameraMainWidget_shutters.cpp).
-    void sendShutter(const QString &ip, int value);
-    void setShutterAll(const QString &value);
-    // True while a projector has not yet confirmed the shutter state it was
-    // last told.
-    bool shuttersPending() const;
-
-    // Checks before a run (CameraMainWidget_checks.cpp).
+    // Checks before a run and the reset that follows them; the display
+    // outputs ticked; the pattern windows opened once the reset was answered.
     void checkBeforeCalibration();
-    void checkSameModel();
     bool readSelectedDisplays();
-    void buildFeatureGrid(int width, int height);
     void restoreDisplay();
-
-    // Results (CameraMainWidget_results.cpp). The send data of the projector
-    // at mSendIndex with the result file of `address`: projector, TFTP host,
-    // file; empty when no transfer can go to it (the reason is logged).
-    QStringList GetSendData(const QString &address);
-    void writeBlendingFiles();
-    void startResultUpload();
-
-    // Pictures on the pattern windows (CameraMainWidget_preview.cpp).
-    void drawProjectionPreview();
-    void drawGridOverlay(int width, int height);
-    void drawAdjustView();
-    void drawNodeOverlay(int width, int height);
-    // Colour road (CameraMainWidget_colour.cpp).
-    // One solid colour on every pattern window.
-    void showSolidColor(int r, int g, int b);
-    // One HSG value to a projector, "op KEY = VALUE" through the window's
-    // sender; nothing when the projector's model has no key for it.
-    void sendHsgHue(const QString &ip, char colour, int value);
-    void sendHsgSaturation(const QString &ip, char colour, int value);
-    void sendHsgGain(const QString &ip, char colour, int value);
-    void sendHsgWhiteGain(const QString &ip, char colour, int value);
-    // Ranges of the projector's HSG functions from the command table (0 when
-    // it has none); kind 0 hue, 1 saturation, 2 gain.
-    int getHsgMax(const QString &ip, char colour, int kind) const;
-    int getHsgMid(const QString &ip, char colour, int kind) const;
-    int getHsgWhiteGainMax(const QString &ip, char colour) const;
-    int getHsgWhiteGainMid(const QString &ip, char colour) const;
-    int getCustomPowerLevelMax(const QString &ip) const;
-    QPair<int, int> getCustomPowerLevelRange(const QString &ip) const;
-    static int findNativeIndex(const QStringList &list);
-    // Stores a target control's value (0 A, 1 B, 2 C) for the selected
-    // projector and the target colour; returns its command (empty without a key).
-    QString setHsgTarget(int control, int value);
     // The end of the colour reset: the colour page prepared, page 1.
     void resetColorHelper(const QString &address);
-    // The colour road's steps of the wizard's Next: the screen-region search
-    // (page 2) and the storing of the results (page 6).
-    void startRegionDetection();
-    void finishColourRoad();
-    // Sends the stored colour results (mColorResults) to the group.
-    void startColourApply();
-    // Intervals of the colour measurement and the region search (1500 ms).
-    void setColourIntervals(int measureMs, int regionMs);
-    // How long a run waits for a new camera picture before it stops (6 s).
-    void setPictureWaitMs(int ms) { mPictureWaitMs = ms; }
-    // The colour-value table: per projector eight entries of three values.
-    const ColourMeasurement::HsgTable &hsgValues() const { return mHsgValues; }
 
 signals:
     void sig_activateCam(bool cam, QString SelectedInfo);
     void sig_ChangeGroup(QString Groupname);
-    void sig_TilingResult();
-    void sig_BuildStacking();
-    void sig_BuildTiling();
-    void sig_UploadWarpFile(int slot);
-    void sig_WriteWarpFile(int slot);
-    void sig_StartProgress();
-    void sigSetBarValue(int value, QString LabelText);
+    // The pattern windows were closed (the progress box of the run with them).
     void sig_CloseProgress();
     void SwitchLayoutEditState(bool Status);
-    void SigJudgePosition();
-    void SigVerifyPosition();
-    void SigCollectFeature1();
-    void SigCollectFeature2();
-    void SigCollectFeature3();
-    // A geometry run ended: true with its results on page 5 (soft) or its
-    // warp files written and the upload started (hard).
-    void sig_GeometryFinished(bool ok);
 
 public slots:
     void slotChangeTheme(int ThemeIndex);
-    void slot_StopCommandList();
-    void slot_ResetWarp(bool status, QString ResponseIP, QStringList Result);
-    void slot_FinishCalibration(bool status, QString ResponseIP, QStringList Result);
-    void slot_ResetColor(bool status, QString ResponseIP, QStringList Result);
-    void slot_ApplyColorCalibrationResult(bool status, QString ResponseIP, QStringList Result);
-    void slot_SingleColorCorrection();
-    void slot_DetectRegion();
-    void findSquares(const cv::Mat &mask);
-    void slot_ResetUI();
     void slot_SetProjectorIP(QString Groupname);
     void slot_SetSelectedIP(QString TargetIP);
     void slot_start_camera(bool check, QString IPCam);
     void slot_StopCamera();
     void CloseServer();
-    void slot_SendTilingResult();
-    void slot_GetPlayFinish(bool status);
-    void slot_GetWriteFinish(bool status);
-    void slot_GetNetworkErrors(int index);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -349,6 +213,7 @@ private slots:
     void slotPushButtonReleased();
     void slot_LensClick();
     // Wizard moves.
+    void on_pushButton_Next_clicked();
     void on_pushButton_Back_clicked();
     void on_pushButton_CancelCalibration_clicked();
     void on_pushButton_defaultGeometry_clicked();
@@ -376,40 +241,54 @@ private slots:
     void on_spinBox_LightPower_valueChanged(int arg1);
     void on_Slider_LightPower_sliderReleased();
     void on_pushButton_HSGReset_clicked();
-    void on_pushButton_Next_clicked();
-    // Geometry run.
+    // Geometry road.
     void on_pushButton_verifyTP_clicked();
-    void slot_judgePosition();
-    void slot_VerifyPosition();
-    void slot_CollectFeature1();
-    void slot_CollectFeature2();
-    void slot_CollectFeature3();
-    void slot_BuildTiling();
-    void slot_BuildStacking();
     void on_pushButton_SetBlendingArea_clicked();
 
 private:
-    // Upload runs and stored results.
-    QString stepAddress(int index) const;
-    bool beginUploadRun();
-    bool armTransfer(const QString &address);
-    void transferCurrentStep(int function);
-    void endUploadRun(bool showErrors);
-    void refuseTransfer(const QString &reason);
-    void enableResultFrames();
-    void applyMissingResult(const QString &code, const QString &sentence);
-    // Pictures and fine-tuning.
-    int patternWindowOf(int projector) const;
-    bool windowPerProjector() const;
-    void showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize);
+    // Frame.
+    void createRunObjects();
+    void connectRun();
+    void rememberFormItems();
+    void logStep(const QString &line);
     void raisePatternWindows();
-    void moveAdjustPoint(double oldX, double oldY);
-    // How a corner was moved: by a button or an arrow key, by dragging it,
-    // or by letting it go.
-    enum CornerMove { CornerButton, CornerDrag, CornerRelease };
-    bool recomputeCorner(CornerMove move, double oldX, double oldY);
+    void showNetworkErrors();
+    // The small modal box of a check that did not pass; a question whose
+    // `answer` runs once it is answered (a continuation: nothing waits in
+    // place for the user).
+    void showCheckBox(const QString &title, const QString &text, int width = 287);
+    void ask(const QString &title, const QString &text, QSize size, std::function<void()> onOk);
+    void refuseStart(const QString &title, const QString &text);
+
+    // Wizard steps forward (CameraMainWidget_wizard.cpp).
+    void nextOnEnvironment();
+    void startRun();
+    void nextOnControl();
+    void nextOnSmartPhone();
+    void nextOnGeometryFilter();
+    void startCollection();
+    void nextOnResult();
+    void nextOnColour();
+    bool ensureRunFolders();
+
+    // The geometry road's looks (CameraMainWidget_geometry.cpp).
+    void showFilterProjector(bool verifying);
+    void returnToFilterPage(bool thresholdPreview);
+    void verificationStopped();
+    void collectionStopped(bool thresholdPreview, bool refreshLook);
+    void projectorCollected();
+    void resultShown(bool backShown);
+    void showBlendWidths(int width, int height);
+    void fixBlendDirections(bool across, bool down);
+    // The transfers' looks (CameraMainWidget_results.cpp).
+    void enableResultFrames(bool enabled);
+    void enableEnvironment(bool enabled);
+    void showResultPage();
+    void showFirstPage(bool refreshDisplays);
+
+    // Fine-tuning (CameraMainWidget_preview.cpp).
     void nudge(int direction, double step);
-    void fineTuneWarning(const QString &code, const QString &sentence);
+    void afterCornerMove(GeometryRun::CornerMove move, GeometryRun::Remap remap);
     void fineTuneKey(QKeyEvent *event, bool press);
     void fineTuneMouse(QMouseEvent *event);
 
@@ -428,11 +307,12 @@ private:
     void connectFilterControls();
     void setCaptureProperty(int property, int value);
     void showBackground();
-    void cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons);
+    void cameraWarning(const QString &title, const QString &text, QSize size);
     void readTcpData(const QString &answer);
     void readBeamdesk(const QString &answer);
     void readLotData(const QString &answer);
     void onCameraAnswer(int replyType, const QString &answer, quint64 request);
+    void onCameraUnanswered(int replyType, const QString &text, quint64 request);
     void selectCameraParameters(int exposure, int iso);
     // Commands to the network camera, sent only while it is the chosen camera.
     void sendCameraCommand(const QString &text, int replyType);
@@ -442,70 +322,17 @@ private:
     void noteChangeHandled(const QComboBox *box);
     CameraOverlays currentOverlays() const;
 
-    // Projector commands and their timed sequences.
-    void sendCatalogueCommand(const QString &function, const QString &ip, const QString &value);
-    // Edge-blend white levels from blend widths (CameraMainWidget_commands.cpp).
-    QString whiteLevelLine(Side side, const QString &ip, const QString &width, QString *why) const;
-    QString unsendableWhiteLevel(const QList<QStringList> &widths) const;
-    void refuseWhiteLevel(const QString &why);
-    void after(int ms, std::function<void()> step);
-    void chainAfter(int ms, std::function<void()> step);
-    void zeroWhiteLevels(Side side);              // every group projector's side to "0"
-    void openShuttersByClient();                  // through the command client
-    void edgeBlendAll(const QStringList &ips, int value);
-    void gridOffAfterReset();
-    void showLastProjectorOnly();
-    void showCurrentProjector();
-    void restoreWhiteLevels(Side side);           // every group projector's side from its labels
-    void restoreWhiteLevel(Side side, int index);  // one projector's side
-    void retryWhiteLevel(Side side, const QString &address);
-    void restoreWhiteLevelsTimed();
-    void restoreWhiteLevelsFromFiles(); // the blend widths the group's last Screen Alignment left
+    // The lens page (CameraMainWidget_commands.cpp).
     void lensPressed(CalibrationRules::LensButton button);
     void lensClicked(CalibrationRules::LensButton button);
     void sendLensCommand();
-    // The refusal boxes of the checks.
-    void refuseStart(const QString &title, const QString &text);
-    bool resetRefused(bool runStarting);
-    void showCheckBox(const QString &title, const QString &text, int width = 287, bool titleButtons = false);
-    void resetColourStart();
-    void resetGeometryStart();
-    // The finish of a Screen Alignment result: its reply-counted stages.
-    void startFinishSequence();
-    // The layout tool at the end of the reset and the finish.
-    void splitMosaic();
-    void runLayoutTool(const QStringList &arguments);
-    void finishLayoutRun();
-    void finishRestoreRun();
-    QString layoutCommandFile() const;
-    bool askMosaicAutomatically();
-    bool isLayoutSystem() const;
 
-    // Colour road.
-    // An analysis answer of the network camera to request `request` (0: an
-    // answer taken as the one waited for, as tests hand it in).
-    void readControlTcpData(const QString &answer, quint64 request = 0);
-    void takeRegionReply(const QStringList &parts, quint64 request);
-    void showStepColour(int step);
-    // The running page's label (between blanks) and progress of colour step `step`.
-    static QString stepLabel(int step);
-    static int stepProgress(int step);
-    void finishColourMeasurement();
-    // The automatic colour match (CameraMainWidget_colourmatch.cpp).
-    ColourMatch::Setup colourMatchSetup() const;
-    void takeColourMeasurement(const QVector<ColourMeasurement::Levels> &levels);
-    void takeSumReply(const QStringList &parts, quint64 request);
-    void sendColourChanges(const QList<ColourMatch::Change> &changes);
-    void colourSettingTaken(quint64 run, const QString &ip, bool taken);
-    void showMatchColour(int colour);
-    void showMatchProgress();
-    void cameraClipped();
-    void stopColourMatch(const QString &why);
-    // Cancel: the match ends, every value back as it was, without a box.
-    void cancelColourMatch();
-    QString colourMatchReport() const;
-    void onCameraUnanswered(int replyType, const QString &text, quint64 request);
-    void finishRegionCheck();
+    // The colour page (CameraMainWidget_colour.cpp).
+    // Stores a target control's value (0 A, 1 B, 2 C) for the selected
+    // projector and the target colour; returns its command (empty without a key).
+    QString setHsgTarget(int control, int value);
+    void sendTarget(int control, int value);
+    void sendLightPower(int value);
     // The target controls for projector k and target colour t: ranges, then
     // values, all with signals blocked.
     void loadTargetControls(int k, int t);
@@ -514,70 +341,16 @@ private:
     void showTargetColourControls(int k);
     // The target controls' captions for target colour t (White or a colour).
     void showTargetLabels(int target);
-    void sendTarget(int control, int value);
-    void sendLightPower(int value);
-    void applyPointsReply(const QStringList &parts, bool *refused);
-    void beginColourReset();
-    void colourRunReply(int kind, bool status, const QString &ip, const QStringList &result);
-    void runColourAction(int kind, ColourRun::Action action, const QString &lastAddress);
-    bool sendColourStep(int kind, int step, int projector);
-    void endColourRun(int kind, const QString &lastAddress);
-    // Wizard steps forward (CameraMainWidget_wizard.cpp).
-    void nextOnEnvironment();
-    void nextOnControl();
-    void nextOnSmartPhone();
-    void nextOnGeometryFilter();
-    void nextOnResult();
-    void nextOnColour();
-    void refuseNext(const QString &title, const QString &text, bool hideTitleButtons);
-    void endRun();
-    bool ensureRunFolders();
-    int scaled(int ms) const { return int(qint64(ms) * mChainDelayMs / 2000); }
-    // Draws pattern `kind` (n yellow dots for the identification grid) into
-    // mPatternImage and puts it on every pattern window.
-    void showTestPattern(int kind, int n = 0);
-    void showPatternImage(); // mPatternImage on every pattern window
-
-    // Geometry run (CameraMainWidget_geometry.cpp).
-    void connectGeometryChain();
-    void saveJudgeImages();
-    void verifyCapture();
-    void collectCapture(int n);
-    void analyseVerification(const Detection::PointMap &temp);
-    void storePatternMap(int n, const Detection::PointMap &map);
-    void buildMaps();
-    QString disagreementText(const Detection::ProjectorMaps &maps) const;
-    void collectSlot(int stage);
-    void failCollection(int stage);
-    void failJudgement(bool judge);
-    QString parameterMessage() const;
-    void returnToFilterPage(bool thresholdPreview);
-    // The failure box of a geometry step: its code's text and the line of
-    // the check that failed (checkLine()), which the program log gets too.
-    void geometryWarning(const QString &code);
-    // The line of the check that failed last (what was found against what
-    // was expected, and on which projector), logged under `code` and
-    // cleared; empty when no check said anything.
-    QString takeCheckLine(const QString &code);
-    static QString withCheckLine(const QString &text, const QString &line);
-    QString mappingCheckLine(int i, int mapped) const;
-    QString cellCheckLine(const Detection::BlendingArea &area) const;
-    void SetProMaps(int n, int w, int h);
-    bool mapProjector(int i);
-    bool writeWarpFileFor(int i);
-    bool softCalibration() const { return mOutputIndices.size() == mCalibIPs.size(); }
-    void drawSoftStackingMeshes();
-    void finishHardRun(bool filesOk, bool tiling);
-    void setRunLabel(const QString &text);
-    void showFilterProjector(bool verifying);
-    QString judgeImagePath(const QString &name) const;
-    // Frame.
-    void createRunObjects();
-    void rememberFormItems();
-    void logStep(const QString &line);
+    void regionSearchStopped();
+    void regionsFound();
+    void matchProgress(int value, const QString &label);
+    void cameraLightChanged(int exposureHz, int iso);
+    void matchStopped();
+    void matchFinished();
 
     Ui::CameraMainWidget *ui;
     CalibrationHost *mHost;
+    CalibrationRun *mRun;
 
     // ---- Frame and owned objects ----
     MeshGrid *mMeshGrid = nullptr;
@@ -591,29 +364,14 @@ private:
     QPointer<CMsgBox> mMsgBox;
     QPointer<CMsgBox> mMessage; // the box of showMessage
     int mThemeIndex = 0;
-    int mMethod = 0;
-    QString mMethodName;
     QList<QPointer<QLabel>> mPatternWindows; // each deletes itself when closed
-    QImage mPatternImage;
+    QImage mPatternImage;                    // the picture last put on them
 
     // ---- Projector group and selection ----
     bool mFollowLayoutGroup = true;
-    QStringList mProjectorIPs;
-    QStringList mCalibIPs;
-    int mLayoutProjectorCount = 0;
-    int mLayoutRows = 0;
-    int mLayoutCols = 0;
-    QString mGroupTag;
     QString mTargetIP;
     int mTargetIndex = -1;
-
-    // ---- Display outputs ----
-    QList<QList<int>> mDisplayGeometry;
     QList<int> mDisplayRowScratch;
-    bool mMosaicAvailable = false;
-    bool mMosaicSpanning = false;
-    int mMosaicGridSize = 4;
-    int mMosaicDisplayCount = 4;
 
     // ---- Camera ----
     LocalCamera mCapture;
@@ -647,174 +405,27 @@ private:
     bool mConnectAfterStop = false; // a "Connect" to that camera waits for it
     bool mChosenFastCompute = false;
     QImage mViewImage;
+    cv::Size mCameraFrameSize{1920, 1080}; // the network camera's own picture size
 
-    // ---- Region of interest ----
-    QPolygon mRoiPolygon;
-    std::vector<cv::Point> mRoiPoints;
-
-    // ---- Detection and mapping (overlays of the live view) ----
-    QList<std::vector<cv::Point>> mRegionQuads;
-    QList<cv::Point> mRegionCentres;
-    int regionIndex = 0;
-    bool mSquareFound = false;
+    // ---- Overlays of the live view and fine-tuning ----
     bool mShowRegion = false;
     bool showThresholdPreview = false; // threshold picture
     bool mShowFeatureOverlay = false;  // detected map points
-    bool mMapsFlag = true;
-    QList<std::vector<std::vector<cv::Point2f>>> mFeatureMaps; // per projector, rows of points
-    int mRetryCount = 0;
-    int currentProjector = 0;
-    int mCollectStage = 0;
-    bool mCalibrationRunning = true;
-
-    // ---- Results, preview and fine-tuning ----
-    QList<int> mProjectorWindowIndex;
-    QList<QList<int>> mProjectorLayoutPos;
-    QList<QList<QList<cv::Point2f>>> mProjectorNodes; // per projector, 9 x 9 nodes
-    QList<QList<cv::Point2f>> mTargetCorners;         // [row][column] of the target area
-    QList<QStringList> mBlendingAreas; // per projector of mCalibIPs its blend widths (left, right, top, bottom)
-    QList<QStringList> mColorResults;
-    int mProjectorPanelWidth = -1;
-    int mProjectorPanelHeight = -1;
-    int mBlendingWidth = 384;
-    int mBlendingHeight = 240;
-    int mSelectedCornerX = 99;
-    int mSelectedCornerY = 99;
-    int mSingleXindex = 999;
-    int mSingleYindex = 999;
     bool mCornerDragging = false;
     bool mPointSelected = false;
     bool mFineTuneReady = false;
     bool mKeyMoveMode = false;
     bool mKeySelectMode = false;
     bool mKeyFineStep = false;
-    int mSendIndex = 0;
-    bool mWriteAfterPlay = false;
-    bool mCalibrationStarted = false;
-    int mStepDelayMs = 500;
-    int mPanelWidth = 0;
-    int mPanelHeight = 0;
-    int mPitch = 16;
-    int mGridRows = 9;
-    QString mWarpHeader;
-    QString mDCT_Data;
-    QString mCoordinateData;
-    int mDctType = 0;
-    int mDctVersion = 0;
-    int mScreenCurved = 0;
-
-    // ---- Projector commands ----
-    CameraCommands *mCameraCommands = nullptr;
-    int mModelType = 0;
-    QList<QList<QPointF>> mFeatureGrid;
-    CalibrationRules::StageCounter mResetStages;
-    CalibrationRules::StageCounter mFinishStages;
-    bool mResultBusy = false;
-    int mRestoreDelayMs = 3000;
-
-    // ---- Colour calibration ----
-    int mColorStep = 0;
-    bool mColorShowPending = false;
-    ColourMeasurement::HsgTable mHsgValues;
-    std::unique_ptr<ColourRun> mColourRun; // the colour apply or reset in progress
-    int mColourRunKind = 0;                // CameraCommands::ApplyColorCalibration or ResetColor
-    QList<QPair<int, int>> mColourUnsent;  // (projector, step) that had nothing to send
-    QList<QList<QList<QPointF>>> mDetectedFeatures; // per capture, rows of 3 x 3 feature points
-    QList<double> mJudgeList;
-    int mColourIntervalMs = 1500;
-    int mRegionIntervalMs = 1500;
-    int mPictureWaitMs = 6000;
-    int mTicksWithoutPicture = 0;
-    // The automatic match: one camera request at a time, tied to the scene
-    // (what the screens and the projectors show) it was sent in.
-    std::unique_ptr<ColourMatch> mColourMatch;
-    ColourMatch::Report mColourReport;  // of the last match that ended
-    QString mColourReportText;          // what the user was told about it
-    int mShownMatchColour = -1;         // the colour the pattern windows show for the match
-    quint64 mSceneVersion = 0;          // grows with every change of what the camera sees
-    quint64 mMeasureRequest = 0;        // the camera request a measurement waits for (0: none)
-    quint64 mMeasureScene = 0;          // the scene it was sent in
-    QList<QPoint> mMeasurePoints;       // its points
-    quint64 mRegionRequest = 0;         // the "getregion=" waited for (0: none)
-    quint64 mRegionScene = 0;
-    int mUnansweredRequests = 0;        // camera requests in a row that got no answer
-    int mFaultyAnswers = 0;             // measurements in a row that did not fit the request
-    int mPendingSettings = 0;           // colour settings sent and not yet answered
-    quint64 mSettingsRun = 0;           // answers to settings of an ended run do nothing
-    int mCameraLightStep = -1;          // step of dimmerCameraSettings in force (-1: none)
-    QStringList mCameraNotes;           // what was done about the camera during the match
-    cv::Size mCameraFrameSize{1920, 1080}; // the network camera's own picture size
 
     // ---- Timers (created on the first entry) ----
-    QTimer *mRegionTimer = nullptr;
     QTimer *mGetParameterTimer = nullptr;
-    QTimer *mCollectTimer = nullptr;
     QTimer *mFrameTimer = nullptr;
     QTimer *mLensTimer = nullptr;
     QTimer *mListCmdTimer = nullptr;
-    QTimer *mColorTimer = nullptr;
-
-    // ---- Geometry run (CameraMainWidget_geometry.cpp) ----
-    QList<double> mDetectParams;                 // the current projector's six judgement parameters
-    QList<Detection::PointMap> mJudgeGrids;      // per projector its judged 3 x 3 grid
-    QList<int> mOutputIndices;                   // per projector its display output (yellow count)
-    QList<QList<double>> mProjectorParams;       // per projector its judgement parameters
-    QList<QList<double>> mFilterSettings;        // per projector: circle margin, threshold, radius
-    QList<Detection::PointMap> mTempMaps;        // per projector the verification grid's map
-    QList<Detection::PointMap> mPatternMaps;     // the current projector's maps of patterns 2, 3, 4
-    QList<Detection::PointMap> mCameraMaps;      // per projector 27 x 43 camera points
-    QList<Detection::PointMap> mProjectorMaps;   // per projector 27 x 43 panel points
-    QList<Detection::Quad> mTileCells;           // per projector its tile cell
-    QList<Detection::PointMap> mTargetGrids;     // per matched projector 9 x 9 camera points
-    QList<QPoint> mCellPositions;                // per matched projector its cell (column, row)
-    QList<int> mCellIndices;                     // per matched projector its cell, row-major
-    QList<std::vector<QPair<float, float>>> mNodeOffsets; // per mapped projector 81 offsets
-    QList<QList<QList<int>>> mNodeCells;         // per mapped projector the cells that held its nodes
-    Detection::PointMap mReferenceNodes;         // nominal 9 x 9 warp nodes of the panel
-    QStringList mWarpFiles;                      // the last hard run's warp files
-    QString mWarpWriteError;                     // the warp file that could not be written
-    QString mCheckLine;                          // the check that failed last (takeCheckLine())
-    Detection::WallOverlaps mWallOverlaps;       // the last tiled wall's narrowest overlaps
-    int mDetectErrorCode = 0;
-    bool mResultPreviewActive = false;
-    bool mStepFailed = false;
-    int mChainDelayMs = 2000;
-    quint64 mChainRun = 0; // the detection chain in progress (chainAfter)
-
-    // ---- The run's shutters (CameraMainWidget_shutters.cpp) ----
-    // A capture or a measurement waits until every projector confirmed the
-    // shutter state it was last told; one that refuses it or does not answer
-    // stops the step that waits, and the user is told which projector.
-    enum ShutterStatus { ShutterPending, ShutterSet, ShutterFailed };
-    struct ShutterState
-    {
-        int wanted = 0;      // 0 open, 1 closed
-        quint64 command = 0; // the latest command: only its answer counts
-        ShutterStatus status = ShutterPending;
-    };
-    struct ShutterWaiter
-    {
-        std::function<void()> step;   // runs once every shutter is set
-        std::function<void()> failed; // puts the step back when one is not
-    };
-    // Runs `step` once every projector confirmed its shutter (at once when
-    // none is on its way); a shutter that failed before is sent again first.
-    void afterShutters(std::function<void()> step, std::function<void()> failed);
-    // Shutter commands that `send` sends `ms` from now: captures wait for
-    // them as for those on their way.
-    void shuttersLater(int ms, std::function<void()> send);
-    void shutterAnswered(const QString &ip, quint64 command, bool taken);
-    void shutterFailed(const QString &ip, int value);
-    // Runs the waiting steps when every shutter is set.
-    void runShutterWaiters();
-    QHash<QString, ShutterState> mShutters;
-    quint64 mShutterCommands = 0;
-    int mShuttersScheduled = 0;
-    QList<ShutterWaiter> mShutterWaiters;
 
     // ---- Set-up of this implementation ----
     bool mRunObjectsCreated = false;
-    int mDisplayToolTimeoutMs = 30000;
     int mConnectionCheckMs = 1500;
     QString mStatusIcon; // the picture of label_CamStatus
     // The entries the form gave comboBox_Node and comboBox_TargetColorModel
@@ -824,6 +435,4 @@ private:
     // Asks for the name of an export (a save-file dialog; tests answer
     // themselves): parent, caption, start folder, filter.
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> mAskSaveFileName;
-    // Why the last GetSendData gave nothing.
-    QString mSendDataError;
 };

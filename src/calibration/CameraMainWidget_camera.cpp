@@ -5,6 +5,8 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/ColourRoad.h"
+#include "calibration/GeometryRun.h"
 #include "camera/CameraAddressDialog.h"
 #include "log/QsLog.h"
 #include "widgets/CMsgBox.h"
@@ -50,13 +52,13 @@ void CameraMainWidget::showCameraStatus(bool green)
     ui->label_CamStatus->setProperty("statusIcon", mStatusIcon);
 }
 
-void CameraMainWidget::cameraWarning(const QString &title, const QString &text, QSize size, bool hideTitleButtons)
+void CameraMainWidget::cameraWarning(const QString &title, const QString &text, QSize size)
 {
-    Q_UNUSED(hideTitleButtons) // a message box shows the close button alone either way
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setUp(title, text, QDialogButtonBox::Ok, size);
-    mMsgBox->exec();
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(title, text, QDialogButtonBox::Ok, size);
+    mMsgBox = box;
+    box->open();
 }
 
 // The list stays on the camera the user chose while it is still there.
@@ -113,6 +115,8 @@ void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
         // The address first: the camera that runs keeps running until the
         // user settles on the network camera's address.
         const bool fastComputeBefore = mChosenCamera == NetworkCameraEntry && mChosenFastCompute;
+        // A modal dialog of its own loop: nothing goes to a camera before it
+        // is answered, so no reply or command can come between.
         _dialogAddress dialog(mCameraIP, this, fastComputeBefore);
         if (dialog.exec() != QDialog::Accepted) {
             showChosenCamera();
@@ -199,7 +203,7 @@ void CameraMainWidget::startLocalCamera(int index)
         if (ui->comboBox_Cam->itemText(index).contains(QLatin1String("OBS"))) {
             logStep(QStringLiteral("#S00071 - Can not connect to virtual camera."));
             cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
-                          QSize(287, 140), false);
+                          QSize(287, 140));
             return;
         }
         emit sig_activateCam(true, QString::number(index - 1));
@@ -208,7 +212,7 @@ void CameraMainWidget::startLocalCamera(int index)
     } catch (const std::exception &) {
         logStep(QStringLiteral("#S00071 - Can not connect to camera."));
         cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
-                      QSize(287, 140), false);
+                      QSize(287, 140));
     }
 }
 
@@ -225,12 +229,12 @@ void CameraMainWidget::slot_start_camera(bool check, QString IPCam)
     try {
         if (!mCapture.open(device)) {
             cameraWarning(tr("Camera Error - St2"), QStringLiteral("#S00007 - ") + tr("Please set a usable camera"),
-                          QSize(287, 60), true);
+                          QSize(287, 60));
             return;
         }
     } catch (const cv::Exception &) {
         cameraWarning(tr("Camera Error - St1"), QStringLiteral("#S00006 - ") + tr("Please set an available camera") + QStringLiteral("."),
-                      QSize(287, 60), true);
+                      QSize(287, 60));
         return;
     }
 
@@ -278,7 +282,7 @@ void CameraMainWidget::slot_start_camera(bool check, QString IPCam)
         showCameraStatus(true);
     } catch (const cv::Exception &) {
         cameraWarning(tr("Camera Error"), QStringLiteral("#S00008 - ") + tr("Please set a usable camera"),
-                      QSize(287, 60), true);
+                      QSize(287, 60));
     }
 }
 
@@ -338,29 +342,33 @@ void CameraMainWidget::takeCameraPicture(const cv::Mat &picture)
 
 CameraOverlays CameraMainWidget::currentOverlays() const
 {
+    const RunSetup &setup = mRun->setup();
+    GeometryRun &geometry = mRun->geometry();
+    const int current = geometry.currentProjector();
+    const QList<QList<cv::Point2f>> &corners = geometry.wallCorners();
     CameraOverlays o;
     o.showThreshold = showThresholdPreview;
-    o.method = mMethod;
+    o.method = setup.method;
     o.colourThreshold = ui->Slider_ColorThreshold->value();
     o.geometryThreshold = int(ui->doubleSpinBox_Threshold->value());
-    o.showMap = mShowFeatureOverlay && currentProjector >= 0 && currentProjector < mFeatureMaps.size();
+    o.showMap = mShowFeatureOverlay && current >= 0 && current < geometry.featureMaps().size();
     if (o.showMap)
-        o.mapRows = mFeatureMaps.at(currentProjector);
+        o.mapRows = geometry.featureMaps().at(current);
     o.showRegions = mShowRegion;
-    o.regions = mRegionQuads;
-    o.regionLabels = mCalibIPs;
-    o.roi = mRoiPoints;
+    o.regions = mRun->colour().regionQuads();
+    o.regionLabels = setup.calibIPs;
+    o.roi = setup.roiPoints;
     o.roiPage = ui->stackedWidget_Calibration->currentIndex() <= PageGeometryFilter;
-    o.showWall = ui->comboBox_AdjustMode->currentIndex() == 0 && mFineTuneReady && mTargetCorners.size() >= 2
-                 && mTargetCorners.at(0).size() >= 2 && mTargetCorners.at(1).size() >= 2;
+    o.showWall = ui->comboBox_AdjustMode->currentIndex() == 0 && mFineTuneReady && corners.size() >= 2
+                 && corners.at(0).size() >= 2 && corners.at(1).size() >= 2;
     if (o.showWall) {
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
-                o.wall[r][c] = mTargetCorners.at(r).at(c);
+                o.wall[r][c] = corners.at(r).at(c);
     }
     o.highlightCorner = mPointSelected;
-    o.cornerRow = mSelectedCornerY;
-    o.cornerColumn = mSelectedCornerX;
+    o.cornerRow = geometry.choice().cornerRow;
+    o.cornerColumn = geometry.choice().cornerColumn;
     return o;
 }
 
@@ -429,5 +437,5 @@ void CameraMainWidget::checkCameraConnection()
     mNetworkCamera = false;
     mChosenCamera.clear();
     cameraWarning(tr("Connection Errors"), QStringLiteral("#S00035 - ") + tr("Please check the connection"),
-                  QSize(287, 60), true);
+                  QSize(287, 60));
 }

@@ -6,6 +6,8 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/DisplayOutputs.h"
+#include "calibration/RunTransfers.h"
 #include "widgets/OperatorScreen.h"
 
 #include <QCheckBox>
@@ -66,13 +68,14 @@ void CameraMainWidget::refreshDisplayList()
         header->setSectionResizeMode(c, QHeaderView::Stretch);
 
     const DisplayLayoutTool tool(mHost ? mHost->displayLayoutProgram() : DisplayLayoutTool::defaultProgram(),
-                                 mDisplayToolTimeoutMs);
+                                 mRun->transfers().displayToolTimeoutMs());
     const DisplayListing listing = listDisplays(tool, mHost ? mHost->displayOutputSetting() : QString());
-    mMosaicAvailable = listing.toolAvailable;
+    RunSetup &setup = mRun->setup();
+    setup.mosaicAvailable = listing.toolAvailable;
     if (listing.fromTool)
-        mMosaicSpanning = listing.spanning;
-    mMosaicGridSize = listing.gridSize;
-    mMosaicDisplayCount = listing.displayCount;
+        setup.mosaicSpanning = listing.spanning;
+    setup.mosaicGridSize = listing.gridSize;
+    setup.mosaicDisplayCount = listing.displayCount;
 
     for (const DisplayRow &row : listing.rows) {
         auto *item = new QTreeWidgetItem(tree);

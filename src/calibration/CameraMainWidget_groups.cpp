@@ -43,16 +43,17 @@ void CameraMainWidget::refreshProjectorGroups()
                     const QSignalBlocker block(box);
                     box->setCurrentIndex(i + 1);
                 }
-                mProjectorIPs = g.addresses;
-                mLayoutProjectorCount = g.cells();
-                mLayoutRows = g.rows;
-                mLayoutCols = g.cols;
+                RunSetup &setup = mRun->setup();
+                setup.projectorIPs = g.addresses;
+                setup.layoutProjectorCount = g.cells();
+                setup.layoutRows = g.rows;
+                setup.layoutCols = g.cols;
                 break;
             }
         }
         logStep(QStringLiteral("$S00385 - Check Layout."));
     }
-    mGroupTag = CalibrationGroups::groupTag(mProjectorIPs);
+    mRun->setup().groupTag = CalibrationGroups::groupTag(mRun->setup().projectorIPs);
 }
 
 // The layout view loaded a group: another one, or the same one again after
@@ -81,12 +82,13 @@ void CameraMainWidget::slot_SetSelectedIP(QString TargetIP)
         return;
     // A projector outside the calibration changes nothing; the last equal
     // address wins.
-    for (int i = 0; i < mCalibIPs.size(); ++i) {
-        if (mCalibIPs.at(i) != TargetIP)
+    const QStringList &ips = mRun->setup().calibIPs;
+    for (int i = 0; i < ips.size(); ++i) {
+        if (ips.at(i) != TargetIP)
             continue;
         mTargetIndex = i;
         mTargetIP = TargetIP;
-        if (mMethod == 3 && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+        if (mRun->setup().method == 3 && ui->stackedWidget_Calibration->currentIndex() == PageColour)
             showTargetColourControls(i);
     }
 }

@@ -3,6 +3,7 @@
 #include "calibration/CameraMainWidget.h"
 #include "ui_CameraMainWidget.h"
 
+#include "calibration/ColourRoad.h"
 #include "camera/CameraCommandLink.h"
 #include "camera/PictureFiles.h"
 
@@ -27,9 +28,19 @@ void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer, quin
     case ReplyCamera: readTcpData(answer); break;
     case ReplyCommandList: readBeamdesk(answer); break;
     case ReplyIgnored: readLotData(answer); break;
-    case ReplyControl: readControlTcpData(answer, request); break;
+    case ReplyControl:
+        mReplyReceived = true;
+        mRun->colour().cameraAnswer(answer, request);
+        break;
     default: break;
     }
+}
+
+void CameraMainWidget::onCameraUnanswered(int replyType, const QString &text, quint64 request)
+{
+    Q_UNUSED(replyType)
+    stopEnded(request);
+    mRun->colour().cameraUnanswered(text, request);
 }
 
 void CameraMainWidget::readTcpData(const QString &answer)

@@ -1,16 +1,14 @@
-// The result page: the pictures the projectors show of a result (the check
-// pictures of every projector, one projector's adjust picture, the grids
-// with the target corners, the plain grid), the blending-area switch, and
-// the hand corrections: the adjust mode, node and pattern lists, the arrow
-// buttons, keys and mouse on the camera view, and the new mapping after a
-// corner moved.
+// The result page as the panel presents it: the blending-area switch, the
+// adjust mode, node and pattern lists, the arrow buttons, keys and mouse on
+// the camera view. The pictures and the new mapping after a corner moved
+// are GeometryRun's.
 #include "calibration/CameraMainWidget.h"
 #include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
 #include "calibration/FineTuning.h"
-#include "calibration/ResultDrawing.h"
+#include "calibration/GeometryRun.h"
 #include "detection/Tiling.h"
 #include "log/QsLog.h"
 #include "widgets/CMsgBox.h"
@@ -19,126 +17,28 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace {
-
-const char *const kUnreachable = QT_TRANSLATE_NOOP("CameraMainWidget", "Unable to reach target location");
-const char *const kUnreachableThe = QT_TRANSLATE_NOOP("CameraMainWidget", "Unable to reach the target location");
-
-} // namespace
-
-// ---- Pattern windows -------------------------------------------------------
-
-int CameraMainWidget::patternWindowOf(int projector) const
-{
-    return mOutputIndices.value(projector, -1);
-}
-
-bool CameraMainWidget::windowPerProjector() const
-{
-    return mOutputIndices.size() == mCalibIPs.size();
-}
-
-void CameraMainWidget::showOnPatternWindow(int windowIndex, const cv::Mat &bgr, QSize windowSize)
-{
-    if (bgr.empty())
-        return;
-    mPatternImage = CameraFrameView::toImage(bgr);
-    if (windowIndex < 0 || windowIndex >= mPatternWindows.size() || !mPatternWindows.at(windowIndex))
-        return;
-    QLabel *window = mPatternWindows.at(windowIndex);
-    window->resize(windowSize);
-    window->setPixmap(QPixmap::fromImage(mPatternImage));
-    window->update();
-}
-
-void CameraMainWidget::drawProjectionPreview()
-{
-    logStep(QStringLiteral("$S00032 - Start to draw the output of test pattern."));
-    const bool allMode = ui->comboBox_AdjustMode->currentIndex() <= 0;
-    for (int p = 0; p < mProjectorNodes.size(); ++p) {
-        ResultDrawing::Preview preview;
-        preview.nodes = mProjectorNodes.at(p);
-        preview.blend = mBlendingAreas.value(p);
-        preview.panelWidth = mProjectorPanelWidth;
-        preview.panelHeight = mProjectorPanelHeight;
-        preview.pattern = ui->comboBox_FineTuneTSP->currentIndex();
-        preview.projectorIndex = p;
-        preview.showBlending = ui->checkBox_ShowBlendingArea->isChecked();
-        cv::Mat picture = ResultDrawing::projectionPreview(preview);
-        if (picture.empty()) {
-            QLOG_DEBUG() << "[CameraMainWidget] drawProjectionPreview: no complete result for projector" << p;
-            continue;
-        }
-        ResultDrawing::drawLayoutCorners(picture, preview.nodes, mCellPositions.value(p, QPoint(-1, -1)), mLayoutRows,
-                                         mLayoutCols, allMode ? mSelectedCornerY : 99,
-                                         allMode ? mSelectedCornerX : 99);
-        showOnPatternWindow(patternWindowOf(p), picture, Defaults::PanelSize);
-    }
-    logStep(QStringLiteral("$S00032 - Finish to draw the output of test pattern."));
-}
-
-void CameraMainWidget::drawGridOverlay(int width, int height)
-{
-    const cv::Mat picture = ResultDrawing::gridOverlay(width, height);
-    for (int w = 0; w < mPatternWindows.size(); ++w)
-        showOnPatternWindow(w, picture, QSize(width, height));
-}
-
-void CameraMainWidget::drawAdjustView()
-{
-    if (!windowPerProjector())
-        return;
-    const int p = ui->comboBox_AdjustMode->currentIndex() - 1;
-    QLOG_DEBUG() << "x :" << p;
-    if (p < 0 || p >= mProjectorNodes.size())
-        return;
-    ResultDrawing::Adjust a;
-    a.method = ui->comboBox_Method->currentIndex();
-    a.preview.nodes = mProjectorNodes.at(p);
-    a.preview.blend = mBlendingAreas.value(p);
-    a.preview.panelWidth = mProjectorPanelWidth;
-    a.preview.panelHeight = mProjectorPanelHeight;
-    a.preview.pattern = ui->comboBox_FineTuneTSP->currentIndex();
-    a.preview.projectorIndex = p;
-    a.preview.showBlending = ui->checkBox_ShowBlendingArea->isChecked();
-    a.chosenRow = mSingleYindex;
-    a.chosenColumn = mSingleXindex;
-    showOnPatternWindow(patternWindowOf(p), ResultDrawing::adjustView(a), Defaults::PanelSize);
-}
-
-void CameraMainWidget::drawNodeOverlay(int width, int height)
-{
-    Q_UNUSED(width);
-    Q_UNUSED(height);
-    const int rows = mTargetCorners.size();
-    const int columns = rows > 0 ? mTargetCorners.first().size() : 0;
-    for (int q = 0; q < mProjectorNodes.size(); ++q)
-        showOnPatternWindow(patternWindowOf(q),
-                            ResultDrawing::nodeOverlay(mProjectorNodes.at(q), rows, columns, mSelectedCornerY,
-                                                       mSelectedCornerX),
-                            Defaults::PanelSize);
-}
-
 void CameraMainWidget::on_checkBox_ShowBlendingArea_clicked(bool checked)
 {
     if (ui->comboBox_Method->currentIndex() != 1)
         return;
-    if (mDisplayGeometry.size() == mCalibIPs.size()) {
-        drawProjectionPreview();
+    const RunSetup &setup = mRun->setup();
+    if (setup.displayGeometry.size() == setup.calibIPs.size()) {
+        mRun->geometry().drawProjectionPreview();
         return;
     }
-    for (const QString &ip : qAsConst(mCalibIPs))
-        sendEdgeBlend(ip, checked ? 1 : 0);
+    for (const QString &ip : qAsConst(setup.calibIPs))
+        mRun->sendEdgeBlend(ip, checked ? 1 : 0);
     if (checked)
         return;
-    const int d = mStepDelayMs;
-    after(2000, [this] { restoreWhiteLevels(SideLeft); });
-    after(d + 2700, [this] { restoreWhiteLevels(SideRight); });
-    after(2 * d + 3400, [this] { restoreWhiteLevels(SideTop); });
-    after(3 * d + 4100, [this] { restoreWhiteLevels(SideBottom); });
-    after(5500, [this] {
-        for (const QString &ip : qAsConst(mProjectorIPs))
-            sendEdgeBlendAlignPattern(ip, 1);
+    const int d = setup.stepDelayMs;
+    CalibrationRun *run = mRun;
+    run->after(2000, [run] { run->restoreWhiteLevels(CalibrationRun::SideLeft); });
+    run->after(d + 2700, [run] { run->restoreWhiteLevels(CalibrationRun::SideRight); });
+    run->after(2 * d + 3400, [run] { run->restoreWhiteLevels(CalibrationRun::SideTop); });
+    run->after(3 * d + 4100, [run] { run->restoreWhiteLevels(CalibrationRun::SideBottom); });
+    run->after(5500, [run] {
+        for (const QString &ip : qAsConst(run->setup().projectorIPs))
+            run->sendEdgeBlendAlignPattern(ip, 1);
     });
 }
 
@@ -146,9 +46,10 @@ void CameraMainWidget::on_checkBox_ShowBlendingArea_clicked(bool checked)
 
 void CameraMainWidget::on_comboBox_AdjustMode_currentIndexChanged(int index)
 {
+    GeometryRun &geometry = mRun->geometry();
     const bool alignment = ui->comboBox_Method->currentIndex() == 1;
     if (index != 0) {
-        mSingleXindex = mSingleYindex = 999;
+        geometry.choice().nodeColumn = geometry.choice().nodeRow = 999;
         {
             const QSignalBlocker block(ui->comboBox_Node);
             ui->comboBox_Node->clear();
@@ -156,7 +57,7 @@ void CameraMainWidget::on_comboBox_AdjustMode_currentIndexChanged(int index)
         }
         if (alignment)
             ui->frame_Blending->hide();
-        drawAdjustView();
+        geometry.drawAdjustView();
         mPointSelected = true;
         return;
     }
@@ -168,20 +69,22 @@ void CameraMainWidget::on_comboBox_AdjustMode_currentIndexChanged(int index)
         ui->comboBox_Node->clear();
         ui->comboBox_Node->addItems(mFormNodeItems.mid(0, 5));
     }
-    drawProjectionPreview();
+    geometry.drawProjectionPreview();
 }
 
 void CameraMainWidget::on_comboBox_FineTuneTSP_currentIndexChanged(int index)
 {
     Q_UNUSED(index);
     if (ui->comboBox_AdjustMode->currentIndex() == 0)
-        drawProjectionPreview();
+        mRun->geometry().drawProjectionPreview();
     else
-        drawAdjustView();
+        mRun->geometry().drawAdjustView();
 }
 
 void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
 {
+    GeometryRun &geometry = mRun->geometry();
+    GeometryRun::Choice &choice = geometry.choice();
     if (ui->comboBox_AdjustMode->currentIndex() != 0) {
         if (index <= 0)
             return;
@@ -189,14 +92,14 @@ void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
         int column = 0;
         if (!FineTuning::parseNodeEntry(ui->comboBox_Node->currentText(), &row, &column))
             return;
-        mSingleYindex = row;
-        mSingleXindex = column;
-        drawAdjustView();
+        choice.nodeRow = row;
+        choice.nodeColumn = column;
+        geometry.drawAdjustView();
         return;
     }
     switch (index) {
     case 0:
-        mSelectedCornerX = mSelectedCornerY = 99;
+        choice.cornerColumn = choice.cornerRow = 99;
         mFineTuneReady = false;
         mPointSelected = false;
         break;
@@ -204,20 +107,21 @@ void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
     case 2:
     case 3:
     case 4:
-        mSelectedCornerX = (index - 1) % 2;
-        mSelectedCornerY = (index - 1) / 2;
+        choice.cornerColumn = (index - 1) % 2;
+        choice.cornerRow = (index - 1) / 2;
         mFineTuneReady = true;
         mPointSelected = true;
         break;
     default:
         break;
     }
-    if (mDisplayGeometry.size() != mCalibIPs.size())
-        drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
-    else if (mMethod == 2)
-        drawProjectionPreview();
+    const RunSetup &setup = mRun->setup();
+    if (setup.displayGeometry.size() != setup.calibIPs.size())
+        geometry.drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
+    else if (setup.method == 2)
+        geometry.drawProjectionPreview();
     else
-        drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
+        geometry.drawNodeOverlay();
 }
 
 void CameraMainWidget::on_pushbuttonUp_2_clicked()
@@ -243,178 +147,43 @@ void CameraMainWidget::on_pushbuttonRight_2_clicked()
 // One step of the chosen node (a projector chosen) or corner ("All").
 void CameraMainWidget::nudge(int direction, double step)
 {
-    const auto d = FineTuning::Direction(direction);
+    GeometryRun &geometry = mRun->geometry();
     const int mode = ui->comboBox_AdjustMode->currentIndex();
     if (mode >= 1) {
-        const int p = mode - 1;
-        const int r = mSingleYindex;
-        const int c = mSingleXindex;
-        if (r < 0 || r > 8 || c < 0 || c > 8 || p >= mProjectorNodes.size() || p >= mNodeOffsets.size()
-            || r >= mProjectorNodes.at(p).size() || c >= mProjectorNodes.at(p).at(r).size()
-            || int(mNodeOffsets.at(p).size()) <= r * 9 + c)
-            return;
-        cv::Point2f &node = mProjectorNodes[p][r][c];
-        node = FineTuning::moveNode(node, d, float(step));
-        const cv::Point2f offset =
-            FineTuning::nodeOffset(node, mReferenceNodes.value(r).value(c, cv::Point2f(240.f * c, 150.f * r)));
-        QPair<float, float> &stored = mNodeOffsets[p][size_t(r * 9 + c)];
-        if (d == FineTuning::Up || d == FineTuning::Down)
-            stored.second = offset.y;
-        else
-            stored.first = offset.x;
-        drawAdjustView();
+        geometry.nudgeNode(mode - 1, direction, step);
         return;
     }
-    if (mSelectedCornerY < 0 || mSelectedCornerY >= mTargetCorners.size() || mSelectedCornerX < 0
-        || mSelectedCornerX >= mTargetCorners.at(mSelectedCornerY).size())
+    const GeometryRun::Choice &choice = geometry.choice();
+    QList<QList<cv::Point2f>> &corners = geometry.targetCorners();
+    if (choice.cornerRow < 0 || choice.cornerRow >= corners.size() || choice.cornerColumn < 0
+        || choice.cornerColumn >= corners.at(choice.cornerRow).size())
         return;
-    cv::Point2f &corner = mTargetCorners[mSelectedCornerY][mSelectedCornerX];
+    cv::Point2f &corner = corners[choice.cornerRow][choice.cornerColumn];
     const cv::Point2f old = corner;
-    corner = FineTuning::moveCorner(corner, d, float(step));
-    moveAdjustPoint(old.x, old.y);
+    corner = FineTuning::moveCorner(corner, FineTuning::Direction(direction), float(step));
+    afterCornerMove(GeometryRun::CornerButton, geometry.recomputeCorner(GeometryRun::CornerButton, old.x, old.y));
 }
 
-void CameraMainWidget::fineTuneWarning(const QString &code, const QString &sentence)
+// A corner the run put back: the wizard's steps are the user's again.
+void CameraMainWidget::afterCornerMove(GeometryRun::CornerMove move, GeometryRun::Remap remap)
 {
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setUp(tr("Warning"), code + sentence, QDialogButtonBox::Ok, QSize(300, 140));
-    mMsgBox->setModal(true);
-    mMsgBox->exec();
-}
-
-// ---- The new mapping after a corner moved ------------------------------------
-
-void CameraMainWidget::moveAdjustPoint(double oldX, double oldY)
-{
-    recomputeCorner(CornerButton, oldX, oldY);
-}
-
-// Maps the target area of the moved corner into every projector again.
-// A projector that cannot reach its part puts the corner back and leaves
-// every grid as it was.
-bool CameraMainWidget::recomputeCorner(CornerMove move, double oldX, double oldY)
-{
-    const bool stacking = mMethod == 4;
-    if (!stacking && mMethod != 2)
-        return true;
-    if (mTargetCorners.size() < 2 || mTargetCorners.at(0).size() < 2 || mTargetCorners.at(1).size() < 2)
-        return false;
-    if (mReferenceNodes.isEmpty())
-        mReferenceNodes = Detection::referenceNodes(9, Defaults::PanelWidth, Defaults::PanelHeight);
-    const cv::Point2f lt = mTargetCorners[0][0];
-    const cv::Point2f rt = mTargetCorners[0][1];
-    const cv::Point2f lb = mTargetCorners[1][0];
-    const cv::Point2f rb = mTargetCorners[1][1];
-    const QList<Detection::PointMap> oldTargets = mTargetGrids;
-    const QList<QStringList> oldAreas = mBlendingAreas;
-    auto putBack = [&] {
-        if (mSelectedCornerY >= 0 && mSelectedCornerY < 2 && mSelectedCornerX >= 0 && mSelectedCornerX < 2)
-            mTargetCorners[mSelectedCornerY][mSelectedCornerX] = cv::Point2f(float(oldX), float(oldY));
-        mTargetGrids = oldTargets;
-        mBlendingAreas = oldAreas;
-    };
-    // What a refusal says, by the move and the method.
-    QString code;
-    QString sentence = tr(kUnreachableThe);
-    if (move == CornerButton) {
-        code = QStringLiteral("#S00015 - ");
-        sentence = tr(kUnreachable);
-    } else if (stacking) {
-        code = move == CornerDrag ? QStringLiteral("#S00012 - ") : QStringLiteral("#S00009 - ");
-        if (move == CornerRelease)
-            sentence = tr(kUnreachable);
-    } else {
-        code = move == CornerDrag ? QStringLiteral("#S00013 - ") : QStringLiteral("#S00010 - ");
-    }
-    auto refuse = [&](const QString &why) {
-        putBack();
-        fineTuneWarning(why, sentence);
-        if (move == CornerRelease && stacking)
-            return false;
-        if (move == CornerButton) {
-            if (!stacking) {
-                ui->pushButton_Next->setEnabled(true);
-                ui->pushButton_Back->setEnabled(true);
-            }
-            return false;
-        }
-        if (move == CornerDrag && !stacking)
+    if (remap != GeometryRun::Remap::Refused)
+        return;
+    const bool stacking = mRun->setup().method == 4;
+    if (move == GeometryRun::CornerRelease && stacking)
+        return;
+    if (move == GeometryRun::CornerButton) {
+        if (!stacking) {
             ui->pushButton_Next->setEnabled(true);
-        else
-            ui->pushButton_Next->setVisible(true);
-        ui->pushButton_Back->setEnabled(true);
-        return false;
-    };
-
-    int count = mCalibIPs.size();
-    if (stacking) {
-        mTargetGrids.clear();
-        for (int i = 0; i < mCalibIPs.size(); ++i)
-            mTargetGrids << Detection::subdivideQuad(lt, rt, lb, rb);
-        if (move == CornerDrag)
-            count = mProjectorIPs.size();
-    } else {
-        const Detection::BlendingArea area =
-            Detection::computeBlendingArea(mLayoutRows, mLayoutCols, lt, lb, rt, rb, mBlendingWidth, mBlendingHeight,
-                                           mTileCells, mCalibIPs, mDisplayGeometry.size() == mCalibIPs.size());
-        mBlendingAreas = area.labels;
-        mTargetGrids = area.targetGrids;
-        ui->Slider_BlendingH->setValue(mBlendingWidth);
-        ui->spinBox_BlendingH->setValue(mBlendingWidth);
-        ui->Slider_BlendingV->setValue(mBlendingHeight);
-        ui->spinBox_BlendingV->setValue(mBlendingHeight);
-        // A target area that no longer splits into one part per projector
-        // reaches none of them: the corner goes back.
-        if (mTargetGrids.size() != mProjectorIPs.size()) {
-            const QString why = move == CornerDrag ? QStringLiteral("#S00014 - ") : QStringLiteral("#S00011 - ");
-            return refuse(why);
+            ui->pushButton_Back->setEnabled(true);
         }
-        if (move != CornerRelease)
-            count = mProjectorIPs.size();
+        return;
     }
-
-    const FineTuning::Remap remap =
-        FineTuning::remapProjectors(mCameraMaps, mProjectorMaps, mTargetGrids, count, mReferenceNodes);
-    if (!remap.ok)
-        return refuse(code);
-    mProjectorNodes = remap.mapping.projectorNodes;
-    mNodeOffsets = remap.mapping.offsets;
-    mNodeCells = remap.mapping.cells;
-
-    // Warp files for the projectors the PC does not feed one by one.
-    const bool filesNeeded = move != CornerDrag
-                             && (stacking ? (move == CornerRelease || mDisplayGeometry.size() != mCalibIPs.size())
-                                          : mOutputIndices.size() != mCalibIPs.size());
-    if (filesNeeded) {
-        mWarpFiles.clear();
-        for (int i = 0; i < count; ++i) {
-            if (!writeWarpFileFor(i)) {
-                fineTuneWarning(QStringLiteral("#S00022 - "), tr("The warp file can not be written") + QStringLiteral(": ")
-                                                                  + mWarpWriteError);
-                return false;
-            }
-        }
-    }
-
-    if (stacking) {
-        if (move == CornerDrag) {
-            if (mProjectorIPs.size() == 2 && mDisplayGeometry.size() == mProjectorIPs.size())
-                drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
-        } else if (count == mProjectorIPs.size() && mDisplayGeometry.size() == mProjectorIPs.size()) {
-            drawNodeOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
-        } else if (move != CornerRelease || count == mProjectorIPs.size()) {
-            drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
-            startResultUpload();
-        }
-        return true;
-    }
-    if (mDisplayGeometry.size() == (move == CornerRelease ? mCalibIPs.size() : mProjectorIPs.size())) {
-        drawProjectionPreview();
-    } else if (move != CornerDrag) {
-        after(int(mCalibIPs.size() / 2) * 1000, [this] { emit sig_TilingResult(); });
-    }
-    return true;
+    if (move == GeometryRun::CornerDrag && !stacking)
+        ui->pushButton_Next->setEnabled(true);
+    else
+        ui->pushButton_Next->setVisible(true);
+    ui->pushButton_Back->setEnabled(true);
 }
 
 // ---- Keys and mouse --------------------------------------------------------
@@ -468,9 +237,11 @@ bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
 // Shift chooses, Ctrl moves, Alt makes the step a tenth; the arrows act.
 void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
 {
+    GeometryRun::Choice &choice = mRun->geometry().choice();
     const bool nodeMode = ui->comboBox_AdjustMode->currentIndex() != 0;
     if (nodeMode) {
-        if (mSingleXindex < 0 || mSingleXindex > 8 || mSingleYindex < 0 || mSingleYindex > 8 || !mPointSelected)
+        if (choice.nodeColumn < 0 || choice.nodeColumn > 8 || choice.nodeRow < 0 || choice.nodeRow > 8
+            || !mPointSelected)
             return;
     } else if (!mPointSelected || mCornerDragging) {
         return;
@@ -525,8 +296,8 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
     if (!mKeySelectMode)
         return;
     const int last = nodeMode ? 8 : 1;
-    int &row = nodeMode ? mSingleYindex : mSelectedCornerY;
-    int &column = nodeMode ? mSingleXindex : mSelectedCornerX;
+    int &row = nodeMode ? choice.nodeRow : choice.cornerRow;
+    int &column = nodeMode ? choice.nodeColumn : choice.cornerColumn;
     if (nodeMode) {
         QLOG_DEBUG() << "2-SingleYindex: " << row << "2-SingleXindex: " << column
                      << "2-1+SingleYindex*9+SingleXindex: " << 1 + row * 9 + column;
@@ -546,7 +317,7 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
             ui->comboBox_Node->setCurrentIndex(entry);
         }
         QLOG_DEBUG() << "1-SingleYindex: " << row << "1----------------------------SingleXindex: " << column;
-        drawAdjustView();
+        mRun->geometry().drawAdjustView();
     } else {
         ui->comboBox_Node->setCurrentIndex(FineTuning::cornerEntry(row, column));
     }
@@ -554,6 +325,10 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
 
 void CameraMainWidget::fineTuneMouse(QMouseEvent *event)
 {
+    GeometryRun &geometry = mRun->geometry();
+    GeometryRun::Choice &choice = geometry.choice();
+    QList<QList<cv::Point2f>> &corners = geometry.targetCorners();
+    const RunSetup &setup = mRun->setup();
     const QSize picture = cameraFrame.empty() ? QSize(FineTuning::PictureWidth, FineTuning::PictureHeight)
                                                : QSize(cameraFrame.cols, cameraFrame.rows);
     const cv::Point2f at = FineTuning::labelToPicture(ui->label_CamView->size(), picture, event->pos());
@@ -562,32 +337,32 @@ void CameraMainWidget::fineTuneMouse(QMouseEvent *event)
             return;
         int row = 0;
         int column = 0;
-        if (!FineTuning::hitCorner(mTargetCorners, at, &row, &column))
+        if (!FineTuning::hitCorner(corners, at, &row, &column))
             return;
-        mSelectedCornerX = column;
-        mSelectedCornerY = row;
+        choice.cornerColumn = column;
+        choice.cornerRow = row;
         mCornerDragging = true;
         mPointSelected = true;
         ui->comboBox_Node->setCurrentIndex(FineTuning::cornerEntry(row, column));
-        if (mMethod == 4 && mDisplayGeometry.size() != mProjectorIPs.size())
-            drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
+        if (setup.method == 4 && setup.displayGeometry.size() != setup.projectorIPs.size())
+            geometry.drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         return;
     }
-    if (!mCornerDragging || ui->comboBox_Node->currentIndex() == 0 || mSelectedCornerY < 0 || mSelectedCornerY > 1
-        || mSelectedCornerX < 0 || mSelectedCornerX > 1 || mTargetCorners.size() < 2)
+    if (!mCornerDragging || ui->comboBox_Node->currentIndex() == 0 || choice.cornerRow < 0 || choice.cornerRow > 1
+        || choice.cornerColumn < 0 || choice.cornerColumn > 1 || corners.size() < 2)
         return;
     if (event->type() == QEvent::MouseButtonRelease) {
         if (event->button() != Qt::LeftButton)
             return;
         mCornerDragging = false;
     }
-    cv::Point2f &corner = mTargetCorners[mSelectedCornerY][mSelectedCornerX];
+    cv::Point2f &corner = corners[choice.cornerRow][choice.cornerColumn];
     const cv::Point2f old = corner;
     corner = at;
     if (event->type() == QEvent::MouseMove) {
-        if (mMethod == 4 || (mMethod == 2 && mDisplayGeometry.size() == mProjectorIPs.size()))
-            recomputeCorner(CornerDrag, old.x, old.y);
+        if (setup.method == 4 || (setup.method == 2 && setup.displayGeometry.size() == setup.projectorIPs.size()))
+            afterCornerMove(GeometryRun::CornerDrag, geometry.recomputeCorner(GeometryRun::CornerDrag, old.x, old.y));
         return;
     }
-    recomputeCorner(CornerRelease, old.x, old.y);
+    afterCornerMove(GeometryRun::CornerRelease, geometry.recomputeCorner(GeometryRun::CornerRelease, old.x, old.y));
 }

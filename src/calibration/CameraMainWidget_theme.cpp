@@ -199,7 +199,7 @@ void CameraMainWidget::changeEvent(QEvent *event)
     // The target controls' captions follow the chosen colour, not the form.
     showTargetLabels(ui->comboBox_TestPattern->currentIndex());
     // The form's texts clear the picture labels: show them again.
-    updateMethodImages(mMethod);
+    updateMethodImages(mRun->setup().method);
     showCameraStatus(mStatusIcon.contains(QLatin1String("green")));
     if (!mViewImage.isNull())
         ui->label_CamView->setPixmap(QPixmap::fromImage(mViewImage));

@@ -1,67 +1,19 @@
 // The calibration wizard's step forward: what Next does on each page, the
-// start of a run with its refusals, and the test patterns and solid colours
-// put on the full-screen pattern windows.
+// start of a run with its refusals and its question.
 #include "calibration/CameraMainWidget.h"
 #include "common/ProgramDefaults.h"
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
-#include "calibration/CalibrationResults.h"
-#include "calibration/ColourSettings.h"
-#include "camera/CameraCommands.h"
-#include "detection/FeatureMaps.h"
+#include "calibration/ColourRoad.h"
+#include "calibration/GeometryRun.h"
+#include "calibration/ProjectorShutters.h"
+#include "calibration/RunTransfers.h"
 #include "detection/TestPatterns.h"
-#include "project/Project.h"
-#include "widgets/CMsgBox.h"
 
 #include <QDir>
-#include <QFile>
-#include <QPixmap>
-#include <QTimer>
-
-#include <opencv2/imgproc.hpp>
 
 using namespace NetworkCamera;
-
-QString CameraMainWidget::runFolder() const
-{
-    return CalibrationResults::groupFolder(mHost ? mHost->dataRoot() : QString(), mGroupTag);
-}
-
-void CameraMainWidget::showTestPattern(int kind, int n)
-{
-    // The blend guide shows the white-level limits the catalogues allow.
-    Detection::BlendGuide guide;
-    guide.methodCode = mMethod;
-    if (kind == Detection::BlendGuidePattern) {
-        guide = Detection::readBlendGuide(mMethod, mCalibIPs, [this](const QString &ip, const QString &function) {
-            const QString key = mHost ? mHost->commandKey(function, ip) : QString();
-            return key.isEmpty() ? QString() : mHost->commandItem(ip, ColourSettings::MaxColumn, key);
-        });
-    }
-    const cv::Mat bgr = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight, kind, n, guide);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    mPatternImage = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
-    showPatternImage();
-}
-
-void CameraMainWidget::showPatternImage()
-{
-    const QPixmap pixmap = QPixmap::fromImage(mPatternImage);
-    for (QLabel *window : qAsConst(mPatternWindows)) {
-        if (!window)
-            continue;
-        window->resize(Defaults::PanelWidth, Defaults::PanelHeight);
-        window->setPixmap(pixmap);
-        window->update();
-    }
-}
-
-void CameraMainWidget::refuseNext(const QString &title, const QString &text, bool hideTitleButtons)
-{
-    showCheckBox(title, text, 287, !hideTitleButtons);
-}
 
 // The run folders hold every file of the run: without them nothing the run
 // writes could be kept, so a folder that cannot be made stops the start.
@@ -69,14 +21,12 @@ bool CameraMainWidget::ensureRunFolders()
 {
     const QString root = mHost ? mHost->dataRoot() : QString();
     const QString base = root + QStringLiteral("/RoruzUviruv");
-    for (const QString &folder : {base, runFolder()}) {
+    for (const QString &folder : {base, mRun->runFolder()}) {
         if (!root.isEmpty() && !folder.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)))
             continue;
         logStep(QStringLiteral("#S00029 - Can not create the folder ") + folder + QStringLiteral("."));
-        refuseNext(tr("Folder Error"),
-                   QStringLiteral("#S00029 - ") + tr("The calibration folder can not be created") + QStringLiteral(":\n")
-                       + QDir::toNativeSeparators(folder),
-                   true);
+        showCheckBox(tr("Folder Error"), QStringLiteral("#S00029 - ") + tr("The calibration folder can not be created")
+                                             + QStringLiteral(":\n") + QDir::toNativeSeparators(folder));
         return false;
     }
     return true;
@@ -97,80 +47,80 @@ void CameraMainWidget::on_pushButton_Next_clicked()
 
 void CameraMainWidget::nextOnEnvironment()
 {
-    mRoiPolygon.clear();
-    mRoiPoints.clear();
-    const bool layoutFull = !mProjectorIPs.isEmpty() && mLayoutProjectorCount == mProjectorIPs.size();
+    RunSetup &setup = mRun->setup();
+    setup.roiPolygon.clear();
+    setup.roiPoints.clear();
+    const bool layoutFull = !setup.projectorIPs.isEmpty() && setup.layoutProjectorCount == setup.projectorIPs.size();
     const bool displaysOk = readSelectedDisplays();
     if (!layoutFull) {
         logStep(QStringLiteral("#S00024 - Layout empty."));
-        refuseNext(tr("Layout Error"),
-                   QStringLiteral("#S00024 - ") + tr("Please fill all layout with projector") + QStringLiteral("."), true);
+        showCheckBox(tr("Layout Error"),
+                     QStringLiteral("#S00024 - ") + tr("Please fill all layout with projector") + QStringLiteral("."));
         return;
     }
-    if (mDisplayGeometry.isEmpty() || !displaysOk) {
+    if (setup.displayGeometry.isEmpty() || !displaysOk) {
         logStep(QStringLiteral("#S00025 - Layout empty or diffrent resolution."));
-        refuseNext(tr("Display Error"),
-                   QStringLiteral("#S00025 - ") + tr("Please select Display Device Correctly") + QStringLiteral("\n1. ")
-                       + tr("More than 1 output") + QStringLiteral("\n2. ")
-                       + tr("Not the same display output"),
-                   true);
+        showCheckBox(tr("Display Error"), QStringLiteral("#S00025 - ") + tr("Please select Display Device Correctly")
+                                              + QStringLiteral("\n1. ") + tr("More than 1 output")
+                                              + QStringLiteral("\n2. ") + tr("Not the same display output"));
         return;
     }
-    if (mMethod == 0) {
-        refuseNext(tr("Function Error"),
-                   QStringLiteral("#S00026 - ") + tr("Please select a function to do") + QStringLiteral("."), true);
+    if (setup.method == 0) {
+        showCheckBox(tr("Function Error"),
+                     QStringLiteral("#S00026 - ") + tr("Please select a function to do") + QStringLiteral("."));
         return;
     }
     if (!mCameraConnected) {
-        refuseNext(tr("Camera Error"),
-                   QStringLiteral("#S00027 - ") + tr("Please select an available camera") + QStringLiteral("."), true);
+        showCheckBox(tr("Camera Error"),
+                     QStringLiteral("#S00027 - ") + tr("Please select an available camera") + QStringLiteral("."));
         return;
     }
-    if (mProjectorIPs.size() < 2) {
-        refuseNext(tr("Projector Error"),
-                   QStringLiteral("#S00028 - ") + tr("Please set more than 1 projector in the layout")
-                       + QStringLiteral("."),
-                   false);
+    if (setup.projectorIPs.size() < 2) {
+        showCheckBox(tr("Projector Error"), QStringLiteral("#S00028 - ")
+                                                + tr("Please set more than 1 projector in the layout")
+                                                + QStringLiteral("."));
         return;
     }
 
     // Every refusal comes before the question: "All settings will be reset"
     // is asked only of a run that can start.
-    const bool alignment = ui->comboBox_Method->currentIndex() == 1;
-    checkSameModel();
-    if (mModelType > CalibrationRules::SupportedFamily) {
-        refuseNext(tr("Projector Error"),
-                   QStringLiteral("#S00030 - ") + tr("Projectors do not support this function."), false);
+    if (!mRun->checkSameModel() || setup.modelType > CalibrationRules::SupportedFamily) {
+        showCheckBox(tr("Projector Error"),
+                     QStringLiteral("#S00030 - ") + tr("Projectors do not support this function."));
         return;
     }
-    if (alignment && mMosaicGridSize > 1) {
+    if (ui->comboBox_Method->currentIndex() == 1 && setup.mosaicGridSize > 1) {
         ui->frame_Steps->setEnabled(true);
         setWizardButtonsEnabled(true);
-        refuseNext(tr("Mosaic Error"),
-                   QStringLiteral("#S00031a - ")
-                       + tr("Please reset the Mosaic, you can press the default button beside the function combobox")
-                       + QStringLiteral("."),
-                   false);
+        showCheckBox(tr("Mosaic Error"),
+                     QStringLiteral("#S00031a - ")
+                         + tr("Please reset the Mosaic, you can press the default button beside the function combobox")
+                         + QStringLiteral("."));
         return;
     }
     // The checks of the reset itself (model family of the method, mosaic,
     // panel sizes, warp memories) are told before the question too.
-    if (resetRefused(true))
+    if (const auto refusal = mRun->resetRefusal(true, [this] { refreshDisplayList(); })) {
+        if (refusal->mixedModels) {
+            ui->frame_Steps->setEnabled(true);
+            setWizardButtonsEnabled(true);
+        } else {
+            refuseStart(refusal->title, refusal->text);
+        }
         return;
+    }
+    // The run starts once the question is answered with Ok.
+    ask(tr("Auto Calibration"),
+        tr("Are you sure you want to do the calibration") + QStringLiteral("? \n") + tr("All settings will be reset."),
+        QSize(300, 140), [this] { startRun(); });
+}
 
-    mMsgBox = new CMsgBox(this);
-    mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-    mMsgBox->setUp(tr("Auto Calibration"),
-                   tr("Are you sure you want to do the calibration") + QStringLiteral("? \n") + tr("All settings will be reset."),
-                   QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize(300, 140));
-    mMsgBox->setModal(true);
-    if (mMsgBox->exec() != QDialogButtonBox::Ok)
-        return;
-
-    mCalibIPs = mProjectorIPs;
+void CameraMainWidget::startRun()
+{
+    RunSetup &setup = mRun->setup();
+    setup.calibIPs = setup.projectorIPs;
     // The shutters of an earlier run tell nothing about this one.
-    mShutters.clear();
-    mShutterWaiters.clear();
+    mRun->shutters().clear();
     if (!ensureRunFolders())
         return;
 
@@ -178,10 +128,10 @@ void CameraMainWidget::nextOnEnvironment()
         const QSignalBlocker block(ui->comboBox_AdjustMode);
         ui->comboBox_AdjustMode->clear();
         ui->comboBox_AdjustMode->addItem(tr("All"));
-        ui->comboBox_AdjustMode->addItems(mCalibIPs);
+        ui->comboBox_AdjustMode->addItems(setup.calibIPs);
         ui->comboBox_AdjustMode->setCurrentIndex(0);
     }
-    if (alignment) {
+    if (ui->comboBox_Method->currentIndex() == 1) {
         ui->frame_Blending->show();
         const QSignalBlocker block(ui->comboBox_Node);
         ui->comboBox_Node->clear();
@@ -189,11 +139,10 @@ void CameraMainWidget::nextOnEnvironment()
     }
 
     mReplyReceived = true;
-    mCalibrationStarted = true;
+    setup.calibrationStarted = true;
     // A new run: the nominal warp nodes and the user's blend widths.
-    SetProMaps(9, Defaults::PanelWidth, Defaults::PanelHeight);
-    mBlendingWidth = 384;
-    mBlendingHeight = 240;
+    mRun->geometry().setProMaps(9, Defaults::PanelWidth, Defaults::PanelHeight);
+    mRun->geometry().resetBlendWidths();
     checkBeforeCalibration();
 }
 
@@ -205,51 +154,42 @@ void CameraMainWidget::nextOnControl()
     select(ui->comboBox_Exposure, QStringLiteral("60 Hz"));
     select(ui->comboBox_DExposure, QStringLiteral("60 Hz"));
     mShowFeatureOverlay = true;
-    mRetryCount = 0;
+    mRun->geometry().setRetryCount(0);
+    mRun->colour().retryCount() = 0;
 
-    if (mMethod == 3) {
-        mSquareFound = false;
+    if (mRun->setup().method == 3) {
         sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera);
         if (mNetworkCamera) {
-            after(scaled(400), [this, select] {
+            mRun->after(mRun->scaled(400), [this, select] {
                 sendCameraCommand(QStringLiteral("iso=100"), ReplyCamera);
                 select(ui->comboBox_ISO, QStringLiteral("100"));
             });
         }
-        after(scaled(800), [this] {
+        mRun->after(mRun->scaled(800), [this] {
             ui->stackedWidget_Calibration->setCurrentIndex(PageSmartPhone);
             updateStepUi();
         });
         return;
     }
 
-    mJudgeGrids.clear();
-    mOutputIndices.clear();
-    mTempMaps.clear();
-    mPatternMaps.clear();
-    mCameraMaps.clear();
-    mProjectorMaps.clear();
-    mFeatureMaps.clear();
-    mProjectorParams.clear();
-    mFilterSettings.clear();
+    GeometryRun &geometry = mRun->geometry();
+    geometry.begin();
     showThresholdPreview = false;
-    currentProjector = 0;
-
-    showTestPattern(Detection::VerificationGrid);
+    geometry.showTestPattern(Detection::VerificationGrid);
     mReplyReceived = true;
-    mMapsFlag = true;
 
-    if (!mCalibIPs.isEmpty()) {
-        sendShutter(mCalibIPs.first(), 0);
-        for (int i = 1; i < mCalibIPs.size(); ++i)
-            sendShutter(mCalibIPs.at(i), 1);
+    const QStringList &ips = mRun->setup().calibIPs;
+    if (!ips.isEmpty()) {
+        mRun->shutters().send(ips.first(), 0);
+        for (int i = 1; i < ips.size(); ++i)
+            mRun->shutters().send(ips.at(i), 1);
     }
     if (mNetworkCamera) {
-        after(scaled(500), [this, select] {
+        mRun->after(mRun->scaled(500), [this, select] {
             sendCameraCommand(QStringLiteral("iso=200"), ReplyCamera);
             select(ui->comboBox_DISO, QStringLiteral("200"));
         });
-        after(scaled(1200), [this] { sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera); });
+        mRun->after(mRun->scaled(1200), [this] { sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera); });
     }
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
     updateStepUi();
@@ -257,49 +197,37 @@ void CameraMainWidget::nextOnControl()
 
 void CameraMainWidget::nextOnSmartPhone()
 {
-    startRegionDetection();
+    mShowRegion = false;
+    mShowFeatureOverlay = false;
+    ui->pushButton_Next->setEnabled(false);
+    ui->pushButton_Back->setEnabled(false);
+    mRun->colour().startRegionSearch();
 }
 
 void CameraMainWidget::nextOnGeometryFilter()
 {
-    if (currentProjector == mCalibIPs.size() - 1) {
-        mMsgBox = new CMsgBox(this);
-        mMsgBox->setAttribute(Qt::WA_DeleteOnClose);
-        mMsgBox->setUp(tr("Warning"), tr("Please make sure the settings are well for calibration") + QStringLiteral("."),
-                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QSize(287, 140));
-        mMsgBox->setModal(true);
-        if (mMsgBox->exec() != QDialogButtonBox::Ok)
-            return;
-        ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
-        updateStepUi();
-    } else {
-        ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+    // The last projector's collection is asked for once more.
+    if (mRun->geometry().currentProjector() == mRun->setup().calibIPs.size() - 1) {
+        ask(tr("Warning"), tr("Please make sure the settings are well for calibration") + QStringLiteral("."),
+            QSize(287, 140), [this] {
+                ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+                updateStepUi();
+                startCollection();
+            });
+        return;
     }
-    showTestPattern(Detection::CollectionGridH);
-    mRetryCount = 0;
-    mTargetGrids.clear();
-    buildFeatureGrid(Defaults::PanelWidth, Defaults::PanelHeight);
-    mCalibrationRunning = true;
+    ui->stackedWidget_Calibration->setCurrentIndex(PageRunning);
+    startCollection();
+}
+
+void CameraMainWidget::startCollection()
+{
     showThresholdPreview = false;
     ui->pushButton_Next->setEnabled(false);
     ui->pushButton_Back->setEnabled(true);
-    ui->CameraAsistProgressBar->setValue(0);
-    setRunLabel(tr("Collect the calibration parameters"));
     ui->pushButton_Back->hide();
     ui->pushButton_Next->hide();
-    ++mChainRun;
-    afterShutters([this, run = mChainRun] {
-                      if (run == mChainRun)
-                          chainAfter(mChainDelayMs, [this] { emit SigCollectFeature1(); });
-                  },
-                  [this] {
-                      mCalibrationRunning = false;
-                      ui->pushButton_Next->setEnabled(true);
-                      ui->pushButton_Back->setEnabled(true);
-                      ui->pushButton_Next->show();
-                      ui->pushButton_Back->show();
-                      returnToFilterPage(true);
-                  });
+    mRun->geometry().collect();
 }
 
 void CameraMainWidget::nextOnResult()
@@ -307,47 +235,19 @@ void CameraMainWidget::nextOnResult()
     // The blend widths go out as white levels at the end: one a projector
     // cannot take stops the finish here, before any file is written.
     if (ui->comboBox_Method->currentIndex() == 1) {
-        const QString why = unsendableWhiteLevel(mBlendingAreas);
+        const QString why = mRun->unsendableWhiteLevel(mRun->blendingAreas());
         if (!why.isEmpty()) {
-            refuseWhiteLevel(why);
+            mRun->refuseWhiteLevel(why);
             return;
         }
     }
-    mWriteAfterPlay = true;
-    ui->frame_CalibrationResultControl->setEnabled(false);
-    ui->frame_Steps->setEnabled(false);
-    mRetryCount = 0;
-    if (mCameraCommands)
-        mCameraCommands->setFunctionIndex(0);
-    const QStringList failed =
-        Detection::writeMapsCsv(runFolder(), QStringLiteral("CurrentMaps"), mCalibIPs, mProjectorNodes);
-    for (const QString &file : failed)
-        logStep(QStringLiteral("#S00029 - Can not write ") + file + QStringLiteral("."));
-    for (const QString &ip : qAsConst(mCalibIPs))
-        sendEdgeBlend(ip, 1);
-    for (const QString &ip : qAsConst(mCalibIPs)) {
-        QFile::remove(CalibrationResults::resultFile(runFolder(), mMethodName, ip));
-        QFile::remove(CalibrationResults::meshFile(runFolder(), mMethodName, ip));
-    }
-    after(scaled(1000), [this] { writeBlendingFiles(); });
-    after(scaled(2000), [this] {
-        slot_StopCamera();
-        mSendIndex = 0;
-        if (mCalibIPs.isEmpty() || !mCameraCommands)
-            return;
-        // A projector no file can be sent to ends the run (armTransfer).
-        if (mDisplayGeometry.size() == mCalibIPs.size()) {
-            if (armTransfer(mCalibIPs.first()))
-                emit sig_UploadWarpFile(2);
-        } else {
-            mCameraCommands->setFunctionIndex(1);
-            if (armTransfer(mCalibIPs.at(mSendIndex)))
-                emit sig_WriteWarpFile(2);
-        }
-    });
+    mRun->transfers().commitResults();
 }
 
 void CameraMainWidget::nextOnColour()
 {
-    finishColourRoad();
+    ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+    mRun->endRun();
+    mRun->colour().finish();
+    updateStepUi();
 }

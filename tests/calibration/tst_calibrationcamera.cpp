@@ -160,7 +160,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
     QStringList seen;
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
-    QCOMPARE(seen, (QStringList{"Warning", "#S00036 - Please change the camera."}));
+    QTRY_COMPARE(seen, (QStringList{"Warning", "#S00036 - Please change the camera."}));
     QCOMPARE(mHost.log.last(), QStringLiteral("#S00071 - Can not connect to virtual camera."));
     QVERIFY(!p.isCameraRunning());
 
@@ -177,7 +177,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
         seen.clear();
         closeNextBox(&seen);
         cameras->setCurrentIndex(index);
-        QCOMPARE(seen, (QStringList{"Camera Error - St2", "#S00007 - Please set a usable camera"}));
+        QTRY_COMPARE(seen, (QStringList{"Camera Error - St2", "#S00007 - Please set a usable camera"}));
         QVERIFY(!p.isCameraRunning());
     }
 }
@@ -365,7 +365,7 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     // Image Matching: Next on the lens page goes to the camera page. (A line
     // to the camera would hold a connection open from the moment it is sent.)
     child<QComboBox>(&p, "comboBox_Method")->setCurrentIndex(2);
-    p.setChainDelay(200);
+    p.run().setChainDelay(200);
     setPage(p, 1);
     child<QPushButton>(&p, "pushButton_Next")->click();
     QCOMPARE(p.cameraLink()->openConnections(), 0);

@@ -52,13 +52,13 @@ class tst_CalibrationColour : public QObject
         mHost.root = mData.path();
         auto p = std::make_unique<CameraMainWidget>(&mHost);
         p->initRoruzUviruv();
-        p->setRestoreDelay(50);
-        Access::projectorIPs(*p) = ips;
-        Access::calibIPs(*p) = ips;
-        Access::groupTag(*p) = QStringLiteral("wall");
-        Access::method(*p) = 3;
-        Access::methodName(*p) = QStringLiteral("Color");
-        Access::modelType(*p) = 1;
+        p->run().transfers().setRestoreDelay(50);
+        p->run().setup().projectorIPs = ips;
+        p->run().setup().calibIPs = ips;
+        p->run().setup().groupTag = QStringLiteral("wall");
+        p->run().setup().method = 3;
+        p->run().setup().methodName = QStringLiteral("Color");
+        p->run().setup().modelType = 1;
         CameraCommands::Timing t;
         t.commandTimeoutMs = 700;
         p->cameraCommands()->setTiming(t);
@@ -93,12 +93,12 @@ class tst_CalibrationColour : public QObject
     std::unique_ptr<CameraMainWidget> measuringPanel(const QStringList &ips)
     {
         auto p = panel(ips);
-        Access::hsgValues(*p).clear();
+        p->run().colour().hsgValues().clear();
         for (int i = 0; i < 2; ++i)
-            Access::hsgValues(*p) << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
+            p->run().colour().hsgValues() << ColourMeasurement::HsgTable::value_type{{100, 100, 100}, {50, 50, 50}, {50, 50, 50},
                                                                              {50, 50, 50},    {50, 50, 50}, {50, 50, 50},
                                                                              {50, 50, 50},    {100, 100, 100}};
-        Access::regionQuads(*p) = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
+        p->run().colour().regionQuads() = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
                                    {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
         Access::targetIP(*p) = ips.at(1);
         return p;
@@ -111,11 +111,11 @@ class tst_CalibrationColour : public QObject
     {
         static const int colours[8][3] = {{255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
                                           {0, 255, 255},   {255, 0, 255}, {255, 255, 0}, {0, 0, 0}};
-        const int c = shown >= 0 ? shown : std::max(0, Access::shownMatchColour(p));
+        const int c = shown >= 0 ? shown : std::max(0, p.run().colour().shownMatchColour());
         QList<QPair<cv::Rect, cv::Scalar>> patches;
         const cv::Rect regions[2] = {cv::Rect(300, 300, 400, 400), cv::Rect(1200, 300, 400, 400)};
         for (int k = 0; k < 2; ++k) {
-            const double gain = p.hsgValues()[k][0][0] / 100.0 * redError.value(k, 1.0);
+            const double gain = p.run().colour().hsgValues()[k][0][0] / 100.0 * redError.value(k, 1.0);
             const double level[3] = {8 + 142.0 * colours[c][0] / 255 * gain, 8 + 142.0 * colours[c][1] / 255,
                                      8 + 142.0 * colours[c][2] / 255};
             patches << qMakePair(regions[k], cv::Scalar(level[2], level[1], std::min(level[0], 245.0)));
@@ -181,29 +181,29 @@ void tst_CalibrationColour::analysisReplies()
     QFETCH(QString, sent);
     QFETCH(int, colourStep);
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    Access::hsgValues(*p).clear();
+    p->run().colour().hsgValues().clear();
     QList<QList<int>> entry{{95, 100, 100}};
     for (int c = 0; c < 7; ++c)
         entry << QList<int>{50, 50, 90};
-    Access::hsgValues(*p) << entry;
+    p->run().colour().hsgValues() << entry;
     entry[0][0] = 90;
-    Access::hsgValues(*p) << entry;
-    Access::colorStep(*p) = step;
-    Access::retryCount(*p) = 0;
-    Access::readControlTcpData(*p, reply);
+    p->run().colour().hsgValues() << entry;
+    p->run().colour().colourStep() = step;
+    p->run().colour().retryCount() = 0;
+    p->run().colour().cameraAnswer(reply);
 
-    QCOMPARE(Access::retryCount(*p), retries);
-    QCOMPARE(Access::regionQuads(*p).size(), regions);
-    QCOMPARE(Access::regionIndex(*p), regions);
+    QCOMPARE(p->run().colour().retryCount(), retries);
+    QCOMPARE(p->run().colour().regionQuads().size(), regions);
+    QCOMPARE(p->run().colour().regionIndex(), regions);
     if (regions) {
-        QCOMPARE(Access::regionCentres(*p).first(), cv::Point(200, 175));
+        QCOMPARE(p->run().colour().regionCentres().first(), cv::Point(200, 175));
         const std::vector<cv::Point> quad{{300, 100}, {100, 100}, {100, 250}, {300, 250}};
-        QCOMPARE(Access::regionQuads(*p).first(), quad);
+        QCOMPARE(p->run().colour().regionQuads().first(), quad);
     }
     QCOMPARE(mHost.sent, sent.isEmpty() ? QStringList() : QStringList{sent});
-    QCOMPARE(Access::colorStep(*p), colourStep);
+    QCOMPARE(p->run().colour().colourStep(), colourStep);
     if (!sent.isEmpty()) // the value sent is the value stored
-        QCOMPARE(QString::number(p->hsgValues()[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
+        QCOMPARE(QString::number(p->run().colour().hsgValues()[1][step][step == 0 ? 0 : 2]), sent.section(QLatin1Char(' '), -1));
 }
 
 // The camera's "sum=" answers: taken only as the answer to the measurement
@@ -214,14 +214,14 @@ void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
 {
     auto p = measuringPanel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
     Access::remoteCamera(*p) = true;
-    Access::regionCentres(*p) = {cv::Point(500, 500), cv::Point(1400, 500)};
-    p->setColourIntervals(600000, 600000); // no tick: the requests are the test's
+    p->run().colour().regionCentres() = {cv::Point(500, 500), cv::Point(1400, 500)};
+    p->run().colour().setIntervals(600000, 600000); // no tick: the requests are the test's
     child<QPushButton>(p.get(), "pushButton_auto")->click();
-    const auto phase = [&p] { return Access::colourMatch(*p)->phase(); };
+    const auto phase = [&p] { return p->run().colour().match()->phase(); };
     const auto ask = [&p](quint64 request) {
-        Access::measureRequest(*p) = request;
-        Access::measurePoints(*p) = Access::colourMatch(*p)->points();
-        Access::measureScene(*p) = Access::sceneVersion(*p);
+        p->run().colour().measureRequest() = request;
+        p->run().colour().measurePoints() = p->run().colour().match()->points();
+        p->run().colour().measureScene() = p->run().colour().sceneVersion();
     };
     const auto white = [&p](int count) {
         QStringList triples;
@@ -229,26 +229,26 @@ void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
             triples << QStringLiteral("1500000,1500000,1500000");
         return QStringLiteral("sum=") + triples.join(',');
     };
-    const int points = Access::colourMatch(*p)->points().size();
+    const int points = p->run().colour().match()->points().size();
     QVERIFY(points > 2); // the centres and the fall-off's points
     ask(7);
-    Access::readControlTcpData(*p, white(points), 6); // a late answer to the request before
-    QCOMPARE(Access::measureRequest(*p), quint64(7));
-    Access::readControlTcpData(*p, white(points), 7); // the first white
-    QCOMPARE(Access::measureRequest(*p), quint64(0));
+    p->run().colour().cameraAnswer(white(points), 6); // a late answer to the request before
+    QCOMPARE(p->run().colour().measureRequest(), quint64(7));
+    p->run().colour().cameraAnswer(white(points), 7); // the first white
+    QCOMPARE(p->run().colour().measureRequest(), quint64(0));
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(8);
-    ++Access::sceneVersion(*p); // the screens changed while it was on its way
-    Access::readControlTcpData(*p, white(points), 8);
-    QCOMPARE(Access::measureRequest(*p), quint64(0));
+    ++p->run().colour().sceneVersion(); // the screens changed while it was on its way
+    p->run().colour().cameraAnswer(white(points), 8);
+    QCOMPARE(p->run().colour().measureRequest(), quint64(0));
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(9);
-    Access::retryCount(*p) = 0;
-    Access::readControlTcpData(*p, white(points - 1), 9);
-    QCOMPARE(Access::retryCount(*p), 1);
+    p->run().colour().retryCount() = 0;
+    p->run().colour().cameraAnswer(white(points - 1), 9);
+    QCOMPARE(p->run().colour().retryCount(), 1);
     QCOMPARE(phase(), ColourMatch::Phase::WhiteReference);
     ask(10);
-    Access::readControlTcpData(*p, white(points), 10); // the second white alike
+    p->run().colour().cameraAnswer(white(points), 10); // the second white alike
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
     QVERIFY(mHost.sent.isEmpty());
 }
@@ -262,22 +262,22 @@ void tst_CalibrationColour::pointsReply()
     for (int r = 0; r < 3; ++r)
         for (int c = 2; c >= 0; --c) // each row from the right
             nine << QString::number(100 + 50 * c) << QString::number(100 + 40 * r) << QStringLiteral("100");
-    Access::currentProjector(*p) = 1;
-    Access::detectedFeatures(*p) = {{}, {}};
-    Access::retryCount(*p) = 2;
-    Access::collectStage(*p) = 0;
-    Access::readControlTcpData(*p, QStringLiteral("points=") + nine.join(','));
-    QCOMPARE(Access::collectStage(*p), 1);
-    QCOMPARE(Access::retryCount(*p), 0);
-    QCOMPARE(Access::judgeList(*p).size(), 6);
-    QCOMPARE(Access::detectedFeatures(*p).at(1).size(), 3);
-    QCOMPARE(Access::detectedFeatures(*p).at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
-    QVERIFY(Access::detectedFeatures(*p).at(0).isEmpty());
-    const QList<double> judged = Access::judgeList(*p);
-    Access::readControlTcpData(*p, QStringLiteral("points=") + nine.mid(1).join(','));
-    QCOMPARE(Access::retryCount(*p), 1);
-    QCOMPARE(Access::collectStage(*p), 1);
-    QCOMPARE(Access::judgeList(*p), judged);
+    p->run().geometry().setCurrentProjector(1);
+    p->run().colour().detectedFeatures() = {{}, {}};
+    p->run().colour().retryCount() = 2;
+    p->run().colour().collectStage() = 0;
+    p->run().colour().cameraAnswer(QStringLiteral("points=") + nine.join(','));
+    QCOMPARE(p->run().colour().collectStage(), 1);
+    QCOMPARE(p->run().colour().retryCount(), 0);
+    QCOMPARE(p->run().colour().judgeList().size(), 6);
+    QCOMPARE(p->run().colour().detectedFeatures().at(1).size(), 3);
+    QCOMPARE(p->run().colour().detectedFeatures().at(1).first(), (QList<QPointF>{{100, 100}, {150, 100}, {200, 100}}));
+    QVERIFY(p->run().colour().detectedFeatures().at(0).isEmpty());
+    const QList<double> judged = p->run().colour().judgeList();
+    p->run().colour().cameraAnswer(QStringLiteral("points=") + nine.mid(1).join(','));
+    QCOMPARE(p->run().colour().retryCount(), 1);
+    QCOMPARE(p->run().colour().collectStage(), 1);
+    QCOMPARE(p->run().colour().judgeList(), judged);
 }
 
 // Two projectors, one after the other: the search finds each one's square,
@@ -286,7 +286,7 @@ void tst_CalibrationColour::regionSearch()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
-    p->setColourIntervals(60000, 60000); // the ticks are run by the test
+    p->run().colour().setIntervals(60000, 60000); // the ticks are run by the test
     // The camera's pictures: two after each change of the scene (the one on
     // its way when the scene changed may show the old one).
     const auto camera = [&p](const cv::Mat &m) {
@@ -294,50 +294,50 @@ void tst_CalibrationColour::regionSearch()
         p->takeCameraPicture(m);
     };
     camera(picture({}));
-    p->startRegionDetection();
+    p->run().colour().startRegionSearch();
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 0", "127.0.0.3 op bas.Shutter = 1"}));
     mHost.sent.clear();
     // A tick before a picture of the new scene looks at nothing.
-    p->slot_DetectRegion();
-    QCOMPARE(Access::retryCount(*p), 0);
+    p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().retryCount(), 0);
 
     // A 30 x 30 square is too small; a 40 x 40 one is found.
     camera(picture({{cv::Rect(500, 400, 30, 30), cv::Scalar::all(250)}}));
-    p->slot_DetectRegion();
-    QCOMPARE(Access::regionIndex(*p), 0);
-    QCOMPARE(Access::retryCount(*p), 1);
+    p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().regionIndex(), 0);
+    QCOMPARE(p->run().colour().retryCount(), 1);
     QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
     camera(picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}}));
-    p->slot_DetectRegion();
-    QCOMPARE(Access::regionIndex(*p), 1);
-    QCOMPARE(Access::regionQuads(*p).first(),
+    p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().regionIndex(), 1);
+    QCOMPARE(p->run().colour().regionQuads().first(),
              (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
-    QCOMPARE(Access::regionCentres(*p).first(), cv::Point(519, 419));
+    QCOMPARE(p->run().colour().regionCentres().first(), cv::Point(519, 419));
     // The mask of the search is kept in the group's folder.
     QVERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
 
     // The next tick switches to the second projector.
-    p->slot_DetectRegion();
+    p->run().colour().detectRegion();
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.2 op bas.Shutter = 1", "127.0.0.3 op bas.Shutter = 0"}));
-    QCOMPARE(Access::retryCount(*p), 0);
+    QCOMPARE(p->run().colour().retryCount(), 0);
     mHost.sent.clear();
     // The last picture still shows the first projector's square: it is not
     // taken for the second one's.
-    p->slot_DetectRegion();
-    QCOMPARE(Access::regionIndex(*p), 1);
-    QCOMPARE(Access::retryCount(*p), 0);
+    p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().regionIndex(), 1);
+    QCOMPARE(p->run().colour().retryCount(), 0);
     camera(picture({{cv::Rect(1200, 400, 200, 150), cv::Scalar::all(250)}}));
-    p->slot_DetectRegion();
-    QCOMPARE(Access::regionIndex(*p), 2);
-    QCOMPARE(Access::regionCentres(*p).last(), cv::Point(1299, 474));
-    p->slot_DetectRegion(); // the shutters again
+    p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().regionIndex(), 2);
+    QCOMPARE(p->run().colour().regionCentres().last(), cv::Point(1299, 474));
+    p->run().colour().detectRegion(); // the shutters again
     mHost.sent.clear();
 
     // All found: the colour page, every shutter open.
     Access::targetIP(*p) = ips.at(1);
-    Access::hsgValues(*p).clear();
-    Access::hsgValues(*p) << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
-    p->slot_DetectRegion();
+    p->run().colour().hsgValues().clear();
+    p->run().colour().hsgValues() << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
+    p->run().colour().detectRegion();
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     QCOMPARE(stack->currentIndex(), int(CameraMainWidget::PageColour));
     QCOMPARE(child<QPushButton>(p.get(), "pushButton_Next")->text(), QStringLiteral(" Finish "));
@@ -350,17 +350,17 @@ void tst_CalibrationColour::regionSearch()
 void tst_CalibrationColour::regionSearchGivesUpOnNoise()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    p->setColourIntervals(60000, 60000);
-    p->startRegionDetection();
+    p->run().colour().setIntervals(60000, 60000);
+    p->run().colour().startRegionSearch();
     p->takeCameraPicture(picture({})); // nothing bright
     p->takeCameraPicture(picture({}));
     for (int i = 0; i < 6; ++i)
-        p->slot_DetectRegion();
-    QCOMPARE(Access::retryCount(*p), 6);
+        p->run().colour().detectRegion();
+    QCOMPARE(p->run().colour().retryCount(), 6);
     QString text;
     takeBoxText(&text);
-    p->slot_DetectRegion();
-    QCOMPARE(text, QStringLiteral("#S00005 - Please adjust threshold to make environment lux noise lower or turn the "
+    p->run().colour().detectRegion();
+    QTRY_COMPARE(text, QStringLiteral("#S00005 - Please adjust threshold to make environment lux noise lower or turn the "
                                   "light off"));
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
              int(CameraMainWidget::PageSmartPhone));
@@ -374,13 +374,13 @@ void tst_CalibrationColour::colourPageControls()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
-    Access::hsgValues(*p).clear();
+    p->run().colour().hsgValues().clear();
     for (int i = 0; i < 2; ++i) {
         QList<QList<int>> entry{{100, 100, 100}};
         for (int c = 0; c < 6; ++c)
             entry << QList<int>{50, 50, 50};
         entry << QList<int>{100, 100, 100};
-        Access::hsgValues(*p) << entry;
+        p->run().colour().hsgValues() << entry;
     }
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     auto *pattern = child<QComboBox>(p.get(), "comboBox_TestPattern");
@@ -399,8 +399,8 @@ void tst_CalibrationColour::colourPageControls()
     QVERIFY(mHost.sent.isEmpty());
     sliderB->setSliderDown(false);
     QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.HSGMagentaSaturation = 37"});
-    QCOMPARE(p->hsgValues()[1][5][1], 37);
-    QCOMPARE(p->hsgValues()[0][5][1], 50);
+    QCOMPARE(p->run().colour().hsgValues()[1][5][1], 37);
+    QCOMPARE(p->run().colour().hsgValues()[0][5][1], 50);
 
     // On another page the value is stored only.
     mHost.sent.clear();
@@ -408,27 +408,27 @@ void tst_CalibrationColour::colourPageControls()
     pattern->setCurrentIndex(0);
     child<QSpinBox>(p.get(), "spinboxHSG_TargetC")->setValue(120);
     QVERIFY(mHost.sent.isEmpty());
-    QCOMPARE(p->hsgValues()[1][0][2], 120);
+    QCOMPARE(p->run().colour().hsgValues()[1][0][2], 120);
 
     // A model without the function: stored, nothing sent (no "op  = 37").
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     mHost.missing << QStringLiteral("127.0.0.3|HSG White GreenGain");
     spinB->setValue(77);
     QVERIFY(mHost.sent.isEmpty());
-    QCOMPARE(p->hsgValues()[1][0][1], 77);
+    QCOMPARE(p->run().colour().hsgValues()[1][0][1], 77);
 
     // The light power: the custom light of family 1, the laser power else;
     // stored on every page.
     auto *power = child<QSpinBox>(p.get(), "spinBox_LightPower");
     power->setMaximum(100);
     power->setValue(80);
-    Access::modelType(*p) = 2;
+    p->run().setup().modelType = 2;
     power->setValue(81);
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op custom.light = 80", "127.0.0.3 op laser.power = 81"}));
     stack->setCurrentIndex(CameraMainWidget::PageControl);
     power->setValue(82);
     QCOMPARE(mHost.sent.size(), 2);
-    QCOMPARE(p->hsgValues()[1][7][0], 82);
+    QCOMPARE(p->run().colour().hsgValues()[1][7][0], 82);
 
     // The colour temperature goes to the selected projector of the run only.
     stack->setCurrentIndex(CameraMainWidget::PageColour);
@@ -448,11 +448,11 @@ void tst_CalibrationColour::colourPageControls()
     stack->setCurrentIndex(CameraMainWidget::PageControl);
     pattern->setCurrentIndex(0);
     child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
-    QCOMPARE(p->hsgValues()[1][0], (QList<int>{100, 100, 100}));
+    QCOMPARE(p->run().colour().hsgValues()[1][0], (QList<int>{100, 100, 100}));
     pattern->setCurrentIndex(4);
-    Access::hsgValues(*p)[1][4] = {10, 20, 30};
+    p->run().colour().hsgValues()[1][4] = {10, 20, 30};
     child<QPushButton>(p.get(), "pushButton_HSGReset")->click();
-    QCOMPARE(p->hsgValues()[1][4], (QList<int>{50, 50, 50}));
+    QCOMPARE(p->run().colour().hsgValues()[1][4], (QList<int>{50, 50, 50}));
     QCOMPARE(mHost.sent, (QStringList{"127.0.0.3 op pic.HSGWhiteRedGain = 100", "127.0.0.3 op pic.HSGWhiteGreenGain = 100",
                                       "127.0.0.3 op pic.HSGWhiteBlueGain = 100", "127.0.0.3 op pic.HSGCyanGain = 50",
                                       "127.0.0.3 op pic.HSGCyanHue = 50", "127.0.0.3 op pic.HSGCyanSaturation = 50"}));
@@ -468,7 +468,7 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
     for (int c = 0; c < 6; ++c)
         entry << QList<int>{50, 60, 70};
     entry << QList<int>{100, 0, 0};
-    Access::hsgValues(*p) = {entry, entry};
+    p->run().colour().hsgValues() = {entry, entry};
     auto *stack = child<QStackedWidget>(p.get(), "stackedWidget_Calibration");
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     p->slot_SetSelectedIP(ips.at(0));
@@ -483,8 +483,8 @@ void tst_CalibrationColour::targetColourLoadsRangesBeforeValues()
     QCOMPARE(child<QSlider>(p.get(), "sliderHSG_TargetC")->value(), 170);
     pattern->setCurrentIndex(3);
     QCOMPARE(spinA->value(), 50);
-    QCOMPARE(p->hsgValues()[0][0], (QList<int>{150, 160, 170}));
-    QCOMPARE(p->hsgValues()[0][3], (QList<int>{50, 60, 70}));
+    QCOMPARE(p->run().colour().hsgValues()[0][0], (QList<int>{150, 160, 170}));
+    QCOMPARE(p->run().colour().hsgValues()[0][3], (QList<int>{50, 60, 70}));
     QVERIFY(mHost.sent.isEmpty());
 }
 
@@ -501,7 +501,7 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
     look();
     QStringList labels;
     auto *label = child<QLabel>(p.get(), "label_run");
-    p->setColourIntervals(20, 60000);
+    p->run().colour().setIntervals(20, 60000);
     const auto note = [&] {
         if (labels.isEmpty() || labels.last() != label->text())
             labels << label->text();
@@ -509,7 +509,7 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
     // Right after each step of the panel's measuring timer (the screens and
     // the gains change only there): the camera sees them before the next
     // measurement, and the step's label is noted, however late the timer runs.
-    connect(Access::colorTimer(*p), &QTimer::timeout, p.get(), [&] {
+    connect(p->run().colour().colourTimer(), &QTimer::timeout, p.get(), [&] {
         look();
         look();
         note();
@@ -523,8 +523,8 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
                               int(CameraMainWidget::PageColour), 20000);
     // Projector 1's red white gain came down to where it measures like
     // projector 0 (90 %: 9 below), by steps of 3 while the spread is wide.
-    QVERIFY2(qAbs(p->hsgValues()[1][0][0] - 90) <= 1, qPrintable(QString::number(p->hsgValues()[1][0][0])));
-    QCOMPARE(p->hsgValues()[0][0][0], 100);
+    QVERIFY2(qAbs(p->run().colour().hsgValues()[1][0][0] - 90) <= 1, qPrintable(QString::number(p->run().colour().hsgValues()[1][0][0])));
+    QCOMPARE(p->run().colour().hsgValues()[0][0][0], 100);
     QCOMPARE(mHost.sent.first(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 97"));
     for (const QString &line : mHost.sent)
         QVERIFY2(line.startsWith(QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = ")), qPrintable(line));
@@ -533,20 +533,20 @@ void tst_CalibrationColour::measurementLoopOnTheCameraPicture()
                                   " HSG Yellow Calibration ", " Checking the colours ", " Finish "}));
     QCOMPARE(child<QProgressBar>(p.get(), "CameraAsistProgressBar")->value(), 100);
     QVERIFY(child<QPushButton>(p.get(), "pushButton_auto")->isEnabled());
-    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->hsgValues()[1][0][0]);
+    QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), p->run().colour().hsgValues()[1][0][0]);
     // The user is told how close the projectors now are: white from 10 %
     // apart (in red) to about nothing, the camera's fall-off measured (the
     // regions are even).
     QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), 10000);
-    const ColourMatch::Figure white = Access::colourReport(*p).colours[0];
+    const ColourMatch::Figure white = p->run().colour().report().colours[0];
     QVERIFY2(white.before > 9 && white.before < 11 && white.after < 1.5,
              qPrintable(QStringLiteral("%1 -> %2").arg(white.before).arg(white.after)));
     QVERIFY(white.changed && !white.restored && !white.limited);
     QVERIFY2(report.contains(QStringLiteral("White: %1 % \u2192 %2 %").arg(white.before, 0, 'f', 1).arg(white.after, 0, 'f', 1)),
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("fall-off toward its picture's edges was measured")), qPrintable(report));
-    QVERIFY(Access::colourReport(*p).falloff.measured);
-    QVERIFY(Access::colourReport(*p).falloff.k < 0.02);
+    QVERIFY(p->run().colour().report().falloff.measured);
+    QVERIFY(p->run().colour().report().falloff.k < 0.02);
 }
 
 // A picture taken before a colour was shown, or before the projector took
@@ -558,14 +558,14 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = measuringPanel(ips);
-    p->setColourIntervals(60000, 60000); // the ticks are run by the test
+    p->run().colour().setIntervals(60000, 60000); // the ticks are run by the test
     mHost.holdAnswers = true;
     const auto camera = [&p](const cv::Mat &m) {
         p->takeCameraPicture(m);
         p->takeCameraPicture(m);
     };
-    const auto tick = [&p] { p->slot_SingleColorCorrection(); };
-    const auto phase = [&p] { return Access::colourMatch(*p)->phase(); };
+    const auto tick = [&p] { p->run().colour().correctionTick(); };
+    const auto phase = [&p] { return p->run().colour().match()->phase(); };
     // What the camera saw before "Auto": a projector far too red.
     const cv::Mat before = wallPicture(*p, {1.0, 1.6});
     p->takeCameraPicture(before);
@@ -582,7 +582,7 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
     // Black is shown on the next tick; a picture still white is not it.
     tick();
-    QCOMPARE(Access::shownMatchColour(*p), int(ColourMatch::Black));
+    QCOMPARE(p->run().colour().shownMatchColour(), int(ColourMatch::Black));
     camera(wallPicture(*p, {1.0, 1.0}, ColourMeasurement::White));
     tick();
     QCOMPARE(phase(), ColourMatch::Phase::DarkReference);
@@ -618,9 +618,9 @@ void tst_CalibrationColour::measurementWaitsForAPictureOfTheColour()
     takeBoxTexts(&told);
     mHost.holdAnswers = false;
     mHost.heldAnswers.takeFirst()();
-    QVERIFY(!Access::colourMatch(*p));
+    QVERIFY(!p->run().colour().match());
     QCOMPARE(mHost.sent.last(), QStringLiteral("127.0.0.3 op pic.HSGWhiteRedGain = 100"));
-    QCOMPARE(p->hsgValues()[1][0][0], 100);
+    QCOMPARE(p->run().colour().hsgValues()[1][0][0], 100);
     QTRY_VERIFY(told.contains(QStringLiteral("127.0.0.3 did not take a colour setting")));
     QVERIFY2(told.contains(QStringLiteral("The colour settings were put back as they were.")), qPrintable(told));
     QCOMPARE(child<QLabel>(p.get(), "label_run")->text(), QStringLiteral(" Stopped "));
@@ -644,20 +644,20 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
     QFETCH(int, page);
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = measuringPanel(ips);
-    p->setColourIntervals(1000, 1000); // the ticks are run by the test
-    p->setPictureWaitMs(4000);
+    p->run().colour().setIntervals(1000, 1000); // the ticks are run by the test
+    p->run().colour().setPictureWaitMs(4000);
     p->takeCameraPicture(picture({}));
     if (regionSearch) {
-        p->startRegionDetection();
-        Access::regionQuads(*p).clear();
+        p->run().colour().startRegionSearch();
+        p->run().colour().regionQuads().clear();
     } else {
         child<QPushButton>(p.get(), "pushButton_auto")->click();
     }
     const auto tick = [&] {
         if (regionSearch)
-            p->slot_DetectRegion();
+            p->run().colour().detectRegion();
         else
-            p->slot_SingleColorCorrection();
+            p->run().colour().correctionTick();
     };
     // Three seconds of ticks: still waiting, no message.
     for (int i = 0; i < 3; ++i)
@@ -671,8 +671,8 @@ void tst_CalibrationColour::runStopsWhenNoPicturesCome()
     });
     tick();
     QTRY_VERIFY2(shown.contains(QStringLiteral("No pictures arrive from the camera.")), qPrintable(shown));
-    QVERIFY(!Access::colorTimer(*p) || !Access::colorTimer(*p)->isActive());
-    QVERIFY(!Access::regionTimer(*p) || !Access::regionTimer(*p)->isActive());
+    QVERIFY(!p->run().colour().colourTimer() || !p->run().colour().colourTimer()->isActive());
+    QVERIFY(!p->run().colour().regionTimer() || !p->run().colour().regionTimer()->isActive());
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), page);
     if (regionSearch)
         QVERIFY(child<QPushButton>(p.get(), "pushButton_Next")->isEnabled());
@@ -688,17 +688,17 @@ void tst_CalibrationColour::applyRunSendsTheStoredResults()
     QVERIFY(startSim(3));
     const QStringList ips = mSim.addresses;
     auto p = panel(ips);
-    Access::calibrationStarted(*p) = false;
+    p->run().setup().calibrationStarted = false;
     for (int k = 0; k < 3; ++k) {
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(i < 3 ? 90 + k : i == 21 ? 60 + k : 40 + k + i);
-        Access::colorResults(*p) << values;
+        p->run().colour().colorResults() << values;
     }
-    p->startColourApply();
+    p->run().colour().startApply();
     // The end: the wizard usable again.
     QTRY_COMPARE_WITH_TIMEOUT(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay), 30000);
-    QCOMPARE(Access::sendIndex(*p), 72);
+    QCOMPARE(p->run().colour().sendIndex(), 72);
     for (int k = 0; k < 3; ++k) {
         const QStringList lines = linesTo(ips.at(k));
         QCOMPARE(lines.size(), 24);
@@ -762,12 +762,12 @@ void tst_CalibrationColour::applyRunFailures()
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(30 + i);
-        Access::colorResults(*p) << values;
+        p->run().colour().colorResults() << values;
     }
     QString text;
     if (named)
         takeBoxText(&text);
-    p->startColourApply();
+    p->run().colour().startApply();
     QTRY_COMPARE_WITH_TIMEOUT(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay), 40000);
     if (named)
         QTRY_COMPARE_WITH_TIMEOUT(text,
@@ -840,14 +840,14 @@ void tst_CalibrationColour::resetRunFamilies()
     QVERIFY(startSim(2));
     const QStringList ips = mSim.addresses;
     auto p = panel(ips);
-    Access::modelType(*p) = family;
-    Access::calibrationStarted(*p) = true;
-    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    p->run().setup().modelType = family;
+    p->run().setup().calibrationStarted = true;
+    p->run().setup().displayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
     // Twice: the table holds one entry per projector of the last run.
     for (int run = 0; run < 2; ++run) {
         p->cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
-        Access::beginColourReset(*p);
+        p->run().colour().beginReset();
         for (const QString &ip : ips)
             p->cameraCommands()->sendShutter(ip, 0);
         QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
@@ -856,9 +856,9 @@ void tst_CalibrationColour::resetRunFamilies()
     for (const QString &ip : ips)
         QCOMPARE(linesTo(ip), expected + expected);
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::FinishPlay));
-    QCOMPARE(p->hsgValues().size(), 2);
-    QCOMPARE(p->hsgValues().first(), start);
-    QCOMPARE(p->hsgValues().last(), start);
+    QCOMPARE(p->run().colour().hsgValues().size(), 2);
+    QCOMPARE(p->run().colour().hsgValues().first(), start);
+    QCOMPARE(p->run().colour().hsgValues().last(), start);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->maximum(), 200);
     QCOMPARE(child<QSpinBox>(p.get(), "spinboxHSG_TargetA")->value(), 100);
     QCOMPARE(child<QSpinBox>(p.get(), "spinBox_LightPower")->minimum(), modelName == model() ? 20 : 30);
@@ -889,12 +889,12 @@ void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
 {
     const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     auto p = panel(ips);
-    Access::hsgValues(*p).clear();
+    p->run().colour().hsgValues().clear();
     for (int k = 0; k < 2; ++k) {
         ColourMeasurement::HsgTable::value_type entry;
         for (int c = 0; c < 8; ++c)
             entry << QList<int>{c * 10 + k, c * 10 + 1, c * 10 + 2};
-        Access::hsgValues(*p) << entry;
+        p->run().colour().hsgValues() << entry;
     }
     // Blending files of both projectors: their white levels are sent again
     // (a line end after the last width is not part of it).
@@ -905,8 +905,9 @@ void tst_CalibrationColour::nextOnTheColourPageStoresTheResults()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("11,22,33,44\r\n");
     }
-    Access::stepDelayMs(*p) = 0;
-    p->finishColourRoad();
+    p->run().setup().stepDelayMs = 0;
+    child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
+    Access::next(*p);
     QFile result(mData.filePath(QStringLiteral("RoruzUviruv/wall/Color127003.txt")));
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(result.readAll(), QByteArray("1,1,2,11,11,12,21,21,22,31,31,32,41,41,42,51,51,52,61,61,62,71,71,72"));

@@ -85,14 +85,14 @@ class tst_CalibrationCommands : public QObject
         mHost.root = mData.path();
         mHost.tool = QStringLiteral("/nonexistent/layout-tool");
         auto p = std::make_unique<CameraMainWidget>(&mHost);
-        p->setDisplayToolTimeout(5000);
+        p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
-        p->setRestoreDelay(100);
-        Access::projectorIPs(*p) = mSim.addresses;
-        Access::layoutProjectorCount(*p) = mSim.addresses.size();
-        Access::layoutRows(*p) = 1;
-        Access::layoutCols(*p) = mSim.addresses.size();
-        Access::groupTag(*p) = QStringLiteral("2-3");
+        p->run().transfers().setRestoreDelay(100);
+        p->run().setup().projectorIPs = mSim.addresses;
+        p->run().setup().layoutProjectorCount = mSim.addresses.size();
+        p->run().setup().layoutRows = 1;
+        p->run().setup().layoutCols = mSim.addresses.size();
+        p->run().setup().groupTag = QStringLiteral("2-3");
         CameraCommands::Timing t;
         t.commandTimeoutMs = 800;
         p->cameraCommands()->setTiming(t);
@@ -159,10 +159,10 @@ void tst_CalibrationCommands::refusals()
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(method);
     const QString second = mSim.addresses.at(1);
     if (setup == QLatin1String("layout3"))
-        Access::layoutProjectorCount(*p) = 3;
+        p->run().setup().layoutProjectorCount = 3;
     if (setup == QLatin1String("single")) {
-        Access::projectorIPs(*p) = mSim.addresses.mid(0, 1);
-        Access::layoutProjectorCount(*p) = 1;
+        p->run().setup().projectorIPs = mSim.addresses.mid(0, 1);
+        p->run().setup().layoutProjectorCount = 1;
     }
     if (setup == QLatin1String("mixed"))
         mHost.models.insert(second, QStringLiteral("QL-1080"));
@@ -175,16 +175,16 @@ void tst_CalibrationCommands::refusals()
     if (setup == QLatin1String("mosaic")) {
         QTemporaryDir tools;
         mHost.tool = FakeLayoutTool::write(tools, QStringLiteral("tool.sh"), FakeLayoutTool::twoGrids());
-        Access::calibrationStarted(*p) = true;
+        p->run().setup().calibrationStarted = true;
         QString got;
         takeBoxText(&got);
         p->checkBeforeCalibration();
-        QCOMPARE(got, text);
+        QTRY_COMPARE(got, text);
     } else {
         QString got;
         takeBoxText(&got);
         Access::defaultGeometry(*p);
-        QCOMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
+        QTRY_COMPARE(got, QString(text).replace(QStringLiteral("%2"), second));
     }
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
@@ -207,7 +207,7 @@ void tst_CalibrationCommands::defaultResetsTheGroupsWarps()
     QElapsedTimer clock;
     clock.start();
     Access::defaultGeometry(*p);
-    QCOMPARE(Access::stepDelayMs(*p), 0); // the supported family's fragment
+    QCOMPARE(p->run().setup().stepDelayMs, 0); // the supported family's fragment
     QVERIFY(!child<QPushButton>(p.get(), "pushButton_defaultGeometry")->isEnabled());
     const QStringList expected{"op edgeblend = 0",       "op shutter = 0",       "op warp.cust = 0",
                                "op active.warp = 6", "op warp.grid = 0", "op warp.reset"};
@@ -254,7 +254,7 @@ void tst_CalibrationCommands::lensClickAndHold()
     QVERIFY(startSim(1));
     auto p = panel();
     const QString ip = mSim.addresses.first();
-    Access::calibIPs(*p) = mSim.addresses;
+    p->run().setup().calibIPs = mSim.addresses;
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
     p->slot_SetSelectedIP(ip);
     p->show();
@@ -286,7 +286,7 @@ void tst_CalibrationCommands::lensNeedsACalibratedTarget()
 {
     QVERIFY(startSim(2));
     auto p = panel();
-    Access::calibIPs(*p) = mSim.addresses.mid(0, 1);
+    p->run().setup().calibIPs = mSim.addresses.mid(0, 1);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
     p->slot_SetSelectedIP(mSim.addresses.at(1)); // not calibrated: not taken
     QTest::mouseClick(child<QPushButton>(p.get(), "pushbuttonFocusFar"), Qt::LeftButton);
@@ -301,7 +301,7 @@ void tst_CalibrationCommands::backPerPage()
     QVERIFY(startSim(2));
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
-    Access::calibIPs(*p) = mSim.addresses;
+    p->run().setup().calibIPs = mSim.addresses;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3); // Stacking
 
     // Page 1: every shutter opens, 500 ms later the edge blend goes off.
@@ -312,10 +312,10 @@ void tst_CalibrationCommands::backPerPage()
 
     // Page 3 on the second projector: its shutter closes, the first opens.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
-    Access::currentProjector(*p) = 1;
+    p->run().geometry().setCurrentProjector(1);
     Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
-    QCOMPARE(Access::currentProjector(*p), 0);
+    QCOMPARE(p->run().geometry().currentProjector(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(b).last(), QStringLiteral("op shutter = 1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(a).last(), QStringLiteral("op shutter = 0"), 10000);
 
@@ -341,7 +341,7 @@ void tst_CalibrationCommands::backPerPage()
     // Page 6 goes to page 2, the pattern windows white again; page 2 to page 1.
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
     Access::patternImage(*p) = QImage();
-    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}};
+    p->run().setup().displayGeometry = {{0, 0, 0, 1920, 1200}};
     Access::back(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageSmartPhone));
     QCOMPARE(Access::patternImage(*p).size(), QSize(1920, 1200));
@@ -358,8 +358,8 @@ void tst_CalibrationCommands::backOnTheColourRoadRestoresTheBlendWidths()
     QVERIFY(startSim(2));
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
-    Access::calibIPs(*p) = mSim.addresses;
-    Access::stepDelayMs(*p) = 0;
+    p->run().setup().calibIPs = mSim.addresses;
+    p->run().setup().stepDelayMs = 0;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2);
     const QString folder = mData.path() + QStringLiteral("/RoruzUviruv/2-3/");
     QVERIFY(QDir().mkpath(folder));
@@ -434,8 +434,8 @@ void tst_CalibrationCommands::backFromTheColourPageResetsTheWhiteGains()
     QVERIFY(startSim(1));
     auto p = panel();
     const QString a = mSim.addresses.at(0);
-    Access::calibIPs(*p) = mSim.addresses;
-    Access::modelType(*p) = family;
+    p->run().setup().calibIPs = mSim.addresses;
+    p->run().setup().modelType = family;
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageColour);
     QElapsedTimer clock;
     clock.start();
@@ -461,18 +461,18 @@ void tst_CalibrationCommands::cancelPerRoad()
     auto p = panel();
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(2); // colour road
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
-    Access::colorTimer(*p)->start(1000);
+    p->run().colour().colourTimer()->start(1000);
     Access::cancelCalibration(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageColour));
-    QVERIFY(!Access::colorTimer(*p)->isActive());
-    QVERIFY(!Access::calibrationRunning(*p));
+    QVERIFY(!p->run().colour().colourTimer()->isActive());
+    QVERIFY(!p->run().geometry().running());
 
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1); // geometry road
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
-    Access::calibrationRunning(*p) = true;
+    p->run().geometry().setRunning(true);
     Access::cancelCalibration(*p);
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
-    QVERIFY(!Access::calibrationRunning(*p));
+    QVERIFY(!p->run().geometry().running());
 }
 
 // Every shipped model, at its own panel, takes the white levels of the
@@ -506,13 +506,13 @@ void tst_CalibrationCommands::everyModelTakesTheWidestBlend()
     const QString ip = QStringLiteral("127.0.0.2");
     mHost.sizes.insert(ip, native);
     auto widget = panel();
-    Access::calibIPs(*widget) = QStringList{ip};
+    widget->run().setup().calibIPs = QStringList{ip};
     const QString across = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingH")->maximum());
     const QString down = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingV")->maximum());
-    QCOMPARE(Access::unsendableWhiteLevel(*widget, QList<QStringList>{{across, across, down, down, ip}}), QString());
+    QCOMPARE(widget->run().unsendableWhiteLevel(QList<QStringList>{{across, across, down, down, ip}}), QString());
     for (int side = 0; side < 4; ++side) {
         QString why;
-        const QString line = Access::whiteLevelLine(*widget, CameraMainWidget::Side(side), ip, side < 2 ? across : down, &why);
+        const QString line = widget->run().whiteLevelLine(CalibrationRun::Side(side), ip, side < 2 ? across : down, &why);
         QVERIFY2(line.startsWith(QLatin1String("op ")), qPrintable(why));
     }
 }
@@ -527,13 +527,13 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
-    Access::calibIPs(*p) = mSim.addresses;
-    Access::blendingAreas(*p) = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
+    p->run().setup().calibIPs = mSim.addresses;
+    p->run().blendingAreas() = {{"0", "700", "0", "0", a}, {"700", "0", "0", "0", b}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     // The run folder as it was: no file written or removed.
     auto files = [&p] {
         QStringList list;
-        for (const QFileInfo &f : QDir(p->runFolder()).entryInfoList(QDir::Files))
+        for (const QFileInfo &f : QDir(p->run().runFolder()).entryInfoList(QDir::Files))
             list << f.fileName() + QLatin1Char(' ') + QString::number(f.lastModified().toMSecsSinceEpoch());
         return list;
     };
@@ -541,7 +541,7 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     QString got;
     takeBoxText(&got);
     Access::next(*p);
-    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
+    QTRY_VERIFY2(got.startsWith(QStringLiteral("#S00046 - ") + a) && got.contains(QLatin1String("0 to 672"))
                  && got.contains(QLatin1String("700")),
              qPrintable(got));
     QCOMPARE(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
@@ -549,15 +549,15 @@ void tst_CalibrationCommands::finishRefusesAWidthTheProjectorCannotTake()
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     // The refusal comes before the upload is armed: nothing is left to go
     // out later, and what is due at once has gone by now.
-    QVERIFY(!Access::writeAfterPlay(*p));
+    QVERIFY(!p->run().transfers().writeAfterPlay());
     QCoreApplication::processEvents();
     QVERIFY2(mHost.sent.isEmpty(), qPrintable(mHost.sent.join(QLatin1Char('|'))));
     QCOMPARE(files(), before);
 
     got.clear();
     takeBoxText(&got);
-    Access::startFinishSequence(*p);
-    QVERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
+    p->run().transfers().startFinishSequence();
+    QTRY_VERIFY2(got.startsWith(QStringLiteral("#S00046 - ")), qPrintable(got));
     QCOMPARE(p->cameraCommands()->functionIndex(), int(CameraCommands::NoFunction));
     QCoreApplication::processEvents();
     QVERIFY(mHost.sent.isEmpty());
@@ -570,16 +570,16 @@ void tst_CalibrationCommands::finishSendsWhiteLevelsAndStoresTheLayout()
     auto p = panel();
     const QString a = mSim.addresses.at(0), b = mSim.addresses.at(1);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
-    Access::calibIPs(*p) = mSim.addresses;
-    Access::blendingAreas(*p) = {{"0", "120", "0", "0", a}, {"130", "0", "0", "0", b}};
-    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
-    Access::projectorWindowIndex(*p) = {1, 0};
+    p->run().setup().calibIPs = mSim.addresses;
+    p->run().blendingAreas() = {{"0", "120", "0", "0", a}, {"130", "0", "0", "0", b}};
+    p->run().setup().displayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    p->run().geometry().projectorWindowIndex() = {1, 0};
     child<QSpinBox>(p.get(), "spinBox_BlendingH")->setValue(384);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    Access::stepDelayMs(*p) = 0;
+    p->run().setup().stepDelayMs = 0;
     // The wizard's start: the route, the count, the shutters.
     p->cameraCommands()->setFunctionIndex(CameraCommands::FinishCalibration);
-    Access::finishStages(*p).start(2);
+    p->run().transfers().finishStages().start(2);
     for (const QString &ip : mSim.addresses)
         p->cameraCommands()->sendShutter(ip, 0);
 
@@ -621,8 +621,8 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
     mHost.tool = tool;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
     p->refreshDisplayList();
-    QVERIFY(Access::mosaicAvailable(*p));
-    QCOMPARE(Access::mosaicGridSize(*p), 1);
+    QVERIFY(p->run().setup().mosaicAvailable);
+    QCOMPARE(p->run().setup().mosaicGridSize, 1);
     const QString dir = mData.filePath(QStringLiteral("RoruzUviruv/2-3"));
     QVERIFY(QDir().mkpath(dir));
     const QString line = tool + QStringLiteral(" set rows=1 cols=2 out=0,0 out=0,1 res=1920,1200 overlap=384,0");
@@ -633,8 +633,13 @@ void tst_CalibrationCommands::restoreRunChecksTheStoredLayout()
         f.write(stored.toUtf8());
         f.close();
         QFile::remove(record);
-        whenModal([](QWidget *m) { static_cast<QDialog *>(m)->accept(); });
-        Access::finishRestoreRun(*p);
+        bool answered = false;
+        whenModal([&answered](QWidget *m) {
+            static_cast<QDialog *>(m)->accept();
+            answered = true;
+        });
+        p->run().transfers().finishRestoreRun();
+        QTRY_VERIFY(answered);
         QFile r(record);
         QVERIFY(r.open(QIODevice::ReadOnly));
         const QStringList calls = QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -664,7 +669,7 @@ void tst_CalibrationCommands::pictures()
         child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(1);
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
         p->updateStepUi();
-        p->checkSameModel(); // the supported family: the lens frame is usable
+        p->run().checkSameModel(); // the supported family: the lens frame is usable
         QTest::qWait(100);
         QVERIFY(p->grab().save(QStringLiteral("%1/calibcommands-lens-theme%2.png").arg(shots).arg(theme)));
 

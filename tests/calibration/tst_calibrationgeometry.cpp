@@ -146,15 +146,15 @@ class tst_CalibrationGeometry : public QObject
             rects << QStringLiteral("1920x1200+%1+0").arg(1920 * i);
         mHost.outputs = rects.join(QLatin1Char(' '));
         auto p = std::make_unique<CameraMainWidget>(&mHost);
-        p->setDisplayToolTimeout(3000);
+        p->run().transfers().setDisplayToolTimeout(3000);
         p->initRoruzUviruv();
-        p->setRestoreDelay(100);
-        p->setChainDelay(400);
-        Access::projectorIPs(*p) = addresses;
-        Access::layoutProjectorCount(*p) = addresses.size();
-        Access::layoutRows(*p) = 1;
-        Access::layoutCols(*p) = addresses.size();
-        Access::groupTag(*p) = QStringLiteral("2-3");
+        p->run().transfers().setRestoreDelay(100);
+        p->run().setChainDelay(400);
+        p->run().setup().projectorIPs = addresses;
+        p->run().setup().layoutProjectorCount = addresses.size();
+        p->run().setup().layoutRows = 1;
+        p->run().setup().layoutCols = addresses.size();
+        p->run().setup().groupTag = QStringLiteral("2-3");
         Access::cameraConnected(*p) = true;
         CameraCommands::Timing t;
         t.commandTimeoutMs = 3000;
@@ -231,20 +231,20 @@ class tst_CalibrationGeometry : public QObject
                                  10000);
         click(p, "pushButton_Next");
         QCOMPARE(page(p), 3);
-        for (int i = 0; i < p->calibIPs().size(); ++i) {
-            QTRY_COMPARE_WITH_TIMEOUT(Access::currentProjector(*p), i, 20000);
+        for (int i = 0; i < p->run().setup().calibIPs.size(); ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(p->run().geometry().currentProjector(), i, 20000);
             QTRY_COMPARE(page(p), 3);
             QTRY_VERIFY(child<QPushButton>(p, "pushButton_verifyTP")->isEnabled());
             click(p, "pushButton_verifyTP");
             QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(p, "pushButton_Next")->isEnabled(), 60000);
-            QCOMPARE(Access::judgeGrids(*p).size(), i + 1);
-            const bool last = i == p->calibIPs().size() - 1;
+            QCOMPARE(p->run().geometry().judgeGrids().size(), i + 1);
+            const bool last = i == p->run().setup().calibIPs.size() - 1;
             if (last)
                 answerBox(QDialogButtonBox::Ok);
             click(p, "pushButton_Next");
-            QCOMPARE(page(p), 4);
+            QTRY_COMPARE(page(p), 4);
             if (!last)
-                QTRY_VERIFY_WITH_TIMEOUT(Access::currentProjector(*p) == i + 1, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(p->run().geometry().currentProjector() == i + 1, 60000);
         }
     }
 
@@ -259,15 +259,23 @@ class tst_CalibrationGeometry : public QObject
             [p] { return QList<QLabel *>(Access::patternWindows(*p).begin(), Access::patternWindows(*p).end()); },
             [p](const cv::Mat &f) { Access::cameraFrame(*p) = f; });
         camera.outputs = outputs;
-        QSignalSpy finished(p, &CameraMainWidget::sig_GeometryFinished);
+        QSignalSpy finished(&p->run().geometry(), &GeometryRun::finished);
         runWizard(p, method);
         if (QTest::currentTestFailed())
             return false;
         closeEveryBox(p, boxes);
-        // A failure shows its box first and ends the run once it is closed.
+        // A failure shows its box and ends the run; the box stays open over
+        // the page the run went back to until it is closed.
         if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000)) {
             qWarning("the run did not end: %s", qPrintable(boxes->join('|')));
             return false;
+        }
+        // The boxes still open when the run ended are its own too.
+        while (QWidget *m = QApplication::activeModalWidget()) {
+            if (!m->isVisible())
+                break;
+            *boxes << boxText(m);
+            static_cast<QDialog *>(m)->reject();
         }
         return finished.first().first().toBool();
     }
@@ -344,19 +352,19 @@ void tst_CalibrationGeometry::nextRefusals()
     auto p = panel(addresses, setup == QLatin1String("nooutput") ? 0 : 2);
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(setup == QLatin1String("nomethod") ? 0 : 1);
     if (setup == QLatin1String("layout3"))
-        Access::layoutProjectorCount(*p) = 3;
+        p->run().setup().layoutProjectorCount = 3;
     if (setup == QLatin1String("sameoutput"))
         child<QTreeWidget>(p.get(), "treeWidget_Display")->topLevelItem(1)->setText(1, QStringLiteral("DISPLAY1"));
     if (setup == QLatin1String("nocamera"))
         Access::cameraConnected(*p) = false;
     if (setup == QLatin1String("single")) {
-        Access::projectorIPs(*p) = addresses.mid(0, 1);
-        Access::layoutProjectorCount(*p) = 1;
+        p->run().setup().projectorIPs = addresses.mid(0, 1);
+        p->run().setup().layoutProjectorCount = 1;
     }
     if (setup == QLatin1String("mixed"))
         mHost.models.insert(addresses.at(1), QStringLiteral("QL-1080"));
     else if (setup == QLatin1String("mosaic"))
-        Access::mosaicGridSize(*p) = 2;
+        p->run().setup().mosaicGridSize = 2;
     // Every refusal comes before the question "All settings will be reset":
     // the first box is the refusal (for mixed models the mixed-model box,
     // then the refusal).
@@ -376,7 +384,7 @@ void tst_CalibrationGeometry::nextRefusals()
     if (setup == QLatin1String("mixed"))
         QCOMPARE(first, QStringLiteral("#S00036 - Please use the same model of projectors."));
     QCOMPARE(page(p.get()), 0);
-    QVERIFY(!Access::calibrationStarted(*p));
+    QVERIFY(!p->run().setup().calibrationStarted);
     const bool logged = text.startsWith(QLatin1String("#S00024")) || text.startsWith(QLatin1String("#S00025"));
     QCOMPARE(mHost.log.contains(text.startsWith(QLatin1String("#S00024"))
                                     ? QStringLiteral("#S00024 - Layout empty.")
@@ -409,8 +417,8 @@ void tst_CalibrationGeometry::runFolderThatCannotBeMade()
     Access::next(*p);
     QTRY_VERIFY(got.startsWith(QLatin1String("#S00029 - The calibration folder can not be created")));
     QVERIFY(got.contains(QLatin1String("RoruzUviruv")));
-    QVERIFY(!Access::calibrationStarted(*p));
-    QVERIFY(p->runFolder().isEmpty() == noDataFolder);
+    QVERIFY(!p->run().setup().calibrationStarted);
+    QVERIFY(p->run().runFolder().isEmpty() == noDataFolder);
     QCOMPARE(page(p.get()), 0);
     QCOMPARE(mHost.sent, QStringList());
 }
@@ -423,14 +431,14 @@ void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
     QString refusal;
     answerBox(QDialogButtonBox::Ok, &refusal);
     Access::next(*p);
-    QVERIFY2(refusal.startsWith(QLatin1String("#S00026")), qPrintable(refusal));
+    QTRY_VERIFY2(refusal.startsWith(QLatin1String("#S00026")), qPrintable(refusal));
     // The judgement gave up after its retries.
-    Access::calibrationRunning(*p) = true;
-    Access::retryCount(*p) = 6;
+    p->run().geometry().setRunning(true);
+    p->run().geometry().setRetryCount(6);
     QString warning;
     answerBox(QDialogButtonBox::Ok, &warning);
-    Access::judgePosition(*p);
-    QVERIFY2(warning.startsWith(QLatin1String("#S00017 - Please check and modify those parameters")),
+    p->run().geometry().judgePosition();
+    QTRY_VERIFY2(warning.startsWith(QLatin1String("#S00017 - Please check and modify those parameters")),
              qPrintable(warning));
     QVERIFY(child<QPushButton>(p.get(), "pushButton_verifyTP")->isEnabled());
 }
@@ -440,24 +448,24 @@ void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
 void tst_CalibrationGeometry::judgementStaysWithItsProjector()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    p->run().setup().calibIPs = p->run().setup().projectorIPs;
     QVERIFY(p->readSelectedDisplays());
-    QVERIFY(QDir().mkpath(p->runFolder()));
+    QVERIFY(QDir().mkpath(p->run().runFolder()));
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
     CameraSim::SceneRenderer renderer(scene);
     const cv::Mat grid = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, 2);
     Access::cameraFrame(*p) = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
-    Access::currentProjector(*p) = 1;
-    Access::judgeGrids(*p) = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
-    Access::outputIndices(*p) = {0, 5};
-    Access::filterSettings(*p) = {{2, 110, 3}}; // one projector fully collected
-    Access::saveJudgeImages(*p);
-    QCOMPARE(Access::judgeGrids(*p).size(), 2);
-    QCOMPARE(Access::judgeGrids(*p).at(0).first().first(), cv::Point2f(1, 1));
-    QCOMPARE(Access::judgeGrids(*p).at(1).size(), 3);
-    QCOMPARE(p->outputIndices(), (QList<int>{0, 1}));
-    QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/GetParam3x3-1.png")));
-    QVERIFY(QFile::exists(p->runFolder() + QStringLiteral("/JudgeImage-1.png")));
+    p->run().geometry().setCurrentProjector(1);
+    p->run().geometry().judgeGrids() = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
+    p->run().geometry().outputIndices() = {0, 5};
+    p->run().geometry().filterSettings() = {{2, 110, 3}}; // one projector fully collected
+    p->run().geometry().saveJudgeImages();
+    QCOMPARE(p->run().geometry().judgeGrids().size(), 2);
+    QCOMPARE(p->run().geometry().judgeGrids().at(0).first().first(), cv::Point2f(1, 1));
+    QCOMPARE(p->run().geometry().judgeGrids().at(1).size(), 3);
+    QCOMPARE(p->run().geometry().outputIndices(), (QList<int>{0, 1}));
+    QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/GetParam3x3-1.png")));
+    QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/JudgeImage-1.png")));
 }
 
 // The four dot patterns of a projector that tell different stories (the
@@ -467,8 +475,8 @@ void tst_CalibrationGeometry::judgementStaysWithItsProjector()
 void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
 {
     auto p = panel({QStringLiteral("127.0.0.2")}, 1);
-    Access::calibIPs(*p) = Access::projectorIPs(*p);
-    Access::currentProjector(*p) = 0;
+    p->run().setup().calibIPs = p->run().setup().projectorIPs;
+    p->run().geometry().setCurrentProjector(0);
     // The four partial maps of a slightly turned, shrunk panel: merged node
     // (r, c) is node (r / 2, c / 2) of pattern (r % 2) * 2 + c % 2.
     const Detection::PointMap nodes = Detection::projectorNodeGrid();
@@ -488,15 +496,15 @@ void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
     for (Detection::PointRow &row : maps[1])
         for (cv::Point2f &pt : row)
             pt += half;
-    Access::tempMaps(*p) = {maps.at(0)};
-    Access::patternMaps(*p) = {maps.at(1), maps.at(2), maps.at(3)};
+    p->run().geometry().tempMaps() = {maps.at(0)};
+    p->run().geometry().patternMaps() = {maps.at(1), maps.at(2), maps.at(3)};
     QString refusal;
     answerBox(QDialogButtonBox::Ok, &refusal);
-    Access::buildMaps(*p);
-    QVERIFY2(refusal.startsWith(QLatin1String("#S00018 - The dot patterns of 127.0.0.2 do not agree: pattern 2 lies")),
+    p->run().geometry().buildMaps();
+    QTRY_VERIFY2(refusal.startsWith(QLatin1String("#S00018 - The dot patterns of 127.0.0.2 do not agree: pattern 2 lies")),
              qPrintable(refusal));
     QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
-    QVERIFY(p->cameraMaps().isEmpty() && p->projectorMaps().isEmpty());
+    QVERIFY(p->run().geometry().cameraMaps().isEmpty() && p->run().geometry().projectorMaps().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(mHost.sent, QStringList());
 }
@@ -522,17 +530,17 @@ void tst_CalibrationGeometry::softTiledWall()
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
     QVERIFY(ok);
     QCOMPARE(page(p.get()), 5);
-    QCOMPARE(p->outputIndices(), (QList<int>{0, 1}));
-    QCOMPARE(p->blendingAreas().size(), 2);
-    QCOMPARE(p->blendingAreas().at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
-    QCOMPARE(p->blendingAreas().at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
+    QCOMPARE(p->run().geometry().outputIndices(), (QList<int>{0, 1}));
+    QCOMPARE(p->run().blendingAreas().size(), 2);
+    QCOMPARE(p->run().blendingAreas().at(0), (QStringList{"0", "384", "0", "0", mSim.addresses.at(0)}));
+    QCOMPARE(p->run().blendingAreas().at(1), (QStringList{"384", "0", "0", "0", mSim.addresses.at(1)}));
     for (int i = 0; i < 2; ++i) {
         QString outside;
-        const double rms = targetRms(scene, i, p->targetGrids().at(i), p->projectedNodes().at(i), &outside);
+        const double rms = targetRms(scene, i, p->run().geometry().targetGrids().at(i), p->run().geometry().projectedNodes().at(i), &outside);
         qInfo("soft tiling, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
-        const QString csv = p->runFolder() + QStringLiteral("/ProjectorMaps_") + QString(mSim.addresses.at(i)).remove('.')
+        const QString csv = p->run().runFolder() + QStringLiteral("/ProjectorMaps_") + QString(mSim.addresses.at(i)).remove('.')
                             + QStringLiteral(".csv");
         QFile f(csv);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(csv));
@@ -568,8 +576,8 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
     const int count = rows * cols;
     QVERIFY(startSim(count));
     auto p = panel(mSim.addresses, count);
-    Access::layoutRows(*p) = rows;
-    Access::layoutCols(*p) = cols;
+    p->run().setup().layoutRows = rows;
+    p->run().setup().layoutCols = cols;
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(count, mSim.addresses.first(), mSim.port);
     const QList<WallQuads::Quad> quads = WallQuads::tiled(rows, cols, overlap, rows > 1 ? 1250.0 : 1550.0, 0.0, 0.006);
     for (int i = 0; i < count; ++i)
@@ -595,7 +603,7 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
         const QString logged = QStringLiteral("#S00021 - ") + box.mid(box.indexOf(line));
         QVERIFY2(mHost.log.contains(logged), qPrintable(mHost.log.mid(mHost.log.size() - 10).join('\n')));
         QCOMPARE(page(p.get()), 3);
-        QVERIFY(p->nodeOffsets().isEmpty());
+        QVERIFY(p->run().geometry().nodeOffsets().isEmpty());
         return;
     }
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
@@ -615,11 +623,11 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
         const int height = child<QSpinBox>(p.get(), "spinBox_BlendingV")->value();
         QVERIFY2(height <= 180 && height >= 120, qPrintable(QString::number(height)));
     }
-    QCOMPARE(p->blendingAreas().size(), count);
-    QCOMPARE(p->blendingAreas().at(0).at(1), QString::number(width));
+    QCOMPARE(p->run().blendingAreas().size(), count);
+    QCOMPARE(p->run().blendingAreas().at(0).at(1), QString::number(width));
     for (int i = 0; i < count; ++i) {
         QString outside;
-        const double rms = targetRms(scene, i, p->targetGrids().at(i), p->projectedNodes().at(i), &outside);
+        const double rms = targetRms(scene, i, p->run().geometry().targetGrids().at(i), p->run().geometry().projectedNodes().at(i), &outside);
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("projector %1: %2").arg(i).arg(outside)));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
     }
@@ -643,29 +651,29 @@ void tst_CalibrationGeometry::hardStack()
         return;
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
     QVERIFY(ok);
-    QVERIFY(p->outputIndices().isEmpty());
-    QCOMPARE(p->warpFiles().size(), 2);
+    QVERIFY(p->run().geometry().outputIndices().isEmpty());
+    QCOMPARE(p->run().geometry().warpFiles().size(), 2);
     QVERIFY(mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     for (int i = 0; i < 2; ++i) {
-        QFile f(p->warpFiles().at(i));
+        QFile f(p->run().geometry().warpFiles().at(i));
         QVERIFY(f.open(QIODevice::ReadOnly));
         // The name the projector's warp slot 2 receives it under.
         const QString verdict = checkWarpText(f.readAll(), QStringLiteral("tmpwarp2.txt"));
         QVERIFY2(verdict.startsWith(QLatin1String("ok")), qPrintable(verdict));
-        QVERIFY(QFile::exists(QString(p->warpFiles().at(i)).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
+        QVERIFY(QFile::exists(QString(p->run().geometry().warpFiles().at(i)).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
         // The nodes' panel positions, from the offsets, through the truth.
         Detection::PointMap nodes;
         for (int r = 0; r < 9; ++r) {
             Detection::PointRow row;
             for (int c = 0; c < 9; ++c) {
-                const auto o = p->nodeOffsets().at(i).at(size_t(r * 9 + c));
-                row << cv::Point2f(p->referenceNodes()[r][c].x + o.first * 1920.f,
-                                   p->referenceNodes()[r][c].y + o.second * 1200.f);
+                const auto o = p->run().geometry().nodeOffsets().at(i).at(size_t(r * 9 + c));
+                row << cv::Point2f(p->run().geometry().referenceNodes()[r][c].x + o.first * 1920.f,
+                                   p->run().geometry().referenceNodes()[r][c].y + o.second * 1200.f);
             }
             nodes << row;
         }
         QString outside;
-        const double rms = targetRms(scene, i, p->targetGrids().at(i), nodes, &outside);
+        const double rms = targetRms(scene, i, p->run().geometry().targetGrids().at(i), nodes, &outside);
         qInfo("hard stacking, projector %d: target nodes mapped back, RMS %.3f camera px", i, rms);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(rms < 0.5, qPrintable(QString::number(rms)));
@@ -676,35 +684,35 @@ void tst_CalibrationGeometry::hardStack()
 void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 1);
-    Access::calibIPs(*p) = Access::projectorIPs(*p);
+    p->run().setup().calibIPs = p->run().setup().projectorIPs;
     child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(3);
     const cv::Point2d q0[4] = {{420, 180}, {1480, 190}, {1500, 880}, {400, 868}};
     const cv::Point2d q1[4] = {{440, 175}, {1500, 183}, {1485, 890}, {425, 874}};
     for (const auto *q : {q0, q1}) {
         Detection::PointMap cam, pan;
         truthMaps(CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q), &cam, &pan);
-        Access::cameraMaps(*p) << cam;
-        Access::projectorMaps(*p) << pan;
+        p->run().geometry().cameraMaps() << cam;
+        p->run().geometry().projectorMaps() << pan;
     }
     // Where the run folder belongs there is a file.
     QVERIFY(QDir().mkpath(mDataDir->filePath(QStringLiteral("RoruzUviruv"))));
-    QFile blocker(p->runFolder());
+    QFile blocker(p->run().runFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSignalSpy finished(p.get(), &CameraMainWidget::sig_GeometryFinished);
-    QSignalSpy upload(p.get(), &CameraMainWidget::sig_UploadWarpFile);
-    QSignalSpy write(p.get(), &CameraMainWidget::sig_WriteWarpFile);
+    QSignalSpy finished(&p.get()->run().geometry(), &GeometryRun::finished);
+    QSignalSpy upload(&p.get()->run().transfers(), &RunTransfers::uploadWarpFile);
+    QSignalSpy write(&p.get()->run().transfers(), &RunTransfers::writeWarpFile);
     QString got;
     answerBox(QDialogButtonBox::Ok, &got);
-    Access::buildStacking(*p);
+    p->run().geometry().buildStacking();
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), false);
-    QVERIFY2(got.startsWith(QLatin1String("#S00020 - The warp file can not be written")), qPrintable(got));
+    QTRY_VERIFY2(got.startsWith(QLatin1String("#S00020 - The warp file can not be written")), qPrintable(got));
     QCOMPARE(page(p.get()), 3);
     // The upload is only ever scheduled after this line.
     QVERIFY(!mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     QVERIFY(upload.isEmpty() && write.isEmpty());
-    QVERIFY(p->warpFiles().isEmpty());
+    QVERIFY(p->run().geometry().warpFiles().isEmpty());
 }
 
 // A run the user took back to the first page is over: a late answer of
@@ -730,10 +738,10 @@ void tst_CalibrationGeometry::runEndedOnTheFirstPage()
 
     QString error;
     answerBox(QDialogButtonBox::Ok, &error);
-    // The error is told (its box answered) before the emit returns; a run
-    // started by it would be on page 1 by then.
+    // The error is told in its box; once it is answered, a run started by
+    // it would be on page 1.
     emit p->cameraCommands()->sigError(CameraCommands::CommandTimeout);
-    QVERIFY2(error.startsWith(QLatin1String("#S00004 - ")), qPrintable(error));
+    QTRY_VERIFY2(error.startsWith(QLatin1String("#S00004 - ")), qPrintable(error));
     QCOMPARE(page(p.get()), 0);
     QVERIFY(Access::patternWindows(*p).isEmpty());
 
@@ -751,8 +759,8 @@ void tst_CalibrationGeometry::runEndedOnTheFirstPage()
 void tst_CalibrationGeometry::failureDuringAQuestion()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    Access::calibIPs(*p) = Access::projectorIPs(*p);
-    Access::currentProjector(*p) = 1;
+    p->run().setup().calibIPs = p->run().setup().projectorIPs;
+    p->run().geometry().setCurrentProjector(1);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
     p->updateStepUi();
     // Every text of a box, its buttons' too.
@@ -801,8 +809,8 @@ void tst_CalibrationGeometry::failureDuringAQuestion()
 void tst_CalibrationGeometry::cancelledCollectionStaysCancelled()
 {
     auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    Access::calibIPs(*p) = Access::projectorIPs(*p);
-    Access::currentProjector(*p) = 0;
+    p->run().setup().calibIPs = p->run().setup().projectorIPs;
+    p->run().geometry().setCurrentProjector(0);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageGeometryFilter);
     p->updateStepUi();
     Access::next(*p);

@@ -349,9 +349,9 @@ void tst_CalibrationPanel::pageLooks()
 void tst_CalibrationPanel::startToCalibrateOnTheLastProjector()
 {
     CameraMainWidget p(&mHost);
-    Access::calibIPs(p) = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
+    p.run().setup().calibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int i = 0; i < 3; ++i) {
-        Access::currentProjector(p) = i;
+        p.run().geometry().setCurrentProjector(i);
         setPage(p, 3);
         QCOMPARE(child<QPushButton>(&p, "pushButton_Next")->text(),
                  i == 2 ? QStringLiteral(" Start to calibrate ") : QStringLiteral(" Next "));
@@ -367,16 +367,16 @@ void tst_CalibrationPanel::methodChoice()
     auto *src = child<QLabel>(&p, "label_src");
     auto *arrow = child<QLabel>(&p, "label_arrowColor");
     method->setCurrentIndex(1);
-    QCOMPARE(Access::method(p), 2);
-    QCOMPARE(Access::methodName(p), QStringLiteral("ScreenAlignment"));
+    QCOMPARE(p.run().setup().method, 2);
+    QCOMPARE(p.run().setup().methodName, QStringLiteral("ScreenAlignment"));
     QVERIFY(!child(&p, "comboBox_Subfunction")->isHidden() && !child(&p, "frame_Blending")->isHidden());
     QVERIFY(!src->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!child(&p, "label_ScreenAlignments")->isHidden());
     for (auto [index, code, name, label] :
          {std::tuple{2, 3, "Color", "label_ImageMatchings"}, {3, 4, "Stacking", "label_Stackings"}}) {
         method->setCurrentIndex(index);
-        QCOMPARE(Access::method(p), code);
-        QCOMPARE(Access::methodName(p), QLatin1String(name));
+        QCOMPARE(p.run().setup().method, code);
+        QCOMPARE(p.run().setup().methodName, QLatin1String(name));
         QVERIFY(child(&p, "comboBox_Subfunction")->isHidden() && child(&p, "frame_Blending")->isHidden());
         QVERIFY(!child(&p, label)->isHidden());
         QVERIFY(child(&p, "label_ScreenAlignments")->isHidden());
@@ -388,8 +388,8 @@ void tst_CalibrationPanel::methodChoice()
     // "Please select the function": no method, no pictures, Next still enabled.
     child(&p, "pushButton_Next")->setEnabled(false);
     method->setCurrentIndex(0);
-    QCOMPARE(Access::method(p), 0);
-    QVERIFY(Access::methodName(p).isEmpty());
+    QCOMPARE(p.run().setup().method, 0);
+    QVERIFY(p.run().setup().methodName.isEmpty());
     QVERIFY(src->pixmap(Qt::ReturnByValue).isNull() && arrow->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(child(&p, "pushButton_Next")->isEnabled());
     // Code 1 shows the arrow between two empty pictures.
@@ -473,7 +473,7 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     QCoreApplication::sendEvent(&p, &change);
     QCOMPARE(step->text(), QStringLiteral("       Initial       "));
     QCOMPARE(method->currentIndex(), 2);
-    QCOMPARE(Access::method(p), 3);
+    QCOMPARE(p.run().setup().method, 3);
     QCOMPARE(child<QComboBox>(&p, "comboBox_CFocus")->currentIndex(), 5);
     QCOMPARE(child<QComboBox>(&p, "comboBox_Subfunction")->currentIndex(), 2);
     for (const char *name : refilled)
@@ -514,11 +514,11 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     pressLeft(groups);
     QCOMPARE(items(groups), (QStringList{"None", "Hall", "Wall"}));
     QCOMPARE(groups->currentText(), QStringLiteral("Wall"));
-    QCOMPARE(Access::projectorIPs(p), (QStringList{"192.168.0.11", "192.168.0.12"}));
-    QCOMPARE(Access::layoutCols(p), 2);
-    QCOMPARE(Access::layoutRows(p), 1);
-    QCOMPARE(Access::layoutProjectorCount(p), 2);
-    QCOMPARE(Access::groupTag(p), QStringLiteral("11-12"));
+    QCOMPARE(p.run().setup().projectorIPs, (QStringList{"192.168.0.11", "192.168.0.12"}));
+    QCOMPARE(p.run().setup().layoutCols, 2);
+    QCOMPARE(p.run().setup().layoutRows, 1);
+    QCOMPARE(p.run().setup().layoutProjectorCount, 2);
+    QCOMPARE(p.run().setup().groupTag, QStringLiteral("11-12"));
     QCOMPARE(changed.count(), 0);
     QVERIFY(mHost.log.contains(QStringLiteral("$S00362 - Read Projectors file")));
 
@@ -526,14 +526,14 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     mHost.group = QStringLiteral("Hall");
     p.slot_SetProjectorIP(QStringLiteral("Hall"));
     QCOMPARE(groups->currentText(), QStringLiteral("Hall"));
-    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
-    QCOMPARE(Access::groupTag(p), QStringLiteral("5"));
+    QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
+    QCOMPARE(p.run().setup().groupTag, QStringLiteral("5"));
 
     // During a run (page 1 and on) the group stays.
     setPage(p, 1);
     mHost.group = QStringLiteral("Wall");
     p.slot_SetProjectorIP(QStringLiteral("Wall"));
-    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
+    QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
     pressLeft(groups);
     QCOMPARE(groups->currentText(), QStringLiteral("Hall"));
 }
@@ -566,19 +566,19 @@ void tst_CalibrationPanel::groupChoiceAndFileProblems()
     QFile::remove(mHost.listPath);
     pressLeft(groups);
     QCOMPARE(items(groups), QStringList{"None"});
-    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
+    QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
     // The window's group is not in the file: nothing is taken over.
     writeList("Group, Select, IP, Name, Col, Row, Port, Model\nOther,1,,,1,1\n ,1,10.0.0.9,X,0,0,7000,\n");
     pressLeft(groups);
     QCOMPARE(groups->currentText(), QStringLiteral("None"));
-    QCOMPARE(Access::projectorIPs(p), QStringList{"10.0.0.5"});
+    QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
 }
 
 void tst_CalibrationPanel::selectedProjector()
 {
     CameraMainWidget p(&mHost);
     p.initRoruzUviruv();
-    Access::calibIPs(p) = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
+    p.run().setup().calibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.2"));
     QVERIFY(Access::targetIP(p).isEmpty()); // page 0 takes no selection
     setPage(p, 1);
@@ -601,9 +601,9 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
     QCOMPARE(tree->topLevelItemCount(), 2);
     QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("DISPLAY3"));
     QCOMPARE(tree->topLevelItem(1)->text(2), QStringLiteral("3840"));
-    QVERIFY(Access::mosaicAvailable(p) && Access::mosaicSpanning(p));
-    QCOMPARE(Access::mosaicGridSize(p), 2);
-    QCOMPARE(Access::mosaicDisplayCount(p), 3);
+    QVERIFY(p.run().setup().mosaicAvailable && p.run().setup().mosaicSpanning);
+    QCOMPARE(p.run().setup().mosaicGridSize, 2);
+    QCOMPARE(p.run().setup().mosaicDisplayCount, 3);
     const auto box = [tree](int row) { return qobject_cast<QCheckBox *>(tree->itemWidget(tree->topLevelItem(row), 0)); };
     QVERIFY(box(0) && box(1));
     QVERIFY(!box(0)->isChecked());
@@ -617,8 +617,8 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
     p.refreshDisplayList();
     QCOMPARE(tree->topLevelItemCount(), 1);
     QVERIFY(!box(0)->isChecked());
-    QCOMPARE(Access::mosaicGridSize(p), 2);
-    QCOMPARE(Access::mosaicDisplayCount(p), 2);
+    QCOMPARE(p.run().setup().mosaicGridSize, 2);
+    QCOMPARE(p.run().setup().mosaicDisplayCount, 2);
 }
 
 void tst_CalibrationPanel::displayOutputsWithoutTheTool()
@@ -633,15 +633,15 @@ void tst_CalibrationPanel::displayOutputsWithoutTheTool()
                                 FakeLayoutTool::write(dir, "code", FakeLayoutTool::twoGrids(), {}, 1),
                                 dir.filePath("missing")}) {
         mHost.tool = tool;
-        Access::mosaicGridSize(p) = 4;
+        p.run().setup().mosaicGridSize = 4;
         p.refreshDisplayList();
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("DISPLAY2"));
         QCOMPARE(tree->topLevelItem(1)->text(2), QStringLiteral("1920"));
         QCOMPARE(tree->topLevelItem(1)->flags(), Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        QVERIFY(!Access::mosaicAvailable(p));
-        QCOMPARE(Access::mosaicGridSize(p), 1);
-        QCOMPARE(Access::mosaicDisplayCount(p), 1);
+        QVERIFY(!p.run().setup().mosaicAvailable);
+        QCOMPARE(p.run().setup().mosaicGridSize, 1);
+        QCOMPARE(p.run().setup().mosaicDisplayCount, 1);
     }
     mHost.outputs.clear();
     p.refreshDisplayList();
@@ -663,14 +663,16 @@ void tst_CalibrationPanel::messagesNeverStack()
         QTimer::singleShot(200, m, [m] { static_cast<QDialog *>(m)->accept(); });
     });
     p.showMessage(QStringLiteral("First"), QStringLiteral("shown"));
-    QCOMPARE(shown, 1);
+    QTRY_COMPARE(shown, 1);
     QCOMPARE(text, QStringLiteral("shown"));
     QVERIFY(Access::msgBox(p));
     QCOMPARE(Access::msgBox(p)->size(), QSize(400, 200));
     // Closed: the next one shows again.
+    QTRY_VERIFY(!Access::msgBox(p)->isVisible());
+    QCOMPARE(shown, 1);
     whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); });
     p.showMessage(QStringLiteral("Third"), QStringLiteral("shown"));
-    QCOMPARE(shown, 2);
+    QTRY_COMPARE(shown, 2);
 }
 
 // A warning's box goes once it is closed: warnings shown again and again
@@ -682,12 +684,12 @@ void tst_CalibrationPanel::closedWarningsLeaveNoBoxes()
     int shown = 0;
     const auto closeNext = [&] { whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); }); };
     closeNext();
-    p.showNetworkErrors();
+    Access::showNetworkErrors(p);
     closeNext();
-    p.showNetworkErrors();
+    Access::showNetworkErrors(p);
     closeNext();
     Access::cameraWarning(p, QStringLiteral("Warning"), QStringLiteral("#S00036"), QSize(287, 140));
-    QCOMPARE(shown, 3);
+    QTRY_COMPARE(shown, 3);
     QTRY_COMPARE(p.findChildren<CMsgBox *>().size(), before);
 }
 
@@ -709,8 +711,8 @@ void tst_CalibrationPanel::regionOfInterest()
         QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("pushButtonOK")), Qt::LeftButton);
     });
     QTest::mouseClick(roi, Qt::LeftButton);
-    QCOMPARE(Access::roiPoints(p), (std::vector<cv::Point>{{1400, 100}, {200, 100}, {200, 800}, {1400, 800}}));
-    QCOMPARE(Access::roiPolygon(p), QPolygon({{200, 100}, {1400, 100}, {1400, 800}, {200, 800}}));
+    QTRY_COMPARE(p.run().setup().roiPoints, (std::vector<cv::Point>{{1400, 100}, {200, 100}, {200, 800}, {1400, 800}}));
+    QCOMPARE(p.run().setup().roiPolygon, QPolygon({{200, 100}, {1400, 100}, {1400, 800}, {200, 800}}));
     // The live view draws it while the set-up pages are shown.
     Access::displayFrame(p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     p.processFrame();
@@ -721,10 +723,11 @@ void tst_CalibrationPanel::regionOfInterest()
         QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
     });
     QTest::mouseClick(roi, Qt::LeftButton);
-    QCOMPARE(Access::roiPoints(p).size(), size_t(4));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(p.run().setup().roiPoints.size(), size_t(4));
     // Back on page 0 the region is forgotten.
     setPage(p, 0);
-    QVERIFY(Access::roiPoints(p).empty() && Access::roiPolygon(p).isEmpty());
+    QVERIFY(p.run().setup().roiPoints.empty() && p.run().setup().roiPolygon.isEmpty());
 }
 
 // Pictures of every page in the three themes, for a look by eye, when

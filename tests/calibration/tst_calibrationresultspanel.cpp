@@ -126,16 +126,16 @@ class tst_CalibrationResultsPanel : public QObject
         mHost.port = mSim.port;
         mHost.root = mData.path();
         auto p = std::make_unique<CameraMainWidget>(&mHost);
-        p->setDisplayToolTimeout(5000);
+        p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
-        p->setRestoreDelay(100);
-        Access::projectorIPs(*p) = ips;
-        Access::calibIPs(*p) = ips;
-        Access::layoutProjectorCount(*p) = ips.size();
-        Access::layoutRows(*p) = 1;
-        Access::layoutCols(*p) = ips.size();
-        Access::groupTag(*p) = QStringLiteral("group");
-        Access::stepDelayMs(*p) = 0;
+        p->run().transfers().setRestoreDelay(100);
+        p->run().setup().projectorIPs = ips;
+        p->run().setup().calibIPs = ips;
+        p->run().setup().layoutProjectorCount = ips.size();
+        p->run().setup().layoutRows = 1;
+        p->run().setup().layoutCols = ips.size();
+        p->run().setup().groupTag = QStringLiteral("group");
+        p->run().setup().stepDelayMs = 0;
         child<QComboBox>(p.get(), "comboBox_Method")->setCurrentIndex(method);
         CameraCommands::Timing t;
         t.commandTimeoutMs = 2000;
@@ -147,7 +147,7 @@ class tst_CalibrationResultsPanel : public QObject
     QString groupFolder() const { return mData.path() + QStringLiteral("/RoruzUviruv/group"); }
     QString resultBase(CameraMainWidget *p, const QString &ip) const
     {
-        return groupFolder() + QLatin1Char('/') + Access::methodName(*p) + CalibrationResults::addressWithoutDots(ip);
+        return groupFolder() + QLatin1Char('/') + p->run().setup().methodName + CalibrationResults::addressWithoutDots(ip);
     }
     // The bytes the simulator filed for a projector under the name of its
     // result file.
@@ -174,7 +174,7 @@ class tst_CalibrationResultsPanel : public QObject
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
         BoxWatch box(90000);
         QSignalSpy played(p->cameraCommands(), &CameraCommands::sigFinishPlay);
-        p->startResultUpload();
+        p->run().transfers().startResultUpload();
         if (!QTest::qWaitFor([&box] { return box.text.startsWith(QLatin1String("#S00004 - ")); }, 90000))
             return nullptr;
         *plays = played.size();
@@ -231,7 +231,7 @@ void tst_CalibrationResultsPanel::calibrationRunEndsOnTheResultPage()
     pages->setCurrentIndex(CameraMainWidget::PageRunning);
     child<QCheckBox>(p.get(), "checkBox_ShowBlendingArea")->setChecked(true);
     QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
-    QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
+    p->run().transfers().sendTilingResult();
     QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageResult), 30000);
     QCOMPARE(plays.size(), 2);
     QVERIFY(Access::fineTuneReady(*p));
@@ -254,9 +254,9 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
     auto p = panel(mSim.addresses, 1);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    Access::blendingAreas(*p) = {{"0", "384", "0", "0"}, {"384", "0", "0", "240"}};
+    p->run().blendingAreas() = {{"0", "384", "0", "0"}, {"384", "0", "0", "240"}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->startResultUpload();
+    p->run().transfers().startResultUpload();
     QVERIFY(!child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_Steps")->isEnabled(), 30000);
     const QStringList functions{"EdgeBlend WhiteLevelLeft", "EdgeBlend WhiteLevelRight", "EdgeBlend WhiteLevelTop",
@@ -273,10 +273,10 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
                         found << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
             return found;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->blendingAreas().at(i).at(0),
-                                                         "1:" + p->blendingAreas().at(i).at(1),
-                                                         "2:" + p->blendingAreas().at(i).at(2),
-                                                         "3:" + p->blendingAreas().at(i).at(3)}),
+        QTRY_COMPARE_WITH_TIMEOUT(levels(), QStringList({"0:" + p->run().blendingAreas().at(i).at(0),
+                                                         "1:" + p->run().blendingAreas().at(i).at(1),
+                                                         "2:" + p->run().blendingAreas().at(i).at(2),
+                                                         "3:" + p->run().blendingAreas().at(i).at(3)}),
                                   10000);
     }
 }
@@ -298,11 +298,11 @@ void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
     auto p = panel(mSim.addresses, method);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    Access::blendingAreas(*p) = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
+    p->run().blendingAreas() = {{"0", "288", "0", "0"}, {"288", "0", "0", "0"}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     QSignalSpy writes(p->cameraCommands(), &CameraCommands::sigFinishWrite);
-    p->startResultUpload();
-    Access::writeAfterPlay(*p) = true;
+    p->run().transfers().startResultUpload();
+    p->run().transfers().setWriteAfterPlay(true);
     QTRY_COMPARE_WITH_TIMEOUT(writes.size(), 2, 60000);
     for (const QString &ip : mSim.addresses) {
         QVERIFY(printed(QStringLiteral("written slot=2")));
@@ -359,7 +359,7 @@ void tst_CalibrationResultsPanel::eachRunCountsItsOwnFailures()
 
     BoxWatch box(60000);
     QSignalSpy plays(p->cameraCommands(), &CameraCommands::sigFinishPlay);
-    p->startResultUpload();
+    p->run().transfers().startResultUpload();
     QTRY_VERIFY_WITH_TIMEOUT(plays.size() == 2 || !box.text.isEmpty(), 60000);
     QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
     for (const QVariantList &play : plays)
@@ -390,9 +390,9 @@ void tst_CalibrationResultsPanel::otherChipsTakeFilesOnTheNextAddress()
     for (int i = 0; i < 2; ++i)
         QVERIFY(!(sent[i] = writeResult(resultBase(p.get(), ips.at(i)), 1)).isEmpty());
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageRunning);
-    QCOMPARE(p->GetSendData(ips.at(0)).value(1), base + QStringLiteral("3"));
+    QCOMPARE(p->run().transfers().sendData(ips.at(0)).value(1), base + QStringLiteral("3"));
     BoxWatch box(60000);
-    QMetaObject::invokeMethod(p.get(), "slot_SendTilingResult");
+    p->run().transfers().sendTilingResult();
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->currentIndex(),
                               int(CameraMainWidget::PageResult), 30000);
     QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
@@ -409,9 +409,9 @@ void tst_CalibrationResultsPanel::broadcastAddressIsRefused()
     auto p = panel({QStringLiteral("10.1.2.254"), QStringLiteral("10.1.2.11")}, 3);
     QVERIFY(!writeResult(resultBase(p.get(), QStringLiteral("10.1.2.254")), 1).isEmpty());
     BoxWatch box;
-    QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    QSignalSpy uploads(&p.get()->run().transfers(), &RunTransfers::uploadWarpFile);
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->startResultUpload();
+    p->run().transfers().startResultUpload();
     QTRY_VERIFY(!box.text.isEmpty());
     QVERIFY2(box.text.startsWith(QLatin1String("#S00044 - ")) && box.text.contains(QLatin1String("10.1.2.254")),
              qPrintable(box.text));
@@ -452,13 +452,13 @@ void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults()
         if (warpFiles)
             QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
         if (blending != QLatin1String("-")) {
-            QFile f(CalibrationResults::blendingFile(groupFolder(), Access::methodName(*p), ip));
+            QFile f(CalibrationResults::blendingFile(groupFolder(), p->run().setup().methodName, ip));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(blending.toLatin1());
         }
     }
     BoxWatch shown;
-    QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    QSignalSpy uploads(&p.get()->run().transfers(), &RunTransfers::uploadWarpFile);
     child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
     if (box.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(uploads.size(), 1, 10000);
@@ -483,7 +483,7 @@ void tst_CalibrationResultsPanel::colourApplySendsTheStoredValues()
         QStringList values;
         for (int i = 0; i < 24; ++i)
             values << QString::number(i < 3 ? 90 + k : 40 + k + i);
-        QFile f(CalibrationResults::resultFile(groupFolder(), Access::methodName(*p), mSim.addresses.at(k)));
+        QFile f(CalibrationResults::resultFile(groupFolder(), p->run().setup().methodName, mSim.addresses.at(k)));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(values.join(QLatin1Char(',')).toLatin1());
     }
@@ -507,11 +507,11 @@ void tst_CalibrationResultsPanel::blendingApplySendsTheWhiteLevels()
     child<QComboBox>(p.get(), "comboBox_Subfunction")->setCurrentIndex(2);
     const QStringList widths[2] = {{"0", "288", "0", "120"}, {"288", "0", "0", "120"}};
     for (int k = 0; k < 2; ++k) {
-        QFile f(CalibrationResults::blendingFile(groupFolder(), Access::methodName(*p), mSim.addresses.at(k)));
+        QFile f(CalibrationResults::blendingFile(groupFolder(), p->run().setup().methodName, mSim.addresses.at(k)));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(widths[k].join(QLatin1Char(',')).toLatin1());
     }
-    QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    QSignalSpy uploads(&p.get()->run().transfers(), &RunTransfers::uploadWarpFile);
     child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
     QVERIFY(!child<QWidget>(p.get(), "frame_environment")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(p.get(), "frame_environment")->isEnabled(), 30000);
@@ -539,8 +539,8 @@ void tst_CalibrationResultsPanel::stackingApplyHoldsThePage()
     auto p = panel(mSim.addresses, 3);
     for (const QString &ip : mSim.addresses)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
-    Access::calibrationStarted(*p) = true;
-    QSignalSpy uploads(p.get(), &CameraMainWidget::sig_UploadWarpFile);
+    p->run().setup().calibrationStarted = true;
+    QSignalSpy uploads(&p.get()->run().transfers(), &RunTransfers::uploadWarpFile);
     child<QPushButton>(p.get(), "pushButton_ApplyCalib")->click();
     QVERIFY(!child<QWidget>(p.get(), "frame_environment")->isEnabled());
     QVERIFY(!child<QWidget>(p.get(), "frame_Steps")->isEnabled());
@@ -556,7 +556,7 @@ void tst_CalibrationResultsPanel::stackingApplyHoldsThePage()
 void tst_CalibrationResultsPanel::exportCopiesOrSaysWhichFailed()
 {
     auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
-    for (const QString &ip : p->calibIPs())
+    for (const QString &ip : p->run().setup().calibIPs)
         QVERIFY(!writeResult(resultBase(p.get(), ip), 4).isEmpty());
     QTemporaryDir out;
     QString answer;
@@ -599,18 +599,18 @@ void tst_CalibrationResultsPanel::leavingTheResultPageRecordsTheResult()
     const QString saved = projectFile;
     projectFile = mData.filePath(QStringLiteral("p.bdk"));
     QVERIFY(Project::createProjectFile(projectFile));
-    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
-    Access::nodeOffsets(*p) = {std::vector<QPair<float, float>>(81, qMakePair(0.f, 0.f)),
+    p->run().geometry().referenceNodes() = Detection::referenceNodes(9, 1920, 1200);
+    p->run().geometry().nodeOffsets() = {std::vector<QPair<float, float>>(81, qMakePair(0.f, 0.f)),
                                std::vector<QPair<float, float>>(81, qMakePair(0.01f, 0.f))};
-    Access::blendingAreas(*p) = {{"0", "384", "0", "240"}, {"384", "0", "0", "240"}};
-    p->writeBlendingFiles();
+    p->run().blendingAreas() = {{"0", "384", "0", "240"}, {"384", "0", "0", "240"}};
+    p->run().transfers().writeBlendingFiles();
     const QString file = projectFile;
     projectFile = saved;
     QFile blend(CalibrationResults::blendingFile(groupFolder(), QStringLiteral("ScreenAlignment"),
                                                  QStringLiteral("192.168.0.11")));
     QVERIFY(blend.open(QIODevice::ReadOnly));
     QCOMPARE(blend.readAll(), QByteArray("0,384,0,240"));
-    for (const QString &ip : p->calibIPs()) {
+    for (const QString &ip : p->run().setup().calibIPs) {
         QVERIFY(QFile::exists(resultBase(p.get(), ip) + QStringLiteral(".txt")));
         QVERIFY(QFile::exists(resultBase(p.get(), ip) + QStringLiteral(".xml")));
     }
@@ -662,23 +662,23 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
         r->windows << new QLabel;
     for (QLabel *window : qAsConst(r->windows))
         Access::patternWindows(*p) << window;
-    Access::outputIndices(*p) = {1, 0};
-    Access::displayGeometry(*p) = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
-    Access::projectorPanelWidth(*p) = 1920;
-    Access::projectorPanelHeight(*p) = 1200;
-    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
-    Access::cameraMaps(*p) = {cameraGrid(100, 100, 1700, 1000), cameraGrid(300, 150, 1800, 950)};
-    Access::projectorMaps(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
-    Access::targetCorners(*p) = {{cv::Point2f(400, 300), cv::Point2f(1400, 300)}, {cv::Point2f(400, 800), cv::Point2f(1690, 800)}};
-    Access::projectorNodes(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
-    Access::nodeOffsets(*p) = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
-    Access::blendingAreas(*p) = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+    p->run().geometry().outputIndices() = {1, 0};
+    p->run().setup().displayGeometry = {{0, 0, 0, 1920, 1200}, {1, 1920, 0, 1920, 1200}};
+    p->run().setup().projectorPanelWidth = 1920;
+    p->run().setup().projectorPanelHeight = 1200;
+    p->run().geometry().referenceNodes() = Detection::referenceNodes(9, 1920, 1200);
+    p->run().geometry().cameraMaps() = {cameraGrid(100, 100, 1700, 1000), cameraGrid(300, 150, 1800, 950)};
+    p->run().geometry().projectorMaps() = {p->run().geometry().referenceNodes(), p->run().geometry().referenceNodes()};
+    p->run().geometry().targetCorners() = {{cv::Point2f(400, 300), cv::Point2f(1400, 300)}, {cv::Point2f(400, 800), cv::Point2f(1690, 800)}};
+    p->run().geometry().projectedNodes() = {p->run().geometry().referenceNodes(), p->run().geometry().referenceNodes()};
+    p->run().geometry().nodeOffsets() = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    p->run().blendingAreas() = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
     child<QComboBox>(p, "comboBox_Method")->setCurrentIndex(method);
     auto *adjust = child<QComboBox>(p, "comboBox_AdjustMode");
     const QSignalBlocker block(adjust);
     adjust->clear();
     adjust->addItem(QStringLiteral("All"));
-    adjust->addItems(p->calibIPs());
+    adjust->addItems(p->run().setup().calibIPs);
     child<QStackedWidget>(p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
     Access::fineTuneReady(*p) = true;
 }
@@ -691,29 +691,29 @@ void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
     QVERIFY(startSim(2));
     mHost.dct = 4; // the warp engine of the model
     auto p = panel(mSim.addresses, 1);
-    Access::displayGeometry(*p) = {{0, 1920, 0, 1920, 1200}};
-    Access::projectorPanelWidth(*p) = 1920;
-    Access::projectorPanelHeight(*p) = 1200;
-    Access::referenceNodes(*p) = Detection::referenceNodes(9, 1920, 1200);
+    p->run().setup().displayGeometry = {{0, 1920, 0, 1920, 1200}};
+    p->run().setup().projectorPanelWidth = 1920;
+    p->run().setup().projectorPanelHeight = 1200;
+    p->run().geometry().referenceNodes() = Detection::referenceNodes(9, 1920, 1200);
     // Side by side in the camera picture, overlapping; the wall inside both.
-    Access::cameraMaps(*p) = {cameraGrid(100, 100, 1100, 1000), cameraGrid(800, 120, 1800, 980)};
-    Access::projectorMaps(*p) = {Access::referenceNodes(*p), Access::referenceNodes(*p)};
-    Access::tileCells(*p) = {Detection::Quad{{100, 100}, {1100, 100}, {100, 1000}, {1100, 1000}},
+    p->run().geometry().cameraMaps() = {cameraGrid(100, 100, 1100, 1000), cameraGrid(800, 120, 1800, 980)};
+    p->run().geometry().projectorMaps() = {p->run().geometry().referenceNodes(), p->run().geometry().referenceNodes()};
+    p->run().geometry().tileCells() = {Detection::Quad{{100, 100}, {1100, 100}, {100, 1000}, {1100, 1000}},
                              Detection::Quad{{800, 120}, {1800, 120}, {800, 980}, {1800, 980}}};
-    Access::targetCorners(*p) = {{cv::Point2f(200, 200), cv::Point2f(1700, 200)}, {cv::Point2f(200, 900), cv::Point2f(1700, 900)}};
+    p->run().geometry().targetCorners() = {{cv::Point2f(200, 200), cv::Point2f(1700, 200)}, {cv::Point2f(200, 900), cv::Point2f(1700, 900)}};
     // What the run left: its widths, sent when it ended.
-    Access::blendingAreas(*p) = {{"0", "384", "0", "0", mSim.addresses.at(0)}, {"384", "0", "0", "0", mSim.addresses.at(1)}};
+    p->run().blendingAreas() = {{"0", "384", "0", "0", mSim.addresses.at(0)}, {"384", "0", "0", "0", mSim.addresses.at(1)}};
     child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    p->setChainDelay(200);
+    p->run().setChainDelay(200);
 
     auto *width = child<QSpinBox>(p.get(), "spinBox_BlendingH");
-    width->setValue(Access::blendingWidth(*p)); // as the run shows it
+    width->setValue(p->run().geometry().blendingWidth()); // as the run shows it
     QCOMPARE(width->value(), 384);
     width->setValue(200);
     BoxWatch box(60000);
     child<QPushButton>(p.get(), "pushButton_SetBlendingArea")->click();
-    QCOMPARE(p->warpFiles().size(), 2);
-    QCOMPARE(p->blendingAreas().at(0).mid(0, 4), (QStringList{"0", "200", "0", "0"}));
+    QCOMPARE(p->run().geometry().warpFiles().size(), 2);
+    QCOMPARE(p->run().blendingAreas().at(0).mid(0, 4), (QStringList{"0", "200", "0", "0"}));
     QTRY_VERIFY_WITH_TIMEOUT((child<QWidget>(p.get(), "frame_Steps")->isEnabled()
                               && child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled())
                                  || !box.text.isEmpty(),
@@ -728,7 +728,7 @@ void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
         for (const QString &line : linesTo(ip))
             QVERIFY2(!line.endsWith(QLatin1String(" = 384")), qPrintable(line));
     }
-    QCOMPARE(filed(p.get(), mSim.addresses.at(0)), readAll(p->warpFiles().at(0)));
+    QCOMPARE(filed(p.get(), mSim.addresses.at(0)), readAll(p->run().geometry().warpFiles().at(0)));
 }
 
 // Each projector's check picture goes to its own window: projector 0 red,
@@ -763,21 +763,21 @@ void tst_CalibrationResultsPanel::nodeModeMovesOneNode()
     QCOMPARE(nodes->count(), 82);
     // Before a node is chosen the arrows do nothing.
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
-    QCOMPARE(p->projectedNodes().at(0).at(3).at(5), cv::Point2f(1200, 450));
+    QCOMPARE(p->run().geometry().projectedNodes().at(0).at(3).at(5), cv::Point2f(1200, 450));
     nodes->setCurrentIndex(33);
-    QCOMPARE(Access::singleYindex(*p), 3);
-    QCOMPARE(Access::singleXindex(*p), 5);
+    QCOMPARE(p->run().geometry().choice().nodeRow, 3);
+    QCOMPARE(p->run().geometry().choice().nodeColumn, 5);
     QCOMPARE(QColor(pixelOf(r.windows.at(1), 1212, 450)), QColor(Qt::yellow));
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click();
-    QCOMPARE(p->projectedNodes().at(0).at(3).at(5), cv::Point2f(1210, 450));
-    QCOMPARE(p->nodeOffsets().at(0).at(32).first, 10.f / 1920.f);
+    QCOMPARE(p->run().geometry().projectedNodes().at(0).at(3).at(5), cv::Point2f(1210, 450));
+    QCOMPARE(p->run().geometry().nodeOffsets().at(0).at(32).first, 10.f / 1920.f);
     QCOMPARE(QColor(pixelOf(r.windows.at(1), 1222, 450)), QColor(Qt::yellow));
     // The first node cannot leave the panel.
     nodes->setCurrentIndex(1);
     child<QPushButton>(p.get(), "pushbuttonUp_2")->click();
-    QCOMPARE(p->projectedNodes().at(0).at(0).at(0), cv::Point2f(0, 0));
-    QCOMPARE(p->projectedNodes().at(1).at(3).at(5), cv::Point2f(1200, 450));
+    QCOMPARE(p->run().geometry().projectedNodes().at(0).at(0).at(0), cv::Point2f(0, 0));
+    QCOMPARE(p->run().geometry().projectedNodes().at(1).at(3).at(5), cv::Point2f(1200, 450));
 }
 
 // A corner moved where one projector cannot reach: the warning, and the
@@ -789,22 +789,22 @@ void tst_CalibrationResultsPanel::cornerMoveOutOfReachIsUndone()
     softResult(p.get(), &r, 3);
     auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
     nodes->setCurrentIndex(4); // Right Bottom
-    QCOMPARE(Access::selectedCornerY(*p), 1);
-    QCOMPARE(Access::selectedCornerX(*p), 1);
+    QCOMPARE(p->run().geometry().choice().cornerRow, 1);
+    QCOMPARE(p->run().geometry().choice().cornerColumn, 1);
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(20);
     child<QPushButton>(p.get(), "pushbuttonLeft_2")->click();
-    QCOMPARE(p->wallCorners().at(1).at(1), cv::Point2f(1670, 800));
-    const auto before = p->projectedNodes();
-    QVERIFY(before.at(0).at(8).at(8) != p->referenceNodes().at(8).at(8));
+    QCOMPARE(p->run().geometry().wallCorners().at(1).at(1), cv::Point2f(1670, 800));
+    const auto before = p->run().geometry().projectedNodes();
+    QVERIFY(before.at(0).at(8).at(8) != p->run().geometry().referenceNodes().at(8).at(8));
     BoxWatch box;
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1690 is in reach
     child<QPushButton>(p.get(), "pushbuttonRight_2")->click(); // 1710 is not for projector 0
     QTRY_VERIFY(!box.text.isEmpty());
     QCOMPARE(box.text, QStringLiteral("#S00015 - Unable to reach target location"));
-    QCOMPARE(p->wallCorners().at(1).at(1), cv::Point2f(1690, 800));
-    QCOMPARE(p->projectedNodes().size(), 2);
-    QVERIFY(ResultDrawing::isNodeGrid(p->projectedNodes().at(1)));
-    QCOMPARE(int(p->nodeOffsets().at(1).size()), 81);
+    QCOMPARE(p->run().geometry().wallCorners().at(1).at(1), cv::Point2f(1690, 800));
+    QCOMPARE(p->run().geometry().projectedNodes().size(), 2);
+    QVERIFY(ResultDrawing::isNodeGrid(p->run().geometry().projectedNodes().at(1)));
+    QCOMPARE(int(p->run().geometry().nodeOffsets().at(1).size()), 81);
 }
 
 // On a label of 800 x 600 the picture is 800 x 450, centred: a press on a
@@ -815,8 +815,8 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     SoftResult r; // outlives the panel, which closes its windows
     auto p = panel({QStringLiteral("192.168.0.11"), QStringLiteral("192.168.0.12")}, 3);
     softResult(p.get(), &r, 3);
-    Access::targetCorners(*p)[0][0] = cv::Point2f(960, 540);
-    Access::targetCorners(*p)[0][1] = cv::Point2f(1400, 300);
+    p->run().geometry().targetCorners()[0][0] = cv::Point2f(960, 540);
+    p->run().geometry().targetCorners()[0][1] = cv::Point2f(1400, 300);
     Access::cameraFrame(*p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(0, 0, 0));
     auto *view = child<QLabel>(p.get(), "label_CamView");
     view->setMinimumSize(800, 600);
@@ -825,27 +825,27 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     auto *nodes = child<QComboBox>(p.get(), "comboBox_Node");
     // 16 picture pixels beside the corner: nothing chosen.
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
-    QCOMPARE(Access::selectedCornerY(*p), 99);
+    QCOMPARE(p->run().geometry().choice().cornerRow, 99);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400 + 7, 300));
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(400, 300));
-    QCOMPARE(Access::selectedCornerY(*p), 0);
-    QCOMPARE(Access::selectedCornerX(*p), 0);
+    QCOMPARE(p->run().geometry().choice().cornerRow, 0);
+    QCOMPARE(p->run().geometry().choice().cornerColumn, 0);
     QCOMPARE(nodes->currentIndex(), 1);
     QTest::mouseMove(view, QPoint(390, 290));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(390, 290));
-    QCOMPARE(p->wallCorners().at(0).at(0), cv::Point2f(936, 516));
+    QCOMPARE(p->run().geometry().wallCorners().at(0).at(0), cv::Point2f(936, 516));
     QVERIFY(!Access::cornerDragging(*p));
 
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
     QTest::keyPress(view, Qt::Key_Control);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(p->wallCorners().at(0).at(0), cv::Point2f(946, 516));
+    QCOMPARE(p->run().geometry().wallCorners().at(0).at(0), cv::Point2f(946, 516));
     QTest::keyPress(view, Qt::Key_Alt, Qt::ControlModifier);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 947.f) < 1e-3f);
+    QVERIFY(std::abs(p->run().geometry().wallCorners().at(0).at(0).x - 947.f) < 1e-3f);
     QTest::keyRelease(view, Qt::Key_Alt, Qt::ControlModifier);
     QTest::keyPress(view, Qt::Key_Right, Qt::ControlModifier);
-    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
+    QVERIFY(std::abs(p->run().geometry().wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
     QTest::keyRelease(view, Qt::Key_Control);
     // Shift and the arrows choose the corner below, then keep it.
     QTest::keyPress(view, Qt::Key_Shift);
@@ -853,10 +853,10 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     QTest::keyPress(view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyRelease(view, Qt::Key_Shift);
-    QCOMPARE(Access::selectedCornerY(*p), 1);
-    QCOMPARE(Access::selectedCornerX(*p), 1);
+    QCOMPARE(p->run().geometry().choice().cornerRow, 1);
+    QCOMPARE(p->run().geometry().choice().cornerColumn, 1);
     QCOMPARE(nodes->currentText(), QStringLiteral("Right Bottom"));
-    QVERIFY(std::abs(p->wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
+    QVERIFY(std::abs(p->run().geometry().wallCorners().at(0).at(0).x - 957.f) < 1e-3f);
 }
 
 // The result page as the user sees it in each theme, with the camera view's
@@ -874,9 +874,9 @@ void tst_CalibrationResultsPanel::pictures()
     p->show();
     p->updateStepUi();
     Access::pointSelected(*p) = true;
-    Access::selectedCornerX(*p) = 1;
-    Access::selectedCornerY(*p) = 0;
-    Access::targetCorners(*p) = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};
+    p->run().geometry().choice().cornerColumn = 1;
+    p->run().geometry().choice().cornerRow = 0;
+    p->run().geometry().targetCorners() = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};
     for (int theme = 0; theme < 3; ++theme) {
         qApp->setStyleSheet(Theme::readStyleSheet(theme));
         p->slotChangeTheme(theme);
@@ -891,7 +891,7 @@ void tst_CalibrationResultsPanel::pictures()
     child<QCheckBox>(p.get(), "checkBox_ShowBlendingArea")->setChecked(true);
     for (int k = 0; k < 3; ++k) {
         child<QComboBox>(p.get(), "comboBox_FineTuneTSP")->setCurrentIndex(k);
-        p->drawProjectionPreview();
+        p->run().geometry().drawProjectionPreview();
         QVERIFY(r.windows.at(1)->pixmap(Qt::ReturnByValue).save(QStringLiteral("%1/calibration-preview-%2.png").arg(shots, QLatin1String(kinds[k]))));
     }
     child<QComboBox>(p.get(), "comboBox_AdjustMode")->setCurrentIndex(1);

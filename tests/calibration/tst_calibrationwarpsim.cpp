@@ -72,12 +72,12 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
     host.root = data.path();
     CameraMainWidget panel(&host);
     panel.initRoruzUviruv();
-    Access::projectorIPs(panel) = Access::calibIPs(panel) = sim.addresses;
-    Access::groupTag(panel) = QStringLiteral("wall");
-    Access::stepDelayMs(panel) = 0;
+    panel.run().setup().projectorIPs = panel.run().setup().calibIPs = sim.addresses;
+    panel.run().setup().groupTag = QStringLiteral("wall");
+    panel.run().setup().stepDelayMs = 0;
     panel.findChild<QComboBox *>(QStringLiteral("comboBox_Method"))->setCurrentIndex(3);
     panel.cameraCommands()->setTftpPort(tftpPort);
-    const QString folder = CalibrationResults::groupFolder(data.path(), Access::groupTag(panel));
+    const QString folder = CalibrationResults::groupFolder(data.path(), panel.run().setup().groupTag);
     QVERIFY(QDir().mkpath(folder));
     const Detection::PointMap reference = Detection::referenceNodes(9, 1920, 1200);
     QList<std::array<cv::Point2d, 4>> targets;
@@ -101,13 +101,13 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
         QVERIFY(m.ok);
         CalibrationWarp warp;
         QVERIFY(warp.computeWarpTables(9, 9, m.offsets, reference));
-        QVERIFY(warp.generateWarpFile(CalibrationWarp::baseName(folder, Access::methodName(panel), sim.addresses.at(i)), 4, 0));
+        QVERIFY(warp.generateWarpFile(CalibrationWarp::baseName(folder, panel.run().setup().methodName, sim.addresses.at(i)), 4, 0));
     }
 
     // The run of the result page plays both results.
     panel.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"))
         ->setCurrentIndex(CameraMainWidget::PageResult);
-    panel.startResultUpload();
+    panel.run().transfers().startResultUpload();
     auto applied = [&sim](const QString &ip) {
         for (const QString &l : sim.lines())
             if (l.startsWith(QStringLiteral("warpmem ") + ip) && l.contains(QLatin1String("applied slot=2")))
@@ -123,7 +123,7 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
         QFile shown(tftp.path() + QLatin1Char('/') + ip + QStringLiteral("/active-warp.txt"));
         QVERIFY(shown.open(QIODevice::ReadOnly));
         const QByteArray bytes = shown.readAll();
-        QFile sent(CalibrationResults::resultFile(folder, Access::methodName(panel), ip));
+        QFile sent(CalibrationResults::resultFile(folder, panel.run().setup().methodName, ip));
         QVERIFY(sent.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, sent.readAll());
 

@@ -136,36 +136,36 @@ class tst_ColourEndToEnd : public QObject
             files, w.outputDelayMs);
 
         // The group and the colour reset (family 1), as the wizard starts it.
-        Access::projectorIPs(p) = mIps;
-        Access::calibIPs(p) = mIps;
-        Access::groupTag(p) = QStringLiteral("wall");
-        Access::method(p) = 3;
-        Access::methodName(p) = QStringLiteral("Color");
-        Access::modelType(p) = 1;
-        Access::calibrationStarted(p) = true;
-        Access::displayGeometry(p).clear();
+        p.run().setup().projectorIPs = mIps;
+        p.run().setup().calibIPs = mIps;
+        p.run().setup().groupTag = QStringLiteral("wall");
+        p.run().setup().method = 3;
+        p.run().setup().methodName = QStringLiteral("Color");
+        p.run().setup().modelType = 1;
+        p.run().setup().calibrationStarted = true;
+        p.run().setup().displayGeometry.clear();
         for (int i = 0; i < count; ++i)
-            Access::displayGeometry(p) << QList<int>{i, 1920 * i, 0, 1920, 1200};
+            p.run().setup().displayGeometry << QList<int>{i, 1920 * i, 0, 1920, 1200};
         Access::targetIP(p) = mIps.at(1);
         Access::targetIndex(p) = 1;
         stack->setCurrentIndex(CameraMainWidget::PageEnvironment);
         p.cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
-        Access::beginColourReset(p);
+        p.run().colour().beginReset();
         for (const QString &ip : qAsConst(mIps))
             p.cameraCommands()->sendShutter(ip, 0);
         QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageControl), 30000);
         QCOMPARE(Access::patternWindows(p).size(), count);
-        mStart = p.hsgValues();
+        mStart = p.run().colour().hsgValues();
 
         // The region search: one projector at a time.
-        p.setColourIntervals(w.intervalMs, w.intervalMs);
+        p.run().colour().setIntervals(w.intervalMs, w.intervalMs);
         child<QSpinBox>(&p, "spinBox_Threshold")->setValue(100);
         stack->setCurrentIndex(CameraMainWidget::PageSmartPhone);
-        p.startRegionDetection();
+        p.run().colour().startRegionSearch();
         QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), int(CameraMainWidget::PageColour), 120000);
-        QCOMPARE(Access::regionQuads(p).size(), count);
+        QCOMPARE(p.run().colour().regionQuads().size(), count);
         for (int i = 1; i < count; ++i)
-            QVERIFY2(Access::regionCentres(p).at(i - 1).x < Access::regionCentres(p).at(i).x, "the regions in projector order");
+            QVERIFY2(p.run().colour().regionCentres().at(i - 1).x < p.run().colour().regionCentres().at(i).x, "the regions in projector order");
         QCOMPARE(mCamera.said(QStringLiteral("cmd 127.0.0.1 \"getregion=100,255\"")), w.fastCompute);
 
         // "Auto": to its end, where the user is told how close the
@@ -238,17 +238,17 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     CameraSimProcess &camera = mCamera;
     // After the loop the camera was asked at the centres only.
     QCOMPARE(camera.said(QStringLiteral("cmd 127.0.0.1 \"getsum=%1,%2,%3,%4\"")
-                             .arg(Access::regionCentres(p).at(0).x)
-                             .arg(Access::regionCentres(p).at(0).y)
-                             .arg(Access::regionCentres(p).at(1).x)
-                             .arg(Access::regionCentres(p).at(1).y)),
+                             .arg(p.run().colour().regionCentres().at(0).x)
+                             .arg(p.run().colour().regionCentres().at(0).y)
+                             .arg(p.run().colour().regionCentres().at(1).x)
+                             .arg(p.run().colour().regionCentres().at(1).y)),
              fastCompute);
 
     // Each colour as the camera sees it now: the projectors agree within the
     // thresholds of the correction (a little more for the pictures'
     // compression on the panel's own measurement).
-    const QList<QPoint> centres{{Access::regionCentres(p).at(0).x, Access::regionCentres(p).at(0).y},
-                                {Access::regionCentres(p).at(1).x, Access::regionCentres(p).at(1).y}};
+    const QList<QPoint> centres{{p.run().colour().regionCentres().at(0).x, p.run().colour().regionCentres().at(0).y},
+                                {p.run().colour().regionCentres().at(1).x, p.run().colour().regionCentres().at(1).y}};
     const double slack = fastCompute ? 0.2 : 0.8;
     struct Check { const char *name; int r, g, b; QList<int> channels; double threshold; };
     const Check checks[] = {{"white", 255, 255, 255, {0, 1, 2}, 1.5}, {"red", 255, 0, 0, {0}, 1.5},
@@ -256,7 +256,7 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
                             {"cyan", 0, 255, 255, {1, 2}, 3.0},       {"magenta", 255, 0, 255, {0, 2}, 3.0},
                             {"yellow", 255, 255, 0, {0, 1}, 3.0}};
     for (const Check &c : checks) {
-        p.showSolidColor(c.r, c.g, c.b);
+        p.run().colour().showSolidColor(c.r, c.g, c.b);
         // Both outputs hold the new picture (the camera renders each answer
         // from the files as they are then).
         QTRY_VERIFY_WITH_TIMEOUT(mOutputs->current(), 10000);
@@ -281,13 +281,13 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
     // The corrections went where the errors are: each brighter one came
     // down within its setting's window (gains of this model 0..100: from
     // 50 down to 42).
-    QVERIFY(p.hsgValues().at(0).at(0).at(0) < 100); // projector 0's red white gain lowered
-    QVERIFY(p.hsgValues().at(1).at(0).at(2) < 100); // projector 1's blue white gain lowered
-    QVERIFY(p.hsgValues().at(0).at(1).at(2) < 50);  // projector 0's red gain lowered
-    QVERIFY(p.hsgValues().at(1).at(5).at(2) < 50);  // projector 1's magenta gain lowered
-    QVERIFY(p.hsgValues().at(0).at(1).at(2) >= 42);
+    QVERIFY(p.run().colour().hsgValues().at(0).at(0).at(0) < 100); // projector 0's red white gain lowered
+    QVERIFY(p.run().colour().hsgValues().at(1).at(0).at(2) < 100); // projector 1's blue white gain lowered
+    QVERIFY(p.run().colour().hsgValues().at(0).at(1).at(2) < 50);  // projector 0's red gain lowered
+    QVERIFY(p.run().colour().hsgValues().at(1).at(5).at(2) < 50);  // projector 1's magenta gain lowered
+    QVERIFY(p.run().colour().hsgValues().at(0).at(1).at(2) >= 42);
     // What the user was told: white closer than before, nothing put back.
-    const ColourMatch::Figure white = Access::colourReport(p).colours[0];
+    const ColourMatch::Figure white = p.run().colour().report().colours[0];
     QVERIFY2(white.after < white.before, qPrintable(mReport));
     QVERIFY2(mReport.contains(QStringLiteral("How far apart the projectors are")), qPrintable(mReport));
     QVERIFY2(!mReport.contains(QStringLiteral("put back")), qPrintable(mReport));
@@ -298,10 +298,10 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
         const char *const channels[] = {"Red", "Green", "Blue"};
         for (int v = 0; v < 3; ++v)
             QCOMPARE(held(ips.at(k), QStringLiteral("pic.HSGWhite%1Gain").arg(QLatin1String(channels[v]))),
-                     QString::number(p.hsgValues().at(k).at(0).at(v)));
+                     QString::number(p.run().colour().hsgValues().at(k).at(0).at(v)));
         for (int c = 0; c < 6; ++c)
             QCOMPARE(held(ips.at(k), QStringLiteral("pic.HSG%1Gain").arg(QLatin1String(colours[c]))),
-                     QString::number(p.hsgValues().at(k).at(c + 1).at(2)));
+                     QString::number(p.run().colour().hsgValues().at(k).at(c + 1).at(2)));
     }
 
     // Fine-tuning by hand: the selected projector's green white gain.
@@ -312,14 +312,15 @@ void tst_ColourEndToEnd::autoMatchesTheColours()
 
     // Next: the results of each projector in its file and in the project.
     mOutputs->stop();
-    p.finishColourRoad();
+    QCOMPARE(child<QStackedWidget>(&p, "stackedWidget_Calibration")->currentIndex(), int(CameraMainWidget::PageColour));
+    Access::next(p);
     for (int k = 0; k < 2; ++k) {
         QFile f(mDir.filePath(QStringLiteral("RoruzUviruv/wall/Color") + QString(ips.at(k)).remove('.')
                               + QStringLiteral(".txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList values = QString::fromLatin1(f.readAll()).split(',');
         QCOMPARE(values.size(), 24);
-        QCOMPARE(values.at(5), QString::number(p.hsgValues().at(k).at(1).at(2)));
+        QCOMPARE(values.at(5), QString::number(p.run().colour().hsgValues().at(k).at(1).at(2)));
         const QMap<QString, AdjustItem> stored =
             Project::loadAdjustSettings(ips.at(k), {QStringLiteral("HSG_White_GreenGain"), QStringLiteral("HSG_Magenta_Gain")});
         QCOMPARE(stored.value(QStringLiteral("HSG_White_GreenGain")).value, values.at(1));
@@ -374,7 +375,7 @@ void tst_ColourEndToEnd::lateAnswersAndOutputs()
     for (int k = 0; k < 3; ++k)
         for (int v = 0; v < 3; ++v)
             QCOMPARE(held(mIps.at(k), QStringLiteral("pic.HSGWhite%1Gain").arg(QLatin1String(channels[v]))),
-                     QString::number(p.hsgValues().at(k).at(0).at(v)));
+                     QString::number(p.run().colour().hsgValues().at(k).at(0).at(v)));
     const int colours[5][3] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}};
     for (const auto &c : colours) {
         double before = 0;
@@ -383,15 +384,15 @@ void tst_ColourEndToEnd::lateAnswersAndOutputs()
             for (int j = i + 1; j < 3; ++j) {
                 before = std::max(before, ColourTruth::deltaE2000(lightOf(i, mStart, c), lightOf(j, mStart, c)));
                 after = std::max(after,
-                                 ColourTruth::deltaE2000(lightOf(i, p.hsgValues(), c), lightOf(j, p.hsgValues(), c)));
+                                 ColourTruth::deltaE2000(lightOf(i, p.run().colour().hsgValues(), c), lightOf(j, p.run().colour().hsgValues(), c)));
             }
         const QString what = QStringLiteral("(%1,%2,%3): %4 -> %5").arg(c[0]).arg(c[1]).arg(c[2]).arg(before).arg(after);
         QVERIFY2(after <= 2.0, qPrintable(what + QLatin1Char('\n') + mReport));
         QVERIFY2(after <= before + 0.05, qPrintable(what + QLatin1Char('\n') + mReport));
     }
     // The camera's fall-off was told apart, and said so.
-    QVERIFY(Access::colourReport(p).falloff.measured);
-    QVERIFY2(std::fabs(Access::colourReport(p).falloff.k - 0.3) < 0.08, qPrintable(QString::number(Access::colourReport(p).falloff.k)));
+    QVERIFY(p.run().colour().report().falloff.measured);
+    QVERIFY2(std::fabs(p.run().colour().report().falloff.k - 0.3) < 0.08, qPrintable(QString::number(p.run().colour().report().falloff.k)));
     QVERIFY2(mReport.contains(QStringLiteral("was measured and taken out")), qPrintable(mReport));
 }
 
@@ -411,7 +412,7 @@ void tst_ColourEndToEnd::aClippingCameraTakesInLessLight()
     QVERIFY2(mReport.contains(QStringLiteral("The camera clipped at 255: its light was lowered to 60 Hz, ISO 80.")),
              qPrintable(mReport));
     // Matched on the measurements in the lower light: projector 0's red came down.
-    QVERIFY(mPanel->hsgValues().at(0).at(0).at(0) < 100);
+    QVERIFY(mPanel->run().colour().hsgValues().at(0).at(0).at(0) < 100);
     QCOMPARE(child<QComboBox>(mPanel.get(), "comboBox_ISO")->currentText(), QStringLiteral("80"));
 }
 
@@ -441,25 +442,25 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
     answerAddress(camera.address, true);
     child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
-    Access::calibIPs(p) = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
-    Access::regionCentres(p) = {cv::Point(700, 540), cv::Point(1200, 540)};
-    Access::hsgValues(p).clear();
+    p.run().setup().calibIPs = QStringList{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    p.run().colour().regionCentres() = {cv::Point(700, 540), cv::Point(1200, 540)};
+    p.run().colour().hsgValues().clear();
     for (int k = 0; k < 2; ++k)
-        Access::hsgValues(p) << QList<QList<int>>{{100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50},
+        p.run().colour().hsgValues() << QList<QList<int>>{{100, 100, 100}, {50, 50, 50}, {50, 50, 50}, {50, 50, 50},
                                                   {50, 50, 50},    {50, 50, 50}, {50, 50, 50}, {100, 100, 100}};
-    const auto before = p.hsgValues();
-    Access::retryCount(p) = 0;
-    p.setColourIntervals(300, 300);
+    const auto before = p.run().colour().hsgValues();
+    p.run().colour().retryCount() = 0;
+    p.run().colour().setIntervals(300, 300);
     QString told;
     takeBoxTexts(&told);
     child<QPushButton>(&p, "pushButton_auto")->click();
     // Five in a row: the match stops and says why.
     QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
     QVERIFY2(told.contains(QStringLiteral("The camera's measurements do not fit what was asked")), qPrintable(told));
-    QCOMPARE(Access::retryCount(p), 5);
-    QVERIFY(!Access::colorTimer(p)->isActive());
-    QCOMPARE(Access::colorStep(p), 0);
-    QCOMPARE(p.hsgValues(), before);
+    QCOMPARE(p.run().colour().retryCount(), 5);
+    QVERIFY(!p.run().colour().colourTimer()->isActive());
+    QCOMPARE(p.run().colour().colourStep(), 0);
+    QCOMPARE(p.run().colour().hsgValues(), before);
     p.slot_StopCamera();
 }
 

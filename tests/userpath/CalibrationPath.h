@@ -6,7 +6,11 @@
 #include "UserPath.h"
 #include "../support/CameraSimProcess.h"
 
+#include "calibration/CalibrationRun.h"
 #include "calibration/CameraMainWidget.h"
+#include "calibration/ColourRoad.h"
+#include "calibration/GeometryRun.h"
+#include "calibration/RunTransfers.h"
 
 #include <QApplication>
 #include <QCheckBox>

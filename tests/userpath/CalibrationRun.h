@@ -221,40 +221,40 @@ private:
 inline RunFigures measureRun(const CameraMainWidget *panel, const Truth &truth)
 {
     RunFigures f;
-    const int n = panel->calibIPs().size();
-    if (panel->targetGrids().size() != n || panel->nodeOffsets().size() != size_t(n)
-        || panel->referenceNodes().size() != 9) {
+    const int n = panel->run().setup().calibIPs.size();
+    if (panel->run().geometry().targetGrids().size() != n || panel->run().geometry().nodeOffsets().size() != size_t(n)
+        || panel->run().geometry().referenceNodes().size() != 9) {
         f.error = QStringLiteral("%1 projectors, %2 target grids, %3 node offsets")
                       .arg(n)
-                      .arg(panel->targetGrids().size())
-                      .arg(panel->nodeOffsets().size());
+                      .arg(panel->run().geometry().targetGrids().size())
+                      .arg(panel->run().geometry().nodeOffsets().size());
         return f;
     }
     QList<ProjectorWarp> warps;
-    for (const auto &offsets : panel->nodeOffsets())
-        warps << ProjectorWarp(offsets, panel->referenceNodes());
+    for (const auto &offsets : panel->run().geometry().nodeOffsets())
+        warps << ProjectorWarp(offsets, panel->run().geometry().referenceNodes());
     double sum = 0.0, ownSum = 0.0;
     int own = 0;
     for (int a = 0; a < n; ++a) {
         double projectorSum = 0.0;
         int projectorCount = 0;
-        const Detection::PointMap &g = panel->targetGrids().at(a);
+        const Detection::PointMap &g = panel->run().geometry().targetGrids().at(a);
         for (int r = 0; r < 8; ++r) {
             for (int c = 0; c < 8; ++c) {
                 for (int i = 0; i < (r == 7 ? 4 : 3); ++i) {
                     for (int j = 0; j < (c == 7 ? 4 : 3); ++j) {
                         const cv::Point2d x = bilinear(g, r, c, j / 3.0, i / 3.0);
                         const cv::Point2d shownA =
-                            truth.camera(panel->calibIPs().at(a), warps.at(a).panelPoint(r, c, j / 3.0, i / 3.0));
+                            truth.camera(panel->run().setup().calibIPs.at(a), warps.at(a).panelPoint(r, c, j / 3.0, i / 3.0));
                         projectorSum += std::pow(cv::norm(shownA - x), 2);
                         ++projectorCount;
                         for (int b = a + 1; b < n; ++b) {
                             cv::Point2d shownB;
                             int rb, cb;
                             double sb, tb;
-                            if (!locate(panel->targetGrids().at(b), x, &rb, &cb, &sb, &tb))
+                            if (!locate(panel->run().geometry().targetGrids().at(b), x, &rb, &cb, &sb, &tb))
                                 continue;
-                            shownB = truth.camera(panel->calibIPs().at(b), warps.at(b).panelPoint(rb, cb, sb, tb));
+                            shownB = truth.camera(panel->run().setup().calibIPs.at(b), warps.at(b).panelPoint(rb, cb, sb, tb));
                             const double d = cv::norm(shownA - shownB);
                             sum += d * d;
                             f.worst = std::max(f.worst, d);
@@ -270,12 +270,12 @@ inline RunFigures measureRun(const CameraMainWidget *panel, const Truth &truth)
     if (!f.samples)
         f.error = QStringLiteral("no content point is shown by two projectors");
     // The dots the wizard found (interior nodes of the camera maps).
-    for (int i = 0; i < n && i < panel->cameraMaps().size(); ++i) {
-        const Detection::PointMap &cam = panel->cameraMaps().at(i);
-        const Detection::PointMap &pro = panel->projectorMaps().at(i);
+    for (int i = 0; i < n && i < panel->run().geometry().cameraMaps().size(); ++i) {
+        const Detection::PointMap &cam = panel->run().geometry().cameraMaps().at(i);
+        const Detection::PointMap &pro = panel->run().geometry().projectorMaps().at(i);
         for (int r = 1; r + 1 < cam.size(); ++r) {
             for (int c = 1; c + 1 < cam[r].size(); ++c) {
-                const cv::Point2d t = truth.camera(panel->calibIPs().at(i), cv::Point2d(pro[r][c]));
+                const cv::Point2d t = truth.camera(panel->run().setup().calibIPs.at(i), cv::Point2d(pro[r][c]));
                 ownSum += std::pow(cv::norm(cv::Point2d(cam[r][c]) - t), 2);
                 ++own;
             }
@@ -413,7 +413,7 @@ inline void collectProjectors(Session &s, CameraMainWidget *panel, BoxAnswerer &
 // pages' looks taken on the way when `looks`.
 inline void runWizard(Session &s, CameraMainWidget *panel, BoxAnswerer &boxes, const WallSetup &wall, bool looks)
 {
-    QSignalSpy finished(panel, &CameraMainWidget::sig_GeometryFinished);
+    QSignalSpy finished(&panel->run().geometry(), &GeometryRun::finished);
     startGeometryRun(s, panel, boxes, wall);
     if (QTest::currentTestFailed())
         return;

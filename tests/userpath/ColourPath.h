@@ -174,8 +174,8 @@ inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall
     if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 5000))
         return fail(QStringLiteral("no calibration panel"));
     out->panel = panel;
-    panel->setRestoreDelay(300);
-    panel->setColourIntervals(w.intervalMs, w.intervalMs);
+    panel->run().transfers().setRestoreDelay(300);
+    panel->run().colour().setIntervals(w.intervalMs, w.intervalMs);
     // The camera simulator, starved on a busy machine, can take longer than
     // a camera's answer wait to analyse a frame and write its answer (in two
     // parts, late): the panel waits for it as long as that takes.
@@ -253,7 +253,7 @@ inline bool runColourRoad(Session &s, CameraSimProcess &camera, const ColourWall
     // The projectors hold what the panel's table holds (their simulator's
     // lines may come a moment later).
     const auto agree = [&] {
-        const ColourMeasurement::HsgTable &table = panel->hsgValues();
+        const ColourMeasurement::HsgTable &table = panel->run().colour().hsgValues();
         for (int i = 0; i < count; ++i) {
             const HeldColours h = heldColours(s, wallAddress(i));
             for (int c = 0; c < 3; ++c)

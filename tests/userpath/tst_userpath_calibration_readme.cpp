@@ -162,7 +162,7 @@ void tst_UserPathCalibrationReadme::everyMethodOnTheReadmesWall()
             // The pictures overlap by less than the 384 pixels the blend
             // starts with: the blend follows the overlap.
             QVERIFY2(width->value() >= 192 && width->value() < 384, qPrintable(blend));
-            QCOMPARE(panel->blendingAreas().value(0).value(1), blend);
+            QCOMPARE(panel->run().blendingAreas().value(0).value(1), blend);
         }
         finishToFirstPage(panel, boxes);
         if (QTest::currentTestFailed())

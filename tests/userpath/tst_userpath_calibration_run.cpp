@@ -84,19 +84,19 @@ void tst_UserPathCalibrationRun::softTiledWall()
     auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageResult));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-result")));
-    QCOMPARE(panel->outputIndices(), (QList<int>{0, 1}));
+    QCOMPARE(panel->run().geometry().outputIndices(), (QList<int>{0, 1}));
     expectFigures(panel, truthFile, "wizard, soft tiling turned 3 degrees");
     if (QTest::currentTestFailed())
         return;
 
     // Finish: the maps written, each projector gets its warp and the blend
     // widths of its sides, the wizard is usable again on its first page.
-    const QList<QStringList> labels = panel->blendingAreas();
+    const QList<QStringList> labels = panel->run().blendingAreas();
     finishToFirstPage(panel, boxes);
     if (QTest::currentTestFailed())
         return;
     expectWarpsReceived(s, wall, QStringLiteral("ScreenAlignment"));
-    QCOMPARE(QDir(panel->runFolder()).entryList({QStringLiteral("CurrentMaps_*.csv")}).size(), 2);
+    QCOMPARE(QDir(panel->run().runFolder()).entryList({QStringLiteral("CurrentMaps_*.csv")}).size(), 2);
     QCOMPARE(labels.size(), 2);
     const QStringList sides{QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
                             QStringLiteral("bottom")};
@@ -126,9 +126,9 @@ void tst_UserPathCalibrationRun::hardStack()
     runWizard(s, panel, boxes, wall, false);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(panel->warpFiles().size(), 2);
+    QCOMPARE(panel->run().geometry().warpFiles().size(), 2);
     for (int i = 0; i < 2; ++i) {
-        const QString file = panel->warpFiles().at(i);
+        const QString file = panel->run().geometry().warpFiles().at(i);
         QVERIFY2(file.contains(QString(wall.address(i)).remove(QLatin1Char('.'))), qPrintable(file));
         QVERIFY(QFile::exists(QString(file).replace(QStringLiteral(".txt"), QStringLiteral(".xml"))));
     }
@@ -166,7 +166,7 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
     runWizard(s, panel, boxes, wall, false);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(panel->warpFiles().size(), 2);
+    QCOMPARE(panel->run().geometry().warpFiles().size(), 2);
     expectWarpsReceived(s, wall, QStringLiteral("ScreenAlignment"));
     if (QTest::currentTestFailed())
         return;
@@ -238,7 +238,7 @@ void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep()
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty() || next->isEnabled(), 90000);
     QVERIFY2(boxes.refusal.contains(QLatin1String("127.0.0.3 did not close its shutter")), qPrintable(boxes.refusal));
     QVERIFY2(!boxes.refusal.contains(QLatin1String("#S00016")), qPrintable(boxes.refusal));
-    QVERIFY2(!QFile::exists(panel->runFolder() + QStringLiteral("/JudgeImage-0.png")), "a picture was judged");
+    QVERIFY2(!QFile::exists(panel->run().runFolder() + QStringLiteral("/JudgeImage-0.png")), "a picture was judged");
     QTRY_VERIFY(verify->isEnabled());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
     QVERIFY(!next->isEnabled());

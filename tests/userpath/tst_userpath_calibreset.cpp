@@ -145,18 +145,20 @@ void tst_UserPathCalibReset::runStartOpensThePatternWindowsAndTheLensPage()
         if (b->isVisible() && b->text().trimmed() == QLatin1String("Next"))
             next = b;
     QVERIFY(next);
-    // Any other box is a refusal: its text fails the test.
+    // Any other box is a refusal: its text fails the test. The question
+    // follows the click, so the answerer stays until the lens page is shown.
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
     {
         BoxAnswerer boxes;
         QVERIFY(bothKnown(s));
         QTest::mouseClick(next, Qt::LeftButton);
+        // The wall is reset as by Default; once both answered, the pattern
+        // windows cover the two outputs and the wizard is on its lens page.
+        QTRY_VERIFY_WITH_TIMEOUT(pages->currentIndex() == int(CameraMainWidget::PageControl) || !boxes.refusal.isEmpty(),
+                                 30000);
         QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
     }
-
-    // The wall is reset as by Default; once both answered, the pattern
-    // windows cover the two outputs and the wizard is on its lens page.
-    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
-    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageControl), 30000);
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageControl));
     for (const QString ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")})
         QVERIFY2(inOrder(s.received(ip), {"op edgeblend = 0", "op shutter = 0", "op warp.cust = 0",
                                           "op active.warp = 6", "op warp.grid = 0", "op warp.reset"}),

@@ -306,16 +306,16 @@ void tst_UserPathCalibResults::resultPageLooks()
             quads[k] << cv::Point2f(float(corner.toArray().at(0).toDouble()), float(corner.toArray().at(1).toDouble()));
     QCOMPARE(quads[0].size(), 4);
     const Detection::PointMap reference = Detection::referenceNodes(9, 1920, 1200);
-    Access::outputIndices(*panel) = {0, 1};
-    Access::projectorPanelWidth(*panel) = 1920;
-    Access::projectorPanelHeight(*panel) = 1200;
-    Access::referenceNodes(*panel) = reference;
-    Access::cameraMaps(*panel) = {gridOver(quads[0]), gridOver(quads[1])};
-    Access::projectorMaps(*panel) = {reference, reference};
-    Access::projectorNodes(*panel) = {reference, reference};
-    Access::targetCorners(*panel) = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
-    Access::nodeOffsets(*panel) = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
-    Access::blendingAreas(*panel) = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
+    panel->run().geometry().outputIndices() = {0, 1};
+    panel->run().setup().projectorPanelWidth = 1920;
+    panel->run().setup().projectorPanelHeight = 1200;
+    panel->run().geometry().referenceNodes() = reference;
+    panel->run().geometry().cameraMaps() = {gridOver(quads[0]), gridOver(quads[1])};
+    panel->run().geometry().projectorMaps() = {reference, reference};
+    panel->run().geometry().projectedNodes() = {reference, reference};
+    panel->run().geometry().targetCorners() = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
+    panel->run().geometry().nodeOffsets() = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
+    panel->run().blendingAreas() = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
     Access::fineTuneReady(*panel) = true;
     pages->setCurrentIndex(CameraMainWidget::PageResult);
     panel->updateStepUi();
@@ -364,7 +364,7 @@ void tst_UserPathCalibResults::resultPageLooks()
     keep(QStringLiteral("calibration-result-node"));
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-result-node")));
     // One output feeding the wall would show the grid of both.
-    panel->drawGridOverlay(1920, 1200);
+    panel->run().geometry().drawGridOverlay(1920, 1200);
     keep(QStringLiteral("calibration-result-grid"));
 }
 

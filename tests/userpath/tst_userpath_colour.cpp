@@ -53,8 +53,8 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     auto *panel = s.w->findChild<CameraMainWidget *>();
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
-    panel->setRestoreDelay(300);
-    panel->setColourIntervals(900, 900);
+    panel->run().transfers().setRestoreDelay(300);
+    panel->run().colour().setIntervals(900, 900);
     auto *stack = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
 
     // The display outputs: what each pattern window shows is what its
@@ -162,10 +162,10 @@ void tst_UserPathColour::imageMatchingFromTheRibbon()
     QTest::mouseClick(buttonByText(panel, QStringLiteral(" Finish ")), Qt::LeftButton);
     QTRY_COMPARE(stack->currentIndex(), int(CameraMainWidget::PageEnvironment));
     outputs.stop();
-    QStringList files = QDir(panel->runFolder()).entryList({QStringLiteral("Color*.txt")});
+    QStringList files = QDir(panel->run().runFolder()).entryList({QStringLiteral("Color*.txt")});
     files.sort();
     QCOMPARE(files, (QStringList{"Color127002.txt", "Color127003.txt"}));
-    QFile result(panel->runFolder() + QStringLiteral("/Color127003.txt"));
+    QFile result(panel->run().runFolder() + QStringLiteral("/Color127003.txt"));
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(result.readAll()).split(',').value(8), QStringLiteral("57"));
     QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
