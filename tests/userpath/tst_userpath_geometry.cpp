@@ -99,6 +99,8 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
                              5000);
     QCOMPARE(spin->value(), 0);
     QTRY_VERIFY(nodes() == unwarped);
+    // The projector holds the reset value too: a read answered later shows 0.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sim.lines().filter(QRegularExpression(QStringLiteral("^set 127\\.0\\.0\\.2:\\d+ warp\\.keystoneh = 0$"))).isEmpty(), 5000);
 
     // "Multi View" goes back to the multi-projector view.
     QAbstractButton *multi = buttonByText(singleView, QStringLiteral("Multi View"));

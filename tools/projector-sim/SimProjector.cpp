@@ -305,7 +305,11 @@ QStringList SimProjector::keysResetBy(const QString &resetKey)
     if (!reset)
         return {};
     const int cut = resetKey.endsWith(QLatin1String("reset"), Qt::CaseInsensitive) ? 5 : 4;
-    const QString prefix = resetKey.left(resetKey.size() - cut);
+    // "warp.keystone.reset" resets "warp.keystoneh" and "warp.keystone.rotation"
+    // alike: the prefix is taken without its trailing separator.
+    QString prefix = resetKey.left(resetKey.size() - cut);
+    while (prefix.endsWith(QLatin1Char('.')) || prefix.endsWith(QLatin1Char('_')))
+        prefix.chop(1);
     QStringList byPrefix;
     QStringList byCategory;
     for (const SimKey &k : mCatalogue.keys()) {

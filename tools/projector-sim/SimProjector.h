@@ -70,8 +70,9 @@ public:
     // A key whose name ends in "reset" or "rest": running it (as an action
     // or a write) puts the keys it resets back to their defaults.
     static bool isResetKey(const QString &key);
-    // The keys a reset key resets: those named with its prefix ("hsg." for
-    // "hsg.reset"), else every other key of its category.
+    // The keys a reset key resets: those named with its prefix ("hsg" for
+    // "hsg.reset", "warp.keystone" for "warp.keystone.reset"), else every
+    // other key of its category.
     QStringList keysResetBy(const QString &resetKey);
 
     // The logo work of this projector (commands and received files).
