@@ -378,15 +378,18 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     QElapsedTimer clock;
     clock.start();
     bool secondStartedEarly = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        // The loop would wait 25 x 500 ms for a step that stayed where it was.
+    // The loop would wait 25 x 500 ms for a step that stayed where it was.
+    const auto look = [&] {
         if (!f->received(3).isEmpty() && clock.elapsed() < 10000)
             secondStartedEarly = true;
-    });
+    };
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, look);
     watch.start(50);
     QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     watch.stop();
+    // A run that ended between two looks started the second one by now.
+    look();
     QVERIFY(secondStartedEarly);
     QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
     QVERIFY(f->host.console.contains(f->address(2) + QStringLiteral(": the custom warp was not written.")));
