@@ -30,6 +30,7 @@
 #include "picture/PictureWidget.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
+#include "widgets/FirstFrameGate.h"
 #include "picture/PictureMainWidget.h"
 #include "lens/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -173,6 +174,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
     slotChangeFont();
     restoreDockState();
+    FirstFrameGate::install(this);
     showNormal();
     settleLayoutsBeforeFirstFrame();
     ui->comboboxIP->hide();
