@@ -43,6 +43,17 @@ FirstFrameGate::FirstFrameGate(QWidget *window, int fallbackMs)
     connect(&mFallback, &QTimer::timeout, this, &FirstFrameGate::open);
     window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    mFallback.start();
+}
+
+void FirstFrameGate::afterFirstFrame(QWidget *window, QObject *context, const std::function<void()> &then)
+{
+    FirstFrameGate *gate = window ? window->findChild<FirstFrameGate *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!gate || gate->mState == State::Open) {
+        then();
+        return;
+    }
+    connect(gate, &FirstFrameGate::opened, context, then, Qt::QueuedConnection);
 }
 
 FirstFrameGate::~FirstFrameGate()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class QWidget;
 
 // Holds a window's repaints until the X server has taken in its first frame.
@@ -26,8 +28,9 @@ class QWidget;
 // could have shown it; the event loop runs on meanwhile.
 //
 // On other platforms (or a build without X) the gate does nothing. Should
-// the message not come back, the gate opens after `fallbackMs`; it opens too
-// when the window is hidden.
+// the message not come back, or the window never be drawn, the gate opens
+// `fallbackMs` after it was set or after the first frame; it opens too when
+// the window is hidden.
 class FirstFrameGate : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -36,6 +39,12 @@ public:
     // platform is X; the gate goes with the window, or once it opened.
     // Returns the gate, or nullptr where none is needed.
     static FirstFrameGate *install(QWidget *window, int fallbackMs = 2000);
+
+    // Runs `then` once the server has taken in `window`'s first frame (at
+    // once where the window has no gate, or its gate opened already), unless
+    // `context` is gone by then. For work that would otherwise ask the server
+    // something (the pointer's place, a window state) while it is busy.
+    static void afterFirstFrame(QWidget *window, QObject *context, const std::function<void()> &then);
 
     ~FirstFrameGate() override;
 

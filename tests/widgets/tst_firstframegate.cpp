@@ -98,6 +98,7 @@ class tst_FirstFrameGate : public QObject
 private slots:
     void heldRepaintsReachTheServer_data();
     void heldRepaintsReachTheServer();
+    void workAfterTheFirstFrame();
 };
 
 void tst_FirstFrameGate::heldRepaintsReachTheServer_data()
@@ -167,6 +168,47 @@ void tst_FirstFrameGate::heldRepaintsReachTheServer()
     // Later repaints go as they always do.
     paint(swatch, Qt::darkGreen);
     QTRY_VERIFY_WITH_TIMEOUT(serverShows(window.get(), swatch, Qt::darkGreen), 20000);
+}
+
+void tst_FirstFrameGate::workAfterTheFirstFrame()
+{
+    // Without a gate the work runs at once.
+    QWidget plain;
+    bool ranPlain = false;
+    FirstFrameGate::afterFirstFrame(&plain, this, [&] { ranPlain = true; });
+    QVERIFY(ranPlain);
+
+    // With one, once the server took the first frame in, and only for a
+    // context still there.
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    QPointer<FirstFrameGate> gate = FirstFrameGate::install(window.get());
+    QVERIFY(gate);
+    QSignalSpy opened(gate.data(), &FirstFrameGate::opened);
+    int ran = 0;
+    int openedWhenRan = -1;
+    FirstFrameGate::afterFirstFrame(window.get(), this, [&] {
+        ++ran;
+        openedWhenRan = opened.count();
+    });
+    auto gone = std::make_unique<QObject>();
+    bool ranForGone = false;
+    FirstFrameGate::afterFirstFrame(window.get(), gone.get(), [&] { ranForGone = true; });
+    gone.reset();
+
+    QCoreApplication::processEvents();
+    QCOMPARE(ran, 0);
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(ran, 1, 20000);
+    QCOMPARE(openedWhenRan, 1);
+    QTRY_VERIFY(!gate);
+    QVERIFY(!ranForGone);
+
+    // Asked again after it opened: at once.
+    bool ranLate = false;
+    FirstFrameGate::afterFirstFrame(window.get(), this, [&] { ranLate = true; });
+    QVERIFY(ranLate);
+    QCOMPARE(ran, 1);
 }
 
 int main(int argc, char *argv[])
