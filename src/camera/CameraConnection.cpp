@@ -30,6 +30,7 @@ CameraConnection::~CameraConnection()
 void CameraConnection::chooseLocal()
 {
     mCheck.stop();
+    mNetworkChosen = false;
     mNetwork = false;
     mRemote = false;
 }
@@ -58,6 +59,7 @@ void CameraConnection::connectTo(const QString &address, bool fastCompute)
         connect(mSocket, &QUdpSocket::readyRead, this, &CameraConnection::readDatagrams);
     }
     mCheck.stop();
+    mNetworkChosen = true;
     mAddress = address;
     mRemote = fastCompute;
     mPictures.setCameraAddress(QHostAddress(mAddress));
@@ -86,6 +88,7 @@ void CameraConnection::check()
         return;
     }
     mConnectAfterStop = false;
+    mNetworkChosen = false;
     mRemote = false;
     mNetwork = false;
     emit checked(false);
@@ -108,7 +111,11 @@ CameraConnection::Stopped CameraConnection::stop()
     if (!mConnected)
         return Stopped::Nothing;
     mConnected = false;
-    if (mNetwork && mSocket) {
+    // Pictures of the network camera before its check are its own too: it
+    // is told to stop as well.
+    const bool network = mNetwork || mNetworkChosen;
+    mNetworkChosen = false;
+    if (network && mSocket) {
         mSocket->abort();
         mSocket->deleteLater();
         mSocket = nullptr;
@@ -118,7 +125,7 @@ CameraConnection::Stopped CameraConnection::stop()
         mStopRequest = mLink->send(mAddress, QStringLiteral("stop"), CommandPort, ReplyCamera);
         return Stopped::Network;
     }
-    return mNetwork ? Stopped::Network : Stopped::Local;
+    return network ? Stopped::Network : Stopped::Local;
 }
 
 void CameraConnection::command(const QString &text, int replyType)

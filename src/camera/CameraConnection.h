@@ -94,6 +94,7 @@ private:
     QPointer<QUdpSocket> mSocket;
     NetworkCamera::PictureAssembler mPictures;
     bool mConnected = false;
+    bool mNetworkChosen = false; // connected to (connectTo) and not given up since
     bool mNetwork = false;
     bool mRemote = false;
     QString mAddress = QStringLiteral("192.168.0.125");

@@ -1,7 +1,8 @@
 // The calibration's camera link against the camera simulator on loopback:
-// pictures arrive after "Connect", a stop releases the picture socket, a
-// "Connect" right after a "stop" waits for it, and the connection check
-// belongs to the latest "Connect".
+// pictures arrive after "Connect", a stop (before the connection check too)
+// tells the camera and releases the picture socket, a "Connect" right after
+// a "stop" waits for it, and the connection check belongs to the latest
+// "Connect".
 #include "../support/CameraSimProcess.h"
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraConnection.h"
@@ -16,6 +17,7 @@ class tst_CameraConnection : public QObject
 private slots:
     void lostAndRegained();
     void checkOfTheLatestConnect();
+    void stoppedBeforeItsCheck();
 };
 
 void tst_CameraConnection::lostAndRegained()
@@ -91,6 +93,24 @@ void tst_CameraConnection::checkOfTheLatestConnect()
     QVERIFY(!camera.isNetwork() && !camera.isRemote() && !camera.isConnected());
     QVERIFY(camera.pictureSocket() && camera.pictureSocket()->state() == QAbstractSocket::BoundState);
     QCOMPARE(camera.stop(), CameraConnection::Stopped::Nothing);
+}
+
+// Pictures arrive, the check is not due yet, and the camera is stopped (the
+// task left, another camera chosen): the network camera is told to stop and
+// its picture socket released, as after its check.
+void tst_CameraConnection::stoppedBeforeItsCheck()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--count", "1", "--source", "white", "--poll", "0", "--fps", "4"}));
+    CameraConnection camera;
+    camera.setCheckDelay(60000);
+    camera.connectTo(sim.address, true);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.isConnected(), 10000);
+    QVERIFY(!camera.isNetwork());
+    QCOMPARE(camera.stop(), CameraConnection::Stopped::Network);
+    QVERIFY(!camera.pictureSocket() && !camera.isConnected() && !camera.isRemote());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
+    QTRY_COMPARE(camera.link()->openConnections(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_CameraConnection)
