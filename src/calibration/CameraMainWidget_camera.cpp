@@ -1,6 +1,6 @@
 // The calibration panel's camera: the camera list, starting and stopping a
 // camera, grabbing local frames, the live view with its overlays, and the
-// network camera's connection check.
+// result of the network camera's connection check.
 #include "calibration/CameraMainWidget.h"
 #include "ui_CameraMainWidget.h"
 
@@ -8,7 +8,6 @@
 #include "calibration/ColourRoad.h"
 #include "calibration/GeometryRun.h"
 #include "camera/CameraAddressDialog.h"
-#include "log/QsLog.h"
 #include "widgets/CMsgBox.h"
 
 #include <QDebug>
