@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <QScrollBar>
 
 class TestOthersMain : public QObject
 {
@@ -184,14 +185,30 @@ void TestOthersMain::columnWidths()
     w.slotSetTable(header, data);
     const int n = fields + 1;
     QTableView *view = w.tableView();
+    const int room = view->viewport()->width();
     if (toContents) {
         // Column 2 holds the long value and is sized to it.
         QVERIFY(view->columnWidth(2) > view->columnWidth(3));
         QVERIFY(view->columnWidth(3) >= view->horizontalHeader()->sectionSizeHint(3));
-        QVERIFY(view->columnWidth(3) < w.width() / n - 1);
+        QVERIFY(view->columnWidth(3) < room / n);
     } else {
-        for (int c = 0; c < n - 1; ++c) // the last section stretches
-            QCOMPARE(view->columnWidth(c), w.width() / n - 1);
+        // The long value shows whole; the columns fill the view, none
+        // behind its edge.
+        for (int c = 0; c < n; ++c) {
+            const int need = qMax(view->horizontalHeader()->sectionSizeHint(c),
+                                  view->sizeHintForIndex(view->model()->index(0, c)).width());
+            QVERIFY2(view->columnWidth(c) >= need, qPrintable(QString::number(c)));
+        }
+        QCOMPARE(view->horizontalHeader()->length(), room);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        // Short values only: equal shares, the last section stretching over
+        // what the rounding leaves.
+        for (QString &value : data)
+            value = QStringLiteral("v");
+        w.slotSetTable(header, data);
+        for (int c = 0; c < n - 1; ++c)
+            QCOMPARE(view->columnWidth(c), room / n);
+        QCOMPARE(view->horizontalHeader()->length(), room);
     }
 }
 
