@@ -6,6 +6,7 @@
 #include "others/TableModelOthers.h"
 #include "console/ConsoleHost.h"
 #include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -57,9 +58,11 @@ void OthersMainWidget::initTable()
     const QString address = mSelectedIp ? mSelectedIp() : QString();
     setModel(new TableModelOthers(headers, address, ui->tableView));
 
-    QHeaderView *header = ui->tableView->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setFixedHeight(35);
+    // Long captions (a page of many settings, a long language, a large
+    // font) take two lines rather than push the last columns out of the
+    // view: the header is 35 high, higher only while a caption wraps.
+    QHeaderView *header = WrappingHeader::install(ui->tableView);
+    header->setMinimumHeight(35);
     header->setHighlightSections(false);
     ui->tableView->verticalHeader()->hide();
     ui->tableView->verticalHeader()->setDefaultSectionSize(35);

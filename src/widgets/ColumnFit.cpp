@@ -165,7 +165,9 @@ namespace ColumnFit {
 void fit(QTableView *view, const Widths &widths)
 {
     QHeaderView *header = view ? view->horizontalHeader() : nullptr;
-    if (!header || !view->model())
+    // A table not on screen has no width of its own yet: it is fitted when
+    // it shows.
+    if (!header || !view->model() || !view->isVisible())
         return;
     const bool outer = !sFitting;
     sFitting = true;

@@ -35,7 +35,7 @@ struct Widths
     QMap<int, int> chosen;    // by column: a width given by hand, kept as it is
 };
 
-// The widths now.
+// The widths now (a table not on screen is left as it is).
 void fit(QTableView *view, const Widths &widths);
 
 // fit() now and whenever the view's width, its font, its style, its

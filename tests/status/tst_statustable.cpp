@@ -225,7 +225,7 @@ void TestStatusTable::longCaptionsFitTheView()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY2(header->length() <= view.viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(view.viewport()->width())));
-    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(shownWhole());
     QVERIFY(view.viewport()->rect().contains(view.visualRect(parts.model->index(0, StatusColumns::Signal))));
 

@@ -1,5 +1,6 @@
 #include "widgets/CToolBox.h"
 #include "widgets/ColumnFit.h"
+#include "widgets/TwoLineText.h"
 #include "widgets/HiddenLayouts.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
@@ -108,6 +109,8 @@ private slots:
     void lastColumnStaysInView();
     void columnWidenedByHandStays();
     void everyCellOfABurstFits();
+    void captionsOnTwoLines_data();
+    void captionsOnTwoLines();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -455,7 +458,7 @@ void TestSmallWidgets::lastColumnStaysInView()
     view.resize(view.width() - view.viewport()->width() + needs + 10, 200);
     QTRY_VERIFY(header->length() <= view.viewport()->width());
     QVERIFY(whole());
-    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(header->sectionSize(0) < 140);
 
     view.resize(120, 200);
@@ -544,6 +547,39 @@ void TestSmallWidgets::everyCellOfABurstFits()
         return true;
     };
     QTRY_VERIFY(fits());
+}
+
+void TestSmallWidgets::captionsOnTwoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two words") << QStringLiteral("Refresh status") << QStringLiteral("Refresh\nstatus");
+    QTest::newRow("one word") << QStringLiteral("Aktualisieren") << QStringLiteral("Aktualisieren");
+    QTest::newRow("three words, the short one goes with the first")
+        << QStringLiteral("Refresh all projectors") << QStringLiteral("Refresh all\nprojectors");
+    QTest::newRow("three words, the short one goes with the last")
+        << QStringLiteral("Projectors refresh all") << QStringLiteral("Projectors\nrefresh all");
+    QTest::newRow("broken before") << QStringLiteral("Refresh all\nprojectors") << QStringLiteral("Refresh all\nprojectors");
+    QTest::newRow("broken at every blank before")
+        << QStringLiteral("Refresh\nall\nprojectors") << QStringLiteral("Refresh all\nprojectors");
+}
+
+// A caption of several words takes two lines, broken where the longer one
+// comes out shortest, however many words it has; broken again, it stays so.
+void TestSmallWidgets::captionsOnTwoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFont font;
+    font.setPixelSize(17);
+    const QFontMetrics metrics(font);
+    const QString split = TwoLineText::split(text, metrics);
+    QCOMPARE(split, shown);
+    QCOMPARE(TwoLineText::split(split, metrics), split);
+    int widest = 0;
+    for (const QString &line : split.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    QCOMPARE(TwoLineText::width(metrics, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))), widest);
 }
 
 QTEST_MAIN(TestSmallWidgets)
