@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPair>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -39,7 +40,16 @@ QString split(const QString &text, const QFontMetrics &metrics)
 
 int width(const QFontMetrics &metrics, const QString &text)
 {
-    return qMin(metrics.horizontalAdvance(text), bestBreak(metrics, text).second);
+    // Every place a line may break as text is drawn wrapped: a blank, after
+    // a hyphen, between two ideographs.
+    int best = metrics.horizontalAdvance(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        const int first = metrics.horizontalAdvance(text.left(at).trimmed());
+        const int second = metrics.horizontalAdvance(text.mid(at).trimmed());
+        best = qMin(best, qMax(first, second));
+    }
+    return best;
 }
 
 } // namespace TwoLineText

@@ -14,8 +14,9 @@ namespace TwoLineText {
 // without a blank comes back unchanged.
 QString split(const QString &text, const QFontMetrics &metrics);
 
-// The width the text needs on at most two lines: its own on one line, or
-// the longer line's where a break makes it narrower.
+// The width the text needs on at most two lines as it is drawn wrapped:
+// its own on one line, or the longer line's where a break (at a blank,
+// after a hyphen, between ideographs) makes it narrower.
 int width(const QFontMetrics &metrics, const QString &text);
 
 } // namespace TwoLineText

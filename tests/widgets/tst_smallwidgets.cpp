@@ -552,24 +552,36 @@ void TestSmallWidgets::everyCellOfABurstFits()
 void TestSmallWidgets::captionsOnTwoLines_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("two words") << QStringLiteral("Refresh status") << QStringLiteral("Refresh\nstatus");
-    QTest::newRow("one word") << QStringLiteral("Aktualisieren") << QStringLiteral("Aktualisieren");
+    QTest::addColumn<QString>("shown");      // broken at a blank
+    QTest::addColumn<QStringList>("narrow"); // the lines of its narrowest two-line form
+    QTest::newRow("two words") << QStringLiteral("Refresh status") << QStringLiteral("Refresh\nstatus")
+                               << QStringList{"Refresh", "status"};
+    QTest::newRow("one word") << QStringLiteral("Aktualisieren") << QStringLiteral("Aktualisieren")
+                              << QStringList{"Aktualisieren"};
     QTest::newRow("three words, the short one goes with the first")
-        << QStringLiteral("Refresh all projectors") << QStringLiteral("Refresh all\nprojectors");
+        << QStringLiteral("Refresh all projectors") << QStringLiteral("Refresh all\nprojectors")
+        << QStringList{"Refresh all", "projectors"};
     QTest::newRow("three words, the short one goes with the last")
-        << QStringLiteral("Projectors refresh all") << QStringLiteral("Projectors\nrefresh all");
-    QTest::newRow("broken before") << QStringLiteral("Refresh all\nprojectors") << QStringLiteral("Refresh all\nprojectors");
+        << QStringLiteral("Projectors refresh all") << QStringLiteral("Projectors\nrefresh all")
+        << QStringList{"Projectors", "refresh all"};
+    QTest::newRow("broken before") << QStringLiteral("Refresh all\nprojectors")
+                                   << QStringLiteral("Refresh all\nprojectors") << QStringList{"Refresh all", "projectors"};
     QTest::newRow("broken at every blank before")
-        << QStringLiteral("Refresh\nall\nprojectors") << QStringLiteral("Refresh all\nprojectors");
+        << QStringLiteral("Refresh\nall\nprojectors") << QStringLiteral("Refresh all\nprojectors")
+        << QStringList{"Refresh all", "projectors"};
+    QTest::newRow("hyphen: drawn wrapped after it") << QStringLiteral("IP-Adresse") << QStringLiteral("IP-Adresse")
+                                                    << QStringList{"IP-", "Adresse"};
 }
 
 // A caption of several words takes two lines, broken where the longer one
 // comes out shortest, however many words it has; broken again, it stays so.
+// Drawn wrapped (a column header), it needs the width of its narrowest
+// two-line form.
 void TestSmallWidgets::captionsOnTwoLines()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
+    QFETCH(QStringList, narrow);
     QFont font;
     font.setPixelSize(17);
     const QFontMetrics metrics(font);
@@ -577,7 +589,7 @@ void TestSmallWidgets::captionsOnTwoLines()
     QCOMPARE(split, shown);
     QCOMPARE(TwoLineText::split(split, metrics), split);
     int widest = 0;
-    for (const QString &line : split.split(QLatin1Char('\n')))
+    for (const QString &line : narrow)
         widest = qMax(widest, metrics.horizontalAdvance(line));
     QCOMPARE(TwoLineText::width(metrics, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))), widest);
 }
