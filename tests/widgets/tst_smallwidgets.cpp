@@ -362,6 +362,35 @@ void TestSmallWidgets::themeColors()
     }
 }
 
+namespace {
+
+// A shown table of one caption per column, kept fitted with the columns'
+// own widths, the last column stretching.
+struct FittedTable
+{
+    QStandardItemModel model;
+    QTableView view;
+
+    bool show(const QStringList &captions, const QVector<int> &preferred, int rows, int width)
+    {
+        model.setRowCount(rows);
+        model.setColumnCount(captions.size());
+        model.setHorizontalHeaderLabels(captions);
+        view.setModel(&model);
+        view.resize(width, 200);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        ColumnFit::Widths widths;
+        widths.preferred = preferred;
+        widths.stretch = ColumnFit::LastShown;
+        ColumnFit::keepFitted(&view, widths);
+        return true;
+    }
+};
+
+} // namespace
+
 // Columns grow to their captions, also when a larger font or a longer
 // caption (another language) comes later; a column kept out of sight at
 // width 0 is left alone.
@@ -431,19 +460,11 @@ void TestSmallWidgets::columnsFollowTheirCells()
 // last one stretches over the rest.
 void TestSmallWidgets::lastColumnStaysInView()
 {
-    QStandardItemModel model(1, 3);
-    model.setHorizontalHeaderLabels({QStringLiteral("Model"), QStringLiteral("Serial"),
-                                     QStringLiteral("Signalformat des Eingangs")});
-    QTableView view;
-    view.setModel(&model);
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("Model"), QStringLiteral("Serial"), QStringLiteral("Signalformat des Eingangs")},
+                       {140, 140, 120}, 1, 1200));
+    QTableView &view = table.view;
     QHeaderView *header = view.horizontalHeader();
-    view.resize(1200, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    ColumnFit::Widths widths;
-    widths.preferred = {140, 140, 120};
-    widths.stretch = ColumnFit::LastShown;
-    ColumnFit::keepFitted(&view, widths);
     const auto whole = [header] {
         for (int c = 0; c < header->count(); ++c)
             if (header->sectionSize(c) < header->sectionSizeHint(c))
@@ -476,19 +497,13 @@ void TestSmallWidgets::lastColumnStaysInView()
 // leaves. A column of fixed size keeps that mode.
 void TestSmallWidgets::columnWidenedByHandStays()
 {
-    QStandardItemModel model(2, 3);
-    model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Status"), QStringLiteral("Signal")});
-    QTableView view;
-    view.setModel(&model);
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("Name"), QStringLiteral("Status"), QStringLiteral("Signal")}, {120, 100, 120}, 2,
+                       800));
+    QTableView &view = table.view;
+    QStandardItemModel &model = table.model;
     QHeaderView *header = view.horizontalHeader();
     header->setSectionResizeMode(1, QHeaderView::Fixed);
-    view.resize(800, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    ColumnFit::Widths widths;
-    widths.preferred = {120, 100, 120};
-    widths.stretch = ColumnFit::LastShown;
-    ColumnFit::keepFitted(&view, widths);
     QTRY_COMPARE(header->length(), header->viewport()->width());
     QCOMPARE(header->sectionSize(0), 120);
     QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
