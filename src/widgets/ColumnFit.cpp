@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -193,7 +194,9 @@ void fit(QTableView *view, const Widths &widths)
             need[c] = oneLine[c] = widths.chosen.value(c);
             continue;
         }
-        const int rest = qMax(cellNeed(view, c), widths.least.value(c, 0));
+        // The header makes no section narrower than its least size (its own
+        // size hint says so, a caption's width on one line does not).
+        const int rest = std::max({cellNeed(view, c), widths.least.value(c, 0), header->minimumSectionSize()});
         need[c] = qMax(header->sectionSizeHint(c), rest);
         oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
     }

@@ -1,6 +1,7 @@
 #include "widgets/CToolBox.h"
 #include "widgets/ColumnFit.h"
 #include "widgets/TwoLineText.h"
+#include "widgets/WrappingHeader.h"
 #include "widgets/HiddenLayouts.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
@@ -108,6 +109,7 @@ private slots:
     void columnsFollowTheirCells();
     void lastColumnStaysInView();
     void columnWidenedByHandStays();
+    void shortCaptionsAtTheHeadersLeastWidth();
     void everyCellOfABurstFits();
     void captionsOnTwoLines_data();
     void captionsOnTwoLines();
@@ -526,6 +528,23 @@ void TestSmallWidgets::columnWidenedByHandStays()
     QTRY_COMPARE(header->length(), header->viewport()->width());
     QCOMPARE(header->sectionSize(0), 210);
     QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+}
+
+// Captions narrower than the least width the header gives a section (two
+// ideographs, a digit) in a header whose captions may wrap: the columns the
+// header widens to that width are counted so, and the last one still ends
+// at the view's edge.
+void TestSmallWidgets::shortCaptionsAtTheHeadersLeastWidth()
+{
+    FittedTable table;
+    WrappingHeader::install(&table.view)->setMinimumSectionSize(90);
+    QVERIFY(table.show({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Last")}, {}, 1,
+                       600));
+    QHeaderView *header = table.view.horizontalHeader();
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    for (int c = 0; c < header->count(); ++c)
+        QVERIFY(header->sectionSize(c) >= 90);
+    QTRY_VERIFY(!table.view.horizontalScrollBar()->isVisible());
 }
 
 // Many cells changed in one turn of the event loop, rows far below what the
