@@ -4,6 +4,7 @@
 #include "status/StatusColumns.h"
 #include "status/TableModelStatus.h"
 #include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,9 +22,11 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     parts.model = new TableModelStatus(mainWindow, headers, lines, view);
     view->setModel(parts.model);
 
-    QHeaderView *header = view->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setFixedHeight(35);
+    // Long captions (a long language, the largest font) take two lines
+    // rather than push the last columns out of the view: the header is 35
+    // high, higher only while a caption wraps.
+    QHeaderView *header = WrappingHeader::install(view);
+    header->setMinimumHeight(35);
     for (int column : StatusColumns::fixedSizeColumns())
         header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->setHighlightSections(false);

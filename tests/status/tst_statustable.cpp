@@ -9,6 +9,7 @@
 #include "status/StatusColumns.h"
 #include "status/StatusTable.h"
 #include "status/TableModelStatus.h"
+#include "widgets/WrappingHeader.h"
 
 class TestStatusTable : public QObject
 {
@@ -23,6 +24,7 @@ private slots:
     void refreshNamesFallsBackToModel();
     void columnActionsShowAndHide_data();
     void columnActionsShowAndHide();
+    void longCaptionsFitTheView_data();
     void longCaptionsFitTheView();
 
 private:
@@ -63,15 +65,17 @@ void TestStatusTable::setupAppliesViewSettings()
         QVERIFY(mView->isColumnHidden(column));
     QVERIFY(!mView->isColumnHidden(5));
     // In a view with the room, the initial widths (widened where the caption
-    // in the font in force needs more), the last column stretched over the
-    // rest.
+    // in the font in force needs more on one line), the last column
+    // stretched over the rest.
     mView->resize(1600, 400);
     mView->show();
     QVERIFY(QTest::qWaitForWindowExposed(mView));
     QHeaderView *header = mView->horizontalHeader();
     QTRY_COMPARE(header->length(), header->viewport()->width());
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
     for (const auto &[column, width] : {std::pair{0, 120}, std::pair{1, 180}, std::pair{5, 135}, std::pair{8, 120}})
-        QCOMPARE(mView->columnWidth(column), qMax(width, header->sectionSizeHint(column)));
+        QCOMPARE(mView->columnWidth(column), qMax(width, wrapping->oneLineSectionSize(column)));
     QVERIFY(mView->columnWidth(StatusColumns::Signal) > 120);
     for (int column : {4, 9, 10, 13}) {
         QCOMPARE(mView->columnWidth(column), 0); // present but invisible
@@ -169,33 +173,51 @@ void TestStatusTable::columnActionsShowAndHide()
         QCOMPARE(mView->isColumnHidden(c), c == 6 || c == 11 || c == 12);
 }
 
-// German captions at the largest font, in a view narrower than the initial
-// widths but wide enough for every caption and cell: the columns give up
-// what they have beyond their texts, so that the table shows whole, the
-// last column in view and no sideways scroll bar. Hiding a column gives its
-// room to the others.
+void TestStatusTable::longCaptionsFitTheView_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    const auto captions = [](const QMap<int, QString> &texts) {
+        QStringList all = StatusColumns::headerTexts();
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            all[it.key()] = it.value();
+        return all;
+    };
+    QTest::newRow("German") << captions({{StatusColumns::IpAddress, QStringLiteral("IP-Adresse")},
+                                         {StatusColumns::ModelName, QStringLiteral("Modellname")},
+                                         {StatusColumns::SerialNumber, QStringLiteral("Seriennummer")},
+                                         {StatusColumns::ErrorDesc, QStringLiteral("Fehler")},
+                                         {StatusColumns::LightHours1, QStringLiteral("Lichtquellenstunden 1")},
+                                         {StatusColumns::LightHours2, QStringLiteral("Lichtquellenstunden 2")},
+                                         {StatusColumns::FilterHours, QStringLiteral("Filterstunden")},
+                                         {StatusColumns::Input, QStringLiteral("Eingang")}});
+    QTest::newRow("French") << captions({{StatusColumns::IpAddress, QStringLiteral("Adresse IP")},
+                                         {StatusColumns::Name, QStringLiteral("Nom")},
+                                         {StatusColumns::ModelName, QStringLiteral("Nom du modèle")},
+                                         {StatusColumns::SerialNumber, QStringLiteral("Numéro de série")},
+                                         {StatusColumns::StatusWord, QStringLiteral("État")},
+                                         {StatusColumns::ErrorDesc, QStringLiteral("Erreur")},
+                                         {StatusColumns::LightHours1, QStringLiteral("Heures source lumineuse 1")},
+                                         {StatusColumns::LightHours2, QStringLiteral("Heures source lumineuse 2")},
+                                         {StatusColumns::FilterHours, QStringLiteral("Heures du filtre")},
+                                         {StatusColumns::Input, QStringLiteral("Entrée")}});
+}
+
+// Long captions at the largest font, in a view narrower than the initial
+// widths and than the captions on one line, but wide enough for every
+// caption on two lines and every cell: the columns give up what they have
+// beyond their texts, the long captions take two lines in a header high
+// enough for both, and the table shows whole, the last column in view and
+// no sideways scroll bar. Hiding a column gives its room to the others.
 void TestStatusTable::longCaptionsFitTheView()
 {
-    QStringList german = StatusColumns::headerTexts();
-    const QMap<int, QString> texts = {
-        {StatusColumns::IpAddress, QStringLiteral("IP-Adresse")},
-        {StatusColumns::ModelName, QStringLiteral("Modellname")},
-        {StatusColumns::SerialNumber, QStringLiteral("Seriennummer")},
-        {StatusColumns::ErrorDesc, QStringLiteral("Fehler")},
-        {StatusColumns::LightHours1, QStringLiteral("Lichtquellenstunden 1")},
-        {StatusColumns::LightHours2, QStringLiteral("Lichtquellenstunden 2")},
-        {StatusColumns::FilterHours, QStringLiteral("Filterstunden")},
-        {StatusColumns::Input, QStringLiteral("Eingang")},
-    };
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        german[it.key()] = it.value();
+    QFETCH(QStringList, captions);
     QTableView view;
     QFont font = view.font();
     font.setPixelSize(17);
     view.setFont(font);
     font.setPixelSize(18);
     view.horizontalHeader()->setFont(font);
-    const StatusTable::Parts parts = StatusTable::setup(&view, nullptr, german, {"127.0.0.2", "127.0.0.3"});
+    const StatusTable::Parts parts = StatusTable::setup(&view, nullptr, captions, {"127.0.0.2", "127.0.0.3"});
     StatusTable::setCell(&view, "127.0.0.2", StatusColumns::SerialNumber, QStringLiteral("QT4K750-000123456"));
     StatusTable::setCell(&view, "127.0.0.3", StatusColumns::ModelName, QStringLiteral("QX-W9000"));
     StatusTable::setCell(&view, "127.0.0.3", StatusColumns::LightHours1, QStringLiteral("12345 h"));
@@ -228,6 +250,14 @@ void TestStatusTable::longCaptionsFitTheView()
     QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(shownWhole());
     QVERIFY(view.viewport()->rect().contains(view.visualRect(parts.model->index(0, StatusColumns::Signal))));
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    bool wraps = false;
+    for (int c = 0; c < header->count(); ++c)
+        wraps = wraps || (!header->isSectionHidden(c) && header->sectionSize(c) > 0
+                          && header->sectionSize(c) < wrapping->oneLineSectionSize(c));
+    QVERIFY(wraps);
+    QTRY_VERIFY(header->height() >= 2 * header->fontMetrics().lineSpacing() + 4);
 
     // A column hidden from the column menu: the others take its room back.
     const int name = view.columnWidth(StatusColumns::Name);
