@@ -410,8 +410,12 @@ void GeoWidget::onBatchFailed(const PanelBatch &batch, int error, const QString 
 
 void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
 {
-    Q_UNUSED(ip);
-    qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, text = " + activeWarp;
+    qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, ip =" << ip << "text =" << activeWarp;
+    // The page shows the warp of its own projector: the answers of the
+    // others (the multi view reading the group, a late answer after another
+    // projector was chosen) are for the multi view only.
+    if (ip != mIP)
+        return;
     if (!ui->comboboxActiveWarp->isEnabled())
         activeWarp = QStringLiteral("NA");
     if (activeWarp.contains(QLatin1String("Custom"))) {
