@@ -54,12 +54,33 @@ struct RunSetup
     std::vector<cv::Point> roiPoints; // the region of interest in the camera picture
     QPolygon roiPolygon;
     int page = PageGeometryFilter; // the wizard page shown
+    // The projector chosen in the projector tree, when it is one of the
+    // run's: the lens and colour pages act on it. Its address and its place
+    // in calibIPs (the last equal address); empty and -1 for none.
+    QString targetIP;
+    int targetIndex = -1;
 
     // The method's item of the panel's method list (0 none, 1 Screen
     // Alignment, 2 Image Matching, 3 Stacking).
     int methodIndex() const { return method >= 2 && method <= 4 ? method - 1 : 0; }
     // One display output feeds each projector (soft calibration).
     bool outputPerProjector() const { return displayGeometry.size() == calibIPs.size(); }
+    // Chooses `ip` when it is a projector of the run; false (the choice
+    // kept) when it is not.
+    bool chooseTarget(const QString &ip)
+    {
+        const int index = calibIPs.lastIndexOf(ip);
+        if (index < 0)
+            return false;
+        targetIP = ip;
+        targetIndex = index;
+        return true;
+    }
+    void clearTarget()
+    {
+        targetIP.clear();
+        targetIndex = -1;
+    }
 };
 
 // One calibration of a projector group, without widgets: what it was set

@@ -28,11 +28,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QWindow>
 
 CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host), mRun(new CalibrationRun(host, this, this))
+    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host), mRun(new CalibrationRun(host, this, this)),
+      mCamera(new CameraConnection(this)), mLensRepeat(new LensRepeat(this))
 {
     ui->setupUi(this);
     rememberFormItems();
@@ -49,10 +49,7 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
             [this](int page) { mRun->setup().page = page; });
     mWarpTableBuilder = new WarpTableBuilder();
     mWarpGridRecord = new WarpGridRecord();
-    mCameraLink = new CameraCommandLink(this);
-    connect(mCameraLink, &CameraCommandLink::written, this, [this] { mReplyReceived = false; });
-    connect(mCameraLink, &CameraCommandLink::answered, this, &CameraMainWidget::onCameraAnswer);
-    connect(mCameraLink, &CameraCommandLink::unanswered, this, &CameraMainWidget::onCameraUnanswered);
+    connectCamera();
     connectCameraSettingChoices();
     connectCameraChoice();
     connectRun();
@@ -60,10 +57,6 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
 
 CameraMainWidget::~CameraMainWidget()
 {
-    if (mUdpSocket) {
-        mUdpSocket->close();
-        mUdpSocket->deleteLater();
-    }
     closePatternWindows();
     delete mWarpTableBuilder;
     delete mWarpGridRecord;
@@ -98,15 +91,11 @@ void CameraMainWidget::createRunObjects()
 
     mGetParameterTimer = new QTimer(this);
     mFrameTimer = new QTimer(this);
-    mLensTimer = new QTimer(this);
     mListCmdTimer = new QTimer(this);
     connect(mGetParameterTimer, &QTimer::timeout, this, &CameraMainWidget::slot_GetParameter);
 
     // The lens buttons: their own pressed and clicked slots are connected by
     // name when the form is set up, so they run before these.
-    // The repeat keeps its interval (a coarse timer may fire 5 % early).
-    mLensTimer->setTimerType(Qt::PreciseTimer);
-    connect(mLensTimer, &QTimer::timeout, this, &CameraMainWidget::slot_LensClick);
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->pushbuttonUp), static_cast<QAbstractButton *>(ui->pushbuttonDown),
                                static_cast<QAbstractButton *>(ui->pushbuttonLeft), static_cast<QAbstractButton *>(ui->pushbuttonRight),
                                static_cast<QAbstractButton *>(ui->pushbuttonZoomIn), static_cast<QAbstractButton *>(ui->pushbuttonZoomOut),
@@ -196,13 +185,13 @@ void CameraMainWidget::initRoruzUviruv()
 {
     // A camera still running is started again below, as the entry resets
     // what the panel knows of it.
-    if (mCameraConnected)
+    if (mCamera->isConnected())
         slot_StopCamera();
     ui->pushButton_Edit->hide();
     logStep(QStringLiteral("$S00000 - initial Roruz Uviruv"));
     ui->comboBox_Subfunction->setVisible(ui->comboBox_Method->currentIndex() == 1);
 
-    mTargetIP = QString();
+    mRun->setup().clearTarget();
     ui->pushButton_auto->hide();
     ui->frame_environment->setEnabled(true);
     ui->frame_Steps->setEnabled(true);
@@ -241,9 +230,8 @@ void CameraMainWidget::initRoruzUviruv()
     mPatternWindows.clear();
     mRun->setup().roiPoints.clear();
     mRun->setup().roiPolygon.clear();
-    mCornerDragging = mPointSelected = mFineTuneReady = false;
-    mKeyMoveMode = mKeySelectMode = mKeyFineStep = false;
-    mCameraConnected = mShowRegion = false;
+    mFineTune.reset();
+    mShowRegion = false;
     mRun->colour().colourStep() = 0;
     mRun->colour().collectStage() = 0;
     mRun->colour().retryCount() = 0;
@@ -270,7 +258,7 @@ void CameraMainWidget::updateStepUi()
         ui->frame_Calibration->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         mRun->setup().roiPoints.clear();
         mRun->setup().roiPolygon.clear();
-        mFineTuneReady = false;
+        mFineTune.ready = false;
         mFollowLayoutGroup = true;
         mShowRegion = false;
         showThresholdPreview = false;
@@ -533,7 +521,7 @@ void CameraMainWidget::showPatternOnOutput(int window, const QImage &image, cons
 
 quint64 CameraMainWidget::askCamera(const QString &line, int replyType)
 {
-    return sendTcpLine(mCameraIP, line, NetworkCamera::CommandPort, replyType);
+    return mCamera->ask(line, replyType);
 }
 
 void CameraMainWidget::on_comboBox_Method_currentIndexChanged(int index)
@@ -652,7 +640,7 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
 
 void CameraMainWidget::leave()
 {
-    mConnectAfterStop = false;
+    mCamera->dropPendingConnect();
     closePatternWindows();
     if (isCameraRunning())
         slot_StopCamera();

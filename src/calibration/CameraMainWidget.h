@@ -25,7 +25,10 @@
 #include "calibration/CalibrationPanel.h"
 #include "calibration/CalibrationRun.h"
 #include "calibration/CalibrationView.h"
+#include "calibration/FineTuneState.h"
 #include "calibration/GeometryRun.h"
+#include "calibration/LensRepeat.h"
+#include "camera/CameraConnection.h"
 #include "camera/CameraFrameView.h"
 #include "camera/LocalCamera.h"
 #include "camera/NetworkCameraProtocol.h"
@@ -54,7 +57,6 @@ class QComboBox;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
-class QUdpSocket;
 class WarpGridRecord;
 class WarpTableBuilder;
 
@@ -82,6 +84,13 @@ public:
 
     // The run the panel presents.
     CalibrationRun &run() const { return *mRun; }
+    // The camera link the panel drives (which camera delivers pictures, the
+    // network camera's address, commands and picture socket).
+    CameraConnection &cameraConnection() const { return *mCamera; }
+    // The lens page's hold-to-repeat.
+    LensRepeat &lensRepeat() const { return *mLensRepeat; }
+    // Where the result page's hand corrections are.
+    FineTuneState &fineTune() { return mFineTune; }
 
     // What the main window calls (CalibrationPanel).
     QWidget *widget() override { return this; }
@@ -108,8 +117,8 @@ public:
     cv::Size cameraPictureSize() const override { return mCameraFrameSize; }
     void requireFreshPicture() override { mFreshFromPicture = mCameraPictures + 2; }
     bool hasFreshPicture() const override { return mCameraPictures >= mFreshFromPicture; }
-    bool networkCamera() const override { return mNetworkCamera; }
-    bool remoteCamera() const override { return mRemoteCamera; }
+    bool networkCamera() const override { return mCamera->isNetwork(); }
+    bool remoteCamera() const override { return mCamera->isRemote(); }
     quint64 askCamera(const QString &line, int replyType) override;
 
     // Prepares the panel each time the user enters the task.
@@ -132,20 +141,20 @@ public:
     void processFrame();
     // A new picture of the camera (the untouched one the measurements use).
     void takeCameraPicture(const cv::Mat &picture);
-    // Sends one line to the network camera (or a projector's command port)
-    // on a connection of its own; the answer goes to the handler of the
-    // reply type. Returns the request's number (CameraCommandLink::send).
-    quint64 sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType);
     // True while the camera delivers pictures.
-    bool isCameraRunning() const { return mCameraConnected; }
+    bool isCameraRunning() const { return mCamera->isConnected(); }
 
     // Where the camera list comes from (default: the machine's capture
     // devices); tests and demonstrations name video files instead.
     static void setCameraDeviceSource(std::function<QList<CameraDevice>()> source);
     // The command link of the network camera (its timing can be set).
-    CameraCommandLink *cameraLink() const { return mCameraLink; }
+    CameraCommandLink *cameraLink() const { return mCamera->link(); }
     // Waits of the network camera: connection check after "Connect".
-    void setConnectionCheckDelay(int ms) { mConnectionCheckMs = ms; }
+    void setConnectionCheckDelay(int ms) { mCamera->setCheckDelay(ms); }
+    // Asks for the name of an export (default: a save-file dialog): parent,
+    // caption, start folder, filter.
+    using FileQuestion = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setExportFileQuestion(FileQuestion ask) { mAskSaveFileName = std::move(ask); }
     // The projectors' command client (built on the first entry).
     CameraCommands *cameraCommands() const;
 
@@ -185,7 +194,6 @@ private slots:
     void on_comboBox_Cam_currentIndexChanged(int index);
     void slot_UpdateWindow();
     void slot_GetParameter();
-    void handleDatagram();
     void on_comboBox_DExposure_currentIndexChanged(int index);
     void on_comboBox_DISO_currentIndexChanged(int index);
     void on_comboBox_GeoFocus_currentIndexChanged(int index);
@@ -211,7 +219,6 @@ private slots:
     void on_pushbuttonFocusFar_clicked();
     void slotPushButtonPressed();
     void slotPushButtonReleased();
-    void slot_LensClick();
     // Wizard moves.
     void on_pushButton_Next_clicked();
     void on_pushButton_Back_clicked();
@@ -293,12 +300,10 @@ private:
     void fineTuneMouse(QMouseEvent *event);
 
     // Camera link (CameraMainWidget_camera.cpp, _network.cpp).
-    void checkCameraConnection();
+    void connectCamera();
+    void cameraChecked(bool passed);
     void connectCameraChoice();
     void restartChosenCamera();
-    void connectNetworkCamera(const QString &address, bool fastCompute);
-    void sendConnect();
-    void stopEnded(quint64 request);
     void showChosenCamera();
     void startLocalCamera(int index);
     void showCameraStatus(bool green);
@@ -313,9 +318,8 @@ private:
     void readLotData(const QString &answer);
     void onCameraAnswer(int replyType, const QString &answer, quint64 request);
     void onCameraUnanswered(int replyType, const QString &text, quint64 request);
+    void takeNetworkPicture(const QByteArray &picture);
     void selectCameraParameters(int exposure, int iso);
-    // Commands to the network camera, sent only while it is the chosen camera.
-    void sendCameraCommand(const QString &text, int replyType);
     void sendCameraSetting(const QComboBox *box, const QString &text);
     void cameraSettingChanged(const QComboBox *box, const QString &text);
     void connectCameraSettingChoices();
@@ -328,6 +332,9 @@ private:
     void sendLensCommand();
 
     // The colour page (CameraMainWidget_colour.cpp).
+    // The chosen projector's stored values of entry `entry` (a target
+    // colour, or the light power after them); none when there are none.
+    QList<int> *targetValues(int entry);
     // Stores a target control's value (0 A, 1 B, 2 C) for the selected
     // projector and the target colour; returns its command (empty without a key).
     QString setHsgTarget(int control, int value);
@@ -367,10 +374,8 @@ private:
     QList<QPointer<QLabel>> mPatternWindows; // each deletes itself when closed
     QImage mPatternImage;                    // the picture last put on them
 
-    // ---- Projector group and selection ----
+    // ---- Projector group ----
     bool mFollowLayoutGroup = true;
-    QString mTargetIP;
-    int mTargetIndex = -1;
     QList<int> mDisplayRowScratch;
 
     // ---- Camera ----
@@ -379,16 +384,9 @@ private:
     cv::Mat cameraFrame;           // the untouched latest camera picture (1920 x 1080)
     quint64 mCameraPictures = 0;   // pictures taken in so far
     quint64 mFreshFromPicture = 0; // the first picture a measurement may use
-    bool mCameraConnected = false; // pictures arrive
-    bool mNetworkCamera = false;   // the network camera passed its connection check
-    bool mRemoteCamera = false;    // "Fast Compute": the camera computes regions and sums
-    QString mCameraIP = QStringLiteral("192.168.0.125");
-    CameraCommandLink *mCameraLink = nullptr;
-    QPointer<QUdpSocket> mUdpSocket;
-    NetworkCamera::PictureAssembler mDatagramBuffer;
+    CameraConnection *mCamera;
     bool mReplyReceived = true;
-    QString mLensCommand;
-    int mLensPressCount = 0;
+    LensRepeat *mLensRepeat;
     QStringList mListCommands; // values collected from command-list answers
     int mListCmdIndex = 0;     // position in the command list
     int mListCmdStep = 0;      // how a command-list answer is used: 0 collect, 1 and 2 count
@@ -400,9 +398,6 @@ private:
     // network camera's "Fast Compute" with it: started again when the task
     // is entered again.
     QString mChosenCamera;
-    quint64 mStopRequest = 0;      // the network camera's "stop" not yet answered
-    QString mStopAddress;          // where it went
-    bool mConnectAfterStop = false; // a "Connect" to that camera waits for it
     bool mChosenFastCompute = false;
     QImage mViewImage;
     cv::Size mCameraFrameSize{1920, 1080}; // the network camera's own picture size
@@ -411,28 +406,19 @@ private:
     bool mShowRegion = false;
     bool showThresholdPreview = false; // threshold picture
     bool mShowFeatureOverlay = false;  // detected map points
-    bool mCornerDragging = false;
-    bool mPointSelected = false;
-    bool mFineTuneReady = false;
-    bool mKeyMoveMode = false;
-    bool mKeySelectMode = false;
-    bool mKeyFineStep = false;
+    FineTuneState mFineTune;
 
     // ---- Timers (created on the first entry) ----
     QTimer *mGetParameterTimer = nullptr;
     QTimer *mFrameTimer = nullptr;
-    QTimer *mLensTimer = nullptr;
     QTimer *mListCmdTimer = nullptr;
 
     // ---- Set-up of this implementation ----
     bool mRunObjectsCreated = false;
-    int mConnectionCheckMs = 1500;
     QString mStatusIcon; // the picture of label_CamStatus
     // The entries the form gave comboBox_Node and comboBox_TargetColorModel
     // in the language in force.
     QStringList mFormNodeItems;
     QStringList mFormTemperatureItems;
-    // Asks for the name of an export (a save-file dialog; tests answer
-    // themselves): parent, caption, start folder, filter.
-    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> mAskSaveFileName;
+    FileQuestion mAskSaveFileName; // empty: the save-file dialog
 };

@@ -1,6 +1,6 @@
 // The calibration panel's camera: the camera list, starting and stopping a
 // camera, grabbing local frames, the live view with its overlays, and the
-// network camera's connection check.
+// result of the network camera's connection check.
 #include "calibration/CameraMainWidget.h"
 #include "ui_CameraMainWidget.h"
 
@@ -8,14 +8,12 @@
 #include "calibration/ColourRoad.h"
 #include "calibration/GeometryRun.h"
 #include "camera/CameraAddressDialog.h"
-#include "log/QsLog.h"
 #include "widgets/CMsgBox.h"
 
 #include <QDebug>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp> // property numbers only: the capture is in its plug-in
@@ -99,7 +97,7 @@ void CameraMainWidget::restartChosenCamera()
         ui->comboBox_Cam->setCurrentIndex(index);
     }
     if (mChosenCamera == NetworkCameraEntry)
-        connectNetworkCamera(mCameraIP, mChosenFastCompute);
+        mCamera->connectTo(mCamera->address(), mChosenFastCompute);
     else
         startLocalCamera(index);
 }
@@ -117,7 +115,7 @@ void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
         const bool fastComputeBefore = mChosenCamera == NetworkCameraEntry && mChosenFastCompute;
         // A modal dialog of its own loop: nothing goes to a camera before it
         // is answered, so no reply or command can come between.
-        _dialogAddress dialog(mCameraIP, this, fastComputeBefore);
+        _dialogAddress dialog(mCamera->address(), this, fastComputeBefore);
         if (dialog.exec() != QDialog::Accepted) {
             showChosenCamera();
             return;
@@ -125,7 +123,7 @@ void CameraMainWidget::on_comboBox_Cam_currentIndexChanged(int index)
         slot_StopCamera();
         mChosenCamera = NetworkCameraEntry;
         mChosenFastCompute = dialog.fastCompute;
-        connectNetworkCamera(dialog.ipAddress, dialog.fastCompute);
+        mCamera->connectTo(dialog.ipAddress, dialog.fastCompute);
         return;
     }
     slot_StopCamera();
@@ -141,64 +139,9 @@ void CameraMainWidget::showChosenCamera()
     ui->comboBox_Cam->setCurrentIndex(chosen > 0 ? chosen : 0);
 }
 
-void CameraMainWidget::connectNetworkCamera(const QString &address, bool fastCompute)
-{
-    if (!mUdpSocket) {
-        mUdpSocket = new QUdpSocket(this);
-        if (mUdpSocket->state() != QAbstractSocket::BoundState) {
-            const bool bound = mUdpSocket->bind(QHostAddress::AnyIPv4, NetworkCamera::ImagePort,
-                                                QAbstractSocket::ShareAddress
-                                                    | QAbstractSocket::ReuseAddressHint);
-            QLOG_INFO() << "Bind: " << (bound ? "true" : "false");
-            // A picture comes as a burst of datagrams; while the window
-            // is busy with the previous one, the whole burst must wait
-            // in the socket (the system's default holds less than one
-            // picture of a detailed scene, so every such picture would
-            // be lost). The system may grant less than asked.
-            mUdpSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
-                                        NetworkCamera::PictureReceiveBuffer);
-            QLOG_INFO() << "Picture receive buffer: "
-                        << mUdpSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
-        }
-        connect(mUdpSocket, &QUdpSocket::readyRead, this, &CameraMainWidget::handleDatagram);
-    }
-    mCameraIP = address;
-    mRemoteCamera = fastCompute;
-    mDatagramBuffer.setCameraAddress(QHostAddress(mCameraIP));
-    mDatagramBuffer.clear();
-    // Each line goes on a connection of its own, and the camera takes them
-    // in the order they reach it: a "Connect" that overtook the "stop" just
-    // sent to the same camera would be undone by it. It waits for the stop.
-    if (mStopRequest != 0 && mStopAddress == address) {
-        mConnectAfterStop = true;
-        return;
-    }
-    sendConnect();
-}
-
-void CameraMainWidget::sendConnect()
-{
-    mConnectAfterStop = false;
-    sendTcpLine(mCameraIP, QStringLiteral("Connect"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
-    QTimer::singleShot(mConnectionCheckMs, this, &CameraMainWidget::checkCameraConnection);
-}
-
-// The camera's "stop" was answered or given up: a "Connect" held for it
-// goes now.
-void CameraMainWidget::stopEnded(quint64 request)
-{
-    if (request == 0 || request != mStopRequest)
-        return;
-    mStopRequest = 0;
-    if (mConnectAfterStop && mChosenCamera == NetworkCameraEntry)
-        sendConnect();
-    mConnectAfterStop = false;
-}
-
 void CameraMainWidget::startLocalCamera(int index)
 {
-    mNetworkCamera = false;
-    mRemoteCamera = false;
+    mCamera->chooseLocal();
     try {
         if (ui->comboBox_Cam->itemText(index).contains(QLatin1String("OBS"))) {
             logStep(QStringLiteral("#S00071 - Can not connect to virtual camera."));
@@ -208,7 +151,7 @@ void CameraMainWidget::startLocalCamera(int index)
         }
         emit sig_activateCam(true, QString::number(index - 1));
         // A camera that did not start is not the chosen one.
-        mChosenCamera = mCameraConnected ? ui->comboBox_Cam->itemText(index) : QString();
+        mChosenCamera = mCamera->isConnected() ? ui->comboBox_Cam->itemText(index) : QString();
     } catch (const std::exception &) {
         logStep(QStringLiteral("#S00071 - Can not connect to camera."));
         cameraWarning(tr("Warning"), QStringLiteral("#S00036 - ") + tr("Please change the camera") + QStringLiteral("."),
@@ -275,7 +218,7 @@ void CameraMainWidget::slot_start_camera(bool check, QString IPCam)
         connect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow, Qt::UniqueConnection);
         mFrameTimer->start(20);
         ui->pushButton_Next->setEnabled(true);
-        mCameraConnected = true;
+        mCamera->setConnected(true);
         ui->frame_DCam->hide();
         ui->frame_FilterSmart->hide();
         ui->frame_GeometryCamera->show();
@@ -315,7 +258,7 @@ void CameraMainWidget::setCaptureProperty(int property, int value)
 
 void CameraMainWidget::slot_UpdateWindow()
 {
-    if (mNetworkCamera) {
+    if (mCamera->isNetwork()) {
         disconnect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow);
         mCapture.release();
         return;
@@ -359,14 +302,14 @@ CameraOverlays CameraMainWidget::currentOverlays() const
     o.regionLabels = setup.calibIPs;
     o.roi = setup.roiPoints;
     o.roiPage = ui->stackedWidget_Calibration->currentIndex() <= PageGeometryFilter;
-    o.showWall = ui->comboBox_AdjustMode->currentIndex() == 0 && mFineTuneReady && corners.size() >= 2
+    o.showWall = ui->comboBox_AdjustMode->currentIndex() == 0 && mFineTune.ready && corners.size() >= 2
                  && corners.at(0).size() >= 2 && corners.at(1).size() >= 2;
     if (o.showWall) {
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
                 o.wall[r][c] = corners.at(r).at(c);
     }
-    o.highlightCorner = mPointSelected;
+    o.highlightCorner = mFineTune.pointSelected;
     o.cornerRow = geometry.choice().cornerRow;
     o.cornerColumn = geometry.choice().cornerColumn;
     return o;
@@ -396,23 +339,8 @@ void CameraMainWidget::showBackground()
 void CameraMainWidget::slot_StopCamera()
 {
     qDebug() << "[CameraMainWidget] slot_StopCamera";
-    mConnectAfterStop = false;
     showCameraStatus(false);
-    if (!mCameraConnected)
-        return;
-    mCameraConnected = false;
-    if (mNetworkCamera && mUdpSocket) {
-        mUdpSocket->abort();
-        mUdpSocket->deleteLater();
-        mUdpSocket = nullptr;
-        mNetworkCamera = false;
-        mRemoteCamera = false;
-        mStopAddress = mCameraIP;
-        mStopRequest =
-            sendTcpLine(mCameraIP, QStringLiteral("stop"), NetworkCamera::CommandPort, NetworkCamera::ReplyCamera);
-        return;
-    }
-    if (mNetworkCamera)
+    if (mCamera->stop() != CameraConnection::Stopped::Local)
         return;
     if (mFrameTimer)
         disconnect(mFrameTimer, &QTimer::timeout, this, &CameraMainWidget::slot_UpdateWindow);
@@ -420,21 +348,16 @@ void CameraMainWidget::slot_StopCamera()
     showBackground();
 }
 
-void CameraMainWidget::checkCameraConnection()
+void CameraMainWidget::cameraChecked(bool passed)
 {
-    if (mCameraConnected) {
+    if (passed) {
         showCameraStatus(true);
-        mNetworkCamera = true;
         ui->frame_DCam->show();
         ui->frame_FilterSmart->show();
         ui->frame_GeometryCamera->hide();
         return;
     }
-    if (mUdpSocket)
-        slot_StopCamera();
     showCameraStatus(false);
-    mRemoteCamera = false;
-    mNetworkCamera = false;
     mChosenCamera.clear();
     cameraWarning(tr("Connection Errors"), QStringLiteral("#S00035 - ") + tr("Please check the connection"),
                   QSize(287, 60));

@@ -143,7 +143,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
                 for (const QString &ip : qAsConst(mRun->setup().calibIPs))
                     mHost->sendCommand(ip, QStringLiteral("op warp.grid = 0"));
             }
-            mFineTuneReady = false;
+            mFineTune.ready = false;
             mRun->geometry().choice().cornerRow = mRun->geometry().choice().cornerColumn = 99;
             showThresholdPreview = true;
             mShowFeatureOverlay = true;

@@ -33,16 +33,24 @@ QString padded(const QString &text)
 
 // ---- The colour page's controls --------------------------------------------
 
+QList<int> *CameraMainWidget::targetValues(int entry)
+{
+    const int k = mRun->setup().targetIndex;
+    ColourMeasurement::HsgTable &table = mRun->colour().hsgValues();
+    if (k < 0 || k >= table.size() || entry < 0 || entry >= table[k].size())
+        return nullptr;
+    return &table[k][entry];
+}
+
 QString CameraMainWidget::setHsgTarget(int control, int value)
 {
     const int t = ui->comboBox_TestPattern->currentIndex();
     const auto target = ColourSettings::targetFunction(t, control);
     if (!target)
         return QString();
-    if (mTargetIndex >= 0 && mTargetIndex < mRun->colour().hsgValues().size() && t < mRun->colour().hsgValues()[mTargetIndex].size()
-        && control < mRun->colour().hsgValues()[mTargetIndex][t].size())
-        mRun->colour().hsgValues()[mTargetIndex][t][control] = value;
-    const QString key = ColourHostLookup(mHost).hsgKey(mTargetIP, target->function, target->letter);
+    if (QList<int> *values = targetValues(t); values && control < values->size())
+        (*values)[control] = value;
+    const QString key = ColourHostLookup(mHost).hsgKey(mRun->setup().targetIP, target->function, target->letter);
     return ColourSettings::hsgCommand(key, value).value_or(QString());
 }
 
@@ -54,7 +62,7 @@ void CameraMainWidget::sendTarget(int control, int value)
         return;
     // The window's sender holds back a change that follows the previous one
     // to this projector too closely and sends the newest when it may.
-    mHost->sendCommand(mTargetIP, line);
+    mHost->sendCommand(mRun->setup().targetIP, line);
 }
 
 void CameraMainWidget::on_sliderHSG_TargetA_sliderReleased() { sendTarget(0, ui->sliderHSG_TargetA->value()); }
@@ -69,7 +77,7 @@ void CameraMainWidget::on_comboBox_TargetColorModel_currentIndexChanged(int inde
     if (!mHost || index < 0 || ui->stackedWidget_Calibration->currentIndex() != PageColour)
         return;
     for (const QString &ip : qAsConst(mRun->setup().calibIPs)) {
-        if (ip != mTargetIP)
+        if (ip != mRun->setup().targetIP)
             continue;
         if (const auto line = ColourSettings::hsgCommand(mHost->commandKey(QStringLiteral("ColorTemperature"), ip), index))
             mHost->sendCommand(ip, *line);
@@ -78,12 +86,12 @@ void CameraMainWidget::on_comboBox_TargetColorModel_currentIndexChanged(int inde
 
 void CameraMainWidget::sendLightPower(int value)
 {
-    if (mHost && !mTargetIP.isEmpty() && ui->stackedWidget_Calibration->currentIndex() == PageColour)
-        mHost->sendCommand(mTargetIP, ColourSettings::lightPowerCommand(mRun->setup().modelType, QString::number(value)));
-    const int entry = ui->comboBox_TestPattern->count();
-    if (mTargetIndex >= 0 && mTargetIndex < mRun->colour().hsgValues().size() && entry < mRun->colour().hsgValues()[mTargetIndex].size()
-        && !mRun->colour().hsgValues()[mTargetIndex][entry].isEmpty())
-        mRun->colour().hsgValues()[mTargetIndex][entry][0] = value;
+    const RunSetup &setup = mRun->setup();
+    if (mHost && !setup.targetIP.isEmpty() && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+        mHost->sendCommand(setup.targetIP, ColourSettings::lightPowerCommand(setup.modelType, QString::number(value)));
+    // The light power is stored after the target colours.
+    if (QList<int> *values = targetValues(ui->comboBox_TestPattern->count()); values && !values->isEmpty())
+        (*values)[0] = value;
 }
 
 void CameraMainWidget::on_spinBox_LightPower_valueChanged(int arg1) { sendLightPower(arg1); }
@@ -96,23 +104,25 @@ void CameraMainWidget::on_pushButton_HSGReset_clicked()
         return;
     mReplyReceived = false;
     // Each of the three settings back at the middle of its own range.
+    const QString ip = mRun->setup().targetIP;
     const ColourHostLookup lookup(mHost);
     QList<int> mids;
     for (int control = 0; control < 3; ++control)
-        mids << ColourSettings::targetRange(lookup, mTargetIP, t, control).mid();
-    if (mTargetIndex >= 0 && mTargetIndex < mRun->colour().hsgValues().size() && t < mRun->colour().hsgValues()[mTargetIndex].size())
-        mRun->colour().hsgValues()[mTargetIndex][t] = mids;
+        mids << ColourSettings::targetRange(lookup, ip, t, control).mid();
+    if (QList<int> *values = targetValues(t))
+        *values = mids;
     // All three go out now in this order; the window's sender spaces
     // commands to one projector and keeps each setting's newest value.
+    ColourRoad &colour = mRun->colour();
     if (t == 0) {
-        mRun->colour().sendHsgWhiteGain(mTargetIP, 'r', mids[0]);
-        mRun->colour().sendHsgWhiteGain(mTargetIP, 'g', mids[1]);
-        mRun->colour().sendHsgWhiteGain(mTargetIP, 'b', mids[2]);
+        colour.sendHsgWhiteGain(ip, 'r', mids[0]);
+        colour.sendHsgWhiteGain(ip, 'g', mids[1]);
+        colour.sendHsgWhiteGain(ip, 'b', mids[2]);
     } else {
         const char c = ColourSettings::colourLetter(t);
-        mRun->colour().sendHsgGain(mTargetIP, c, mids[2]);
-        mRun->colour().sendHsgHue(mTargetIP, c, mids[0]);
-        mRun->colour().sendHsgSaturation(mTargetIP, c, mids[1]);
+        colour.sendHsgGain(ip, c, mids[2]);
+        colour.sendHsgHue(ip, c, mids[0]);
+        colour.sendHsgSaturation(ip, c, mids[1]);
     }
     mReplyReceived = true;
 }
@@ -185,7 +195,7 @@ void CameraMainWidget::on_comboBox_TestPattern_currentIndexChanged(int index)
     mRun->colour().showStepColour(index);
     showTargetLabels(index);
     for (int k = 0; k < mRun->setup().calibIPs.size(); ++k)
-        if (mRun->setup().calibIPs.at(k) == mTargetIP)
+        if (mRun->setup().calibIPs.at(k) == mRun->setup().targetIP)
             loadTargetControls(k, index);
     mReplyReceived = true;
     raiseWindow();
@@ -207,8 +217,9 @@ void CameraMainWidget::regionsFound()
 {
     ui->spinBox_LightPower->setEnabled(false);
     ui->Slider_LightPower->setEnabled(false);
-    const int k = mRun->setup().calibIPs.indexOf(mTargetIP);
-    if (mTargetIP.size() > 2 && k >= 0) {
+    const QString &ip = mRun->setup().targetIP;
+    const int k = mRun->setup().calibIPs.indexOf(ip);
+    if (ip.size() > 2 && k >= 0) {
         {
             const QSignalBlocker block(ui->comboBox_TestPattern);
             ui->comboBox_TestPattern->setCurrentIndex(0);
@@ -273,8 +284,9 @@ void CameraMainWidget::matchFinished()
         const QSignalBlocker block(ui->comboBox_TestPattern);
         ui->comboBox_TestPattern->setCurrentIndex(0);
     }
-    const int k = mRun->setup().calibIPs.indexOf(mTargetIP);
-    if (mTargetIP.size() < 3 || k < 0) {
+    const QString &ip = mRun->setup().targetIP;
+    const int k = mRun->setup().calibIPs.indexOf(ip);
+    if (ip.size() < 3 || k < 0) {
         setTargetControlsEnabled(false);
     } else {
         setTargetControlsEnabled(true);

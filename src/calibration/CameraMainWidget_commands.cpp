@@ -5,7 +5,7 @@
 
 #include "calibration/CalibrationHost.h"
 
-#include <QTimer>
+#include <QAbstractButton>
 
 using CalibrationRules::LensButton;
 
@@ -13,40 +13,34 @@ using CalibrationRules::LensButton;
 
 void CameraMainWidget::lensPressed(LensButton button)
 {
-    mLensCommand = CalibrationRules::lensCommand(button, ui->comboBox_LensStep->currentIndex(),
-                                                 ui->comboBox_LensStep->currentText());
+    mLensRepeat->setCommand(CalibrationRules::lensCommand(button, ui->comboBox_LensStep->currentIndex(),
+                                                          ui->comboBox_LensStep->currentText()));
 }
 
 void CameraMainWidget::lensClicked(LensButton button)
 {
     lensPressed(button);
-    // The click that ends a hold comes after its release (count 0); the
-    // auto-repeat clicks during a hold find the count at 2.
-    if (mLensPressCount <= 1)
+    if (mLensRepeat->clickSends())
         sendLensCommand();
 }
 
 void CameraMainWidget::sendLensCommand()
 {
-    if (!mHost || mTargetIP.isEmpty() || mLensCommand.isEmpty())
+    const QString command = mLensRepeat->command();
+    const RunSetup &setup = mRun->setup();
+    if (!mHost || setup.targetIP.isEmpty() || command.isEmpty())
         return;
-    for (const QString &ip : qAsConst(mRun->setup().calibIPs)) {
-        if (ip == mTargetIP)
-            mHost->sendCommand(mTargetIP, mLensCommand);
+    for (const QString &ip : qAsConst(setup.calibIPs)) {
+        if (ip == setup.targetIP)
+            mHost->sendCommand(setup.targetIP, command);
     }
 }
 
 void CameraMainWidget::slotPushButtonPressed()
 {
     auto *button = qobject_cast<QAbstractButton *>(sender());
-    if (!button || !button->isDown() || mLensPressCount != 0)
-        return;
-    const int ms = CalibrationRules::lensRepeatMs(ui->comboBox_LensStep->currentIndex());
-    if (ms > 0 && mLensTimer) {
-        mLensTimer->stop();
-        mLensTimer->start(ms);
-    }
-    mLensPressCount += 2;
+    if (button && button->isDown())
+        mLensRepeat->hold(CalibrationRules::lensRepeatMs(ui->comboBox_LensStep->currentIndex()));
 }
 
 void CameraMainWidget::slotPushButtonReleased()
@@ -54,14 +48,7 @@ void CameraMainWidget::slotPushButtonReleased()
     auto *button = qobject_cast<QAbstractButton *>(sender());
     if (button && button->isDown())
         return; // a release of the auto-repeat
-    if (mLensTimer)
-        mLensTimer->stop();
-    mLensPressCount = 0;
-}
-
-void CameraMainWidget::slot_LensClick()
-{
-    sendLensCommand();
+    mLensRepeat->release();
 }
 
 void CameraMainWidget::on_pushbuttonUp_pressed() { lensPressed(CalibrationRules::LensUp); }

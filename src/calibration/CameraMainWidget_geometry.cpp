@@ -54,8 +54,7 @@ void CameraMainWidget::returnToFilterPage(bool thresholdPreview)
 
 void CameraMainWidget::collectionStopped(bool thresholdPreview, bool refreshLook)
 {
-    if (mLensTimer)
-        mLensTimer->stop();
+    mLensRepeat->stopRepeating();
     ui->pushButton_Next->setEnabled(true);
     ui->pushButton_Back->setEnabled(true);
     ui->pushButton_Next->show();

@@ -80,15 +80,10 @@ void CameraMainWidget::slot_SetSelectedIP(QString TargetIP)
     qDebug() << "TargetIP: " << TargetIP;
     if (ui->stackedWidget_Calibration->currentIndex() == PageEnvironment)
         return;
-    // A projector outside the calibration changes nothing; the last equal
-    // address wins.
-    const QStringList &ips = mRun->setup().calibIPs;
-    for (int i = 0; i < ips.size(); ++i) {
-        if (ips.at(i) != TargetIP)
-            continue;
-        mTargetIndex = i;
-        mTargetIP = TargetIP;
-        if (mRun->setup().method == 3 && ui->stackedWidget_Calibration->currentIndex() == PageColour)
-            showTargetColourControls(i);
-    }
+    // A projector outside the calibration changes nothing.
+    RunSetup &setup = mRun->setup();
+    if (!setup.chooseTarget(TargetIP))
+        return;
+    if (setup.method == 3 && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+        showTargetColourControls(setup.targetIndex);
 }

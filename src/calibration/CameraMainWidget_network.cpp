@@ -9,21 +9,30 @@
 
 #include <QDebug>
 #include <QTimer>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
 
 #include <opencv2/imgproc.hpp>
 
 using namespace NetworkCamera;
 
-quint64 CameraMainWidget::sendTcpLine(const QString &host, const QString &text, quint16 port, int replyType)
+// The camera link's events, presented; its answers read.
+void CameraMainWidget::connectCamera()
 {
-    return mCameraLink->send(host, text, port, replyType);
+    CameraCommandLink *link = mCamera->link();
+    connect(link, &CameraCommandLink::written, this, [this] { mReplyReceived = false; });
+    connect(link, &CameraCommandLink::answered, this, &CameraMainWidget::onCameraAnswer);
+    connect(link, &CameraCommandLink::unanswered, this, &CameraMainWidget::onCameraUnanswered);
+    connect(mCamera, &CameraConnection::checked, this, &CameraMainWidget::cameraChecked);
+    connect(mCamera, &CameraConnection::streamStarted, this, [this] {
+        ui->frame_Steps->setEnabled(true);
+        ui->pushButton_Next->setEnabled(true);
+    });
+    connect(mCamera, &CameraConnection::pictureReceived, this, &CameraMainWidget::takeNetworkPicture);
+    connect(mLensRepeat, &LensRepeat::repeat, this, &CameraMainWidget::sendLensCommand);
 }
 
 void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer, quint64 request)
 {
-    stopEnded(request);
+    Q_UNUSED(request)
     switch (replyType) {
     case ReplyCamera: readTcpData(answer); break;
     case ReplyCommandList: readBeamdesk(answer); break;
@@ -39,7 +48,6 @@ void CameraMainWidget::onCameraAnswer(int replyType, const QString &answer, quin
 void CameraMainWidget::onCameraUnanswered(int replyType, const QString &text, quint64 request)
 {
     Q_UNUSED(replyType)
-    stopEnded(request);
     mRun->colour().cameraUnanswered(text, request);
 }
 
@@ -99,55 +107,33 @@ void CameraMainWidget::readLotData(const QString &answer)
     Q_UNUSED(answer) // read and dropped; the connection is already released
 }
 
-void CameraMainWidget::handleDatagram()
+void CameraMainWidget::takeNetworkPicture(const QByteArray &picture)
 {
-    if (!mUdpSocket)
-        return;
-    while (mUdpSocket && mUdpSocket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = mUdpSocket->receiveDatagram();
-        if (mDatagramBuffer.feed(datagram.data(), datagram.senderAddress()) != PictureAssembler::Complete)
-            continue;
-        if (!mCameraConnected) {
-            mCameraConnected = true;
-            ui->frame_Steps->setEnabled(true);
-            ui->pushButton_Next->setEnabled(true);
-        }
-        try {
-            const QByteArray picture = mDatagramBuffer.takePicture();
-            const cv::Mat decoded = PictureFiles::decode(picture);
-            if (decoded.empty())
-                continue;
-            // The camera's own analyses ("region=", "getsum=") are in its
-            // picture's pixels.
-            mCameraFrameSize = decoded.size();
-            cv::Mat frame;
-            cv::resize(decoded, frame, cv::Size(1920, 1080), 0, 0, cv::INTER_LINEAR);
-            takeCameraPicture(frame);
-            displayFrame = frame.clone();
-            processFrame();
-        } catch (const cv::Exception &) {
-            qDebug() << "Can not update image";
-        }
+    try {
+        const cv::Mat decoded = PictureFiles::decode(picture);
+        if (decoded.empty())
+            return;
+        // The camera's own analyses ("region=", "getsum=") are in its
+        // picture's pixels.
+        mCameraFrameSize = decoded.size();
+        cv::Mat frame;
+        cv::resize(decoded, frame, cv::Size(1920, 1080), 0, 0, cv::INTER_LINEAR);
+        takeCameraPicture(frame);
+        displayFrame = frame.clone();
+        processFrame();
+    } catch (const cv::Exception &) {
+        qDebug() << "Can not update image";
     }
 }
 
 void CameraMainWidget::CloseServer()
 {
-    if (mUdpSocket)
-        mUdpSocket->close();
+    mCamera->closePictureSocket();
 }
 
 void CameraMainWidget::slot_GetParameter()
 {
-    sendCameraCommand(QStringLiteral("getparam"), ReplyCamera);
-}
-
-// The network camera is only spoken to while it is the chosen camera: with
-// a local camera (or none) its address may be anyone's on the network.
-void CameraMainWidget::sendCameraCommand(const QString &text, int replyType)
-{
-    if (mNetworkCamera)
-        sendTcpLine(mCameraIP, text, CommandPort, replyType);
+    mCamera->command(QStringLiteral("getparam"), ReplyCamera);
 }
 
 // A setting box sends its value to the camera while its page is shown: the
@@ -159,11 +145,11 @@ void CameraMainWidget::sendCameraSetting(const QComboBox *box, const QString &te
     if (ui->stackedWidget_Calibration->currentIndex() != (geometryPage ? PageGeometryFilter : PageSmartPhone))
         return;
     if (box == ui->comboBox_DExposure || box == ui->comboBox_Exposure)
-        sendCameraCommand(exposureCommand(text), ReplyCamera);
+        mCamera->command(exposureCommand(text), ReplyCamera);
     else if (box == ui->comboBox_DISO || box == ui->comboBox_ISO)
-        sendCameraCommand(isoCommand(text), ReplyCamera);
+        mCamera->command(isoCommand(text), ReplyCamera);
     else
-        sendCameraCommand(focusCommand(text), ReplyCamera);
+        mCamera->command(focusCommand(text), ReplyCamera);
 }
 
 // A new item of a setting box is sent by its change handler. Choosing the

@@ -58,7 +58,7 @@ void CameraMainWidget::on_comboBox_AdjustMode_currentIndexChanged(int index)
         if (alignment)
             ui->frame_Blending->hide();
         geometry.drawAdjustView();
-        mPointSelected = true;
+        mFineTune.pointSelected = true;
         return;
     }
     if (!alignment)
@@ -100,8 +100,8 @@ void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
     switch (index) {
     case 0:
         choice.cornerColumn = choice.cornerRow = 99;
-        mFineTuneReady = false;
-        mPointSelected = false;
+        mFineTune.ready = false;
+        mFineTune.pointSelected = false;
         break;
     case 1:
     case 2:
@@ -109,8 +109,8 @@ void CameraMainWidget::on_comboBox_Node_currentIndexChanged(int index)
     case 4:
         choice.cornerColumn = (index - 1) % 2;
         choice.cornerRow = (index - 1) / 2;
-        mFineTuneReady = true;
-        mPointSelected = true;
+        mFineTune.ready = true;
+        mFineTune.pointSelected = true;
         break;
     default:
         break;
@@ -215,7 +215,7 @@ bool CameraMainWidget::eventFilter(QObject *watched, QEvent *event)
     }
     // Keys pressed on the node list count as keys on the camera view.
     const bool view = watched == ui->label_CamView || watched == ui->comboBox_Node;
-    if (view && mFineTuneReady && ui->stackedWidget_Calibration->currentIndex() == PageResult) {
+    if (view && mFineTune.ready && ui->stackedWidget_Calibration->currentIndex() == PageResult) {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -241,35 +241,15 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
     const bool nodeMode = ui->comboBox_AdjustMode->currentIndex() != 0;
     if (nodeMode) {
         if (choice.nodeColumn < 0 || choice.nodeColumn > 8 || choice.nodeRow < 0 || choice.nodeRow > 8
-            || !mPointSelected)
+            || !mFineTune.pointSelected)
             return;
-    } else if (!mPointSelected || mCornerDragging) {
+    } else if (!mFineTune.pointSelected || mFineTune.cornerDragging) {
         return;
     }
     const int key = event->key();
-    if (!press) {
-        if (key == Qt::Key_Shift)
-            mKeySelectMode = false;
-        else if (key == Qt::Key_Control)
-            mKeyMoveMode = false;
-        else if (key == Qt::Key_Alt)
-            mKeyFineStep = false;
+    const FineTuneState::KeyResult what = mFineTune.key(key, press, ui->spinBox_step->value());
+    if (what.action == FineTuneState::KeyAction::None)
         return;
-    }
-    if (key == Qt::Key_Control) {
-        mKeyMoveMode = true;
-        mKeySelectMode = false;
-    } else if (key == Qt::Key_Alt) {
-        mKeyFineStep = true;
-        mKeySelectMode = false;
-    } else if (key == Qt::Key_Shift) {
-        mKeySelectMode = true;
-        mKeyFineStep = false;
-        mKeyMoveMode = false;
-    }
-    double step = ui->spinBox_step->value();
-    if (mKeyFineStep)
-        step *= 0.1;
     int direction = -1;
     switch (key) {
     case Qt::Key_Up:
@@ -288,13 +268,11 @@ void CameraMainWidget::fineTuneKey(QKeyEvent *event, bool press)
         break;
     }
 
-    if (mKeyMoveMode) {
+    if (what.action == FineTuneState::KeyAction::Move) {
         if (direction >= 0)
-            nudge(direction, step);
+            nudge(direction, what.step);
         return;
     }
-    if (!mKeySelectMode)
-        return;
     const int last = nodeMode ? 8 : 1;
     int &row = nodeMode ? choice.nodeRow : choice.cornerRow;
     int &column = nodeMode ? choice.nodeColumn : choice.cornerColumn;
@@ -341,20 +319,20 @@ void CameraMainWidget::fineTuneMouse(QMouseEvent *event)
             return;
         choice.cornerColumn = column;
         choice.cornerRow = row;
-        mCornerDragging = true;
-        mPointSelected = true;
+        mFineTune.cornerDragging = true;
+        mFineTune.pointSelected = true;
         ui->comboBox_Node->setCurrentIndex(FineTuning::cornerEntry(row, column));
         if (setup.method == 4 && setup.displayGeometry.size() != setup.projectorIPs.size())
             geometry.drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         return;
     }
-    if (!mCornerDragging || ui->comboBox_Node->currentIndex() == 0 || choice.cornerRow < 0 || choice.cornerRow > 1
+    if (!mFineTune.cornerDragging || ui->comboBox_Node->currentIndex() == 0 || choice.cornerRow < 0 || choice.cornerRow > 1
         || choice.cornerColumn < 0 || choice.cornerColumn > 1 || corners.size() < 2)
         return;
     if (event->type() == QEvent::MouseButtonRelease) {
         if (event->button() != Qt::LeftButton)
             return;
-        mCornerDragging = false;
+        mFineTune.cornerDragging = false;
     }
     cv::Point2f &corner = corners[choice.cornerRow][choice.cornerColumn];
     const cv::Point2f old = corner;

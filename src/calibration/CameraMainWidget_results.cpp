@@ -29,7 +29,7 @@ void CameraMainWidget::enableEnvironment(bool enabled)
 // A hard run's result was played on the projectors: the result page.
 void CameraMainWidget::showResultPage()
 {
-    mFineTuneReady = true;
+    mFineTune.ready = true;
     ui->CameraAsistProgressBar->setValue(100);
     ui->label_run->setText(tr(" Finish "));
     ui->stackedWidget_Calibration->setCurrentIndex(PageResult);

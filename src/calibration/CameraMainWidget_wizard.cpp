@@ -70,7 +70,7 @@ void CameraMainWidget::nextOnEnvironment()
                      QStringLiteral("#S00026 - ") + tr("Please select a function to do") + QStringLiteral("."));
         return;
     }
-    if (!mCameraConnected) {
+    if (!mCamera->isConnected()) {
         showCheckBox(tr("Camera Error"),
                      QStringLiteral("#S00027 - ") + tr("Please select an available camera") + QStringLiteral("."));
         return;
@@ -158,10 +158,10 @@ void CameraMainWidget::nextOnControl()
     mRun->colour().retryCount() = 0;
 
     if (mRun->setup().method == 3) {
-        sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera);
-        if (mNetworkCamera) {
+        mCamera->command(QStringLiteral("exposure=60"), ReplyCamera);
+        if (mCamera->isNetwork()) {
             mRun->after(mRun->scaled(400), [this, select] {
-                sendCameraCommand(QStringLiteral("iso=100"), ReplyCamera);
+                mCamera->command(QStringLiteral("iso=100"), ReplyCamera);
                 select(ui->comboBox_ISO, QStringLiteral("100"));
             });
         }
@@ -184,12 +184,12 @@ void CameraMainWidget::nextOnControl()
         for (int i = 1; i < ips.size(); ++i)
             mRun->shutters().send(ips.at(i), 1);
     }
-    if (mNetworkCamera) {
+    if (mCamera->isNetwork()) {
         mRun->after(mRun->scaled(500), [this, select] {
-            sendCameraCommand(QStringLiteral("iso=200"), ReplyCamera);
+            mCamera->command(QStringLiteral("iso=200"), ReplyCamera);
             select(ui->comboBox_DISO, QStringLiteral("200"));
         });
-        mRun->after(mRun->scaled(1200), [this] { sendCameraCommand(QStringLiteral("exposure=60"), ReplyCamera); });
+        mRun->after(mRun->scaled(1200), [this] { mCamera->command(QStringLiteral("exposure=60"), ReplyCamera); });
     }
     ui->stackedWidget_Calibration->setCurrentIndex(PageGeometryFilter);
     updateStepUi();

@@ -197,7 +197,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     answerAddress(sim.address);
     cameras->setCurrentIndex(1); // "Orbicam"
-    QCOMPARE(Access::cameraIP(p), sim.address);
+    QCOMPARE(p.cameraConnection().address(), sim.address);
     // Pictures arrive before the connection check, which then turns the icon green.
     QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(green(p), 10000);
@@ -297,7 +297,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     // Stop: "stop" goes out, the picture socket is released, the picture stays.
     p.slot_StopCamera();
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
-    QVERIFY(!Access::udpSocket(p));
+    QVERIFY(!p.cameraConnection().pictureSocket());
     QVERIFY(!green(p) && !p.isCameraRunning());
     QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
     QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
@@ -312,11 +312,11 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     p.initRoruzUviruv();
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     // A rejected address starts nothing and keeps the address.
-    const QString before = Access::cameraIP(p);
+    const QString before = p.cameraConnection().address();
     answerAddress(QStringLiteral("127.0.0.9"), false);
     cameras->setCurrentIndex(1);
-    QCOMPARE(Access::cameraIP(p), before);
-    QVERIFY(!Access::udpSocket(p));
+    QCOMPARE(p.cameraConnection().address(), before);
+    QVERIFY(!p.cameraConnection().pictureSocket());
 
     QStringList seen;
     cameras->setCurrentIndex(0);
@@ -324,9 +324,9 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"Connection Errors", "#S00035 - Please check the connection"}), 10000);
-    QVERIFY(!green(p) && !Access::networkCamera(p));
+    QVERIFY(!green(p) && !p.cameraConnection().isNetwork());
     // The picture socket stays bound for the next attempt.
-    QUdpSocket *const socket = Access::udpSocket(p);
+    QUdpSocket *const socket = p.cameraConnection().pictureSocket();
     QVERIFY(socket && socket->state() == QAbstractSocket::BoundState);
     seen.clear();
     cameras->setCurrentIndex(0);
@@ -334,7 +334,7 @@ void tst_CalibrationCamera::networkCameraThatNeverAnswers()
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 10000);
-    QCOMPARE(Access::udpSocket(p).data(), socket);
+    QCOMPARE(p.cameraConnection().pictureSocket(), socket);
 }
 
 // The network camera tried first, then a local camera chosen: the network
@@ -354,10 +354,10 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
     answerAddress(sim.address);
     cameras->setCurrentIndex(2); // "Orbicam"
-    QTRY_VERIFY_WITH_TIMEOUT(green(p) && Access::networkCamera(p), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(green(p) && p.cameraConnection().isNetwork(), 10000);
     cameras->setCurrentIndex(1); // the local camera
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
-    QVERIFY(p.isCameraRunning() && !Access::networkCamera(p));
+    QVERIFY(p.isCameraRunning() && !p.cameraConnection().isNetwork());
     QTRY_COMPARE(p.cameraLink()->openConnections(), 0);
     const int heard = sim.lines().size();
     QSignalSpy written(p.cameraLink(), &CameraCommandLink::written);

@@ -100,7 +100,7 @@ class tst_CalibrationColour : public QObject
                                                                              {50, 50, 50},    {100, 100, 100}};
         p->run().colour().regionQuads() = {{{700, 300}, {300, 300}, {300, 700}, {700, 700}},
                                    {{1600, 300}, {1200, 300}, {1200, 700}, {1600, 700}}};
-        Access::targetIP(*p) = ips.at(1);
+        p->run().setup().targetIP = ips.at(1);
         return p;
     }
 
@@ -213,7 +213,7 @@ void tst_CalibrationColour::analysisReplies()
 void tst_CalibrationColour::sumAnswersBelongToTheirRequest()
 {
     auto p = measuringPanel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
-    Access::remoteCamera(*p) = true;
+    p->cameraConnection().setRemote(true);
     p->run().colour().regionCentres() = {cv::Point(500, 500), cv::Point(1400, 500)};
     p->run().colour().setIntervals(600000, 600000); // no tick: the requests are the test's
     child<QPushButton>(p.get(), "pushButton_auto")->click();
@@ -334,7 +334,7 @@ void tst_CalibrationColour::regionSearch()
     mHost.sent.clear();
 
     // All found: the colour page, every shutter open.
-    Access::targetIP(*p) = ips.at(1);
+    p->run().setup().targetIP = ips.at(1);
     p->run().colour().hsgValues().clear();
     p->run().colour().hsgValues() << QList<QList<int>>{} << QList<QList<int>>{{120, 110, 130}};
     p->run().colour().detectRegion();
@@ -435,7 +435,7 @@ void tst_CalibrationColour::colourPageControls()
     mHost.sent.clear();
     child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(2);
     QCOMPARE(mHost.sent, QStringList{"127.0.0.3 op pic.ColorTemperature = 2"});
-    Access::targetIP(*p) = QStringLiteral("127.0.0.9");
+    p->run().setup().targetIP = QStringLiteral("127.0.0.9");
     child<QComboBox>(p.get(), "comboBox_TargetColorModel")->setCurrentIndex(1);
     QCOMPARE(mHost.sent.size(), 1);
     p->slot_SetSelectedIP(ips.at(1));
@@ -870,8 +870,8 @@ void tst_CalibrationColour::resetRunFamilies()
     QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).isEmpty());
     // Red chosen on the colour page: each control in its own setting's
     // range, showing its value.
-    Access::targetIP(*p) = ips.at(0);
-    Access::targetIndex(*p) = 0;
+    p->run().setup().targetIP = ips.at(0);
+    p->run().setup().targetIndex = 0;
     child<QComboBox>(p.get(), "comboBox_TestPattern")->setCurrentIndex(1);
     auto *hue = child<QSpinBox>(p.get(), "spinboxHSG_TargetA");
     auto *gain = child<QSpinBox>(p.get(), "spinboxHSG_TargetC");

@@ -278,8 +278,8 @@ void tst_CalibrationCommands::lensClickAndHold()
     QTRY_COMPARE_WITH_TIMEOUT(linesTo(ip).count(QStringLiteral("op lens.up.2")), 3, 10000);
     // The repeats in between (Qt repeats every 100 ms) added nothing.
     QVERIFY(linesTo(ip).count(QStringLiteral("op lens.up.2")) <= 3 + int(held.elapsed() - atSecond) / 500);
-    QCOMPARE(Access::lensPressCount(*p), 0);
-    QVERIFY(!Access::lensTimer(*p)->isActive());
+    QVERIFY(!p->lensRepeat().isHeld());
+    QVERIFY(!p->lensRepeat().isRepeating());
 }
 
 void tst_CalibrationCommands::lensNeedsACalibratedTarget()

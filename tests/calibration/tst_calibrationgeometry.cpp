@@ -155,7 +155,7 @@ class tst_CalibrationGeometry : public QObject
         p->run().setup().layoutRows = 1;
         p->run().setup().layoutCols = addresses.size();
         p->run().setup().groupTag = QStringLiteral("2-3");
-        Access::cameraConnected(*p) = true;
+        p->cameraConnection().setConnected(true);
         CameraCommands::Timing t;
         t.commandTimeoutMs = 3000;
         p->cameraCommands()->setTiming(t);
@@ -356,7 +356,7 @@ void tst_CalibrationGeometry::nextRefusals()
     if (setup == QLatin1String("sameoutput"))
         child<QTreeWidget>(p.get(), "treeWidget_Display")->topLevelItem(1)->setText(1, QStringLiteral("DISPLAY1"));
     if (setup == QLatin1String("nocamera"))
-        Access::cameraConnected(*p) = false;
+        p->cameraConnection().setConnected(false);
     if (setup == QLatin1String("single")) {
         p->run().setup().projectorIPs = addresses.mid(0, 1);
         p->run().setup().layoutProjectorCount = 1;

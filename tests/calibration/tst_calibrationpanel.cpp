@@ -580,14 +580,14 @@ void tst_CalibrationPanel::selectedProjector()
     p.initRoruzUviruv();
     p.run().setup().calibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.2"));
-    QVERIFY(Access::targetIP(p).isEmpty()); // page 0 takes no selection
+    QVERIFY(p.run().setup().targetIP.isEmpty()); // page 0 takes no selection
     setPage(p, 1);
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.1"));
-    QCOMPARE(Access::targetIP(p), QStringLiteral("10.0.0.1"));
-    QCOMPARE(Access::targetIndex(p), 2);
+    QCOMPARE(p.run().setup().targetIP, QStringLiteral("10.0.0.1"));
+    QCOMPARE(p.run().setup().targetIndex, 2);
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.9"));
-    QCOMPARE(Access::targetIP(p), QStringLiteral("10.0.0.1"));
-    QCOMPARE(Access::targetIndex(p), 2);
+    QCOMPARE(p.run().setup().targetIP, QStringLiteral("10.0.0.1"));
+    QCOMPARE(p.run().setup().targetIndex, 2);
 }
 
 void tst_CalibrationPanel::displayOutputsFromTheTool()

@@ -4,6 +4,7 @@
 // (read back with xmllint), the export of the meshes, the pictures on the
 // projectors' pattern windows, and the rules of the hand corrections.
 #include "calibration/CalibrationResults.h"
+#include "calibration/FineTuneState.h"
 #include "calibration/FineTuning.h"
 #include "calibration/ResultDrawing.h"
 #include "common/globals.h"
@@ -118,6 +119,8 @@ private slots:
     void labelMapping();
     void cornerHits();
     void remapStopsAtTheFirstUnreachableProjector();
+    void fineTuneKeys_data();
+    void fineTuneKeys();
 };
 
 void tst_CalibrationResults::serviceAddress_data()
@@ -710,6 +713,47 @@ void tst_CalibrationResults::remapStopsAtTheFirstUnreachableProjector()
     r = FineTuning::remapProjectors({wide}, {reference}, {target}, 2, reference);
     QVERIFY(!r.ok);
     QCOMPARE(r.failed, 1);
+}
+
+// The keys held on the result page's view: what an arrow key does after a
+// sequence of presses ("C" Ctrl, "A" Alt, "S" Shift) and releases ("~C"...).
+void tst_CalibrationResults::fineTuneKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<double>("step");
+    using A = FineTuneState::KeyAction;
+    QTest::newRow("arrow alone") << "" << int(A::None) << 4.0;
+    QTest::newRow("ctrl moves") << "C" << int(A::Move) << 4.0;
+    QTest::newRow("alt makes a tenth") << "C A" << int(A::Move) << 0.4;
+    QTest::newRow("alt before ctrl") << "A C" << int(A::Move) << 0.4;
+    QTest::newRow("alt let go") << "C A ~A" << int(A::Move) << 4.0;
+    QTest::newRow("ctrl let go") << "C ~C" << int(A::None) << 4.0;
+    QTest::newRow("shift chooses") << "S" << int(A::Choose) << 4.0;
+    QTest::newRow("shift ends moving and the tenth") << "C A S" << int(A::Choose) << 4.0;
+    QTest::newRow("ctrl ends choosing") << "S C" << int(A::Move) << 4.0;
+    QTest::newRow("alt ends choosing") << "S A" << int(A::None) << 0.4;
+    QTest::newRow("shift let go") << "S ~S" << int(A::None) << 4.0;
+}
+
+void tst_CalibrationResults::fineTuneKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, action);
+    QFETCH(double, step);
+    FineTuneState state;
+    const QHash<QChar, int> codes{{'C', Qt::Key_Control}, {'A', Qt::Key_Alt}, {'S', Qt::Key_Shift}};
+    for (const QString &k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool release = k.startsWith(QLatin1Char('~'));
+        const FineTuneState::KeyResult r = state.key(codes.value(k.back()), !release, 4.0);
+        if (release) // a release only lets go of its mode: it never acts
+            QCOMPARE(int(r.action), int(FineTuneState::KeyAction::None));
+    }
+    const FineTuneState::KeyResult r = state.key(Qt::Key_Up, true, 4.0);
+    QCOMPARE(int(r.action), action);
+    QCOMPARE(r.step, step);
+    state.reset();
+    QCOMPARE(int(state.key(Qt::Key_Up, true, 4.0).action), int(FineTuneState::KeyAction::None));
 }
 
 QTEST_GUILESS_MAIN(tst_CalibrationResults)

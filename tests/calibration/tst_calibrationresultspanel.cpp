@@ -234,7 +234,7 @@ void tst_CalibrationResultsPanel::calibrationRunEndsOnTheResultPage()
     p->run().transfers().sendTilingResult();
     QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), int(CameraMainWidget::PageResult), 30000);
     QCOMPARE(plays.size(), 2);
-    QVERIFY(Access::fineTuneReady(*p));
+    QVERIFY(p->fineTune().ready);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     QVERIFY(child<QWidget>(p.get(), "frame_CalibrationResultControl")->isEnabled());
     for (int i = 0; i < 2; ++i) {
@@ -561,10 +561,10 @@ void tst_CalibrationResultsPanel::exportCopiesOrSaysWhichFailed()
     QTemporaryDir out;
     QString answer;
     QString asked;
-    Access::askSaveFileName(*p) = [&](QWidget *, const QString &caption, const QString &, const QString &) {
+    p->setExportFileQuestion([&](QWidget *, const QString &caption, const QString &, const QString &) {
         asked = caption;
         return answer;
-    };
+    });
     // Cancelled: nothing anywhere.
     child<QPushButton>(p.get(), "pushButton_Export")->click();
     QCOMPARE(asked, QStringLiteral("Save Mesh file"));
@@ -680,7 +680,7 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
     adjust->addItem(QStringLiteral("All"));
     adjust->addItems(p->run().setup().calibIPs);
     child<QStackedWidget>(p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageResult);
-    Access::fineTuneReady(*p) = true;
+    p->fineTune().ready = true;
 }
 
 // A hard Screen Alignment on the result page (one output feeds both
@@ -834,7 +834,7 @@ void tst_CalibrationResultsPanel::mouseAndKeysOnTheCameraView()
     QTest::mouseMove(view, QPoint(390, 290));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(390, 290));
     QCOMPARE(p->run().geometry().wallCorners().at(0).at(0), cv::Point2f(936, 516));
-    QVERIFY(!Access::cornerDragging(*p));
+    QVERIFY(!p->fineTune().cornerDragging);
 
     child<QSpinBox>(p.get(), "spinBox_step")->setValue(10);
     QTest::keyPress(view, Qt::Key_Control);
@@ -873,7 +873,7 @@ void tst_CalibrationResultsPanel::pictures()
     p->resize(1500, 1000);
     p->show();
     p->updateStepUi();
-    Access::pointSelected(*p) = true;
+    p->fineTune().pointSelected = true;
     p->run().geometry().choice().cornerColumn = 1;
     p->run().geometry().choice().cornerRow = 0;
     p->run().geometry().targetCorners() = {{cv::Point2f(400, 250), cv::Point2f(1500, 270)}, {cv::Point2f(420, 850), cv::Point2f(1480, 830)}};

@@ -1,10 +1,14 @@
-// The calibration's command rules: lens lines and repeats, model families,
+// The calibration's command rules: lens lines and repeats (and the hold that
+// repeats them), model families,
 // the expected feature grid, the reply stages of the reset and finish
 // sequences and the display-layout lines.
 
 #include <QtTest>
 
 #include "calibration/CalibrationRules.h"
+#include "calibration/LensRepeat.h"
+
+#include <QSignalSpy>
 
 using namespace CalibrationRules;
 
@@ -16,6 +20,7 @@ private slots:
     void lensLines_data();
     void lensLines();
     void lensRepeat();
+    void lensHoldRepeatsUntilReleased();
     void resetSchedules_data();
     void resetSchedules();
     void families_data();
@@ -104,6 +109,35 @@ void tst_CalibrationRules::lensRepeat()
     QCOMPARE(lensRepeatMs(2), 650);
     QCOMPARE(lensRepeatMs(-1), -1);
     QCOMPARE(lensRepeatMs(3), -1);
+}
+
+// A held lens button repeats at its own pace until it is let go: a second
+// press report during the hold neither restarts nor speeds up the repeat,
+// and no click of the hold sends a step of its own.
+void tst_CalibrationRules::lensHoldRepeatsUntilReleased()
+{
+    LensRepeat lens;
+    QSignalSpy repeats(&lens, &LensRepeat::repeat);
+    QVERIFY(lens.clickSends());
+    lens.hold(40);
+    lens.hold(60000); // the hold goes on at its first pace
+    QVERIFY(!lens.clickSends());
+    QTRY_VERIFY_WITH_TIMEOUT(repeats.size() >= 2, 10000);
+    lens.release();
+    QVERIFY(!lens.isHeld() && !lens.isRepeating());
+    QVERIFY(lens.clickSends());
+
+    // A step without a repeat pace: held, nothing repeats.
+    lens.hold(0);
+    QVERIFY(lens.isHeld() && !lens.isRepeating());
+    lens.release();
+    // The next hold repeats at its own pace again.
+    lens.hold(40);
+    QVERIFY(lens.isRepeating());
+    lens.stopRepeating();
+    QVERIFY(!lens.isRepeating() && !lens.clickSends()); // held until released
+    lens.release();
+    QVERIFY(lens.clickSends());
 }
 
 void tst_CalibrationRules::resetSchedules_data()

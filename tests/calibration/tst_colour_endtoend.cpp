@@ -118,7 +118,7 @@ class tst_ColourEndToEnd : public QObject
         answerAddress(mCamera.address, w.fastCompute);
         child<QComboBox>(&p, "comboBox_Cam")->setCurrentIndex(1); // the network camera
         QTRY_VERIFY_WITH_TIMEOUT(p.isCameraRunning(), 15000);
-        QCOMPARE(Access::remoteCamera(p), w.fastCompute);
+        QCOMPARE(p.cameraConnection().isRemote(), w.fastCompute);
 
         // The display outputs: each pattern window's picture is what its
         // projector shows.
@@ -146,8 +146,8 @@ class tst_ColourEndToEnd : public QObject
         p.run().setup().displayGeometry.clear();
         for (int i = 0; i < count; ++i)
             p.run().setup().displayGeometry << QList<int>{i, 1920 * i, 0, 1920, 1200};
-        Access::targetIP(p) = mIps.at(1);
-        Access::targetIndex(p) = 1;
+        p.run().setup().targetIP = mIps.at(1);
+        p.run().setup().targetIndex = 1;
         stack->setCurrentIndex(CameraMainWidget::PageEnvironment);
         p.cameraCommands()->setFunctionIndex(CameraCommands::ResetColor);
         p.run().colour().beginReset();

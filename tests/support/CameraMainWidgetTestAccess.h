@@ -8,10 +8,12 @@
 #include "calibration/RunTransfers.h"
 
 // The calibration panel's own parts that its tests reach: its wizard
-// buttons' slots, its boxes and pattern windows, the camera it shows and the
-// states of its controls. The run the panel presents (its setup, geometry and
-// colour roads, transfers) the tests reach directly through run(). Each is
-// named here, and nothing else of the panel's inside is open to a test.
+// buttons' slots, its boxes and pattern windows, and the pictures its camera
+// view shows. The run the panel presents (its setup with the
+// chosen projector, geometry and colour roads, transfers), the camera link,
+// the lens repeat and the fine-tuning state the tests reach directly through
+// the panel's own accessors. Each is named here, and nothing else of the
+// panel's inside is open to a test.
 // Test-only: nothing of the program includes it.
 class CameraMainWidgetTestAccess
 {
@@ -37,26 +39,7 @@ public:
     static auto &patternWindows(CameraMainWidget &w) { return w.mPatternWindows; }
     static auto &patternImage(CameraMainWidget &w) { return w.mPatternImage; }
 
-    // The projector chosen in the tree
-    static auto &targetIP(CameraMainWidget &w) { return w.mTargetIP; }
-    static auto &targetIndex(CameraMainWidget &w) { return w.mTargetIndex; }
-
-    // The camera
+    // The camera's pictures
     static auto &displayFrame(CameraMainWidget &w) { return w.displayFrame; }
     static auto &cameraFrame(CameraMainWidget &w) { return w.cameraFrame; }
-    static auto &cameraConnected(CameraMainWidget &w) { return w.mCameraConnected; }
-    static auto &networkCamera(CameraMainWidget &w) { return w.mNetworkCamera; }
-    static auto &remoteCamera(CameraMainWidget &w) { return w.mRemoteCamera; }
-    static auto &cameraIP(CameraMainWidget &w) { return w.mCameraIP; }
-    static auto &udpSocket(CameraMainWidget &w) { return w.mUdpSocket; }
-
-    // The lens page and the result page's fine-tuning controls
-    static auto &lensPressCount(CameraMainWidget &w) { return w.mLensPressCount; }
-    static auto &lensTimer(CameraMainWidget &w) { return w.mLensTimer; }
-    static auto &fineTuneReady(CameraMainWidget &w) { return w.mFineTuneReady; }
-    static auto &pointSelected(CameraMainWidget &w) { return w.mPointSelected; }
-    static auto &cornerDragging(CameraMainWidget &w) { return w.mCornerDragging; }
-
-    // Set-up
-    static auto &askSaveFileName(CameraMainWidget &w) { return w.mAskSaveFileName; }
 };

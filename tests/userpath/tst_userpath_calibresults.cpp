@@ -316,7 +316,7 @@ void tst_UserPathCalibResults::resultPageLooks()
     panel->run().geometry().targetCorners() = {{quads[0][0], quads[1][1]}, {quads[0][3], quads[1][2]}};
     panel->run().geometry().nodeOffsets() = {std::vector<QPair<float, float>>(81), std::vector<QPair<float, float>>(81)};
     panel->run().blendingAreas() = {{"0", "384", "0", "0"}, {"384", "0", "0", "0"}};
-    Access::fineTuneReady(*panel) = true;
+    panel->fineTune().ready = true;
     pages->setCurrentIndex(CameraMainWidget::PageResult);
     panel->updateStepUi();
     Access::enableResultFrames(*panel);

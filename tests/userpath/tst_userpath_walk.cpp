@@ -93,19 +93,12 @@ const QList<ExpectedFailure> &expectedFailures()
         // second visit with them.
         {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
          "colour page drawn before its values on the first visit"},
-        // - the Monitor page's status table and the Common page's table of
-        //   settings wider than their views;
-        {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
-        {"common*", "", "", "othersMainView/tableView", "its columns need", "settings table wider than its view"},
         // - blend cells of a three-column wall a few pixels lower than their
         //   contents need (the grid's cell size);
         {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
         // - a blend cell's name or state ("edge blending off") cut in the
         //   narrow cells of a three-column wall;
         {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
-        // - Korean task panels a few pixels short of their contents: the last
-        //   row cut at the dock's edge.
-        {"*", "", "ko_KR", "toolBox/QScrollArea", "cuts through line", "Korean task panel's last row cut"},
     };
     return list;
 }
