@@ -8,6 +8,7 @@
 #include "projectors/ProjectorListFile.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -240,15 +241,29 @@ void LayoutWidget::addTileSlice(const std::shared_ptr<QVector<TileEntry>> &entri
 {
     if (generation != mTileGeneration)
         return; // cleared or rebuilt since
+    // A slice ends after 16 tiles or once it took a few milliseconds,
+    // whichever comes first, and holds one tile at least.
     constexpr int kTilesPerPass = 16;
+    constexpr qint64 kPassBudgetNs = 4 * 1000 * 1000;
+    QElapsedTimer clock;
+    clock.start();
     QGridLayout *grid = ui->gridLayout_Prev;
-    const int end = qMin(from + kTilesPerPass, int(entries->size()));
-    for (int i = from; i < end; ++i) {
-        const TileEntry &entry = entries->at(i);
+    const int last = qMin(from + kTilesPerPass, int(entries->size()));
+    int end = from;
+    while (end < last) {
+        const TileEntry &entry = entries->at(end++);
         if (!entry.present)
             continue;
         LayoutPreviewIconWidget *tile = makeTile(entry.ip, entry.name);
-        grid->addWidget(tile, i / 2, i % 2, Qt::AlignCenter);
+        grid->addWidget(tile, (end - 1) / 2, (end - 1) % 2, Qt::AlignCenter);
+        // A tile added to a shown grid is otherwise shown by a call queued
+        // for each: a slice's worth of them would run in one later pass.
+        // Shown here, it is shown within this slice's budget, and the
+        // queued call finds nothing left to do.
+        if (tileParent()->isVisible())
+            tile->show();
+        if (clock.nsecsElapsed() >= kPassBudgetNs)
+            break;
     }
     if (end < entries->size())
         QTimer::singleShot(0, this, [this, entries, end, generation] { addTileSlice(entries, end, generation); });

@@ -8,9 +8,49 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QTableView>
+#include <QTimer>
 
 namespace StatusTable {
+
+namespace {
+
+const char *const kScrollPending = "beamdeskScrollToCurrentPending";
+
+// Brings the current row into view once the event loop is back, once for
+// all rows appended in the meantime: every scroll asks the window system
+// where the pointer is, and a discovery batch appends many rows in one pass.
+void scrollToCurrentOnce(QTableView *view)
+{
+    if (view->property(kScrollPending).toBool())
+        return;
+    view->setProperty(kScrollPending, true);
+    QTimer::singleShot(0, view, [guard = QPointer<QTableView>(view)] {
+        if (!guard)
+            return;
+        guard->setProperty(kScrollPending, false);
+        const QModelIndex current = guard->currentIndex();
+        if (current.isValid() && guard->hasAutoScroll() && guard->isVisible())
+            guard->scrollTo(current);
+    });
+}
+
+// Selects the appended row; a visible view scrolls to it once per pass.
+void selectAppendedRow(QTableView *view, int row)
+{
+    if (!view->isVisible() || !view->hasAutoScroll()) {
+        // A hidden view scrolls to its current row when it is shown.
+        selectOnlyRow(view, row);
+        return;
+    }
+    view->setAutoScroll(false);
+    selectOnlyRow(view, row);
+    view->setAutoScroll(true);
+    scrollToCurrentOnce(view);
+}
+
+} // namespace
 
 Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
             const QStringList &addresses)
@@ -96,7 +136,7 @@ bool appendRow(QTableView *view, const QString &ip)
     if (!model->insertRows(row, 1))
         return false;
     model->setData(model->index(row, 0), ip, Qt::EditRole);
-    selectOnlyRow(view, row);
+    selectAppendedRow(view, row);
     return true;
 }
 

@@ -36,8 +36,9 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
 // view has no model.
 QModelIndex findIndex(const QTableView *view, int column, const QString &text);
 
-// Appends a row holding the address and selects it. False when the row could
-// not be inserted.
+// Appends a row holding the address and selects it at once; a visible view
+// scrolls to the current row when the event loop is back, once for all rows
+// appended in that pass. False when the row could not be inserted.
 bool appendRow(QTableView *view, const QString &ip);
 // Makes the row the current one and the only one selected, whatever keys
 // are held (a selection made from the program is not extended by a Shift

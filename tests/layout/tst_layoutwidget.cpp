@@ -87,6 +87,7 @@ private slots:
     void foundGroup_data();
     void foundGroup();
     void foundGroupOfAWall();
+    void shownViewShowsEachTileAsBuilt();
 
     void stateColours_data();
     void stateColours();
@@ -300,6 +301,38 @@ void TestLayoutWidget::foundGroupOfAWall()
     QTest::qWait(200);
     QCOMPARE(view.tiles().size(), 3);
     QVERIFY(first > 0 && first < 99);
+}
+
+void TestLayoutWidget::shownViewShowsEachTileAsBuilt()
+{
+    // In a shown view every tile is shown within the pass that built it,
+    // not by a later one; the finished wall is the same as a hidden view's.
+    QTreeWidgetItem found;
+    const QList<QTreeWidgetItem *> items = foundItems(&found, 99);
+    LayoutWidget view;
+    view.resize(400, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    auto allShown = [&view] {
+        for (LayoutPreviewIconWidget *tile : view.tiles())
+            if (!tile->isVisible())
+                return false;
+        return true;
+    };
+    bool shownAsBuilt = true;
+    int passes = 0;
+    view.buildTiles(items);
+    QVERIFY(!view.tiles().isEmpty());
+    QVERIFY(allShown());
+    while (view.tiles().size() < 99 && passes < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        shownAsBuilt = shownAsBuilt && allShown();
+        ++passes;
+    }
+    QCOMPARE(view.tiles().size(), 99);
+    QVERIFY(shownAsBuilt);
+    compareFoundTiles(view, 99);
 }
 
 void TestLayoutWidget::stateColours_data()

@@ -20,6 +20,8 @@ private slots:
     void setupAppliesViewSettings();
     void findIndexMatchesWholeAddress();
     void rowOperations();
+    void appendedBatchEndsOnLastRowInView_data();
+    void appendedBatchEndsOnLastRowInView();
     void tableIPsAddsConnectedRows();
     void refreshNamesFallsBackToModel();
     void columnActionsShowAndHide_data();
@@ -129,6 +131,43 @@ void TestStatusTable::rowOperations()
     StatusTable::removeRow(mView, "127.0.0.2");
     StatusTable::removeRow(mView, "127.0.0.9");
     QCOMPARE(columnTexts(0), (QStringList{"127.0.0.22", "127.0.0.3", "127.0.0.4", "127.0.0.5"}));
+}
+
+void TestStatusTable::appendedBatchEndsOnLastRowInView_data()
+{
+    QTest::addColumn<bool>("shownWhileAppending");
+    QTest::newRow("shown") << true;
+    QTest::newRow("shown after the batch") << false;
+}
+
+void TestStatusTable::appendedBatchEndsOnLastRowInView()
+{
+    QFETCH(bool, shownWhileAppending);
+    mView->resize(400, 200);
+    if (shownWhileAppending) {
+        mView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mView));
+    }
+    QSignalSpy scrolled(mView->verticalScrollBar(), &QScrollBar::valueChanged);
+
+    // A discovery batch: many rows appended in one pass of the event loop.
+    for (int host = 10; host < 50; ++host)
+        QVERIFY(StatusTable::appendRow(mView, QStringLiteral("127.0.1.%1").arg(host)));
+
+    const int last = mParts.model->rowCount() - 1;
+    QCOMPARE(mView->currentIndex().row(), last);
+    QCOMPARE(mView->currentIndex().data().toString(), QStringLiteral("127.0.1.49"));
+    QCOMPARE(mView->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(mView->selectionModel()->isRowSelected(last, QModelIndex()));
+
+    if (!shownWhileAppending) {
+        mView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mView));
+    }
+    QTRY_VERIFY(mView->viewport()->rect().contains(mView->visualRect(mView->currentIndex())));
+    // One scroll for the whole batch, not one per row.
+    if (shownWhileAppending)
+        QCOMPARE(scrolled.count(), 1);
 }
 
 void TestStatusTable::tableIPsAddsConnectedRows()
