@@ -291,8 +291,12 @@ void MainWindow::fillGeometryLayout(int waited, bool doDownload, const std::func
         self->geoMultiMain()->loadingFromProject = true;
         self->geoMultiMain()->loadSlotsFromProject();
         self->geoMultiMain()->loadingFromProject = false;
-        done();
-        QTimer::singleShot(waited, self, [self] { self->buildGeometryLayoutDeferred(); });
+        // The build is over once the panel shows the selected projector's
+        // warp: the job after it (another build, a transfer) starts then.
+        QTimer::singleShot(waited, self, [self, done] {
+            self->buildGeometryLayoutDeferred();
+            done();
+        });
     });
 }
 

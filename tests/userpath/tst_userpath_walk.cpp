@@ -474,8 +474,8 @@ public:
 
     // Waits until the pages have read what their projectors hold: no task
     // panel busy (a batch on its way or held, a wait box open, a follow-up
-    // read or a view's refresh from what was read still due), no warp read
-    // or write of a geometry view under way, no box open.
+    // read or a view's refresh from what was read still due), no geometry
+    // layout build or warp read or write under way, no box open.
     bool panelsIdle(int ms = 15000)
     {
         return QTest::qWaitFor(
@@ -486,7 +486,7 @@ public:
                 for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
                     if (v->sequence()->running())
                         return false;
-                return !QApplication::activeModalWidget();
+                return !MainWindowTestAccess::geometryJobsRunning(*w()) && !QApplication::activeModalWidget();
             },
             ms);
     }
