@@ -403,8 +403,12 @@ void GeoWidget::onBatchFailed(const PanelBatch &batch, int error, const QString 
 
 void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
 {
-    Q_UNUSED(ip);
     qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, text = " + activeWarp;
+    // The active warps of the other projectors of the group (the multi
+    // view's build asks each) are for their cells: the panel shows the
+    // pages of its own projector's warp.
+    if (!ip.isEmpty() && ip != mIP)
+        return;
     if (!ui->comboboxActiveWarp->isEnabled())
         activeWarp = QStringLiteral("NA");
     if (activeWarp.contains(QLatin1String("Custom"))) {
