@@ -391,14 +391,6 @@ void GeoMultiMain::uploadWarp(QString ip, const std::function<void()> &then)
     mSequence->uploadWarp(ip, then);
 }
 
-void GeoMultiMain::saveWarpsToProject()
-{
-    for (CustomWarpItem *editor : findChildren<CustomWarpItem *>()) {
-        if (storedCustomWarp(editor->data().mProjIP))
-            editor->saveToProject();
-    }
-}
-
 void GeoMultiMain::loadSlotsFromProject()
 {
     for (CustomWarpItem *editor : findChildren<CustomWarpItem *>()) {

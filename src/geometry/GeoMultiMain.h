@@ -69,9 +69,8 @@ public:
     void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
     void uploadWarps(const std::function<void()> &then = {}) override;
     void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
-    // Every custom-warp editor stores its warp in the project; every editor
-    // takes its stored memory and warp from it.
-    void saveWarpsToProject();
+    // Every custom-warp editor takes its stored memory and warp from the
+    // project.
     void loadSlotsFromProject();
 
 public slots:

@@ -245,10 +245,13 @@ void GeoWidget::requestActiveWarp(QString ip)
 void GeoWidget::sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot)
 {
     qDebug().noquote() << "[GeoWidget] correction in" << delayMs << "ms:" << ip << line;
+    QPointer<GeoWidget> self(this);
     ++mPendingCorrections;
-    later(delayMs, [this, mode, ip, line, slot] {
-        --mPendingCorrections;
-        sendLines(mode, ip, {line}, slot);
+    QTimer::singleShot(delayMs, this, [self, mode, ip, line, slot] {
+        if (!self)
+            return;
+        --self->mPendingCorrections;
+        self->sendLines(mode, ip, {line}, slot);
     });
 }
 
@@ -370,7 +373,11 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
         if (mRefused.removeAll(batch.id) > 0) {
             // The projector kept its warp: show what it has.
             mHost->displayLogMessage(QStringLiteral("Active warp refused by %1: %2").arg(batch.ip, batch.commands.join(QLatin1Char(' '))));
-            later(300, [this] { requestNewData(); });
+            QPointer<GeoWidget> self(this);
+            QTimer::singleShot(300, this, [self] {
+                if (self)
+                    self->requestNewData();
+            });
             break;
         }
         saveToProject(batch.ip, {kSelector}, CmdProcControl);
@@ -403,11 +410,11 @@ void GeoWidget::onBatchFailed(const PanelBatch &batch, int error, const QString 
 
 void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
 {
-    qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, text = " + activeWarp;
-    // The active warps of the other projectors of the group (the multi
-    // view's build asks each) are for their cells: the panel shows the
-    // pages of its own projector's warp.
-    if (!ip.isEmpty() && ip != mIP)
+    qDebug().noquote() << "[GeoWidget]  GetSetActiveWarpCompleted, ip =" << ip << "text =" << activeWarp;
+    // The page shows the warp of its own projector: the answers of the
+    // others (the multi view reading the group, a late answer after another
+    // projector was chosen) are for the multi view only.
+    if (ip != mIP)
         return;
     if (!ui->comboboxActiveWarp->isEnabled())
         activeWarp = QStringLiteral("NA");

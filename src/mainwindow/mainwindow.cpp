@@ -30,6 +30,7 @@
 #include "picture/PictureWidget.h"
 #include "theme/Theme.h"
 #include "theme/ThemeManager.h"
+#include "widgets/FirstFrameGate.h"
 #include "picture/PictureMainWidget.h"
 #include "lens/LensMainWidget.h"
 #include "mainwindow/MainWindowPanelHost.h"
@@ -173,6 +174,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
     slotChangeFont();
     restoreDockState();
+    FirstFrameGate::install(this);
     showNormal();
     settleLayoutsBeforeFirstFrame();
     ui->comboboxIP->hide();
@@ -186,14 +188,19 @@ MainWindow::MainWindow(QWidget *parent)
 // What follows the first probe of the list's projectors: the discovery
 // broadcast at once, the status names and the selection a second later, the
 // forced check after two, and the start-up sweep (five seconds and 300 ms
-// per connected projector after the probe).
+// per connected projector after the probe). On X it all waits until the
+// display server has taken the window's first frame in: the answers fill the
+// tree and the table, which ask the server where the pointer is, and a busy
+// server would hold the event loop in each.
 void MainWindow::startAfterFirstProbe()
 {
-    QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
-    QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
-    QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
-    // Bound to the window, so that a window closed early never runs it.
-    QTimer::singleShot(mRegistry->connectedIPs().size() * 300 + 5000, this, [this] { startupStatusSweep(); });
+    FirstFrameGate::afterFirstFrame(this, this, [this] {
+        QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
+        QTimer::singleShot(1000, this, [this] { refreshStatusNamesAndSelectTree(); });
+        QTimer::singleShot(2000, this, [this] { mStatusCheck->requestCheck(true); });
+        // Bound to the window, so that a window closed early never runs it.
+        QTimer::singleShot(mRegistry->connectedIPs().size() * 300 + 5000, this, [this] { startupStatusSweep(); });
+    });
 }
 
 void MainWindow::delayMs(int ms)

@@ -22,6 +22,7 @@
 #include "colour/ColorWidget.h"
 #include "settings/CommonSettingsWidget.h"
 #include "widgets/HiddenLayouts.h"
+#include "widgets/FirstFrameGate.h"
 #include "widgets/OperatorScreen.h"
 
 #include <QAction>
@@ -171,7 +172,9 @@ void MainWindow::slotLoaded()
     } else if (QScreen *screen = this->screen()) {
         setGeometry(screen->availableGeometry());
     }
-    QTimer::singleShot(300, this, [this] { showMaximized(); });
+    // Setting the state asks the display server: not while it takes the
+    // first frame in.
+    QTimer::singleShot(300, this, [this] { FirstFrameGate::afterFirstFrame(this, this, [this] { showMaximized(); }); });
     if (btnMaxWin) {
         btnMaxWin->setCheckable(true);
         btnMaxWin->setChecked(isMaximized());

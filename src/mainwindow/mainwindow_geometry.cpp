@@ -363,6 +363,11 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
     // what is shown; entering the task again reads the active warp again.
     if (mTaskSwitcher && mTaskSwitcher->shownTask() != TaskSwitcher::Geometry)
         return;
+    // The single view shows the selected projector only: answers of the
+    // others (a multi view's reading of its group, still under way when the
+    // user went back to the single view) leave it as it is.
+    if (!mRegistry->selectedIP().isEmpty() && ip != mRegistry->selectedIP())
+        return;
     if (activeWarp.contains(QLatin1String("Custom"))) {
         ui->stackedWidget->setCurrentWidget(customWarpSingleMain());
         // A read or write of the view under way keeps its editors and their

@@ -25,6 +25,7 @@
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
 #include "theme/Theme.h"
+#include "widgets/TwoLineText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -505,8 +506,18 @@ void MainWindow::retranslateRibbonLabels()
 
 void MainWindow::wrapRefreshNetworkText()
 {
-    if (QAction *a = ribbonAction(QStringLiteral("actionRefreshNetwork")))
-        a->setText(a->text().replace(QLatin1Char(' '), QLatin1Char('\n')));
+    QAction *a = ribbonAction(QStringLiteral("actionRefreshNetwork"));
+    if (!a)
+        return;
+    // Two lines under its icon, in every language: a translation of more
+    // than two words is broken once, where its lines come out most even,
+    // not at every blank (three lines would make the whole ribbon taller).
+    QFontMetrics metrics = fontMetrics();
+    if (mTabToolbar)
+        for (QToolButton *button : mTabToolbar->findChildren<QToolButton *>())
+            if (button->defaultAction() == a)
+                metrics = button->fontMetrics();
+    a->setText(TwoLineText::split(a->text(), metrics));
 }
 
 void MainWindow::retranslateRibbonPages()

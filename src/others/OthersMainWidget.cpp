@@ -5,12 +5,12 @@
 #include "others/OthersDelegate.h"
 #include "others/TableModelOthers.h"
 #include "console/ConsoleHost.h"
-#include "widgets/ColumnCaptions.h"
+#include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
-#include <QTimer>
 
 OthersMainWidget::OthersMainWidget(ConsoleHost *host, QWidget *parent) : QWidget(parent)
 {
@@ -58,10 +58,11 @@ void OthersMainWidget::initTable()
     const QString address = mSelectedIp ? mSelectedIp() : QString();
     setModel(new TableModelOthers(headers, address, ui->tableView));
 
-    QHeaderView *header = ui->tableView->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setStretchLastSection(true);
-    header->setFixedHeight(35);
+    // Long captions (a page of many settings, a long language, a large
+    // font) take two lines rather than push the last columns out of the
+    // view: the header is 35 high, higher only while a caption wraps.
+    QHeaderView *header = WrappingHeader::install(ui->tableView);
+    header->setMinimumHeight(35);
     header->setHighlightSections(false);
     ui->tableView->verticalHeader()->hide();
     ui->tableView->verticalHeader()->setDefaultSectionSize(35);
@@ -71,8 +72,7 @@ void OthersMainWidget::initTable()
     mDelegate = new OthersDelegate(this);
     ui->tableView->setItemDelegate(mDelegate);
     ui->tableView->setAlternatingRowColors(true);
-    // Captions fit their columns again after a font or language change.
-    ColumnCaptions::keepFitted(ui->tableView);
+    fitColumns();
 }
 
 void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
@@ -86,28 +86,15 @@ void OthersMainWidget::slotSetTable(QStringList slHeader, QStringList slData)
             mModel->setData(mModel->index(row.row(), i + 1), slData.at(i), Qt::EditRole);
     }
 
-    if (mModel->columnCount() >= 8)
-        ui->tableView->resizeColumnsToContents();
-    else
-        spreadColumns();
+    fitColumns();
 }
 
-void OthersMainWidget::spreadColumns()
+void OthersMainWidget::fitColumns()
 {
-    const int n = mModel ? mModel->columnCount() : 0;
-    if (n <= 0 || n >= 8)
-        return;
-    for (int c = 0; c < n; ++c)
-        ui->tableView->setColumnWidth(c, width() / n - 1);
-    // A caption longer than its share (a long language, a larger font)
-    // widens its column rather than lose both ends.
-    ColumnCaptions::fit(ui->tableView);
-}
-
-void OthersMainWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    spreadColumns();
+    ColumnFit::Widths widths;
+    widths.evenShare = mModel && mModel->columnCount() < 8;
+    widths.stretch = ColumnFit::LastShown;
+    ColumnFit::keepFitted(ui->tableView, widths);
 }
 
 QModelIndex OthersMainWidget::findRowIndex(int column, const QString &text)
@@ -134,16 +121,6 @@ void OthersMainWidget::changeEvent(QEvent *event)
         // panel's page and come again from it.
         if (mModel && mModel->columnCount() > 0)
             mModel->setHeaderData(0, Qt::Horizontal, tr("IP Address"), Qt::EditRole);
-    }
-    // Another font: the columns fit their captions again, once the header
-    // has the font too.
-    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && mModel) {
-        QTimer::singleShot(0, this, [this] {
-            if (mModel && mModel->columnCount() >= 8)
-                ui->tableView->resizeColumnsToContents();
-            else
-                spreadColumns();
-        });
     }
     QWidget::changeEvent(event);
 }

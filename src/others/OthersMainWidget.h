@@ -36,14 +36,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setup();
-    // A table of few columns shares the view's width out evenly; done again
-    // whenever the view changes size, as the table is often filled before
-    // the view is first laid out.
-    void spreadColumns();
+    // A table of few columns shares the view's width out evenly, one of
+    // many gives each column what its contents need; either way the columns
+    // fit the view while their captions and values have the room, and fit
+    // it again whenever the view, its font or its rows change.
+    void fitColumns();
     void initTable();
     void setModel(TableModelOthers *model);
 

@@ -15,7 +15,6 @@
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QHash>
@@ -458,7 +457,6 @@ void ProjectorTreeWidget::slotDiscover()
         return;
     mDiscoverProgress->show();
     mHost->searchProjectors(first, last);
-    QApplication::processEvents();
 }
 
 void ProjectorTreeWidget::slotCancelProgress()

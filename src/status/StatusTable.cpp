@@ -3,7 +3,8 @@
 #include "status/StatusBarDelegate.h"
 #include "status/StatusColumns.h"
 #include "status/TableModelStatus.h"
-#include "widgets/ColumnCaptions.h"
+#include "widgets/ColumnFit.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,10 +22,11 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     parts.model = new TableModelStatus(mainWindow, headers, lines, view);
     view->setModel(parts.model);
 
-    QHeaderView *header = view->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setStretchLastSection(true);
-    header->setFixedHeight(35);
+    // Long captions (a long language, the largest font) take two lines
+    // rather than push the last columns out of the view: the header is 35
+    // high, higher only while a caption wraps.
+    QHeaderView *header = WrappingHeader::install(view);
+    header->setMinimumHeight(35);
     for (int column : StatusColumns::fixedSizeColumns())
         header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->setHighlightSections(false);
@@ -48,9 +50,15 @@ Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
     const QVector<int> widths = StatusColumns::initialWidths();
     for (int column = 0; column < parts.model->columnCount() && column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
-    // A serial number or a model name longer than its column at a larger
-    // font widens the column instead of being cut.
-    ColumnCaptions::keepFitted(view, ColumnCaptions::Room::CaptionsAndCells);
+    // The widths above where the view has the room, the last column taking
+    // the rest. Narrower (a long language, a large font), the columns give
+    // up what they have beyond their captions and cells, so that the last
+    // one stays in view; a serial number or a model name longer than its
+    // column widens it instead of being cut.
+    ColumnFit::Widths fitted;
+    fitted.preferred = widths;
+    fitted.stretch = ColumnFit::LastShown;
+    ColumnFit::keepFitted(view, fitted);
     return parts;
 }
 

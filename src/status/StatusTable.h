@@ -23,10 +23,11 @@ struct Parts
 
 // Builds the model (one row per address, in order) and the delegate as
 // children of the view and applies the view settings: centred header texts,
-// last section stretched, header height 35, columns 4 and 5 fixed, no
-// section highlighting, vertical header hidden with 35-pixel rows, columns 6,
-// 11 and 12 hidden, whole-row selection with row 0 selected, alternating row
-// colours, icon size 50 x 35, the initial column widths.
+// the last shown column stretched over the rest of the view, header height
+// 35 (two lines high while a long caption wraps), columns 4 and 5 fixed, no section highlighting, vertical header hidden
+// with 35-pixel rows, columns 6, 11 and 12 hidden, whole-row selection with
+// row 0 selected, alternating row colours, icon size 50 x 35, the initial
+// column widths where the view has the room for them (ColumnFit).
 Parts setup(QTableView *view, QObject *mainWindow, const QStringList &headers,
             const QStringList &addresses);
 

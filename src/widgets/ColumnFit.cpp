@@ -10,31 +10,67 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
 
 const char WatcherName[] = "columnFitWatcher";
 
+// Rows measured one by one for a column's need; a longer table is measured
+// by the rows in sight.
+constexpr int MeasuredRows = 1000;
+
+// Whether fit() is at work: the sections it resizes are not the user's.
+bool sFitting = false;
+
 class FitWatcher : public QObject
 {
 public:
     FitWatcher(QTableView *view, const ColumnFit::Widths &widths)
-        : QObject(view), mView(view), mWidths(widths), mFit(this, [this] {
-              if (!mView)
-                  return;
-              watchModel();
-              ColumnFit::fit(mView, mWidths);
-          })
+        : QObject(view), mView(view), mWidths(widths), mFit(this, [this] { fitNow(); })
     {
         setObjectName(QLatin1String(WatcherName));
+        QHeaderView *header = view->horizontalHeader();
         view->viewport()->installEventFilter(this);
-        view->horizontalHeader()->installEventFilter(this);
-        connect(view->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &FitWatcher::schedule);
+        header->installEventFilter(this);
+        header->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionCountChanged, this, &FitWatcher::schedule);
+        // A column shown or hidden, or one the user drags: the others share
+        // the room again.
+        connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            if (sFitting)
+                return;
+            if (mHandOnHeader && size > 0)
+                mChosen.insert(column, size);
+            schedule();
+        });
         watchModel();
     }
 
     void schedule() { mFit.request(); }
+
+    void setWidths(const ColumnFit::Widths &widths)
+    {
+        mWidths = widths;
+        fitNow();
+    }
+
+    void fitNow()
+    {
+        if (!mView)
+            return;
+        if (sFitting) {
+            // A resize the fit itself caused (a scroll bar came or went).
+            schedule();
+            return;
+        }
+        watchModel();
+        ColumnFit::Widths widths = mWidths;
+        for (auto it = mChosen.cbegin(); it != mChosen.cend(); ++it)
+            widths.chosen.insert(it.key(), it.value());
+        ColumnFit::fit(mView, widths);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -44,7 +80,18 @@ protected:
             // The view's own width: fitted at once, so that no scroll bar
             // flickers in for a turn of the event loop.
             if (mView && watched == mView->viewport())
-                ColumnFit::fit(mView, mWidths);
+                fitNow();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A section resized from here on is sized by the user (a drag
+            // of its edge, a double click on it).
+            if (mView && watched == mView->horizontalHeader()->viewport())
+                mHandOnHeader = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (mView && watched == mView->horizontalHeader()->viewport())
+                mHandOnHeader = false;
             break;
         case QEvent::FontChange:
         case QEvent::StyleChange:
@@ -68,6 +115,8 @@ private:
         if (mModel)
             disconnect(mModel, nullptr, this, nullptr);
         mModel = model;
+        // Other columns: the widths the user gave the old ones mean nothing.
+        mChosen.clear();
         if (!model)
             return;
         connect(model, &QAbstractItemModel::headerDataChanged, this, &FitWatcher::schedule);
@@ -81,8 +130,34 @@ private:
     QPointer<QTableView> mView;
     QPointer<QAbstractItemModel> mModel;
     ColumnFit::Widths mWidths;
+    QMap<int, int> mChosen;
+    bool mHandOnHeader = false;
     NextTurn mFit;
 };
+
+FitWatcher *watcherOf(QTableView *view)
+{
+    return view ? static_cast<FitWatcher *>(
+                      view->findChild<QObject *>(QLatin1String(WatcherName), Qt::FindDirectChildrenOnly))
+                : nullptr;
+}
+
+// The width the cells of a column need: every row's where the table is not
+// too long for it, else those in sight.
+int cellNeed(QTableView *view, int column)
+{
+    auto *items = static_cast<QAbstractItemView *>(view);
+    int need = items->sizeHintForColumn(column);
+    const QAbstractItemModel *model = view->model();
+    const int rows = model->rowCount(view->rootIndex());
+    if (rows > MeasuredRows)
+        return need;
+    const int grid = view->showGrid() ? 1 : 0;
+    for (int row = 0; row < rows; ++row)
+        if (!view->isRowHidden(row))
+            need = qMax(need, view->sizeHintForIndex(model->index(row, column, view->rootIndex())).width() + grid);
+    return need;
+}
 
 } // namespace
 
@@ -91,8 +166,12 @@ namespace ColumnFit {
 void fit(QTableView *view, const Widths &widths)
 {
     QHeaderView *header = view ? view->horizontalHeader() : nullptr;
-    if (!header || !view->model())
+    // A table not on screen has no width of its own yet: it is fitted when
+    // it shows.
+    if (!header || !view->model() || !view->isVisible())
         return;
+    const bool outer = !sFitting;
+    sFitting = true;
     view->ensurePolished();
     header->ensurePolished();
     const int count = header->count();
@@ -103,24 +182,40 @@ void fit(QTableView *view, const Widths &widths)
     QVector<int> oneLine(count, 0);
     QVector<int> prefer(count, 0);
     QVector<int> shown;
-    for (int c = 0; c < count; ++c) {
-        if (header->isSectionHidden(c))
+    int stretch = widths.stretch;
+    for (int visual = 0; visual < count; ++visual) {
+        const int c = header->logicalIndex(visual);
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
             continue;
         shown << c;
-        const int rest = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c), widths.least.value(c, 0));
+        if (widths.stretch == LastShown)
+            stretch = c;
+        if (widths.chosen.contains(c)) {
+            need[c] = oneLine[c] = widths.chosen.value(c);
+            continue;
+        }
+        // The header makes no section narrower than its least size (its own
+        // size hint says so, a caption's width on one line does not).
+        const int rest = std::max({cellNeed(view, c), widths.least.value(c, 0), header->minimumSectionSize()});
         need[c] = qMax(header->sectionSizeHint(c), rest);
         oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
     }
-    if (shown.isEmpty())
+    if (shown.isEmpty()) {
+        sFitting = !outer;
         return;
+    }
     const int room = view->viewport()->width();
     const auto total = [&](const QVector<int> &w) {
         return std::accumulate(shown.begin(), shown.end(), 0, [&w](int sum, int c) { return sum + w[c]; });
     };
     if (total(oneLine) <= room)
         need = oneLine;
-    for (int c : qAsConst(shown))
-        prefer[c] = qMax(need[c], widths.preferred.value(c, 0));
+    const int share = room / shown.size();
+    for (int c : qAsConst(shown)) {
+        const int own = widths.preferred.value(c, 0);
+        const int wanted = own > 0 ? own : widths.evenShare ? share : 0;
+        prefer[c] = widths.chosen.contains(c) ? need[c] : qMax(need[c], wanted);
+    }
     QVector<int> width = prefer;
     const int excess = total(prefer) - room;
     if (excess > 0) {
@@ -146,31 +241,35 @@ void fit(QTableView *view, const Widths &widths)
                 }
             }
         }
-    } else if (widths.stretch >= 0 && widths.stretch < count && !header->isSectionHidden(widths.stretch)) {
-        width[widths.stretch] += -excess;
+    } else if (stretch >= 0 && stretch < count && shown.contains(stretch) && !widths.chosen.contains(stretch)) {
+        width[stretch] += -excess;
     }
     for (int c : qAsConst(shown)) {
-        if (header->sectionResizeMode(c) != QHeaderView::Interactive)
+        const QHeaderView::ResizeMode mode = header->sectionResizeMode(c);
+        if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)
             header->setSectionResizeMode(c, QHeaderView::Interactive);
         if (header->sectionSize(c) != width[c])
             header->resizeSection(c, width[c]);
     }
+    sFitting = !outer;
 }
 
 void keepFitted(QTableView *view, const Widths &widths)
 {
-    if (!view || view->findChild<QObject *>(QLatin1String(WatcherName), Qt::FindDirectChildrenOnly))
+    if (!view)
         return;
+    if (FitWatcher *watcher = watcherOf(view)) {
+        watcher->setWidths(widths);
+        return;
+    }
     view->horizontalHeader()->setStretchLastSection(false);
-    new FitWatcher(view, widths);
-    fit(view, widths);
+    auto *watcher = new FitWatcher(view, widths);
+    watcher->fitNow();
 }
 
 void refit(QTableView *view)
 {
-    if (auto *watcher = view ? static_cast<FitWatcher *>(
-                                   view->findChild<QObject *>(QLatin1String(WatcherName), Qt::FindDirectChildrenOnly))
-                             : nullptr)
+    if (FitWatcher *watcher = watcherOf(view))
         watcher->schedule();
 }
 

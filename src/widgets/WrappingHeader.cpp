@@ -1,5 +1,7 @@
 #include "widgets/WrappingHeader.h"
 
+#include "widgets/TwoLineText.h"
+
 #include <QTableView>
 
 WrappingHeader::WrappingHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
@@ -30,13 +32,7 @@ WrappingHeader *WrappingHeader::install(QTableView *view)
 
 int WrappingHeader::twoLineWidth(const QFontMetrics &metrics, const QString &text)
 {
-    int best = metrics.horizontalAdvance(text);
-    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
-        const int first = metrics.horizontalAdvance(text.left(i).trimmed());
-        const int second = metrics.horizontalAdvance(text.mid(i + 1).trimmed());
-        best = qMin(best, qMax(first, second));
-    }
-    return best;
+    return TwoLineText::width(metrics, text);
 }
 
 QFontMetrics WrappingHeader::captionMetrics(int logicalIndex) const

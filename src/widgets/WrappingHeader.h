@@ -5,8 +5,8 @@
 class QTableView;
 
 // A table's column header whose captions may take two lines: a caption of
-// several words needs only the width of its longer half (split at a space),
-// so that a long language or a large font narrows the columns instead of
+// several words needs only the width of its longer half (split where the
+// text may break: a space, after a hyphen), so that a long language or a large font narrows the columns instead of
 // pushing the last ones out of the view. The header is one line high while
 // every caption fits its column on one line, two lines high once one does
 // not.

@@ -22,7 +22,8 @@
 // QMainWindow in its first second after its own first frame, in the same run.
 // "--stalls" measures the stalls only; "--trace" also lists every stall of
 // 20 ms or more in the first seconds after the first frame, each with the
-// event dispatches that ran in it (what received which event, for how long).
+// event dispatches that ran in it (what received which event, for how long)
+// and the events sent inside them that took 1 ms or more.
 // "--server-reference" first measures how long the display server takes in
 // a first frame of the main window's size (a bare window repainted right
 // after it waits that long); it warms the server up, so it is left out
@@ -249,9 +250,28 @@ public:
     bool notify(QObject *receiver, QEvent *e) override
     {
         if (mDepth > 0) {
+            // Inside a dispatch: with --trace, the nested events that took
+            // 1 ms or more are kept too, to name the part of a long one.
+            const qint64 began = trace ? monotonicNs() : 0;
+            const bool tracing = trace && began < traceUntilNs;
+            const char *className = tracing ? receiver->metaObject()->className() : "";
+            const QString name = tracing ? receiver->objectName() : QString();
+            const QEvent::Type type = e->type();
+            const int depth = mDepth;
             ++mDepth;
             const bool r = QApplication::notify(receiver, e);
             --mDepth;
+            if (tracing) {
+                const double ms = (monotonicNs() - began) / 1e6;
+                if (ms >= 1) {
+                    const char *typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+                    nested.push_back({began, ms,
+                                      QStringLiteral("%1%2 to %3 \"%4\"")
+                                          .arg(QString(depth * 2, QLatin1Char(' ')),
+                                               typeName ? QLatin1String(typeName) : QString::number(int(type)),
+                                               QLatin1String(className), name)});
+                }
+            }
             return r;
         }
         // The receiver may be gone when the dispatch ends: what it was is taken first.
@@ -288,6 +308,8 @@ public:
     bool trace = false;
     qint64 traceUntilNs = std::numeric_limits<qint64>::max();
     std::vector<Dispatch> dispatches;
+    // Events sent inside a dispatch that took 1 ms or more, indented by depth.
+    std::vector<Dispatch> nested;
     // Runs once at the end of the dispatch under way.
     std::function<void()> afterDispatch;
 
@@ -528,8 +550,8 @@ void printAfterFrame(const char *name, const AfterFrame &f, const AfterFrame &re
 // frame, each with the dispatches that ran in it (grouped by what they
 // were, the longest first) and the time no dispatch accounts for (the
 // event loop's own work: reading the X connection, polling, timers).
-void printTrace(const AfterFrame &f, const std::vector<TimedApplication::Dispatch> &dispatches, qint64 frameNs,
-                double windowMs)
+void printTrace(const AfterFrame &f, const std::vector<TimedApplication::Dispatch> &dispatches,
+                const std::vector<TimedApplication::Dispatch> &nested, qint64 frameNs, double windowMs)
 {
     const qint64 until = frameNs + qint64(windowMs * 1e6);
     std::printf("first frame done at monotonic %.3f s\n", frameNs / 1e9);
@@ -564,6 +586,16 @@ void printTrace(const AfterFrame &f, const std::vector<TimedApplication::Dispatc
             std::printf("      %6.1f ms in %4d x %s\n", sorted[k].second.ms, sorted[k].second.count,
                         qPrintable(sorted[k].first));
         std::printf("      %6.1f ms outside any dispatch\n", t.lateMs - inDispatches);
+        // The events sent inside the dispatches that held this stall, in
+        // the order they began.
+        std::vector<const TimedApplication::Dispatch *> inner;
+        for (const TimedApplication::Dispatch &d : nested)
+            if (d.beganNs < t.endNs && d.beganNs + qint64(d.ms * 1e6) > from)
+                inner.push_back(&d);
+        std::sort(inner.begin(), inner.end(), [](auto *x, auto *y) { return x->beganNs < y->beganNs; });
+        for (size_t k = 0; k < inner.size() && k < 40; ++k)
+            std::printf("        %6.1f ms at +%.1f: %s\n", inner[k]->ms, (inner[k]->beganNs - frameNs) / 1e6,
+                        qPrintable(inner[k]->what));
     }
 }
 
@@ -682,6 +714,7 @@ int main(int argc, char *argv[])
     };
     meter.start();
     app.dispatches.clear();
+    app.nested.clear();
     QWidget *made = nullptr;
     const double mainMs = mainFrame.measure(
         [&]() -> QWidget * {
@@ -770,7 +803,7 @@ int main(int argc, char *argv[])
     refreshPhase.print(button ? "Refresh status" : "Refresh (no button)");
     printAfterFrame("main window", mainAfter, bareAfter, pinged, serverWaitMs);
     if (trace)
-        printTrace(mainAfter, app.dispatches, mainFrameNs, 5000);
+        printTrace(mainAfter, app.dispatches, app.nested, mainFrameNs, 5000);
     if (stallsOnly) {
         std::fflush(stdout);
         delete w;

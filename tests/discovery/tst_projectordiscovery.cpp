@@ -125,6 +125,23 @@ bool ended(StatusCheckCycle *cycle, const QString &ip)
 {
     return cycle->checkState(ip) == StatusCheckCycle::CheckState::Ended;
 }
+
+// One simulated projector at a random loopback address ending in .2 (the
+// attributes after its address, e.g. ",state=2"), answering on a random
+// port, without discovery.
+struct OneProjector
+{
+    QString base = SimProcess::randomBase();
+    QString ip = base + QStringLiteral("2");
+    quint16 port = SimProcess::randomPort();
+    SimProcess sim;
+
+    bool start(const QString &attributes = QString())
+    {
+        return sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
+                                QStringLiteral("--projector"), ip + attributes});
+    }
+};
 } // namespace
 
 class TestProjectorDiscovery : public QObject
@@ -374,11 +391,10 @@ void TestProjectorDiscovery::statusCheckMachine()
 
 void TestProjectorDiscovery::statusCheckNonStatusReply()
 {
-    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
-    SimProcess sim;
-    const quint16 port = SimProcess::randomPort();
-    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                             QStringLiteral("--projector"), ip + QStringLiteral(",model=QX-W9000")}));
+    OneProjector one;
+    QVERIFY(one.start(QStringLiteral(",model=QX-W9000")));
+    const QString ip = one.ip;
+    const quint16 port = one.port;
     Services s;
     QSignalSpy statusSpy(s.cycle, &StatusCheckCycle::sigGotReturnStatusValue);
     s.cycle->setCheckState(ip, StatusCheckCycle::CheckState::Asked);
@@ -392,11 +408,10 @@ void TestProjectorDiscovery::statusCheckNonStatusReply()
 
 void TestProjectorDiscovery::statusCheckAsksSerial()
 {
-    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
-    SimProcess sim;
-    const quint16 port = SimProcess::randomPort();
-    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                             QStringLiteral("--projector"), ip}));
+    OneProjector one;
+    QVERIFY(one.start());
+    const QString ip = one.ip;
+    const quint16 port = one.port;
     Services s;
     s.registry.assumeModel(ip, QStringLiteral("QT-4K750"));
     s.cycle->setCheckState(ip, StatusCheckCycle::CheckState::AwaitSerial);
@@ -410,12 +425,11 @@ void TestProjectorDiscovery::statusCheckAsksSerial()
 
 void TestProjectorDiscovery::clickTreeMachine()
 {
-    const QString base = SimProcess::randomBase();
-    const QString ip = base + QStringLiteral("2");
-    SimProcess sim;
-    const quint16 port = SimProcess::randomPort();
-    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                             QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
+    OneProjector one;
+    QVERIFY(one.start(QStringLiteral(",state=2")));
+    const QString base = one.base;
+    const QString ip = one.ip;
+    const quint16 port = one.port;
     Services s;
     s.window.port = port;
     s.window.lines.insert(ip, QString());
@@ -442,11 +456,10 @@ void TestProjectorDiscovery::clickTreeMachine()
 // for a reply that never comes.
 void TestProjectorDiscovery::clickRightAfterAStatusPoll()
 {
-    const QString ip = SimProcess::randomBase() + QStringLiteral("2");
-    SimProcess sim;
-    const quint16 port = SimProcess::randomPort();
-    QVERIFY(sim.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--port"), QString::number(port),
-                             QStringLiteral("--projector"), ip + QStringLiteral(",state=2")}));
+    OneProjector one;
+    QVERIFY(one.start(QStringLiteral(",state=2")));
+    const QString ip = one.ip;
+    const quint16 port = one.port;
     Services s;
     s.window.port = port;
     s.window.lines.insert(ip, QString());

@@ -31,6 +31,7 @@ private slots:
     void naAnswerRepairs();
     void refusedChangeIsReadAgain();
     void offlineInSingleView();
+    void activeWarpOfAnotherProjector_data();
     void activeWarpOfAnotherProjector();
 
 private:
@@ -277,17 +278,34 @@ void TstGeoWidget::offlineInSingleView()
     QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
 }
 
+void TstGeoWidget::activeWarpOfAnotherProjector_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rotation") << "4" << "Rotation";
+    QTest::newRow("custom warp") << "5" << "Custom Warp";
+    QTest::newRow("free form") << "7" << "Free Form (OSD)";
+}
+
 void TstGeoWidget::activeWarpOfAnotherProjector()
 {
-    // The answer of another projector is stored and reported for that one.
-    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=4")}));
+    // The answer of another projector (a multi view reading the group) is
+    // stored and reported for that one; the page keeps showing the warp of
+    // the projector it shows.
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=") + value}));
     page->slotIP_Selected(QStringLiteral("127.0.0.99"));
+    const QString shown = currentPage();
+    const QString basicWarp = basic->activeWarp();
     QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
     page->refreshActiveWarp(fx.ip);
     QTRY_COMPARE(outcome.size(), 1);
     QCOMPARE(outcome.first().at(0).toString(), fx.ip);
-    QCOMPARE(outcome.first().at(1).toString(), QStringLiteral("Rotation"));
-    QTRY_COMPARE(fx.stored().value(QStringLiteral("Active_Warp")).section(QLatin1Char(' '), 0, 0), QStringLiteral("4"));
+    QCOMPARE(outcome.first().at(1).toString(), text);
+    QTRY_COMPARE(fx.stored().value(QStringLiteral("Active_Warp")).section(QLatin1Char(' '), 0, 0), value);
+    QCOMPARE(currentPage(), shown);
+    QCOMPARE(basic->activeWarp(), basicWarp);
 }
 
 QTEST_MAIN(TstGeoWidget)

@@ -254,16 +254,22 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("shown"); // the ribbon action whose view the window shows
     QTest::addColumn<QString>("page");  // "custom", "basic", "unchanged"
-    QTest::newRow("custom") << 0 << "Custom Warp" << "actionGeometry2" << "custom";
-    QTest::newRow("offline") << 0 << "Offline" << "actionGeometry2" << "basic";
+    QTest::addColumn<QString>("selected"); // the projector chosen in the tree ("" none)
+    QTest::newRow("custom") << 0 << "Custom Warp" << "actionGeometry2" << "custom" << "";
+    QTest::newRow("offline") << 0 << "Offline" << "actionGeometry2" << "basic" << "";
     // The controller's own slot runs first: the basic panel shows keystone,
     // whose rebuild brings the basic single view up.
-    QTest::newRow("keystone") << 0 << "Keystone" << "actionGeometry2" << "basic";
-    QTest::newRow("multi view") << 1 << "Custom Warp" << "actionGeometry2" << "unchanged";
+    QTest::newRow("keystone") << 0 << "Keystone" << "actionGeometry2" << "basic" << "";
+    QTest::newRow("multi view") << 1 << "Custom Warp" << "actionGeometry2" << "unchanged" << "";
     // A late answer after the task was left leaves what is shown alone.
-    QTest::newRow("custom, projector list shown") << 0 << "Custom Warp" << "actionMonitor" << "unchanged";
-    QTest::newRow("custom, picture task shown") << 0 << "Custom Warp" << "actionPicture" << "unchanged";
-    QTest::newRow("offline, projector list shown") << 0 << "Offline" << "actionMonitor" << "unchanged";
+    QTest::newRow("custom, projector list shown") << 0 << "Custom Warp" << "actionMonitor" << "unchanged" << "";
+    QTest::newRow("custom, picture task shown") << 0 << "Custom Warp" << "actionPicture" << "unchanged" << "";
+    // The answer of another projector than the one chosen (a multi view's
+    // reading of its group, still under way after a switch to the single
+    // view) leaves the single view alone.
+    QTest::newRow("custom, another projector chosen")
+        << 0 << "Custom Warp" << "actionGeometry2" << "unchanged" << "10.0.0.5";
+    QTest::newRow("offline, projector list shown") << 0 << "Offline" << "actionMonitor" << "unchanged" << "";
 }
 
 void tst_GeometrySlots::activeWarpAnswerInSingleView()
@@ -272,6 +278,7 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     QFETCH(QString, answer);
     QFETCH(QString, shown);
     QFETCH(QString, page);
+    QFETCH(QString, selected);
     MainWindow w;
     w.geoMultiMain(); // the geometry views, built on first use
     w.show();
@@ -285,6 +292,10 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
         centralPages(&w)->setCurrentIndex(0);
     QWidget *before = centralPages(&w)->currentWidget();
     w.consoleLines.clear();
+    if (!selected.isEmpty())
+        w.registry()->select(selected, QString());
+    // The page reports the answer of the projector it shows.
+    w.geoWidget()->slotIP_Selected(QStringLiteral("10.0.0.4"));
     emit w.geoWidget()->sigGetSetActiveWarpCompleted(QStringLiteral("10.0.0.4"), answer);
     QWidget *expected = page == QLatin1String("custom") ? static_cast<QWidget *>(onlyPart<CustomWarpSingleMain>(&w))
                         : page == QLatin1String("basic") ? static_cast<QWidget *>(onlyPart<BasicWarpSingleMain>(&w))

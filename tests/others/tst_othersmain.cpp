@@ -2,12 +2,14 @@
 // built for the selected projector and the column widths rule.
 #include "others/OthersMainWidget.h"
 #include "others/TableModelOthers.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <QScrollBar>
 
 class TestOthersMain : public QObject
 {
@@ -24,6 +26,7 @@ private slots:
     void columnWidths_data();
     void columnWidths();
     void secondPageChangeLeavesOneRow();
+    void longCaptionsTakeTwoLines();
 };
 
 void TestOthersMain::modelUnderTester()
@@ -184,14 +187,30 @@ void TestOthersMain::columnWidths()
     w.slotSetTable(header, data);
     const int n = fields + 1;
     QTableView *view = w.tableView();
+    const int room = view->viewport()->width();
     if (toContents) {
         // Column 2 holds the long value and is sized to it.
         QVERIFY(view->columnWidth(2) > view->columnWidth(3));
         QVERIFY(view->columnWidth(3) >= view->horizontalHeader()->sectionSizeHint(3));
-        QVERIFY(view->columnWidth(3) < w.width() / n - 1);
+        QVERIFY(view->columnWidth(3) < room / n);
     } else {
-        for (int c = 0; c < n - 1; ++c) // the last section stretches
-            QCOMPARE(view->columnWidth(c), w.width() / n - 1);
+        // The long value shows whole; the columns fill the view, none
+        // behind its edge.
+        for (int c = 0; c < n; ++c) {
+            const int need = qMax(view->horizontalHeader()->sectionSizeHint(c),
+                                  view->sizeHintForIndex(view->model()->index(0, c)).width());
+            QVERIFY2(view->columnWidth(c) >= need, qPrintable(QString::number(c)));
+        }
+        QCOMPARE(view->horizontalHeader()->length(), room);
+        QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+        // Short values only: equal shares, the last section stretching over
+        // what the rounding leaves.
+        for (QString &value : data)
+            value = QStringLiteral("v");
+        w.slotSetTable(header, data);
+        for (int c = 0; c < n - 1; ++c)
+            QCOMPARE(view->columnWidth(c), room / n);
+        QCOMPARE(view->horizontalHeader()->length(), room);
     }
 }
 
@@ -205,6 +224,49 @@ void TestOthersMain::secondPageChangeLeavesOneRow()
     QCOMPARE(w.tableModel()->rowCount(), 1);
     QCOMPARE(w.tableModel()->index(0, 0).data().toString(), QStringLiteral("127.0.0.3"));
     QCOMPARE(w.tableModel()->index(0, 2).data().toString(), QStringLiteral("3"));
+}
+
+// A page of many settings with long captions (German, the largest font) in
+// a view too narrow for them on one line but wide enough on two: they take
+// two lines, the header grows to show both, and the table shows whole with
+// no sideways scroll bar. Wide enough for one line, the header is 35 high
+// again.
+void TestOthersMain::longCaptionsTakeTwoLines()
+{
+    OthersMainWidget w([] { return QStringLiteral("127.0.0.2"); });
+    QFont font = w.font();
+    font.setPixelSize(18);
+    w.setFont(font);
+    w.resize(1600, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList header{"IP-Adresse",         "Projektionsmodus", "Autom. Quellensuche", "Autom. Ausschalten",
+                             "Autom. Einschalten", "Leinwandformat",   "Trigger",             "Fernbedienungssensor"};
+    w.slotSetTable(header, {"Vorne", "Aus", "Aus", "Aus", "16:10", "Aus", "Vorne"});
+    QTableView *view = w.tableView();
+    auto *wrapping = qobject_cast<WrappingHeader *>(view->horizontalHeader());
+    QVERIFY(wrapping);
+    QTRY_COMPARE(wrapping->length(), view->viewport()->width());
+    QCOMPARE(wrapping->height(), 35);
+
+    const auto cells = [view](int c) { return view->sizeHintForIndex(view->model()->index(0, c)).width(); };
+    int oneLine = 0;
+    int twoLines = 0;
+    for (int c = 0; c < header.size(); ++c) {
+        oneLine += qMax(wrapping->oneLineSectionSize(c), cells(c));
+        twoLines += qMax(wrapping->sectionSizeHint(c), cells(c));
+    }
+    QVERIFY2(oneLine - twoLines > 100, qPrintable(QStringLiteral("%1 / %2").arg(oneLine).arg(twoLines)));
+    w.resize(w.width() - view->viewport()->width() + (oneLine + twoLines) / 2, 400);
+    QTRY_VERIFY(wrapping->length() <= view->viewport()->width());
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(wrapping->height() >= 2 * wrapping->fontMetrics().lineSpacing() + 4);
+    for (int c = 0; c < header.size(); ++c)
+        QVERIFY2(wrapping->sectionSize(c) >= qMax(wrapping->sectionSizeHint(c), cells(c)), qPrintable(header.at(c)));
+
+    w.resize(1600, 400);
+    QTRY_COMPARE(wrapping->height(), 35);
+    QCOMPARE(wrapping->length(), view->viewport()->width());
 }
 
 QTEST_MAIN(TestOthersMain)

@@ -2,12 +2,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "status/StatusBarDelegate.h"
 #include "status/StatusColumns.h"
 #include "status/StatusTable.h"
 #include "status/TableModelStatus.h"
+#include "widgets/WrappingHeader.h"
 
 class TestStatusTable : public QObject
 {
@@ -22,6 +24,8 @@ private slots:
     void refreshNamesFallsBackToModel();
     void columnActionsShowAndHide_data();
     void columnActionsShowAndHide();
+    void longCaptionsFitTheView_data();
+    void longCaptionsFitTheView();
 
 private:
     QStringList columnTexts(int column) const;
@@ -60,17 +64,25 @@ void TestStatusTable::setupAppliesViewSettings()
     for (int column : {6, 11, 12})
         QVERIFY(mView->isColumnHidden(column));
     QVERIFY(!mView->isColumnHidden(5));
-    // The initial widths, widened where the caption in the font in force
-    // needs more.
-    for (const auto &[column, width] : {std::pair{0, 120}, std::pair{5, 135}, std::pair{8, 120}}) {
-        const int caption = mView->horizontalHeader()->sectionSizeHint(column);
-        QCOMPARE(mView->columnWidth(column), qMax(width, caption));
+    // In a view with the room, the initial widths (widened where the caption
+    // in the font in force needs more on one line), the last column
+    // stretched over the rest.
+    mView->resize(1600, 400);
+    mView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mView));
+    QHeaderView *header = mView->horizontalHeader();
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    for (const auto &[column, width] : {std::pair{0, 120}, std::pair{1, 180}, std::pair{5, 135}, std::pair{8, 120}})
+        QCOMPARE(mView->columnWidth(column), qMax(width, wrapping->oneLineSectionSize(column)));
+    QVERIFY(mView->columnWidth(StatusColumns::Signal) > 120);
+    for (int column : {4, 9, 10, 13}) {
+        QCOMPARE(mView->columnWidth(column), 0); // present but invisible
+        QVERIFY(!mView->isColumnHidden(column));
     }
-    QCOMPARE(mView->columnWidth(4), 0); // present but invisible
-    QVERIFY(!mView->isColumnHidden(4));
-    QCOMPARE(mView->horizontalHeader()->sectionResizeMode(4), QHeaderView::Fixed);
-    QCOMPARE(mView->horizontalHeader()->sectionResizeMode(5), QHeaderView::Fixed);
-    QVERIFY(mView->horizontalHeader()->stretchLastSection());
+    QCOMPARE(header->sectionResizeMode(4), QHeaderView::Fixed);
+    QCOMPARE(header->sectionResizeMode(5), QHeaderView::Fixed);
     QCOMPARE(mView->horizontalHeader()->height(), 35);
     QVERIFY(mView->verticalHeader()->isHidden());
     QCOMPARE(mView->rowHeight(1), 35);
@@ -159,6 +171,100 @@ void TestStatusTable::columnActionsShowAndHide()
     StatusTable::applyColumnAction(mView, "actionRefreshStatus", false);
     for (int c = 0; c < StatusColumns::Count; ++c)
         QCOMPARE(mView->isColumnHidden(c), c == 6 || c == 11 || c == 12);
+}
+
+void TestStatusTable::longCaptionsFitTheView_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    const auto captions = [](const QMap<int, QString> &texts) {
+        QStringList all = StatusColumns::headerTexts();
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            all[it.key()] = it.value();
+        return all;
+    };
+    QTest::newRow("German") << captions({{StatusColumns::IpAddress, QStringLiteral("IP-Adresse")},
+                                         {StatusColumns::ModelName, QStringLiteral("Modellname")},
+                                         {StatusColumns::SerialNumber, QStringLiteral("Seriennummer")},
+                                         {StatusColumns::ErrorDesc, QStringLiteral("Fehler")},
+                                         {StatusColumns::LightHours1, QStringLiteral("Lichtquellenstunden 1")},
+                                         {StatusColumns::LightHours2, QStringLiteral("Lichtquellenstunden 2")},
+                                         {StatusColumns::FilterHours, QStringLiteral("Filterstunden")},
+                                         {StatusColumns::Input, QStringLiteral("Eingang")}});
+    QTest::newRow("French") << captions({{StatusColumns::IpAddress, QStringLiteral("Adresse IP")},
+                                         {StatusColumns::Name, QStringLiteral("Nom")},
+                                         {StatusColumns::ModelName, QStringLiteral("Nom du modèle")},
+                                         {StatusColumns::SerialNumber, QStringLiteral("Numéro de série")},
+                                         {StatusColumns::StatusWord, QStringLiteral("État")},
+                                         {StatusColumns::ErrorDesc, QStringLiteral("Erreur")},
+                                         {StatusColumns::LightHours1, QStringLiteral("Heures source lumineuse 1")},
+                                         {StatusColumns::LightHours2, QStringLiteral("Heures source lumineuse 2")},
+                                         {StatusColumns::FilterHours, QStringLiteral("Heures du filtre")},
+                                         {StatusColumns::Input, QStringLiteral("Entrée")}});
+}
+
+// Long captions at the largest font, in a view narrower than the initial
+// widths and than the captions on one line, but wide enough for every
+// caption on two lines and every cell: the columns give up what they have
+// beyond their texts, the long captions take two lines in a header high
+// enough for both, and the table shows whole, the last column in view and
+// no sideways scroll bar. Hiding a column gives its room to the others.
+void TestStatusTable::longCaptionsFitTheView()
+{
+    QFETCH(QStringList, captions);
+    QTableView view;
+    QFont font = view.font();
+    font.setPixelSize(17);
+    view.setFont(font);
+    font.setPixelSize(18);
+    view.horizontalHeader()->setFont(font);
+    const StatusTable::Parts parts = StatusTable::setup(&view, nullptr, captions, {"127.0.0.2", "127.0.0.3"});
+    StatusTable::setCell(&view, "127.0.0.2", StatusColumns::SerialNumber, QStringLiteral("QT4K750-000123456"));
+    StatusTable::setCell(&view, "127.0.0.3", StatusColumns::ModelName, QStringLiteral("QX-W9000"));
+    StatusTable::setCell(&view, "127.0.0.3", StatusColumns::LightHours1, QStringLiteral("12345 h"));
+
+    QHeaderView *header = view.horizontalHeader();
+    auto *items = static_cast<QAbstractItemView *>(&view);
+    const auto need = [&](int column) { return qMax(header->sectionSizeHint(column), items->sizeHintForColumn(column)); };
+    const auto shownWhole = [&] {
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) > 0 && header->sectionSize(c) < need(c))
+                return false;
+        return true;
+    };
+    int needs = 0;
+    int initial = 0;
+    const QVector<int> widths = StatusColumns::initialWidths();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || widths.value(c) == 0)
+            continue;
+        needs += need(c);
+        initial += qMax(widths.value(c), need(c));
+    }
+    // The room: every text's, not every column's own width.
+    QVERIFY2(needs + 40 < initial, qPrintable(QStringLiteral("%1 / %2").arg(needs).arg(initial)));
+    view.resize(needs + 20 + view.width() - view.viewport()->width(), 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY2(header->length() <= view.viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(view.viewport()->width())));
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(shownWhole());
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(parts.model->index(0, StatusColumns::Signal))));
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    bool wraps = false;
+    for (int c = 0; c < header->count(); ++c)
+        wraps = wraps || (!header->isSectionHidden(c) && header->sectionSize(c) > 0
+                          && header->sectionSize(c) < wrapping->oneLineSectionSize(c));
+    QVERIFY(wraps);
+    QTRY_VERIFY(header->height() >= 2 * header->fontMetrics().lineSpacing() + 4);
+
+    // A column hidden from the column menu: the others take its room back.
+    const int name = view.columnWidth(StatusColumns::Name);
+    StatusTable::applyColumnAction(&view, QStringLiteral("actionStatus_Serial"), false);
+    QTRY_VERIFY(view.columnWidth(StatusColumns::Name) > name);
+    QCOMPARE(header->length(), view.viewport()->width());
+    QVERIFY(shownWhole());
 }
 
 QTEST_MAIN(TestStatusTable)

@@ -90,13 +90,6 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // - the Monitor page's status table and the Common page's table of
-        //   settings wider than their views;
-        {"*", "", "", "tableViewStatus", "its columns need", "status table wider than its view"},
-        {"common*", "", "", "othersMainView/tableView", "its columns need", "settings table wider than its view"},
-        // - Korean task panels a few pixels short of their contents: the last
-        //   row cut at the dock's edge.
-        {"*", "", "ko_KR", "toolBox/QScrollArea", "cuts through line", "Korean task panel's last row cut"},
     };
     return list;
 }

@@ -1,6 +1,8 @@
 #include "widgets/CToolBox.h"
 #include "widgets/ElidedLabel.h"
-#include "widgets/ColumnCaptions.h"
+#include "widgets/ColumnFit.h"
+#include "widgets/TwoLineText.h"
+#include "widgets/WrappingHeader.h"
 #include "widgets/HiddenLayouts.h"
 #include "widgets/MyTreeIP.h"
 #include "widgets/ThemeColors.h"
@@ -106,9 +108,13 @@ private slots:
     void themeColors();
     void columnsFollowTheirCaptions();
     void columnsFollowTheirCells();
-    void lastColumnScrollsRatherThanCuts();
+    void lastColumnStaysInView();
+    void columnWidenedByHandStays();
+    void shortCaptionsAtTheHeadersLeastWidth();
     void everyCellOfABurstFits();
     void elidedLabelTipFollowsItsText();
+    void captionsOnTwoLines_data();
+    void captionsOnTwoLines();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -360,9 +366,38 @@ void TestSmallWidgets::themeColors()
     }
 }
 
+namespace {
+
+// A shown table of one caption per column, kept fitted with the columns'
+// own widths, the last column stretching.
+struct FittedTable
+{
+    QStandardItemModel model;
+    QTableView view;
+
+    bool show(const QStringList &captions, const QVector<int> &preferred, int rows, int width)
+    {
+        model.setRowCount(rows);
+        model.setColumnCount(captions.size());
+        model.setHorizontalHeaderLabels(captions);
+        view.setModel(&model);
+        view.resize(width, 200);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        ColumnFit::Widths widths;
+        widths.preferred = preferred;
+        widths.stretch = ColumnFit::LastShown;
+        ColumnFit::keepFitted(&view, widths);
+        return true;
+    }
+};
+
+} // namespace
+
 // Columns grow to their captions, also when a larger font or a longer
-// caption (another language) comes later; a stretching column and a column
-// kept out of sight at width 0 are left alone.
+// caption (another language) comes later; a column kept out of sight at
+// width 0 is left alone.
 void TestSmallWidgets::columnsFollowTheirCaptions()
 {
     QStandardItemModel model(1, 4);
@@ -371,23 +406,25 @@ void TestSmallWidgets::columnsFollowTheirCaptions()
     QTableView view;
     view.setModel(&model);
     QHeaderView *header = view.horizontalHeader();
-    header->setStretchLastSection(true);
     view.resize(800, 200);
     view.setColumnWidth(0, 20);
     header->setMinimumSectionSize(0);
     view.setColumnWidth(1, 0);
     view.setColumnWidth(2, 20);
     view.show();
-    ColumnCaptions::keepFitted(&view);
+    ColumnFit::Widths widths;
+    widths.preferred = {20, 0, 20};
+    widths.stretch = ColumnFit::LastShown;
+    ColumnFit::keepFitted(&view, widths);
     const auto fits = [header](int column) { return header->sectionSize(column) >= header->sectionSizeHint(column); };
     QVERIFY(fits(0) && fits(2));
     QCOMPARE(header->sectionSize(1), 0);
 
+    const int before = header->sectionSize(0);
     QFont large = view.font();
     large.setPointSize(large.pointSize() * 2);
     view.setFont(large);
     header->setFont(large);
-    const int before = header->sectionSize(0);
     QTRY_VERIFY(header->sectionSize(0) > before && fits(0) && fits(2));
     QCOMPARE(header->sectionSize(1), 0);
 
@@ -395,85 +432,138 @@ void TestSmallWidgets::columnsFollowTheirCaptions()
     QTRY_VERIFY(fits(2));
 }
 
-// A table that makes room for its cells too: a cell text wider than its
-// column (a long serial number, a larger font) widens the column; one that
-// makes room for captions only leaves it.
+// A cell text wider than its column (a long serial number, a larger font)
+// widens the column.
 void TestSmallWidgets::columnsFollowTheirCells()
 {
-    for (const auto room : {ColumnCaptions::Room::Captions, ColumnCaptions::Room::CaptionsAndCells}) {
-        QStandardItemModel model(1, 2);
-        model.setHorizontalHeaderLabels({QStringLiteral("SN"), QStringLiteral("Stretch")});
-        QTableView view;
-        view.setModel(&model);
-        view.horizontalHeader()->setStretchLastSection(true);
-        view.resize(800, 200);
-        view.show();
-        ColumnCaptions::keepFitted(&view, room);
-        const int before = view.columnWidth(0);
-        model.setData(model.index(0, 0), QStringLiteral("QT750K1000123456789"));
-        const auto roomy = [&view] { return view.columnWidth(0) >= static_cast<QAbstractItemView &>(view).sizeHintForColumn(0); };
-        if (room == ColumnCaptions::Room::CaptionsAndCells) {
-            QTRY_VERIFY(roomy());
-            QFont large = view.font();
-            large.setPointSize(large.pointSize() * 2);
-            view.setFont(large);
-            view.horizontalHeader()->setFont(large);
-            QTRY_VERIFY(roomy());
-        } else {
-            // The refit runs from the event loop's next turn.
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            QCOMPARE(view.columnWidth(0), before);
-        }
-    }
-}
-
-// The stretched last column of a table too narrow for all its columns keeps
-// its caption whole (the table scrolls sideways) and stretches again when
-// the table is widened.
-void TestSmallWidgets::lastColumnScrollsRatherThanCuts()
-{
-    QStandardItemModel model(1, 3);
-    model.setHorizontalHeaderLabels({QStringLiteral("Model"), QStringLiteral("Serial"),
-                                     QStringLiteral("Signalformat des Eingangs")});
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("SN"), QStringLiteral("Stretch")});
     QTableView view;
     view.setModel(&model);
-    QHeaderView *header = view.horizontalHeader();
-    header->setStretchLastSection(true);
-    view.setColumnWidth(0, 140);
-    view.setColumnWidth(1, 140);
-    view.resize(320, 200);
+    view.resize(800, 200);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    ColumnCaptions::keepFitted(&view);
-    const auto whole = [header] { return header->sectionSize(2) >= header->sectionSizeHint(2); };
-    QTRY_VERIFY(whole());
-    QTRY_VERIFY(view.horizontalScrollBar()->maximum() > 0);
+    ColumnFit::Widths widths;
+    widths.preferred = {60};
+    widths.stretch = ColumnFit::LastShown;
+    ColumnFit::keepFitted(&view, widths);
+    model.setData(model.index(0, 0), QStringLiteral("QT750K1000123456789"));
+    const auto roomy = [&view] { return view.columnWidth(0) >= static_cast<QAbstractItemView &>(view).sizeHintForColumn(0); };
+    QTRY_VERIFY(roomy());
+    QVERIFY(view.columnWidth(0) > 60);
+    QFont large = view.font();
+    large.setPointSize(large.pointSize() * 2);
+    view.setFont(large);
+    view.horizontalHeader()->setFont(large);
+    QTRY_VERIFY(roomy());
+}
+
+// The last column of a table narrower than its columns' own widths keeps
+// its caption whole and in view: the others give up what they have beyond
+// their captions. Only a table too narrow even for the captions scrolls
+// sideways; widened again, the columns take their own widths back and the
+// last one stretches over the rest.
+void TestSmallWidgets::lastColumnStaysInView()
+{
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("Model"), QStringLiteral("Serial"), QStringLiteral("Signalformat des Eingangs")},
+                       {140, 140, 120}, 1, 1200));
+    QTableView &view = table.view;
+    QHeaderView *header = view.horizontalHeader();
+    const auto whole = [header] {
+        for (int c = 0; c < header->count(); ++c)
+            if (header->sectionSize(c) < header->sectionSizeHint(c))
+                return false;
+        return true;
+    };
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    QCOMPARE(header->sectionSize(0), 140);
+
+    const int needs = header->sectionSizeHint(0) + header->sectionSizeHint(1) + header->sectionSizeHint(2);
+    QVERIFY2(needs + 20 < 140 + 140 + header->sectionSizeHint(2), qPrintable(QString::number(needs)));
+    view.resize(view.width() - view.viewport()->width() + needs + 10, 200);
+    QTRY_VERIFY(header->length() <= view.viewport()->width());
+    QVERIFY(whole());
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(header->sectionSize(0) < 140);
+
+    view.resize(120, 200);
+    QTRY_VERIFY(view.horizontalScrollBar()->isVisible());
+    QVERIFY(whole());
 
     view.resize(1200, 200);
-    QTRY_VERIFY(header->stretchLastSection());
-    QTRY_VERIFY(header->sectionSize(2) > header->sectionSizeHint(2));
-    QCOMPARE(header->length(), header->viewport()->width());
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    QCOMPARE(header->sectionSize(0), 140);
+    QCOMPARE(header->sectionSize(1), 140);
+}
 
-    view.resize(320, 200);
-    QTRY_VERIFY(whole());
+// A column the user drags wider keeps the width given, across the refits
+// that the view's width and new cells bring; the last column takes what it
+// leaves. A column of fixed size keeps that mode.
+void TestSmallWidgets::columnWidenedByHandStays()
+{
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("Name"), QStringLiteral("Status"), QStringLiteral("Signal")}, {120, 100, 120}, 2,
+                       800));
+    QTableView &view = table.view;
+    QStandardItemModel &model = table.model;
+    QHeaderView *header = view.horizontalHeader();
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    QCOMPARE(header->sectionSize(0), 120);
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+
+    // The handle between the first two columns, dragged 90 px to the right.
+    QWidget *port = header->viewport();
+    const QPoint handle(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2);
+    QTest::mousePress(port, Qt::LeftButton, {}, handle);
+    for (int dx = 10; dx <= 90; dx += 10) {
+        QMouseEvent move(QEvent::MouseMove, handle + QPoint(dx, 0), port->mapToGlobal(handle + QPoint(dx, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, {}, handle + QPoint(90, 0));
+    QTRY_COMPARE(header->sectionSize(0), 210);
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+
+    model.setData(model.index(1, 2), QStringLiteral("1920x1080 / 60 Hz"));
+    view.resize(700, 200);
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    QCOMPARE(header->sectionSize(0), 210);
+    QCOMPARE(header->sectionResizeMode(1), QHeaderView::Fixed);
+}
+
+// Captions narrower than the least width the header gives a section (two
+// ideographs, a digit) in a header whose captions may wrap: the columns the
+// header widens to that width are counted so, and the last one still ends
+// at the view's edge.
+void TestSmallWidgets::shortCaptionsAtTheHeadersLeastWidth()
+{
+    FittedTable table;
+    WrappingHeader::install(&table.view)->setMinimumSectionSize(90);
+    QVERIFY(table.show({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Last")}, {}, 1,
+                       600));
+    QHeaderView *header = table.view.horizontalHeader();
+    QTRY_COMPARE(header->length(), header->viewport()->width());
+    for (int c = 0; c < header->count(); ++c)
+        QVERIFY(header->sectionSize(c) >= 90);
+    QTRY_VERIFY(!table.view.horizontalScrollBar()->isVisible());
 }
 
 // Many cells changed in one turn of the event loop, rows far below what the
 // table shows among them, and a row added with them: every one of them fits
-// its column once the refit ran, and the stretched last column keeps its
-// text whole too.
+// its column once the refit ran.
 void TestSmallWidgets::everyCellOfABurstFits()
 {
     QStandardItemModel model(60, 3);
     model.setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("SN"), QStringLiteral("Input")});
     QTableView view;
     view.setModel(&model);
-    view.horizontalHeader()->setStretchLastSection(true);
     view.resize(320, 160);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    ColumnCaptions::keepFitted(&view, ColumnCaptions::Room::CaptionsAndCells);
+    ColumnFit::Widths widths;
+    widths.stretch = ColumnFit::LastShown;
+    ColumnFit::keepFitted(&view, widths);
     QCoreApplication::processEvents();
 
     const QList<QPair<int, int>> cells = {{0, 0}, {30, 1}, {59, 0}, {45, 1}, {59, 2}, {60, 1}};
@@ -529,6 +619,49 @@ void TestSmallWidgets::elidedLabelTipFollowsItsText()
     label->resize(40, 30);
     label->setText(otherName);
     QCOMPARE(label->toolTip(), QStringLiteral("/projects/hall"));
+void TestSmallWidgets::captionsOnTwoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");      // broken at a blank
+    QTest::addColumn<QStringList>("narrow"); // the lines of its narrowest two-line form
+    QTest::newRow("two words") << QStringLiteral("Refresh status") << QStringLiteral("Refresh\nstatus")
+                               << QStringList{"Refresh", "status"};
+    QTest::newRow("one word") << QStringLiteral("Aktualisieren") << QStringLiteral("Aktualisieren")
+                              << QStringList{"Aktualisieren"};
+    QTest::newRow("three words, the short one goes with the first")
+        << QStringLiteral("Refresh all projectors") << QStringLiteral("Refresh all\nprojectors")
+        << QStringList{"Refresh all", "projectors"};
+    QTest::newRow("three words, the short one goes with the last")
+        << QStringLiteral("Projectors refresh all") << QStringLiteral("Projectors\nrefresh all")
+        << QStringList{"Projectors", "refresh all"};
+    QTest::newRow("broken before") << QStringLiteral("Refresh all\nprojectors")
+                                   << QStringLiteral("Refresh all\nprojectors") << QStringList{"Refresh all", "projectors"};
+    QTest::newRow("broken at every blank before")
+        << QStringLiteral("Refresh\nall\nprojectors") << QStringLiteral("Refresh all\nprojectors")
+        << QStringList{"Refresh all", "projectors"};
+    QTest::newRow("hyphen: drawn wrapped after it") << QStringLiteral("IP-Adresse") << QStringLiteral("IP-Adresse")
+                                                    << QStringList{"IP-", "Adresse"};
+}
+
+// A caption of several words takes two lines, broken where the longer one
+// comes out shortest, however many words it has; broken again, it stays so.
+// Drawn wrapped (a column header), it needs the width of its narrowest
+// two-line form.
+void TestSmallWidgets::captionsOnTwoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, narrow);
+    QFont font;
+    font.setPixelSize(17);
+    const QFontMetrics metrics(font);
+    const QString split = TwoLineText::split(text, metrics);
+    QCOMPARE(split, shown);
+    QCOMPARE(TwoLineText::split(split, metrics), split);
+    int widest = 0;
+    for (const QString &line : narrow)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    QCOMPARE(TwoLineText::width(metrics, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))), widest);
 }
 
 QTEST_MAIN(TestSmallWidgets)

@@ -1,0 +1,22 @@
+#pragma once
+
+class QFontMetrics;
+class QString;
+
+// A caption of several words shown on two lines (under a ribbon icon, in a
+// column header): broken at the one blank that leaves the longer of the two
+// lines shortest, so that a language with more words than the source text
+// still takes two lines, not one per word.
+namespace TwoLineText {
+
+// The text with that blank made a line break; line breaks it already holds
+// count as blanks (a text broken before comes out the same). A text
+// without a blank comes back unchanged.
+QString split(const QString &text, const QFontMetrics &metrics);
+
+// The width the text needs on at most two lines as it is drawn wrapped:
+// its own on one line, or the longer line's where a break (at a blank,
+// after a hyphen, between ideographs) makes it narrower.
+int width(const QFontMetrics &metrics, const QString &text);
+
+} // namespace TwoLineText
