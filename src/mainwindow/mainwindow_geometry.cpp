@@ -291,12 +291,8 @@ void MainWindow::fillGeometryLayout(int waited, bool doDownload, const std::func
         self->geoMultiMain()->loadingFromProject = true;
         self->geoMultiMain()->loadSlotsFromProject();
         self->geoMultiMain()->loadingFromProject = false;
-        // The build is over once the panel shows the selected projector's
-        // warp: the job after it (another build, a transfer) starts then.
-        QTimer::singleShot(waited, self, [self, done] {
-            self->buildGeometryLayoutDeferred();
-            done();
-        });
+        done();
+        QTimer::singleShot(waited, self, [self] { self->buildGeometryLayoutDeferred(); });
     });
 }
 

@@ -619,6 +619,8 @@ void TestSmallWidgets::elidedLabelTipFollowsItsText()
     label->resize(40, 30);
     label->setText(otherName);
     QCOMPARE(label->toolTip(), QStringLiteral("/projects/hall"));
+}
+
 void TestSmallWidgets::captionsOnTwoLines_data()
 {
     QTest::addColumn<QString>("text");
