@@ -335,11 +335,7 @@ void ColorWidget::finish(const QString &ip)
     saveAllToProject(ip);
     ui->pushButton_Read->setEnabled(true);
     updateGUI();
-    QPointer<ColorWidget> self(this);
-    QTimer::singleShot(300, this, [self] {
-        if (self)
-            emit self->sigTriggerMainUpdateGUI();
-    });
+    later(300, [this] { emit sigTriggerMainUpdateGUI(); });
     mCycle->hideWaitBox();
 }
 
@@ -363,16 +359,13 @@ void ColorWidget::onBatchCompleted(const PanelBatch &batch)
             followUp([this] { requestColorMaxData(); });
         } else if (last.contains(QLatin1String("Reset"))) {
             saveAllToProject(batch.ip);
-            QPointer<ColorWidget> self(this);
-            QTimer::singleShot(300, this, [self] {
-                if (!self)
-                    return;
+            later(300, [this] {
                 // A read still running (its button is disabled) brings the
                 // values back itself; nothing more keeps the wait box open.
-                if (self->ui->pushButton_Read->isEnabled())
-                    self->ui->pushButton_Read->click();
+                if (ui->pushButton_Read->isEnabled())
+                    ui->pushButton_Read->click();
                 else
-                    self->mCycle->hideWaitBox();
+                    mCycle->hideWaitBox();
             });
         } else {
             // Every control of the batch: one, or a whole group.

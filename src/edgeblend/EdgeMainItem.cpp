@@ -5,6 +5,7 @@
 #include "EdgeBlendHost.h"
 #include "EdgeMainWidget.h"
 #include "panelcycle/PanelHost.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -81,10 +82,14 @@ EdgeMainItem::EdgeMainItem(EdgeBlendHost *host, QWidget *parent)
     // says what its preview cannot show.
     ui->horizontalLayout->setContentsMargins(10, 6, 10, 0);
     ui->horizontalLayout->setSpacing(10);
+    // In a narrow cell both are shortened at their ends, the whole text in
+    // their tool tips, so that a cell never needs more width than it has.
     ui->label_IP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mStateLabel = new QLabel(ui->frameTitle);
+    ui->label_IP->setElideMode(Qt::ElideRight);
+    mStateLabel = new ElidedLabel(ui->frameTitle);
     mStateLabel->setObjectName(QStringLiteral("label_State"));
     mStateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mStateLabel->setElideMode(Qt::ElideRight);
     ui->horizontalLayout->addWidget(mStateLabel, 1);
     refreshState();
     setupTransfer();

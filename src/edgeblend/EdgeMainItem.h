@@ -14,6 +14,7 @@ class EdgeMainItem;
 
 class BlendFileTransfer;
 class EdgeBlendHost;
+class ElidedLabel;
 class QGraphicsLineItem;
 class QLabel;
 class QProgressBar;
@@ -198,7 +199,7 @@ private:
     QGraphicsLineItem *mBlendGuide[4] = {};
     QGraphicsPixmapItem *mPicture = nullptr;
     QGraphicsRectItem *mUnknownCover = nullptr;
-    QLabel *mStateLabel = nullptr;
+    ElidedLabel *mStateLabel = nullptr;
     BlendFileTransfer *mTransfer = nullptr;
     QProgressDialog *mProgress = nullptr;
     QProgressBar *mProgressBar = nullptr;

@@ -10,6 +10,7 @@
 #include "projectors/ProjectorGroupGrid.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "widgets/CellGridFit.h"
+#include "widgets/NextTurn.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -37,6 +38,7 @@ EdgeMultiMain::EdgeMultiMain(EdgeBlendHost *host, QWidget *parent)
         mItemSize = size;
         applySize();
     }, this);
+    mResizeCells = new NextTurn(this, [this] { applySize(); });
 }
 
 EdgeMultiMain::~EdgeMultiMain()
@@ -74,7 +76,7 @@ void EdgeMultiMain::addItem(EdgeMainItem *item, int row, int column)
 {
     item->setGridPosition(row, column);
     item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    item->setFixedSize(mItemSize);
+    item->setFixedSize(mCellSize);
     connect(item, &EdgeMainItem::sigEdgeItemSelected, this, &EdgeMultiMain::sigEdgeItemSelected);
     // A projector not placed in the layout is listed but has no cell.
     if (row >= 0 && column >= 0)
@@ -108,7 +110,7 @@ void EdgeMultiMain::addEmptyCells()
             auto *cell = new QLabel(ui->scrollAreaWidgetContents);
             cell->setObjectName(QStringLiteral("emptyCell"));
             cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            cell->setFixedSize(mItemSize);
+            cell->setFixedSize(mCellSize);
             cell->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(normalColour()));
             ui->gridLayout->addWidget(cell, row, column);
         }
@@ -373,19 +375,35 @@ void EdgeMultiMain::slotChangeTheme(int theme)
 
 // --- zoom and events ---
 
+QSize EdgeMultiMain::contentsMinimum() const
+{
+    QSize least(0, 0);
+    for (EdgeMainItem *item : qAsConst(mItems)) {
+        item->ensurePolished();
+        least = least.expandedTo(item->minimumSizeHint());
+    }
+    return least;
+}
+
 void EdgeMultiMain::applySize()
 {
+    // However small the view, a cell keeps the room its item's title and
+    // preview need: below that the grid scrolls instead.
+    mCellSize = mItemSize.expandedTo(contentsMinimum());
     for (int i = ui->gridLayout->count() - 1; i >= 0; --i) {
         if (QWidget *w = ui->gridLayout->itemAt(i)->widget())
-            w->setFixedSize(mItemSize);
+            w->setFixedSize(mCellSize);
     }
     for (EdgeMainItem *item : qAsConst(mItems))
-        item->setFixedSize(mItemSize);
+        item->setFixedSize(mCellSize);
 }
 
 void EdgeMultiMain::fitToView()
 {
     mFit->fit();
+    // New items may need more room than the cells had (the fit only calls
+    // back when its size changes).
+    applySize();
 }
 
 void EdgeMultiMain::wheelEvent(QWheelEvent *event)
@@ -441,5 +459,11 @@ void EdgeMultiMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         setWindowTitle(QCoreApplication::translate("EdgeMultiMain", "Form"));
+    // What the items need follows their font and style, once every item has
+    // taken the change in.
+    if (mResizeCells
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::LanguageChange))
+        mResizeCells->request();
     QWidget::changeEvent(event);
 }

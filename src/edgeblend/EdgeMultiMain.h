@@ -13,6 +13,7 @@ class EdgeMultiMain;
 }
 
 class CellGridFit;
+class NextTurn;
 class EdgeBlendHost;
 class EdgeMainItem;
 class QTreeWidgetItem;
@@ -53,8 +54,9 @@ public:
     int rowCount() const { return mRows; }
     // The size of every item and empty cell: 640 x 420, or less as long as
     // the grid's columns would not fit side by side in the view (until the
-    // user zooms with Ctrl and the wheel).
-    QSize itemSize() const { return mItemSize; }
+    // user zooms with Ctrl and the wheel), but never less than an item's
+    // title and preview need (the grid then scrolls).
+    QSize itemSize() const { return mCellSize; }
     // The widget in a grid cell (item or empty cell), or null.
     QWidget *cellWidget(int row, int column) const;
 
@@ -87,6 +89,8 @@ private:
     void addItem(EdgeMainItem *item, int row, int column);
     void addEmptyCells();
     void applySize();
+    // The least size every item needs (the largest of their minimum size hints).
+    QSize contentsMinimum() const;
     // The values the project keeps for the item's projector, all of them or
     // the blend widths alone.
     void applyStoredValues(EdgeMainItem *item, bool widthsOnly);
@@ -103,7 +107,9 @@ private:
     QHash<QString, QSize> mPanelSizes;
     int mColumns = 0;
     int mRows = 0;
-    QSize mItemSize{640, 420};
+    QSize mItemSize{640, 420}; // fitted to the view, or zoomed
+    QSize mCellSize{640, 420}; // that, grown to what the items need
+    NextTurn *mResizeCells = nullptr;
     CellGridFit *mFit = nullptr; // fits the cells to the view's width
     int mTheme = 0;
 };

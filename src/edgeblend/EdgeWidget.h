@@ -85,8 +85,6 @@ public:
     QSize panelSize() const { return QSize(mPanelWidth, mPanelHeight); }
     int dbfSetupMode() const { return mDBFSetupMode; }
     int themeIndex() const { return mThemeIndex; }
-    // True while a read or change of this panel is on its way or held back.
-    bool busy() const;
 
     // The blend-file buttons' dialogs: a file name (save or open dialog;
     // empty when cancelled) and an OK / Cancel question (true for OK).
@@ -186,16 +184,6 @@ private:
     // closed when it ends in any way.
     void openWaitBox(const QString &title);
     void endWait();
-    // Runs f after ms unless the panel is gone.
-    template <typename F>
-    void later(int ms, F f)
-    {
-        QPointer<EdgeWidget> self(this);
-        QTimer::singleShot(ms, this, [self, f] {
-            if (self)
-                f();
-        });
-    }
 
     void askSaveName(EdgeBlend::DbfType type, const QString &title, const char *logText,
                      const std::function<void(const QString &)> &emitter);

@@ -33,11 +33,6 @@ void EdgeWidget::requestStatus()
     queryStatus();
 }
 
-bool EdgeWidget::busy() const
-{
-    return mCycle->openBatchCount() > 0 || (!mIP.isEmpty() && mCycle->heldCount(mIP) > 0);
-}
-
 void EdgeWidget::enableFunctionButtons()
 {
     for (QPushButton *b : findChildren<QPushButton *>()) {

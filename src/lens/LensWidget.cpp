@@ -295,11 +295,7 @@ void LensWidget::onBatchCompleted(const PanelBatch &batch)
     case CmdProcReadAll: {
         saveAllToProject(batch.ip);
         updateGUI();
-        QPointer<LensWidget> self(this);
-        QTimer::singleShot(300, this, [self] {
-            if (self)
-                emit self->sigTriggerMainUpdateGUI();
-        });
+        later(300, [this] { emit sigTriggerMainUpdateGUI(); });
         mCycle->hideWaitBox();
         break;
     }

@@ -320,11 +320,26 @@ void TaskPanel::logUpdateLine()
 void TaskPanel::followUp(const std::function<void()> &f)
 {
     const quint64 sequence = mCycle->sequence();
-    QPointer<TaskPanel> self(this);
-    QTimer::singleShot(300, this, [self, sequence, f] {
-        if (self && self->mCycle->sequence() == sequence)
+    later(300, [this, sequence, f] {
+        if (mCycle->sequence() == sequence)
             f();
     });
+}
+
+void TaskPanel::later(int ms, const std::function<void()> &f)
+{
+    ++mDueSteps;
+    // (Dropped with the panel.)
+    QTimer::singleShot(ms, this, [this, f] {
+        --mDueSteps;
+        f();
+    });
+}
+
+bool TaskPanel::busy() const
+{
+    return mDueSteps > 0 || mCycle->openBatchCount() > 0 || mCycle->waitBoxVisible()
+           || (!mIP.isEmpty() && mCycle->heldCount(mIP) > 0);
 }
 
 PanelCommandCycle::SendResult TaskPanel::request(const QList<QWidget *> &widgets, int kind)

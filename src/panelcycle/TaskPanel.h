@@ -118,6 +118,11 @@ public:
     void updateGUI_FromProject();
     // Enables the panel exactly when the projector is imaging; returns the state.
     int checkServable();
+    // Whether the panel is still at what it started: a batch on its way or
+    // held back, its wait box open, or a step due after a batch (a follow-up
+    // read, its view's refresh from the values read). A page shows what its
+    // projector holds once its panel is no longer busy.
+    bool busy() const;
 
 public slots:
     void slotIP_Selected(QString ip);
@@ -146,6 +151,8 @@ protected:
     void logUpdateLine();
     // Runs f 300 ms later unless a newer read sequence started meanwhile.
     void followUp(const std::function<void()> &f);
+    // Runs f `ms` later unless the panel is gone; the panel is busy() until then.
+    void later(int ms, const std::function<void()> &f);
     // What a combo box's choice sends (default: its index).
     virtual QString comboValue(const QComboBox *box) const;
     // How the panel's commands start (default "op ").
@@ -179,4 +186,5 @@ protected:
 private:
     void fillIfDue();
     bool mFillDue = false;
+    int mDueSteps = 0; // later() steps not run yet
 };

@@ -95,15 +95,6 @@ void PictureWidget::showWaitBox(const QString &title, const QString &text)
     mCycle->showWaitBox(title, text);
 }
 
-void PictureWidget::later(int ms, const std::function<void()> &f)
-{
-    QPointer<PictureWidget> self(this);
-    QTimer::singleShot(ms, this, [self, f] {
-        if (self)
-            f();
-    });
-}
-
 bool PictureWidget::isRuleFamily() const
 {
     return !mIP.isEmpty() && (mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP));

@@ -85,8 +85,6 @@ private:
     void disable(const QStringList &objectNames, bool inputBalance);
     // Reads the sliders and combo boxes that pass the filter.
     void readControls(const std::function<bool(QWidget *)> &counts);
-    // Runs f after ms unless the panel is gone.
-    void later(int ms, const std::function<void()> &f);
 
     Ui::PictureWidget *ui;
     QTimer mReadEnableTimer;

@@ -19,7 +19,40 @@ QSize ElidedLabel::minimumSizeHint() const
 QString ElidedLabel::shownText() const
 {
     const int room = contentsRect().width() - 2 * margin();
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, qMax(0, room));
+    return fontMetrics().elidedText(text(), mMode, qMax(0, room));
+}
+
+void ElidedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    if (mode == mMode)
+        return;
+    mMode = mode;
+    updateTip();
+    update();
+}
+
+void ElidedLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    updateTip();
+}
+
+void ElidedLabel::updateTip()
+{
+    // A tool tip of the caller's own is kept.
+    if (!toolTip().isEmpty() && toolTip() != mOwnTip)
+        return;
+    const QString tip = shownText() != text() ? text() : QString();
+    if (tip == toolTip())
+        return;
+    mOwnTip = tip;
+    setToolTip(tip);
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    updateTip();
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)
@@ -30,7 +63,6 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     const QString shown = shownText();
     style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
                           isEnabled(), shown, foregroundRole());
-    // A shortened text is there whole in the tool tip.
-    if (shown != text() && toolTip().isEmpty())
-        setToolTip(text());
+    // The text may have changed since the last resize.
+    updateTip();
 }

@@ -10,6 +10,7 @@
 #include "edgeblend/EdgeWidget.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "widgets/CToolBox.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -47,6 +49,8 @@ private slots:
     void framesPerTheme();
     void restoreFromProject();
     void zoomBounds();
+    void cellsHoldTheirContents_data();
+    void cellsHoldTheirContents();
     void pageRelaysAndViewSwitch();
     void panelSizeReachesItsProjectorsPreview();
     void previewsKeepTheirProjectorsLook();
@@ -381,12 +385,122 @@ void TstEdgeViews::zoomBounds()
     QCOMPARE(view.items().first()->size(), QSize(1280, 840));
     for (int i = 0; i < 40; ++i)
         wheel(-120, Qt::ControlModifier);
-    QCOMPARE(view.itemSize(), QSize(320, 210));
+    // The least zoom: 320 wide, and never lower than the item's title and
+    // preview need.
+    const QSize least = view.items().first()->minimumSizeHint();
+    QCOMPARE(view.itemSize(), QSize(320, 210).expandedTo(least));
+    QCOMPARE(view.items().first()->size(), view.itemSize());
     // Over the grid itself the scroll area does not scroll, the items zoom.
     QWheelEvent over(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.findChild<QScrollArea *>()->viewport(), &over);
-    QCOMPARE(view.itemSize(), QSize(384, 252));
+    QCOMPARE(view.itemSize(), QSize(384, 252).expandedTo(least));
+}
+
+void TstEdgeViews::cellsHoldTheirContents_data()
+{
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("fontLater");
+    // A three-column wall in a wide view, in a dock of a third of a screen,
+    // and in one narrower than three cells' contents; the font set before
+    // the view shows, or while it shows.
+    QTest::newRow("wide") << 1500 << 0 << false;
+    QTest::newRow("dock, large font") << 1000 << 16 << false;
+    QTest::newRow("dock, font enlarged while shown") << 1000 << 16 << true;
+    QTest::newRow("narrow, larger font") << 560 << 20 << false;
+}
+
+void TstEdgeViews::cellsHoldTheirContents()
+{
+    QFETCH(int, viewWidth);
+    QFETCH(int, pointSize);
+    QFETCH(bool, fontLater);
+    host->group = QStringLiteral("Wall");
+    writeProjectorList("Group, Select, IP, Name, Col, Row, Port, Model\n"
+                       "Wall,1,,,3,2\n"
+                       " ,1,10.0.6.1,Left,0,0,7000,\n"
+                       " ,1,10.0.6.2,Centre of the upper row,1,0,7000,\n"
+                       " ,1,10.0.6.3,Right,2,0,7000,\n"
+                       " ,1,10.0.6.4,Lower Left,0,1,7000,\n"
+                       " ,1,10.0.6.5,Lower Centre,1,1,7000,\n");
+    EdgeMultiMain view(host.get());
+    view.loadLayout();
+    // Read, imaging, its blend off: each cell names that beside its title.
+    for (EdgeMainItem *item : view.items())
+        view.slotEdgeBlendEnable_changed(item->ip(), false, 2, 0, 0, 0);
+    QFont large = view.font();
+    if (pointSize > 0)
+        large.setPointSize(pointSize);
+    if (!fontLater)
+        view.setFont(large);
+    view.resize(viewWidth, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (fontLater)
+        view.setFont(large);
+
+    // Every cell holds what its item needs, every text whole or shortened
+    // with the whole in its tool tip.
+    QStringList faults;
+    const auto cellFaults = [&] {
+        faults.clear();
+        QList<QWidget *> cells;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (QWidget *cell = view.cellWidget(row, column))
+                    cells << cell;
+        if (cells.size() != 6)
+            faults << QStringLiteral("%1 cells").arg(cells.size());
+        for (QWidget *cell : qAsConst(cells)) {
+            if (cell->size() != cells.first()->size())
+                faults << QStringLiteral("%1 is %2x%3, another cell %4x%5")
+                              .arg(cell->objectName())
+                              .arg(cell->width())
+                              .arg(cell->height())
+                              .arg(cells.first()->width())
+                              .arg(cells.first()->height());
+            const QSize need = qobject_cast<EdgeMainItem *>(cell) ? cell->minimumSizeHint() : QSize();
+            if (cell->width() < need.width() || cell->height() < need.height())
+                faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                              .arg(cell->objectName())
+                              .arg(cell->width())
+                              .arg(cell->height())
+                              .arg(need.width())
+                              .arg(need.height());
+            for (QLabel *label : cell->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QFontMetrics fm(label->font());
+                const int room = label->contentsRect().width();
+                const auto *elided = qobject_cast<ElidedLabel *>(label);
+                const QString shown = elided ? elided->shownText() : label->text();
+                if (fm.horizontalAdvance(shown) > room)
+                    faults << QStringLiteral("%1 \"%2\" cut: %3 px in %4")
+                                  .arg(label->objectName(), shown)
+                                  .arg(fm.horizontalAdvance(shown))
+                                  .arg(room);
+                if (shown != label->text() && label->toolTip() != label->text())
+                    faults << QStringLiteral("%1 shows \"%2\", tool tip \"%3\"")
+                                  .arg(label->objectName(), shown, label->toolTip());
+                if (label->height() < fm.height())
+                    faults << QStringLiteral("%1 is %2 px high, its text %3 px")
+                                  .arg(label->objectName())
+                                  .arg(label->height())
+                                  .arg(fm.height());
+            }
+        }
+        return faults.isEmpty();
+    };
+    QTRY_VERIFY2(cellFaults(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The states are there to be read: whole where the cell has the room.
+    auto *state = view.items().first()->findChild<QLabel *>(QStringLiteral("label_State"));
+    QCOMPARE(state->text(), QStringLiteral("Edge blend off"));
+    // Three cells that do not fit side by side are scrolled to, not squeezed.
+    auto *area = view.findChild<QScrollArea *>();
+    const int cellWidth = view.itemSize().width();
+    if (3 * cellWidth > area->viewport()->width())
+        QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
 }
 
 void TstEdgeViews::pageRelaysAndViewSwitch()

@@ -1,5 +1,6 @@
 #include "MainWindowTestAccess.h"
 
+#include "common/JobQueue.h"
 #include "mainwindow/mainwindow.h"
 #include "ribbon/TaskSwitcher.h"
 #include "warp/ArcWarpModel.h"
@@ -35,6 +36,11 @@ void MainWindowTestAccess::splitDocksAsOnFirstStart(MainWindow &window, bool lef
 bool MainWindowTestAccess::shownOnce(const MainWindow &window)
 {
     return window.mShownOnce;
+}
+
+bool MainWindowTestAccess::geometryJobsRunning(const MainWindow &window)
+{
+    return window.mGeometryJobs && (window.mGeometryJobs->busy() || window.mGeometryJobs->waiting() > 0);
 }
 
 MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWindow &window)

@@ -29,6 +29,8 @@ public:
     static void splitDocksAsOnFirstStart(MainWindow &window, bool leftToo);
     // Whether the window's first show has run.
     static bool shownOnce(const MainWindow &window);
+    // Whether a geometry layout build or warp transfer runs or waits.
+    static bool geometryJobsRunning(const MainWindow &window);
     // The window's basic warp models, one of each kind.
     struct WarpModels
     {

@@ -42,6 +42,8 @@
 #include "widgets/CToolBox.h"
 #include "layout/LayoutWidget.h"
 #include "maskscene/CustomGraphicsToolButton.h"
+#include "geometry/CustomWarpView.h"
+#include "geometry/WarpSlotSequence.h"
 #include "status/StatusCheckCycle.h"
 
 #include <QDateEdit>
@@ -88,17 +90,6 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // The colour page, first visit: now and then drawn before the
-        // projector's colour values and the mode note arrived (gains 0), the
-        // second visit with them.
-        {"colour", "", "", "ColorMainWidget/frameBackground", "drawn otherwise on its second visit",
-         "colour page drawn before its values on the first visit"},
-        // - blend cells of a three-column wall a few pixels lower than their
-        //   contents need (the grid's cell size);
-        {"*", "", "", "EdgeMultiMain/", "is squeezed", "blend cells squeezed"},
-        // - a blend cell's name or state ("edge blending off") cut in the
-        //   narrow cells of a three-column wall;
-        {"*", "", "", "EdgeMultiMain/", "needs", "blend cell name or state cut"},
     };
     return list;
 }
@@ -474,20 +465,21 @@ public:
         look(name, window);
     }
 
-    // Waits until no task panel has a command batch on its way or a wait
-    // box open, after the batches a click started (`since`: completed
-    // batches counted before the click).
+    // Waits until the pages have read what their projectors hold: no task
+    // panel busy (a batch on its way or held, a wait box open, a follow-up
+    // read or a view's refresh from what was read still due), no geometry
+    // layout build or warp read or write under way, no box open.
     bool panelsIdle(int ms = 15000)
     {
         return QTest::qWaitFor(
             [this] {
-                for (TaskPanel *p : w()->findChildren<TaskPanel *>()) {
-                    const PanelCommandCycle *c = p->cycle();
-                    if (c->openBatchCount() > 0 || c->waitBoxVisible()
-                        || (!p->currentIP().isEmpty() && c->heldCount(p->currentIP()) > 0))
+                for (TaskPanel *p : w()->findChildren<TaskPanel *>())
+                    if (p->busy())
                         return false;
-                }
-                return !QApplication::activeModalWidget();
+                for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
+                    if (v->sequence()->running())
+                        return false;
+                return !MainWindowTestAccess::geometryJobsRunning(*w()) && !QApplication::activeModalWidget();
             },
             ms);
     }

@@ -1,4 +1,5 @@
 #include "widgets/CToolBox.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/ColumnFit.h"
 #include "widgets/TwoLineText.h"
 #include "widgets/WrappingHeader.h"
@@ -111,6 +112,7 @@ private slots:
     void columnWidenedByHandStays();
     void shortCaptionsAtTheHeadersLeastWidth();
     void everyCellOfABurstFits();
+    void elidedLabelTipFollowsItsText();
     void captionsOnTwoLines_data();
     void captionsOnTwoLines();
 };
@@ -581,6 +583,42 @@ void TestSmallWidgets::everyCellOfABurstFits()
         return true;
     };
     QTRY_VERIFY(fits());
+}
+
+// A shortened label's tool tip holds its whole text as long as it is
+// shortened, follows a new text, goes when the text fits again, and never
+// replaces a tool tip of the caller's own.
+void TestSmallWidgets::elidedLabelTipFollowsItsText()
+{
+    QWidget holder;
+    auto *label = new ElidedLabel(&holder);
+    label->setElideMode(Qt::ElideRight);
+    const QString longName = QStringLiteral("127.0.0.6 (Lower Centre of the second row)");
+    const QString otherName = QStringLiteral("127.0.0.7 (Lower Right of the second row)");
+    label->setText(longName);
+    label->resize(QFontMetrics(label->font()).horizontalAdvance(longName) / 2, 30);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(label->shownText().startsWith(QStringLiteral("127.0.0.6")));
+    QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(label->toolTip(), longName);
+    // Through the label and through a QLabel pointer (followed when drawn).
+    label->setText(otherName);
+    QCOMPARE(label->toolTip(), otherName);
+    static_cast<QLabel *>(label)->setText(longName);
+    QTRY_COMPARE(label->toolTip(), longName);
+    label->setText(QStringLiteral("Left"));
+    QVERIFY(label->toolTip().isEmpty());
+    // Wide enough again: no tool tip left over.
+    label->setText(longName);
+    label->resize(QFontMetrics(label->font()).horizontalAdvance(longName) + 10, 30);
+    QCOMPARE(label->shownText(), longName);
+    QVERIFY(label->toolTip().isEmpty());
+    // A tool tip of the caller's own stays, shortened or not.
+    label->setToolTip(QStringLiteral("/projects/hall"));
+    label->resize(40, 30);
+    label->setText(otherName);
+    QCOMPARE(label->toolTip(), QStringLiteral("/projects/hall"));
 }
 
 void TestSmallWidgets::captionsOnTwoLines_data()
