@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-  qtmultimedia5-dev libqt5opengl5-dev libqt5svg5-dev libqt5svg5 libqt5x11extras5-dev
+  qtmultimedia5-dev libqt5opengl5-dev libqt5svg5-dev libqt5svg5 libqt5x11extras5-dev libxcb1-dev
   libopencv-dev libquazip1-qt5-dev libhidapi-dev
   libgl1-mesa-dri libglu1-mesa-dev
   tftpd-hpa tftp-hpa
