@@ -227,8 +227,9 @@ bool WrappingHeader::viewportEvent(QEvent *event)
 void WrappingHeader::mousePressEvent(QMouseEvent *event)
 {
     QHeaderView::mousePressEvent(event);
-    // Not where the press grabbed a section's edge to resize it.
-    const bool onEdge = viewport()->cursor().shape() == Qt::SplitHCursor;
+    // Not where the press grabbed a section's edge to resize it (the header
+    // shows the resize cursor there).
+    const bool onEdge = testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::SplitHCursor;
     mPressed = sectionsClickable() && !onEdge ? logicalIndexAt(event->pos()) : -1;
 }
 
