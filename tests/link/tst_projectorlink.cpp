@@ -101,6 +101,16 @@ private slots:
     void deletedProjectorsWaitingRepliesDropped();
 
 private:
+    // A simulator of `count` projectors on the link's port, the link handing
+    // on one reply per slice of the event loop.
+    bool startOneReplyPerSlice(SimProcess &sim, int count, const QStringList &args)
+    {
+        if (!sim.start(count, args))
+            return false;
+        host->port = sim.port;
+        link->replyPacer()->sliceMs = 0;
+        return true;
+    }
     // The registry, the link and the cycle, wired as the program wires them.
     std::unique_ptr<ProjectorRegistry> registry;
     std::unique_ptr<RecordingHost> host;
@@ -573,10 +583,8 @@ void TestProjectorLink::replyBeforeTheProjectorCloses()
 {
     constexpr int kCount = 12;
     SimProcess sim;
-    QVERIFY(sim.start(kCount, {QStringLiteral("--close-after"), QStringLiteral("1")}));
-    host->port = sim.port;
     // One reply per slice: most closes come in before their replies' turn.
-    link->replyPacer()->sliceMs = 0;
+    QVERIFY(startOneReplyPerSlice(sim, kCount, {QStringLiteral("--close-after"), QStringLiteral("1")}));
     QSignalSpy timedOut(link, &ProjectorLink::sigStatusTimedOut);
     QStringList from;
     connect(link, &ProjectorLink::sigCmdResult, this, [&](const QString &ip, const QString &) { from << ip; });
@@ -597,10 +605,8 @@ void TestProjectorLink::deletedProjectorsWaitingRepliesDropped()
 {
     constexpr int kCount = 8;
     SimProcess sim;
-    QVERIFY(sim.start(kCount, {QStringLiteral("--delay"), QStringLiteral("100")}));
-    host->port = sim.port;
     // One reply per slice: the others wait while one is handled.
-    link->replyPacer()->sliceMs = 0;
+    QVERIFY(startOneReplyPerSlice(sim, kCount, {QStringLiteral("--delay"), QStringLiteral("100")}));
     const QStringList batch{QStringLiteral("op model ?"), QStringLiteral("op status ?")};
     QString deleted;
     int handledBefore = -1; // the deleted projector's replies handled before
