@@ -115,6 +115,7 @@ private slots:
     void captionsTooLongForTheView_data();
     void captionsTooLongForTheView();
     void everyCellOfABurstFits();
+    void columnNarrowsWhenItsWidestCellShrinks();
     void elidedLabelTipFollowsItsText();
     void captionsOnTwoLines_data();
     void captionsOnTwoLines();
@@ -673,6 +674,33 @@ void TestSmallWidgets::everyCellOfABurstFits()
         return true;
     };
     QTRY_VERIFY(fits());
+}
+
+// A cell that made its column wide is shortened again (a reply replaced by
+// the next): the column goes back to the width the other cells need.
+void TestSmallWidgets::columnNarrowsWhenItsWidestCellShrinks()
+{
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("SN"), QStringLiteral("Stretch")}, {0, 0}, 40, 600));
+    QStandardItemModel &model = table.model;
+    for (int row = 0; row < 40; ++row)
+        model.setData(model.index(row, 0), QStringLiteral("K%1").arg(row));
+    model.setData(model.index(5, 0), QStringLiteral("QT750K10001"));
+    QTableView &view = table.view;
+    const auto fitted = [&] {
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (view.columnWidth(0) < view.sizeHintForIndex(model.index(row, 0)).width())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(fitted());
+    QCoreApplication::processEvents();
+    const int before = view.columnWidth(0);
+    model.setData(model.index(30, 0), QStringLiteral("QT750K1000123456789012345"));
+    QTRY_VERIFY(view.columnWidth(0) > before);
+    QTRY_VERIFY(fitted());
+    model.setData(model.index(30, 0), QStringLiteral("K30"));
+    QTRY_COMPARE(view.columnWidth(0), before);
 }
 
 // A shortened label's tool tip holds its whole text as long as it is
