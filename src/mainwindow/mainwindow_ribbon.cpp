@@ -34,7 +34,6 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
