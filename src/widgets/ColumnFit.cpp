@@ -159,6 +159,49 @@ int cellNeed(QTableView *view, int column)
     return need;
 }
 
+// Widths for columns whose needs are wider than `room`: the columns
+// needing the most give up what they need beyond a common width, down to
+// their least, so that as few captions as possible are shortened and each
+// as little; what the rounding leaves goes a pixel each to those. Where
+// even the least widths are wider than the room, they are what is given.
+QVector<int> shortenCaptions(const QVector<int> &shown, const QVector<int> &need, const QVector<int> &least,
+                             int room)
+{
+    const auto capped = [&](int cap) {
+        QVector<int> width = need;
+        for (int c : shown)
+            width[c] = qMax(least[c], qMin(need[c], cap));
+        return width;
+    };
+    const auto total = [&shown](const QVector<int> &w) {
+        return std::accumulate(shown.begin(), shown.end(), 0, [&w](int sum, int c) { return sum + w[c]; });
+    };
+    // The widest cap that fits: 0 always does (the least widths), unless
+    // nothing does.
+    int fits = 0;
+    int tooWide = 0;
+    for (int c : shown)
+        tooWide = qMax(tooWide, need[c]);
+    if (total(capped(fits)) > room)
+        return capped(fits);
+    while (tooWide - fits > 1) {
+        const int cap = fits + (tooWide - fits) / 2;
+        if (total(capped(cap)) <= room)
+            fits = cap;
+        else
+            tooWide = cap;
+    }
+    QVector<int> width = capped(fits);
+    int left = room - total(width);
+    for (int c : shown) {
+        if (left > 0 && width[c] == fits && width[c] < need[c]) {
+            ++width[c];
+            --left;
+        }
+    }
+    return width;
+}
+
 } // namespace
 
 namespace ColumnFit {
@@ -180,6 +223,10 @@ void fit(QTableView *view, const Widths &widths)
     auto *wrapping = qobject_cast<WrappingHeader *>(header);
     QVector<int> need(count, 0);
     QVector<int> oneLine(count, 0);
+    // The least a column is given where the view lacks the room even for
+    // the captions on two lines: a wrapping header shortens a caption
+    // (whole as its tool tip), cells are never cut.
+    QVector<int> least(count, 0);
     QVector<int> prefer(count, 0);
     QVector<int> shown;
     int stretch = widths.stretch;
@@ -191,7 +238,7 @@ void fit(QTableView *view, const Widths &widths)
         if (widths.stretch == LastShown)
             stretch = c;
         if (widths.chosen.contains(c)) {
-            need[c] = oneLine[c] = widths.chosen.value(c);
+            need[c] = oneLine[c] = least[c] = widths.chosen.value(c);
             continue;
         }
         // The header makes no section narrower than its least size (its own
@@ -199,6 +246,7 @@ void fit(QTableView *view, const Widths &widths)
         const int rest = std::max({cellNeed(view, c), widths.least.value(c, 0), header->minimumSectionSize()});
         need[c] = qMax(header->sectionSizeHint(c), rest);
         oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
+        least[c] = wrapping ? qMax(wrapping->leastSectionSize(c), rest) : need[c];
     }
     if (shown.isEmpty()) {
         sFitting = !outer;
@@ -223,6 +271,8 @@ void fit(QTableView *view, const Widths &widths)
         const int slack = total(prefer) - total(need);
         if (slack <= excess) {
             width = need;
+            if (total(need) > room)
+                width = shortenCaptions(shown, need, least, room);
         } else {
             int given = 0;
             for (int c : qAsConst(shown)) {

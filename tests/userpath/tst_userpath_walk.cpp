@@ -99,10 +99,6 @@ const QList<ExpectedFailure> &expectedFailures()
          "Korean blend panel's black-level section cut mid-caption"},
         {"console", "", "ko_KR", "EdgeWidget/toolBox/QScrollArea", "shows a vertical scroll bar",
          "Korean blend panel's general section 2 px short"},
-        // Finnish captions of the Common page's settings table are single
-        // long words: on two lines they still need 1119 px of a 1071 px view.
-        {"common*", "", "sv_FI", "othersMainView/tableView", "its columns need",
-         "Finnish settings table wider than its view"},
     };
     return list;
 }
