@@ -30,9 +30,22 @@ CameraConnection::~CameraConnection()
 void CameraConnection::chooseLocal()
 {
     mCheck.stop();
+    mConnectAfterStop = false;
     mNetworkChosen = false;
     mNetwork = false;
     mRemote = false;
+    // The network camera's pictures are no longer wanted: one still on its
+    // way must not reach the view over the local camera's.
+    releasePictureSocket();
+}
+
+void CameraConnection::releasePictureSocket()
+{
+    if (!mSocket)
+        return;
+    mSocket->abort();
+    mSocket->deleteLater();
+    mSocket = nullptr;
 }
 
 void CameraConnection::closePictureSocket()
@@ -116,9 +129,7 @@ CameraConnection::Stopped CameraConnection::stop()
     const bool network = mNetwork || mNetworkChosen;
     mNetworkChosen = false;
     if (network && mSocket) {
-        mSocket->abort();
-        mSocket->deleteLater();
-        mSocket = nullptr;
+        releasePictureSocket();
         mNetwork = false;
         mRemote = false;
         mStopAddress = mAddress;
@@ -144,6 +155,13 @@ void CameraConnection::readDatagrams()
     // A receiver of a picture may stop the camera: the socket is gone then.
     while (mSocket && mSocket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = mSocket->receiveDatagram();
+        // Only the network camera in use (connected to and not given up
+        // since) delivers: a picture arriving after its check failed, or
+        // after another camera was chosen, is dropped.
+        if (!mNetworkChosen) {
+            mPictures.clear();
+            continue;
+        }
         if (mPictures.feed(datagram.data(), datagram.senderAddress()) != PictureAssembler::Complete)
             continue;
         if (!mConnected) {

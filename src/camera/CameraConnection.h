@@ -38,13 +38,16 @@ public:
     // "Fast Compute": the network camera computes regions and sums itself.
     bool isRemote() const { return mRemote; }
     void setRemote(bool remote) { mRemote = remote; }
-    // A local camera is chosen: the network camera is not in use.
+    // A local camera is chosen: the network camera is not in use, its
+    // picture socket is released and a "Connect" still held is given up.
     void chooseLocal();
 
     // The network camera's address (the last one connected to).
     QString address() const { return mAddress; }
     // The socket the network camera's pictures come on: bound on the first
-    // "Connect" and kept until the camera is stopped.
+    // "Connect" and kept until the camera is stopped or a local camera is
+    // chosen. Pictures are taken from it only while the network camera is
+    // the chosen one (connected to and neither given up nor replaced).
     QUdpSocket *pictureSocket() const { return mSocket; }
     void closePictureSocket();
     // The command channel (every line goes to address()).
@@ -86,6 +89,7 @@ signals:
 
 private:
     void sendConnect();
+    void releasePictureSocket();
     void check();
     void readDatagrams();
     void requestEnded(quint64 request);

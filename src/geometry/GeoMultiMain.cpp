@@ -242,21 +242,22 @@ void GeoMultiMain::clearStatus()
 
 // ---------------------------------------------------------------- basic warps
 
-void GeoMultiMain::initBasicWarps(const std::function<void()> &then)
+void GeoMultiMain::initBasicWarps(const std::function<void()> &then, const std::function<bool()> &goOn)
 {
     QPointer<BasicWarpWidget> panel = mHost ? mHost->basicWarpPanel() : nullptr;
     // A rebuild of the grid during the reads removes previews: the walk
     // goes over a copy and passes removed ones over.
     readBasicWarps(mPreviews, 0, panel ? panel->selectedIP() : QString(), panel ? panel->activeWarp() : QString(),
-                   false, then);
+                   false, then, goOn);
 }
 
 void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, int index, const QString &panelIP,
-                                  const QString &panelWarp, bool moved, const std::function<void()> &then)
+                                  const QString &panelWarp, bool moved, const std::function<void()> &then,
+                                  const std::function<bool()> &goOn)
 {
     BasicWarpWidget *panel = mHost ? mHost->basicWarpPanel() : nullptr;
     const QStringList connected = mHost ? mHost->connectedIPs() : QStringList();
-    for (int i = index; i < previews.size(); ++i) {
+    for (int i = goOn && !goOn() ? previews.size() : index; i < previews.size(); ++i) {
         const QPointer<DMeshWidget> &preview = previews.at(i);
         if (!preview || !connected.contains(preview->mIp))
             continue;
@@ -273,20 +274,23 @@ void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, 
         // over (at most 20 x 300 ms).
         QPointer<BasicWarpWidget> watched(panel);
         pollUntil(this, 300, 20, [watched] { return !watched || watched->cmdMode() == BasicWarpWidget::CmdModeNone; },
-                  [this, previews, i, panelIP, panelWarp, then, watched](bool, int) {
+                  [this, previews, i, panelIP, panelWarp, then, watched, goOn](bool, int) {
                       if (!watched) {
                           if (then)
                               then();
                           return;
                       }
-                      readBasicWarps(previews, i + 1, panelIP, panelWarp, true, then);
+                      readBasicWarps(previews, i + 1, panelIP, panelWarp, true, then, goOn);
                   });
         return;
     }
-    // The panel goes back to the projector it showed.
+    // The panel goes back to the projector it showed, its groups and values
+    // with it (the last read filled them for the projector read).
     if (moved && panel && !panelIP.isEmpty()) {
         panel->slotIP_Selected(panelIP);
         panel->setActiveWarp(panelWarp);
+        if (connected.contains(panelIP))
+            panel->updateGUI();
     }
     if (then)
         then();

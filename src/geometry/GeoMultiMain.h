@@ -55,8 +55,9 @@ public:
     // The basic warp of every connected projector whose active warp is a
     // basic one, read through the geometry panel into its preview, one
     // projector after the other; returns at once, `then` runs when all are
-    // read.
-    void initBasicWarps(const std::function<void()> &then = {});
+    // read, or once `goOn` (when given) says no more before the next one.
+    // The panel then shows the projector it showed before.
+    void initBasicWarps(const std::function<void()> &then = {}, const std::function<bool()> &goOn = {});
     void selectProjector(QString ip);
     // The panel of a projector's preview (its resolution became known or changed).
     void setPanelSize(const QString &ip, int width, int height, int pitch);
@@ -102,7 +103,8 @@ private:
     void buildModel(const QString &ip, WarpModel *warpModel, bool firstOnly);
     // One step of initBasicWarps: the preview `index` of `previews` and on.
     void readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, int index, const QString &panelIP,
-                        const QString &panelWarp, bool moved, const std::function<void()> &then);
+                        const QString &panelWarp, bool moved, const std::function<void()> &then,
+                        const std::function<bool()> &goOn);
     bool storedCustomWarp(const QString &ip) const;
     void updateLayoutTip(bool show);
 

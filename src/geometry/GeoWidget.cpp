@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTime>
-#include <QTimer>
 
 namespace {
 const QString kSelector = QStringLiteral("comboboxActiveWarp");
@@ -245,13 +244,11 @@ void GeoWidget::requestActiveWarp(QString ip)
 void GeoWidget::sendLater(int delayMs, int mode, const QString &ip, const QString &line, const QString &slot)
 {
     qDebug().noquote() << "[GeoWidget] correction in" << delayMs << "ms:" << ip << line;
-    QPointer<GeoWidget> self(this);
+    // The page counts as busy until it has gone (later()).
     ++mPendingCorrections;
-    QTimer::singleShot(delayMs, this, [self, mode, ip, line, slot] {
-        if (!self)
-            return;
-        --self->mPendingCorrections;
-        self->sendLines(mode, ip, {line}, slot);
+    later(delayMs, [this, mode, ip, line, slot] {
+        --mPendingCorrections;
+        sendLines(mode, ip, {line}, slot);
     });
 }
 
@@ -373,11 +370,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
         if (mRefused.removeAll(batch.id) > 0) {
             // The projector kept its warp: show what it has.
             mHost->displayLogMessage(QStringLiteral("Active warp refused by %1: %2").arg(batch.ip, batch.commands.join(QLatin1Char(' '))));
-            QPointer<GeoWidget> self(this);
-            QTimer::singleShot(300, this, [self] {
-                if (self)
-                    self->requestNewData();
-            });
+            later(300, [this] { requestNewData(); });
             break;
         }
         saveToProject(batch.ip, {kSelector}, CmdProcControl);

@@ -915,7 +915,6 @@ public slots:
 
 private:
     void connectGeometryPanels();
-    void buildGeometryLayoutDeferred();
     void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
     // "Yes" to writing the geometry task's changes before leaving it: the
     // warps of the view mode in use are written, on screen or not yet.
@@ -929,11 +928,16 @@ private:
     // Layout builds and warp transfers of the geometry task, one after the
     // other (each goes on from the projectors' answers).
     JobQueue *geometryJobs();
-    // The multi view's layout build: the active warp of each projector of
-    // the group from `index` on, then the grid.
-    void readGeometryActiveWarps(const QStringList &ips, int index, int waited, bool doDownload,
+    // The multi view's layout build, one job of geometryJobs(): the active
+    // warp of each projector of the group from `index` on, then the grid,
+    // its custom warps, then the basic warps' previews.
+    void readGeometryActiveWarps(const QStringList &ips, int index, bool doDownload,
                                  const std::function<void()> &done);
-    void fillGeometryLayout(int waited, bool doDownload, const std::function<void()> &done);
+    void fillGeometryLayout(bool doDownload, const std::function<void()> &done);
+    void finishGeometryLayout(const std::function<void()> &done);
+    // Whether the layout build goes on (the multi view is still the one
+    // chosen); else it is left to be made again and `done` called.
+    bool geometryLayoutGoesOn(const std::function<void()> &done);
     JobQueue *mGeometryJobs = nullptr;
 
     // ---- mainwindow_update.cpp: online update of the program and the plug-in files ----

@@ -228,20 +228,37 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
     if (mCustomWarpViewMode == 0)
         return;
     // The build goes on from the projectors' answers; one asked for
-    // meanwhile (or during a warp transfer) follows it.
+    // meanwhile (or during a warp transfer) follows it. It is queued at once,
+    // so that the page counts as busy from now on, and starts from the event
+    // loop, once what asked for it (a task switch, a click in the tree) has
+    // finished: nothing run during its waits sees that half done.
     QPointer<MainWindow> self(this);
     geometryJobs()->run(QStringLiteral("layout %1").arg(doDownload), [self, doDownload](const JobQueue::Done &done) {
-        if (!self || self->mCustomWarpViewMode == 0) {
-            done();
-            return;
-        }
-        self->readGeometryActiveWarps(self->getCurrentGroupIPs(), 0, 0, doDownload, done);
+        QTimer::singleShot(0, self, [self, doDownload, done] {
+            if (!self || !self->geometryLayoutGoesOn(done))
+                return;
+            self->readGeometryActiveWarps(self->getCurrentGroupIPs(), 0, doDownload, done);
+        });
     });
 }
 
-void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, int waited, bool doDownload,
+bool MainWindow::geometryLayoutGoesOn(const std::function<void()> &done)
+{
+    if (mCustomWarpViewMode != 0)
+        return true;
+    // The single view was chosen meanwhile: the multi view's build ends
+    // here, before it points the basic warp panel at the other projectors
+    // of the group, and is made again when the multi view is next chosen.
+    mGeometryLayoutStale = true;
+    done();
+    return false;
+}
+
+void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, bool doDownload,
                                          const std::function<void()> &done)
 {
+    if (!geometryLayoutGoesOn(done))
+        return;
     for (int i = index; i < ips.size(); ++i) {
         const QString ip = ips.at(i);
         if (!mRegistry->isConnected(ip))
@@ -250,24 +267,22 @@ void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, int 
         // on its way: the read goes on once the projector has answered it.
         if (geoWidget()->userChoiceUnderway()) {
             pollUntil(this, 100, 300, [this] { return !geoWidget()->userChoiceUnderway(); },
-                      [this, ips, i, waited, doDownload, done](bool, int checks) {
-                          readGeometryActiveWarps(ips, i, waited + 100 * checks, doDownload, done);
-                      });
+                      [this, ips, i, doDownload, done](bool, int) { readGeometryActiveWarps(ips, i, doDownload, done); });
             return;
         }
         geoWidget()->refreshActiveWarp(ip);
         // The next projector is asked once the page's request is over (at
         // most 20 x 300 ms).
         pollUntil(this, 300, 20, [this] { return geoWidget()->cmdMode() == GeoWidget::CmdModeNone; },
-                  [this, ips, i, waited, doDownload, done](bool, int checks) {
-                      readGeometryActiveWarps(ips, i + 1, waited + 300 * checks, doDownload, done);
+                  [this, ips, i, doDownload, done](bool, int) {
+                      readGeometryActiveWarps(ips, i + 1, doDownload, done);
                   });
         return;
     }
-    fillGeometryLayout(waited, doDownload, done);
+    fillGeometryLayout(doDownload, done);
 }
 
-void MainWindow::fillGeometryLayout(int waited, bool doDownload, const std::function<void()> &done)
+void MainWindow::fillGeometryLayout(bool doDownload, const std::function<void()> &done)
 {
     geoMultiMain()->clearProjectors();
     if (mRegistry->currentGroup() == QLatin1String("Found")) {
@@ -285,31 +300,45 @@ void MainWindow::fillGeometryLayout(int waited, bool doDownload, const std::func
         geoMultiMain()->loadLayout();
     }
     QPointer<MainWindow> self(this);
-    geoMultiMain()->downloadWarps(doDownload, [self, waited, done] {
-        if (!self)
+    geoMultiMain()->downloadWarps(doDownload, [self, done] {
+        if (!self || !self->geometryLayoutGoesOn(done))
             return;
         self->geoMultiMain()->loadingFromProject = true;
         self->geoMultiMain()->loadSlotsFromProject();
         self->geoMultiMain()->loadingFromProject = false;
-        done();
-        QTimer::singleShot(waited, self, [self] { self->buildGeometryLayoutDeferred(); });
+        self->finishGeometryLayout(done);
     });
 }
 
-void MainWindow::buildGeometryLayoutDeferred()
+void MainWindow::finishGeometryLayout(const std::function<void()> &done)
 {
-    geoMultiMain()->initBasicWarps();
-    const QString ip = mRegistry->selectedIP();
-    GeoWidget *const geo = geoWidget();
-    geo->setProjectorIP(ip);
-    geo->updateGUI();
-    // Address, leading, port and panel size of the panel change together.
-    BasicWarpWidget *const basic = basicWarpWidget();
-    basic->slotIP_Selected(ip);
-    basic->setActiveWarp(geo->activeWarp());
-    if (mRegistry->isConnected(ip))
-        basic->updateGUI();
-    geoMultiMain()->selectProjector(ip);
+    // The previews of the basic warps: the panel is pointed at each
+    // projector in turn, as long as the multi view is the one chosen.
+    QPointer<MainWindow> self(this);
+    const auto multiChosen = [self] { return self && self->mCustomWarpViewMode != 0; };
+    geoMultiMain()->initBasicWarps(
+        [self, done] {
+            if (!self)
+                return;
+            // The page and the panel show the projector selected now, in
+            // either view (the single view chosen during the reads finds the
+            // panel back on it, with its own warp's groups).
+            const QString ip = self->mRegistry->selectedIP();
+            GeoWidget *const geo = self->geoWidget();
+            geo->setProjectorIP(ip);
+            geo->updateGUI();
+            // Address, leading, port and panel size of the panel change together.
+            BasicWarpWidget *const basic = self->basicWarpWidget();
+            basic->slotIP_Selected(ip);
+            basic->setActiveWarp(geo->activeWarp());
+            if (self->mRegistry->isConnected(ip))
+                basic->updateGUI();
+            if (!self->geometryLayoutGoesOn(done))
+                return;
+            self->geoMultiMain()->selectProjector(ip);
+            done();
+        },
+        multiChosen);
 }
 
 void MainWindow::slotRefreshSp()
@@ -334,6 +363,11 @@ void MainWindow::slotCustomWarpSingle()
     const QSize size = catalogueLookup().getEffectiveResolution(mRegistry->selectedIP());
     if (basicWarpWidget() && size.isValid())
         basicWarpSingleMain()->setPanelSize(size.width(), size.height(), warpPitchFor(size.width(), size.height()));
+    // The panel may be on another projector of the group (the multi view
+    // reading their basic warps, which ends with this choice): what the
+    // single view reads and shows is the selected one's.
+    if (!mRegistry->selectedIP().isEmpty() && basicWarpWidget())
+        basicWarpWidget()->slotIP_Selected(mRegistry->selectedIP());
     geoWidget()->refresh();
 }
 

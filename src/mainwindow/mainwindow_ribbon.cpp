@@ -34,7 +34,6 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -369,10 +368,10 @@ void MainWindow::showTaskViews(int task)
             // A project opened while the view was hidden left its grid to be built.
             if (mGeometryLayoutStale || geoMultiMain()->layoutPending()) {
                 mGeometryLayoutStale = false;
-                // The build waits with the event loop turning: it starts once
-                // the task switch has finished, so that nothing run during its
-                // waits sees the switch half done.
-                QTimer::singleShot(0, this, [this] { slotBuildGeometryLayout(false); });
+                // The build is queued now and starts once the task switch
+                // has finished, so that nothing run during its waits sees
+                // the switch half done.
+                slotBuildGeometryLayout(false);
             }
         } else if (mGeoWidget) {
             mGeoWidget->refresh();

@@ -603,7 +603,7 @@ void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool a
         // build starts from the event loop, as after a task switch).
         if (mGeoMultiMain && mGeoMultiMain->isVisible() && mCustomWarpViewMode == 1) {
             mGeometryLayoutStale = false;
-            QTimer::singleShot(0, this, [this] { slotBuildGeometryLayout(false); });
+            slotBuildGeometryLayout(false);
         }
         if (mLayoutWidget)
             mLayoutWidget->setGroupName(group);

@@ -1,8 +1,8 @@
 // The calibration's camera link against the camera simulator on loopback:
 // pictures arrive after "Connect", a stop (before the connection check too)
 // tells the camera and releases the picture socket, a "Connect" right after
-// a "stop" waits for it, and the connection check belongs to the latest
-// "Connect".
+// a "stop" waits for it, the connection check belongs to the latest
+// "Connect", and pictures of a network camera no longer chosen are dropped.
 #include "../support/CameraSimProcess.h"
 #include "camera/CameraCommandLink.h"
 #include "camera/CameraConnection.h"
@@ -18,6 +18,8 @@ private slots:
     void lostAndRegained();
     void checkOfTheLatestConnect();
     void stoppedBeforeItsCheck();
+    void noPicturesOfACameraNotChosen_data();
+    void noPicturesOfACameraNotChosen();
 };
 
 void tst_CameraConnection::lostAndRegained()
@@ -111,6 +113,51 @@ void tst_CameraConnection::stoppedBeforeItsCheck()
     QVERIFY(!camera.pictureSocket() && !camera.isConnected() && !camera.isRemote());
     QTRY_VERIFY_WITH_TIMEOUT(sim.said(QStringLiteral("stream off")), 10000);
     QTRY_COMPARE(camera.link()->openConnections(), 0);
+}
+
+// "Connect" went to the network camera, and before its first picture came
+// the user chose a local camera, or the connection check gave the network
+// camera up: the pictures it streams from then on reach no one (the view
+// would show them over the local camera's, or a camera the window says is
+// not connected).
+void tst_CameraConnection::noPicturesOfACameraNotChosen_data()
+{
+    QTest::addColumn<bool>("localChosen");
+    QTest::newRow("a local camera chosen") << true;
+    QTest::newRow("its check failed") << false;
+}
+
+void tst_CameraConnection::noPicturesOfACameraNotChosen()
+{
+    QFETCH(bool, localChosen);
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--count", "1", "--source", "white", "--poll", "0", "--fps", "8"}));
+    CameraConnection camera;
+    QSignalSpy started(&camera, &CameraConnection::streamStarted);
+    QSignalSpy pictures(&camera, &CameraConnection::pictureReceived);
+    QSignalSpy checked(&camera, &CameraConnection::checked);
+    if (localChosen) {
+        camera.setCheckDelay(60000);
+        camera.connectTo(sim.address, false);
+        // As the calibration panel starts a local camera.
+        camera.chooseLocal();
+        camera.setConnected(true);
+        QVERIFY(!camera.isNetwork());
+    } else {
+        camera.setCheckDelay(0); // due before the camera even has the "Connect"
+        camera.connectTo(sim.address, false);
+        QTRY_COMPARE(checked.size(), 1);
+        QCOMPARE(checked.at(0).at(0).toBool(), false);
+    }
+    // The camera got its "Connect" all the same and streams: three whole
+    // pictures sent, and all that reached the picture socket read.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.lines().filter(QStringLiteral("frame ")).size() >= 3, 20000);
+    QTRY_VERIFY(!camera.pictureSocket() || !camera.pictureSocket()->hasPendingDatagrams());
+    QCOMPARE(pictures.size(), 0);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(camera.isConnected(), localChosen);
+    QVERIFY(!camera.isNetwork());
+    QCOMPARE(checked.size(), localChosen ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(tst_CameraConnection)

@@ -12,6 +12,7 @@
 #include "warpeditor/DMeshWidget.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -64,6 +65,17 @@ QStringList cells(QWidget *view)
     }
     return out;
 }
+// The projectors the geometry panel is pointed at, in order.
+struct PointingHost : GeometryHost
+{
+    QStringList ips;
+    QString cmdLeadingByIP(const QString &ip) override
+    {
+        if (ips.isEmpty() || ips.last() != ip)
+            ips << ip;
+        return GeometryHost::cmdLeadingByIP(ip);
+    }
+};
 } // namespace
 
 class TestGeometryViews : public QObject
@@ -86,6 +98,7 @@ private slots:
     void warpParamsForTheMaskingViews();
     void previewPitchFollowsThePanel();
     void basicWarpWalkSurvivesARebuild();
+    void basicWarpWalkEndsWhenNoLongerWanted();
     void singleViewKeepsAHiddenGroupGrid();
     void rebindEditorTakesTheNewProjectorsAddress();
 
@@ -380,17 +393,7 @@ void TestGeometryViews::previewPitchFollowsThePanel()
 
 void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
-    // The projectors the panel is pointed at, in order.
-    struct Pointing : GeometryHost
-    {
-        QStringList ips;
-        QString cmdLeadingByIP(const QString &ip) override
-        {
-            if (ips.isEmpty() || ips.last() != ip)
-                ips << ip;
-            return GeometryHost::cmdLeadingByIP(ip);
-        }
-    } geometry;
+    PointingHost geometry;
     BasicWarpWidget panel(&f->host.cat, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
@@ -418,6 +421,38 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     // never read; the panel goes back to its projector.
     QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
+}
+
+// The walk over the projectors' basic warps is no longer wanted (the user
+// chose the single view) once the panel is at the second projector: the
+// third is not read, and the panel is back on its own projector showing
+// that one's warp group, not the group of the last projector read.
+void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
+{
+    PointingHost geometry;
+    BasicWarpWidget panel(&f->host.cat, &geometry);
+    f->host.panel = &panel;
+    for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
+        f->host.cat.connected << QLatin1String(ip);
+        f->host.activeWarps[QLatin1String(ip)] = QStringLiteral("2 [Rotation]");
+    }
+    GeoMultiMain *v = shownView();
+    TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
+    v->createProjectorItems(rows.items);
+    panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
+    panel.setActiveWarp(QStringLiteral("Keystone"));
+    geometry.ips.clear();
+
+    bool over = false;
+    v->initBasicWarps([&over] { over = true; },
+                      [&panel] { return panel.selectedIP() != QLatin1String("10.0.0.2"); });
+    QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
+    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"),
+                                        QStringLiteral("10.0.0.9")}));
+    QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(panel.activeWarp(), QStringLiteral("Keystone"));
+    QVERIFY(!panel.findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"))->isHidden());
+    QVERIFY(panel.findChild<QGroupBox *>(QStringLiteral("groupBox_Rotation"))->isHidden());
 }
 
 void TestGeometryViews::singleViewKeepsAHiddenGroupGrid()

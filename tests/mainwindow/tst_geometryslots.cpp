@@ -203,14 +203,19 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     MainWindowTestAccess::setGeometryViewMode(w, 0);
     w.registry()->select(QString(), QStringLiteral("found"));
     w.slotBuildGeometryLayout(false);
-    QTest::qWait(50);
+    // (Nothing queued to come later either.)
+    QVERIFY(!MainWindowTestAccess::geometryJobsRunning(w));
     QVERIFY(onlyPart<GeoMultiMain>(&w)->editors().isEmpty());
 
-    // No connected projector in the group: no wait, the deferred step on
-    // the next pass of the event loop selects the projector.
+    // No connected projector in the group: nothing to wait for. The build
+    // starts from the event loop and counts as under way from the call on;
+    // once it is over, every step of it is (the projector selected, the
+    // panel on it): whoever waits for the page to settle sees it whole.
     MainWindowTestAccess::setGeometryViewMode(w, 1);
     w.registry()->select(QStringLiteral("10.0.0.8"), w.registry()->currentGroup());
     w.slotBuildGeometryLayout(false);
+    QVERIFY(MainWindowTestAccess::geometryJobsRunning(w));
+    QTRY_VERIFY(!MainWindowTestAccess::geometryJobsRunning(w));
     QCOMPARE(onlyPart<GeoMultiMain>(&w)->editors().size(), 1);
     CustomWarpItem *editor = onlyPart<GeoMultiMain>(&w)->editors().first();
     QCOMPARE(editor->data().mProjIP, QStringLiteral("10.0.0.8"));
@@ -218,7 +223,7 @@ void tst_GeometrySlots::layoutBuildOnlyInMultiView()
     // The quiet load is over.
     QVERIFY(!onlyPart<GeoMultiMain>(&w)->loadingFromProject);
     QVERIFY(!editor->data().mSuppressGridCmd);
-    QTRY_COMPARE(onlyPart<GeoMultiMain>(&w)->currentEditor(), editor);
+    QCOMPARE(onlyPart<GeoMultiMain>(&w)->currentEditor(), editor);
     QCOMPARE(onlyPart<GeoMultiMain>(&w)->currentPreview()->mIp, QStringLiteral("10.0.0.8"));
     // The basic panel took the selected projector as a whole.
     QCOMPARE(w.basicWarpWidget()->selectedIP(), QStringLiteral("10.0.0.8"));

@@ -7,12 +7,15 @@
 
 #include "MainWindowTestAccess.h"
 
+#include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoWidget.h"
 #include "geometry/GeoMultiMain.h"
 #include "geometry/WarpSlotSequence.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 
 using namespace UserPath;
 
@@ -24,6 +27,7 @@ private slots:
     void multiViewReadsAndWritesTheGroup();
     void theFirstVisitIsDrawnAsTheNext_data();
     void theFirstVisitIsDrawnAsTheNext();
+    void singleViewChosenWhileTheMultiViewReads();
 };
 
 namespace {
@@ -286,6 +290,71 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
                                            .arg(boxText(drawnBox(it.value())),
                                                 boxText(drawnBox(visits.last().value(it.key()))))));
     }
+}
+
+// The multi view reads the basic warp of each projector of the group
+// through the geometry panel, pointing it at one after the other. The user
+// clicks "Single View" while it is at the second of three: the reads end
+// there (the third projector is asked nothing more), and once the page is
+// settled the panel shows the selected projector with its keystone group;
+// the multi view is built again when the user comes back to it.
+void tst_UserPathGeoMulti::singleViewChosenWhileTheMultiViewReads()
+{
+    Session s;
+    const QStringList three{QStringLiteral("127.0.0.2,model=QT-4K750,state=2"),
+                            QStringLiteral("127.0.0.3,model=QT-4K750,state=2"),
+                            QStringLiteral("127.0.0.4,model=QT-4K750,state=2")};
+    const QByteArray row = "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                           "Wall,1,,,3,1\n"
+                           " ,1,127.0.0.2,Left,0,0,7000,\n"
+                           " ,1,127.0.0.3,Centre,1,0,7000,\n"
+                           " ,1,127.0.0.4,Right,2,0,7000,\n";
+    QVERIFY(s.start(three, row));
+    QVERIFY(s.waitConnected(3));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *view = s.w->findChild<GeoMultiMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
+
+    // The panel is at the centre projector: the build's reads are under way.
+    auto *basic = s.w->findChild<BasicWarpWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(basic && basic->selectedIP() == QLatin1String("127.0.0.3"), 30000);
+    const auto warpReads = [&s](const QString &ip) {
+        return s.received(ip).filter(QRegularExpression(QStringLiteral("warp\\.(?!active).* \\?$")));
+    };
+    const int rightBefore = warpReads(QStringLiteral("127.0.0.4")).size();
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    QVERIFY(single && single->isVisible());
+    QTest::mouseClick(single, Qt::LeftButton);
+    auto *singleView = s.w->findChild<BasicWarpSingleMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(singleView && singleView->isVisible(), 10000);
+
+    // Settled: the build over, the panel back on the selected projector, no
+    // command on its way.
+    auto *geo = s.w->findChild<GeoWidget *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowTestAccess::geometryJobsRunning(*s.w)
+                                 && basic->selectedIP() == QLatin1String("127.0.0.2") && !basic->busy() && !geo->busy(),
+                             30000);
+    QVERIFY2(warpReads(QStringLiteral("127.0.0.4")).size() == rightBefore,
+             qPrintable(warpReads(QStringLiteral("127.0.0.4")).mid(rightBefore).join(QLatin1Char('\n'))));
+    QCOMPARE(s.w->geoMultiView(), 0);
+    auto *keystone = basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"));
+    QVERIFY(keystone->isVisible());
+    QCOMPARE(singleView->preview()->panelWidth(), 3840);
+
+    // Back to the multi view: built whole, every projector's preview read.
+    QAbstractButton *multi = buttonByText(singleView, QStringLiteral("Multi View"));
+    QVERIFY(multi);
+    QTest::mouseClick(multi, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(warpReads(QStringLiteral("127.0.0.4")).size() > rightBefore, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowTestAccess::geometryJobsRunning(*s.w)
+                                 && basic->selectedIP() == QLatin1String("127.0.0.2") && !basic->busy(),
+                             30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentPreview() ? view->currentPreview()->mIp : QString(), QStringLiteral("127.0.0.2"),
+                              10000);
+    QCOMPARE(shownCells(view).size(), 3);
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)
