@@ -352,19 +352,17 @@ void CToolBox::borrowDockRoom()
     const int shortOf = neededHeight(area->widget(), area->viewport()->width() + scrollBar) - view;
     if (shortOf <= 0)
         return;
-    QWidget *w = parentWidget();
-    while (w && !qobject_cast<QDockWidget *>(w))
-        w = w->parentWidget();
-    auto *dock = qobject_cast<QDockWidget *>(w);
-    auto *window = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
-    if (!window || dock->isFloating())
+    QMainWindow *window = nullptr;
+    QDockWidget *dock = dockedIn(this, &window);
+    if (!dock)
         return;
     // A dock of the same column that is taller than its own least height
     // gives what it can; the window's layout takes the new sizes in before
     // the next measure.
     for (QDockWidget *other : window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other == dock || !other->isVisible() || other->isFloating() || window->dockWidgetArea(other) != window->dockWidgetArea(dock)
-            || other->x() >= dock->geometry().right() || other->geometry().right() <= dock->x())
+        if (other == dock || !other->isVisible() || other->isFloating()
+            || window->dockWidgetArea(other) != window->dockWidgetArea(dock) || other->x() >= dock->geometry().right()
+            || other->geometry().right() <= dock->x())
             continue;
         const int least = other->minimumSizeHint().expandedTo(other->minimumSize()).height();
         const int give = qMin(shortOf, other->height() - least);
