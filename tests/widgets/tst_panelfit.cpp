@@ -229,7 +229,7 @@ void TestPanelFit::sectionTakesTheRowsADockBelowSpares()
     };
     QTRY_VERIFY2(scrolls().isEmpty(), qPrintable(scrolls()));
     QVERIFY(console->height() >= console->minimumSizeHint().height());
-    QCOMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
+    QTRY_COMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
 }
 
 void TestPanelFit::fittedCells_data()
