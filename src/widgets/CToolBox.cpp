@@ -112,18 +112,34 @@ int neededHeight(QWidget *section, int width)
     return need;
 }
 
+// The view's room below its end: empty below the last whole row.
+void setRoomBelow(QScrollArea *area, int below)
+{
+    QMargins margins = ViewportMargins::of(area);
+    if (below == margins.bottom())
+        return;
+    margins.setBottom(below);
+    ViewportMargins::set(area, margins);
+    // The scroll range follows the view's new height at once.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &layout);
+}
+
 // Ends the view of a scrolled section above the row its bottom edge would
 // cut (the room below it left empty); a view that shows all, or whose cut
-// row is taller than half of it, ends at its edge.
+// row is taller than half of it, ends at its edge. A view scrolled past
+// the section's end (its top on the edge of the last rows) ends at the
+// section's end.
 void endViewOnWholeRow(QScrollArea *area)
 {
     QWidget *section = area->widget();
-    QMargins margins = ViewportMargins::of(area);
     int below = 0;
     if (section && area->isVisible()) {
-        const int full = area->viewport()->height() + margins.bottom();
+        const int full = area->viewport()->height() + ViewportMargins::of(area).bottom();
         const int top = area->verticalScrollBar()->value();
-        if (section->height() > full) {
+        if (section->height() > full && top + full > section->height()) {
+            below = top + full - section->height();
+        } else if (section->height() > full) {
             const int edge = top + full;
             for (const auto &row : rowsOf(section)) {
                 if (row.first < edge && row.second > edge) {
@@ -134,10 +150,7 @@ void endViewOnWholeRow(QScrollArea *area)
             }
         }
     }
-    if (below != margins.bottom()) {
-        margins.setBottom(below);
-        ViewportMargins::set(area, margins);
-    }
+    setRoomBelow(area, below);
 }
 } // namespace
 
@@ -166,13 +179,18 @@ void CToolBox::snapScrollToRow(int action)
             area = a->verticalScrollBar() == bar ? a : nullptr;
     const int was = bar->value();
     const int to = bar->sliderPosition();
-    if (!area || to == was || to <= bar->minimum() || to >= bar->maximum())
+    if (!area || !area->widget() || to == was || to <= bar->minimum())
         return;
     // A row the top edge would cut is passed going down, shown whole going
-    // up.
+    // up. Past the last rows the view ends at the section's end, with room
+    // below it.
     for (const auto &row : rowsOf(area->widget())) {
         if (row.first < to && row.second > to) {
-            bar->setSliderPosition(to > was ? qMin(row.second, bar->maximum()) : row.first);
+            const int snapped = to > was ? row.second : row.first;
+            const int full = area->viewport()->height() + ViewportMargins::of(area).bottom();
+            if (snapped > bar->maximum() && full - (area->widget()->height() - snapped) < full / 2)
+                setRoomBelow(area, snapped + full - area->widget()->height());
+            bar->setSliderPosition(qMin(snapped, bar->maximum()));
             break;
         }
     }

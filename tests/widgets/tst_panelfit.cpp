@@ -165,8 +165,7 @@ void TestPanelFit::scrolledSectionShowsWholeRows()
             const int was = bar->value();
             bar->triggerAction(action);
             QVERIFY2(bar->value() > was, "a step down did not move");
-            // (At the end of the range its top edge may cut a row.)
-            QTRY_VERIFY2((cut = cutCaption(captions, bar->value() < bar->maximum())).isEmpty(),
+            QTRY_VERIFY2((cut = cutCaption(captions, true)).isEmpty(),
                          qPrintable(QStringLiteral("at %1 of %2: %3").arg(bar->value()).arg(bar->maximum()).arg(cut)));
         }
         QTRY_COMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
