@@ -1,5 +1,7 @@
 #include "MyTcpSocket.h"
 
+#include "link/ReplyPacer.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDebug>
@@ -100,6 +102,11 @@ void MyTcpSocket::start(const QString &address, int port, int timeoutMs)
     mysocket->connectToHost(address, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
+void MyTcpSocket::setPacer(ReplyPacer *pacer)
+{
+    mPacer = pacer;
+}
+
 void MyTcpSocket::stopWatchDog()
 {
     watchDog.stop();
@@ -150,7 +157,43 @@ void MyTcpSocket::readyRead()
     if (mEnded)
         return; // the batch is over: whatever still comes is dropped
     replies.append(bytes);
-    takeReplies(elapsed);
+    if (!mPacer) {
+        takeReplies(elapsed);
+        return;
+    }
+    if (mTakePosted)
+        return; // the post already waiting takes these bytes too
+    mTakePosted = true;
+    mPostedElapsed = elapsed;
+    mPacer->post(this, targetIP, [this] { takePosted(); });
+}
+
+void MyTcpSocket::takePosted()
+{
+    if (!mTakePosted)
+        return;
+    mTakePosted = false;
+    if (!mEnded)
+        takeReplies(mPostedElapsed);
+}
+
+void MyTcpSocket::takeWaitingReplies()
+{
+    if (mTakePosted && mPacer)
+        mPacer->runNow(this);
+}
+
+void MyTcpSocket::abandon()
+{
+    mTakePosted = false;
+    replies.clear();
+    if (mFinished)
+        return;
+    mEnded = true;
+    watchDog.stop();
+    mysocket->disconnect(this);
+    mysocket->abort();
+    finish();
 }
 
 void MyTcpSocket::takeReplies(int elapsed)
@@ -246,6 +289,10 @@ void MyTcpSocket::slotTimeoutWatchDog()
                        << ", mLastTimeoutCmdIndex =" << mLastTimeoutCmdIndex << ", mysocket =" << connectionTag();
     if (mEnded)
         return;
+    // A reply that came before the time-out answers the command.
+    takeWaitingReplies();
+    if (mEnded || watchDog.isActive())
+        return;
     const bool isConnected = mysocket->state() == QAbstractSocket::ConnectedState;
     if (isConnected && mLastTimeoutCmdIndex != iCurrentCmdIndex) {
         qDebug() << "====> My Socket is in ConnectedState: retry iCurrentCmdIndex =" << iCurrentCmdIndex
@@ -292,6 +339,8 @@ void MyTcpSocket::endWithError(const QString &reason)
 
 void MyTcpSocket::disconnected()
 {
+    // The replies sent before the close count.
+    takeWaitingReplies();
     if (!mEnded && iCurrentCmdIndex < cmdList.size()) {
         // The projector closed the connection before answering the batch:
         // report it like an unanswered command, without a resend.

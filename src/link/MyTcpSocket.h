@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTime>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QTcpSocket;
+class ReplyPacer;
 
 // One TCP connection to one projector carrying one batch of text commands.
 // The creator fills cmdList, connects the signals and calls start(). Each
@@ -29,6 +31,10 @@ class QTcpSocket;
 // a CR ends the batch with a "999Reply too long!" error; only the bytes that
 // arrived since the last read are searched for the CR. Console lines carry at
 // most MaxConsoleChars of a reply (see consoleText()).
+//
+// With a pacer (setPacer), the replies read are handled (reported, the next
+// command written) in the pacer's turn rather than in the read itself; a
+// time-out or a close first takes the replies that came before it.
 class MyTcpSocket : public QObject
 {
     Q_OBJECT
@@ -46,6 +52,13 @@ public:
 
     void start(const QString &address, int port, int timeoutMs);
     void stopWatchDog();
+    // Replies are handled in the turns of `pacer` (set before start()).
+    void setPacer(ReplyPacer *pacer);
+    // The projector's address (set by start()).
+    QString address() const { return targetIP; }
+    // Ends the batch at once, its replies not yet handled dropped: nothing
+    // more is sent or reported, only the end of its console task.
+    void abandon();
     // Drops the commands not written yet: the batch ends with the answer to
     // the command in progress (also when called while that answer is being
     // reported).
@@ -90,6 +103,11 @@ signals:
 
 private:
     void takeReplies(int elapsed);
+    // The pacer's turn: the replies read since the post.
+    void takePosted();
+    // Takes the replies read but not yet handled, before a time-out or a
+    // close is judged.
+    void takeWaitingReplies();
     void handleReply(const QByteArray &reply, int elapsed);
     void endWithError(const QString &reason = QString());
     void finish();
@@ -109,4 +127,7 @@ private:
     bool mEnded = false;    // answered in full, or given up
     bool mFinished = false; // end lines reported, deletion scheduled
     quint16 mTag = 0;
+    QPointer<ReplyPacer> mPacer;
+    bool mTakePosted = false; // replies read, their taking posted to the pacer
+    int mPostedElapsed = 0;   // the wait of the command in progress when they came
 };

@@ -6,6 +6,7 @@
 #include "common/SteppedLoop.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorLinkHost.h"
+#include "link/ReplyPacer.h"
 #include "link/SendGuard.h"
 #include "link/StatusExchange.h"
 #include "link/TcpPortRule.h"
@@ -46,6 +47,17 @@ ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *hos
     mCmdGuard->setObjectName(QStringLiteral("commandGuard"));
     mCmdsGuard = new SendGuard(this);
     mCmdsGuard->setObjectName(QStringLiteral("batchGuard"));
+    mReplies = new ReplyPacer(this);
+    // A projector deleted from the list: what it answered and is not handled
+    // yet is not handled any more, and its connection that waits for it ends.
+    if (registry) {
+        connect(registry, &ProjectorRegistry::projectorForgotten, this, [this](const QString &ip) {
+            mReplies->dropAddress(ip, [](QObject *owner) {
+                if (auto *sock = qobject_cast<MyTcpSocket *>(owner))
+                    sock->abandon();
+            });
+        });
+    }
 }
 
 void ProjectorLink::setHost(ProjectorLinkHost *host)
@@ -81,6 +93,7 @@ void ProjectorLink::startLinkBatch(const QTime &startTime, const QString &ip, co
     if (startTime.isValid())
         sock->startTime = startTime;
     sock->cmdList = cmds;
+    sock->setPacer(mReplies);
     sock->start(ip, portOf(ip, port), timeoutMs);
 }
 

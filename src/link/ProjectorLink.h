@@ -14,6 +14,7 @@
 
 class ProjectorLinkHost;
 class ProjectorRegistry;
+class ReplyPacer;
 class SendGuard;
 
 // The program's own command link to the projectors: one connection
@@ -24,7 +25,10 @@ class SendGuard;
 // command. Every reply of its connections comes out as sigCmdResult, every
 // status query that timed out as sigStatusTimedOut. The connected
 // projectors, their ports and catalogues and the current group are the
-// registry's.
+// registry's. The replies of its connections are handled a few at a time
+// (replyPacer()), each projector's in the order they came; the replies still
+// waiting for a projector deleted from the list are dropped, and their
+// connections end.
 class ProjectorLink : public QObject
 {
     Q_OBJECT
@@ -76,6 +80,9 @@ public:
     // Refreshes the task panel of a connected projector (sigRefreshTaskPanel).
     void refreshTaskPanel(const QString &ip);
 
+    // Hands the replies of the link's connections to their handlers.
+    ReplyPacer *replyPacer() const { return mReplies; }
+
     // A check-all request is running: its batch ends are collected.
     bool checkAllRunning() const { return mCheckAllRunning; }
 
@@ -124,6 +131,7 @@ private:
     ProjectorRegistry *mRegistry = nullptr;
     ProjectorLinkHost *mHost = nullptr;
     bool mCheckAllRunning = false;
+    ReplyPacer *mReplies = nullptr;
     SendGuard *mCmdGuard = nullptr;
     SendGuard *mCmdsGuard = nullptr;
     // Console task stamp of the batch mCmdsGuard holds, per address and slot.

@@ -212,9 +212,8 @@ QStringList MainWindow::getStatusTableIPs()
 
 void MainWindow::refreshStatusNames()
 {
-    StatusTable::refreshNames(ui->tableViewStatus, [this](const QString &ip) {
-        return mProjectorTree ? mProjectorTree->getNameByIP(ip) : QString();
-    });
+    const QHash<QString, QString> names = mProjectorTree ? mProjectorTree->namesByIP() : QHash<QString, QString>();
+    StatusTable::refreshNames(ui->tableViewStatus, [&names](const QString &ip) { return names.value(ip); });
 }
 
 void MainWindow::selectStatusRowByIP(const QString &ip)

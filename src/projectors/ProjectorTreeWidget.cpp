@@ -518,6 +518,20 @@ QString ProjectorTreeWidget::getNameByIP(const QString &ip) const
     return QString();
 }
 
+QHash<QString, QString> ProjectorTreeWidget::namesByIP() const
+{
+    QHash<QString, QString> names;
+    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
+        for (int c = 0; c < group->childCount(); ++c) {
+            const QString ip = group->child(c)->text(ColIP);
+            if (!names.contains(ip))
+                names.insert(ip, group->child(c)->text(ColName));
+        }
+    }
+    return names;
+}
+
 QString ProjectorTreeWidget::getModelByIP(const QString &ip) const
 {
     QTreeWidgetItem *item = findProjectorItem(ip);

@@ -5,6 +5,7 @@
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeHost.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
@@ -58,6 +59,9 @@ public:
     QStringList getCurrentGroupIPs() const;
     QStringList getConnectedIPs() const;
     QString getNameByIP(const QString &ip) const;
+    // Every listed address with the name getNameByIP() gives for it (its
+    // first line in group order), read in one walk over the list.
+    QHash<QString, QString> namesByIP() const;
     QString getModelByIP(const QString &ip) const;
     QTreeWidgetItem *findProjectorItem(const QString &ip) const;
     QTreeWidgetItem *findGroupItem(const QString &name) const;

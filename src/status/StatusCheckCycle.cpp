@@ -5,6 +5,7 @@
 
 #include "catalogue/CatalogueLookup.h"
 #include "common/SteppedLoop.h"
+#include "link/ReplyPacer.h"
 #include "log/QsLog.h"
 #include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckHost.h"
@@ -55,6 +56,10 @@ StatusCheckCycle::StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost 
         if (ended)
             ended();
     });
+    // The refreshes that follow the replies: a wall's worth comes due
+    // together; they go out a few per turn of the event loop, in order.
+    mRefreshes = new ReplyPacer(this);
+    mRefreshes->setObjectName(QStringLiteral("statusRefreshes"));
     connect(this, &StatusCheckCycle::sigNewCheckStatus, this, &StatusCheckCycle::slotNewCheckStatus);
     connect(this, &StatusCheckCycle::sigNewCheckStatusByIP, this, &StatusCheckCycle::slotNewCheckStatusByIP);
     connect(registry, &ProjectorRegistry::projectorForgotten, this, &StatusCheckCycle::forget);
@@ -88,6 +93,11 @@ void StatusCheckCycle::forget(const QString &ip)
 {
     // A projector found at the address later starts with no check of its own.
     mCheckState.remove(ip);
+}
+
+void StatusCheckCycle::refreshSoon(const QString &ip, bool forced, const QStringList &queries)
+{
+    mRefreshes->post(this, ip, [this, ip, forced, queries] { mHost->refreshClicked(ip, forced, queries); });
 }
 
 QStringList StatusCheckCycle::pollingAllQueries(const QString &ip) const
@@ -315,16 +325,16 @@ void StatusCheckCycle::statusCheckMachine(const QString &ip, bool isStatus, cons
                 QTimer::singleShot(step, this, [this, ip] { emit sigClickedImaging(ip); });
                 d = timings.clickedMs;
             }
-            QTimer::singleShot(d, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
+            QTimer::singleShot(d, this, [this, ip] { refreshSoon(ip, true, {}); });
             endCheckAt(ip, d + step);
         } else {
-            QTimer::singleShot(step, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
+            QTimer::singleShot(step, this, [this, ip] { refreshSoon(ip, true, {}); });
             endCheckAt(ip, 2 * step);
         }
     } else if (state == CheckState::AwaitSerial) {
         const QString q = mRegistry->catalogue().cmdName2queryByIP(QStringLiteral("Serial Number"), ip);
         if (!q.isEmpty())
-            mHost->refreshClicked(ip, true, {q});
+            refreshSoon(ip, true, {q});
         endCheckAt(ip, 0);
     }
 }
@@ -359,10 +369,10 @@ void StatusCheckCycle::clickTreeMachine(const QString &ip, bool isStatus, const 
             });
             d = timings.unknownModelMs;
         }
-        QTimer::singleShot(d, this, [this, ip] { mHost->refreshClicked(ip, false, {}); });
+        QTimer::singleShot(d, this, [this, ip] { refreshSoon(ip, false, {}); });
         idleClickAt(d + step);
     } else {
-        QTimer::singleShot(step, this, [this, ip] { mHost->refreshClicked(ip, true, {}); });
+        QTimer::singleShot(step, this, [this, ip] { refreshSoon(ip, true, {}); });
         idleClickAt(2 * step);
     }
 }

@@ -9,6 +9,7 @@
 
 class ProjectorRegistry;
 class QTimer;
+class ReplyPacer;
 class StatusCheckHost;
 class StatusCheckLink;
 
@@ -130,6 +131,9 @@ private:
     void endCheckAt(const QString &ip, int ms);
     void idleClickAt(int ms);
     void forget(const QString &ip);
+    // The host's refresh of a projector, from the event loop a few at a time,
+    // in the order asked.
+    void refreshSoon(const QString &ip, bool forced, const QStringList &queries);
 
     ProjectorRegistry *mRegistry = nullptr;
     StatusCheckHost *mHost = nullptr;
@@ -142,6 +146,7 @@ private:
     // longest wait.
     std::function<void()> mClickEnded;
     QTimer *mClickWait = nullptr;
+    ReplyPacer *mRefreshes = nullptr;
     // The ends of single checks waited for, per address.
     QHash<QString, QList<std::function<void()>>> mSingleEnded;
 };

@@ -6,6 +6,7 @@
 #include "widgets/ColumnFit.h"
 #include "widgets/WrappingHeader.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -192,15 +193,27 @@ QStringList tableIPs(QTableView *view, const QStringList &connected)
 
 void refreshNames(QTableView *view, const std::function<QString(const QString &)> &nameOf)
 {
-    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    QAbstractItemModel *model = view ? view->model() : nullptr;
     if (!model)
         return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString ip = model->index(row, StatusColumns::IpAddress).data(Qt::DisplayRole).toString();
+    if (StatusColumns::Name >= model->columnCount())
+        return;
+    // An address's name goes to its last row, as setCell() writes it: the
+    // rows are found once, not searched again for each row.
+    const int rows = model->rowCount();
+    QHash<QString, int> lastRow;
+    QStringList ips;
+    lastRow.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        ips << model->index(row, StatusColumns::IpAddress).data(Qt::DisplayRole).toString();
+        lastRow.insert(ips.last(), row);
+    }
+    for (int row = 0; row < rows; ++row) {
+        const QString &ip = ips.at(row);
         QString name = nameOf ? nameOf(ip) : QString();
         if (name.isEmpty())
             name = model->index(row, StatusColumns::ModelName).data(Qt::DisplayRole).toString();
-        setCell(view, ip, StatusColumns::Name, name);
+        model->setData(model->index(lastRow.value(ip), StatusColumns::Name), QVariant(name), Qt::EditRole);
     }
 }
 

@@ -5,12 +5,14 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -23,6 +25,54 @@ constexpr int MeasuredRows = 1000;
 
 // Whether fit() is at work: the sections it resizes are not the user's.
 bool sFitting = false;
+
+// The width the cells of a column need (see cellNeed()).
+using CellNeed = std::function<int(int column)>;
+void fitColumns(QTableView *view, const ColumnFit::Widths &widths, const CellNeed &cellNeedOf);
+int cellNeed(QTableView *view, int column);
+
+// The widths the cells of a table need, kept between two fits: a cell whose
+// data changed is measured again, the others are not (a wall's replies
+// change a few cells at a time). Anything else that may change a cell's
+// width (rows, model, font, style) has every cell measured again.
+class CellWidths
+{
+public:
+    void clear() { mByColumn.clear(); }
+    void changed(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+    {
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            auto it = mByColumn.find(c);
+            if (it == mByColumn.end())
+                continue;
+            for (int r = topLeft.row(); r <= bottomRight.row() && r < it->size(); ++r)
+                (*it)[r] = -1;
+        }
+    }
+    int need(QTableView *view, int column)
+    {
+        const QAbstractItemModel *model = view->model();
+        const int rows = model->rowCount(view->rootIndex());
+        if (rows > MeasuredRows)
+            return cellNeed(view, column);
+        QVector<int> &widths = mByColumn[column];
+        if (widths.size() != rows)
+            widths = QVector<int>(rows, -1);
+        const int grid = view->showGrid() ? 1 : 0;
+        int need = static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column);
+        for (int row = 0; row < rows; ++row) {
+            if (view->isRowHidden(row))
+                continue;
+            if (widths[row] < 0)
+                widths[row] = view->sizeHintForIndex(model->index(row, column, view->rootIndex())).width() + grid;
+            need = qMax(need, widths[row]);
+        }
+        return need;
+    }
+
+private:
+    QHash<int, QVector<int>> mByColumn; // by column, by row; -1: to be measured
+};
 
 class FitWatcher : public QObject
 {
@@ -48,7 +98,17 @@ public:
         watchModel();
     }
 
-    void schedule() { mFit.request(); }
+    void schedule()
+    {
+        mCells.clear();
+        mFit.request();
+    }
+    // Only cells' data changed: those cells are measured again.
+    void scheduleCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+    {
+        mCells.changed(topLeft, bottomRight);
+        mFit.request();
+    }
 
     void setWidths(const ColumnFit::Widths &widths)
     {
@@ -69,7 +129,7 @@ public:
         ColumnFit::Widths widths = mWidths;
         for (auto it = mChosen.cbegin(); it != mChosen.cend(); ++it)
             widths.chosen.insert(it.key(), it.value());
-        ColumnFit::fit(mView, widths);
+        fitColumns(mView, widths, [this](int column) { return mCells.need(mView, column); });
     }
 
 protected:
@@ -117,10 +177,11 @@ private:
         mModel = model;
         // Other columns: the widths the user gave the old ones mean nothing.
         mChosen.clear();
+        mCells.clear();
         if (!model)
             return;
         connect(model, &QAbstractItemModel::headerDataChanged, this, &FitWatcher::schedule);
-        connect(model, &QAbstractItemModel::dataChanged, this, &FitWatcher::schedule);
+        connect(model, &QAbstractItemModel::dataChanged, this, &FitWatcher::scheduleCells);
         connect(model, &QAbstractItemModel::rowsInserted, this, &FitWatcher::schedule);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &FitWatcher::schedule);
         connect(model, &QAbstractItemModel::modelReset, this, &FitWatcher::schedule);
@@ -132,6 +193,7 @@ private:
     ColumnFit::Widths mWidths;
     QMap<int, int> mChosen;
     bool mHandOnHeader = false;
+    CellWidths mCells;
     NextTurn mFit;
 };
 
@@ -159,12 +221,65 @@ int cellNeed(QTableView *view, int column)
     return need;
 }
 
+// Widths for columns whose needs are wider than `room`: the columns
+// needing the most give up what they need beyond a common width, down to
+// their least, so that as few captions as possible are shortened and each
+// as little; what the rounding leaves goes a pixel each to those. Where
+// even the least widths are wider than the room, they are what is given.
+QVector<int> shortenCaptions(const QVector<int> &shown, const QVector<int> &need, const QVector<int> &least,
+                             int room)
+{
+    const auto capped = [&](int cap) {
+        QVector<int> width = need;
+        for (int c : shown)
+            width[c] = qMax(least[c], qMin(need[c], cap));
+        return width;
+    };
+    const auto total = [&shown](const QVector<int> &w) {
+        return std::accumulate(shown.begin(), shown.end(), 0, [&w](int sum, int c) { return sum + w[c]; });
+    };
+    // The widest cap that fits: 0 always does (the least widths), unless
+    // nothing does.
+    int fits = 0;
+    int tooWide = 0;
+    for (int c : shown)
+        tooWide = qMax(tooWide, need[c]);
+    if (total(capped(fits)) > room)
+        return capped(fits);
+    while (tooWide - fits > 1) {
+        const int cap = fits + (tooWide - fits) / 2;
+        if (total(capped(cap)) <= room)
+            fits = cap;
+        else
+            tooWide = cap;
+    }
+    QVector<int> width = capped(fits);
+    int left = room - total(width);
+    for (int c : shown) {
+        if (left > 0 && width[c] == fits && width[c] < need[c]) {
+            ++width[c];
+            --left;
+        }
+    }
+    return width;
+}
+
 } // namespace
 
 namespace ColumnFit {
 
 void fit(QTableView *view, const Widths &widths)
 {
+    fitColumns(view, widths, [view](int column) { return cellNeed(view, column); });
+}
+
+} // namespace ColumnFit
+
+namespace {
+
+void fitColumns(QTableView *view, const ColumnFit::Widths &widths, const CellNeed &cellNeedOf)
+{
+    using namespace ColumnFit;
     QHeaderView *header = view ? view->horizontalHeader() : nullptr;
     // A table not on screen has no width of its own yet: it is fitted when
     // it shows.
@@ -180,6 +295,10 @@ void fit(QTableView *view, const Widths &widths)
     auto *wrapping = qobject_cast<WrappingHeader *>(header);
     QVector<int> need(count, 0);
     QVector<int> oneLine(count, 0);
+    // The least a column is given where the view lacks the room even for
+    // the captions on two lines: a wrapping header shortens a caption
+    // (whole as its tool tip), cells are never cut.
+    QVector<int> least(count, 0);
     QVector<int> prefer(count, 0);
     QVector<int> shown;
     int stretch = widths.stretch;
@@ -191,14 +310,15 @@ void fit(QTableView *view, const Widths &widths)
         if (widths.stretch == LastShown)
             stretch = c;
         if (widths.chosen.contains(c)) {
-            need[c] = oneLine[c] = widths.chosen.value(c);
+            need[c] = oneLine[c] = least[c] = widths.chosen.value(c);
             continue;
         }
         // The header makes no section narrower than its least size (its own
         // size hint says so, a caption's width on one line does not).
-        const int rest = std::max({cellNeed(view, c), widths.least.value(c, 0), header->minimumSectionSize()});
+        const int rest = std::max({cellNeedOf(c), widths.least.value(c, 0), header->minimumSectionSize()});
         need[c] = qMax(header->sectionSizeHint(c), rest);
         oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
+        least[c] = wrapping ? qMax(wrapping->leastSectionSize(c), rest) : need[c];
     }
     if (shown.isEmpty()) {
         sFitting = !outer;
@@ -223,6 +343,8 @@ void fit(QTableView *view, const Widths &widths)
         const int slack = total(prefer) - total(need);
         if (slack <= excess) {
             width = need;
+            if (total(need) > room)
+                width = shortenCaptions(shown, need, least, room);
         } else {
             int given = 0;
             for (int c : qAsConst(shown)) {
@@ -253,6 +375,10 @@ void fit(QTableView *view, const Widths &widths)
     }
     sFitting = !outer;
 }
+
+} // namespace
+
+namespace ColumnFit {
 
 void keepFitted(QTableView *view, const Widths &widths)
 {

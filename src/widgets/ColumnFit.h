@@ -13,8 +13,12 @@ class QTableView;
 // and one column stretches over the rest; where it has not (a long
 // language, a larger font, a narrower window), the columns give up what
 // they have beyond their needs, each in proportion to that, so that the
-// table shows whole without a sideways scroll bar. Only when even the
-// needs are wider than the view does the table scroll sideways.
+// table shows whole without a sideways scroll bar. Where even the needs
+// are wider than the view, a table whose header wraps its captions
+// (WrappingHeader) narrows the columns whose captions need the most below
+// them, the captions shortened with an ellipsis and whole in their tool
+// tips, never below what their cells need; only then, and for any other
+// header, does the table scroll sideways.
 //
 // A column at width 0 is kept out of sight and left so. A column of fixed
 // size keeps that mode (the user cannot drag it), its width is fitted as

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -24,6 +25,25 @@ QPair<int, int> bestBreak(const QFontMetrics &metrics, const QString &text)
     return {at, best};
 }
 
+// Where a text drawn wrapped breaks so that its longer line is shortest
+// (a blank, after a hyphen, between two ideographs), and that line's
+// width; -1 where nothing breaks it.
+QPair<int, int> narrowestBreak(const QFontMetrics &metrics, const QString &text)
+{
+    int at = -1;
+    int best = metrics.horizontalAdvance(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int i = finder.toNextBoundary(); i > 0 && i < text.size(); i = finder.toNextBoundary()) {
+        const int first = metrics.horizontalAdvance(text.left(i).trimmed());
+        const int second = metrics.horizontalAdvance(text.mid(i).trimmed());
+        if (qMax(first, second) < best) {
+            at = i;
+            best = qMax(first, second);
+        }
+    }
+    return {at, best};
+}
+
 } // namespace
 
 namespace TwoLineText {
@@ -40,16 +60,22 @@ QString split(const QString &text, const QFontMetrics &metrics)
 
 int width(const QFontMetrics &metrics, const QString &text)
 {
-    // Every place a line may break as text is drawn wrapped: a blank, after
-    // a hyphen, between two ideographs.
-    int best = metrics.horizontalAdvance(text);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
-        const int first = metrics.horizontalAdvance(text.left(at).trimmed());
-        const int second = metrics.horizontalAdvance(text.mid(at).trimmed());
-        best = qMin(best, qMax(first, second));
-    }
-    return best;
+    return narrowestBreak(metrics, text).second;
+}
+
+QStringList shortened(const QFontMetrics &metrics, const QString &text, int room)
+{
+    QString joined = text;
+    joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int at = narrowestBreak(metrics, joined).first;
+    QStringList lines;
+    if (at < 0)
+        lines << joined.trimmed();
+    else
+        lines << joined.left(at).trimmed() << joined.mid(at).trimmed();
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, qMax(room, 0));
+    return lines;
 }
 
 } // namespace TwoLineText

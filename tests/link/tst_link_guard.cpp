@@ -1,5 +1,7 @@
-// Same-projector guard, port rule and the small helpers of the command link.
+// Same-projector guard, port rule, the reply pacer and the small helpers of
+// the command link.
 #include "link/CommandLinkSupport.h"
+#include "link/ReplyPacer.h"
 #include "link/SendGuard.h"
 #include "link/TcpPortRule.h"
 
@@ -19,6 +21,9 @@ private slots:
     void inputLabels_data();
     void inputLabels();
     void texts();
+    void pacerSlicesInPostOrder();
+    void pacerDropsGoneOwnersAndDroppedAddresses();
+    void pacerRunNowTakesTheAddressEarlierPosts();
 };
 
 void TestLinkGuard::heldCallIsSentWithNewestPayload()
@@ -166,6 +171,63 @@ void TestLinkGuard::texts()
     QCOMPARE(CommandLink::errorRecordLines(QStringLiteral("127.0.0.7"), QStringLiteral("127.0.0.7>\r\nOP PRERR.1 = a\r\n\r\nOP PRERR.2 = b\r\n")),
              (QStringList{QStringLiteral("\t     No: Code PwrOn RunTime TotalTime L1(HrPwrVol) L2(HrPwrVol) T(TiTc) FANs "),
                           QStringLiteral("127.0.0.7>"), QStringLiteral("OP PRERR.1 = a"), QStringLiteral("OP PRERR.2 = b")}));
+}
+
+void TestLinkGuard::pacerSlicesInPostOrder()
+{
+    // Slices of no time: one post per slice, the event loop in between.
+    ReplyPacer pacer;
+    pacer.sliceMs = 0;
+    QObject a, b;
+    QStringList ran;
+    pacer.post(&a, QStringLiteral("A"), [&] {
+        ran << QStringLiteral("A1");
+        QMetaObject::invokeMethod(&b, [&] { ran << QStringLiteral("loop"); }, Qt::QueuedConnection);
+    });
+    pacer.post(&b, QStringLiteral("B"), [&] { ran << QStringLiteral("B1"); });
+    pacer.post(&a, QStringLiteral("A"), [&] { ran << QStringLiteral("A2"); });
+    QVERIFY(ran.isEmpty()); // from the event loop, never inside the post
+    QCOMPARE(pacer.waiting(QStringLiteral("A")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ran.size(), 4, 10000);
+    QCOMPARE(ran, (QStringList{QStringLiteral("A1"), QStringLiteral("loop"), QStringLiteral("B1"), QStringLiteral("A2")}));
+    QCOMPARE(pacer.waiting(), 0);
+}
+
+void TestLinkGuard::pacerDropsGoneOwnersAndDroppedAddresses()
+{
+    ReplyPacer pacer;
+    QObject a, c, d;
+    auto *b = new QObject;
+    QStringList ran;
+    pacer.post(&a, QStringLiteral("A"), [&] { ran << QStringLiteral("a"); });
+    pacer.post(b, QStringLiteral("B"), [&] { ran << QStringLiteral("b"); });
+    pacer.post(&c, QStringLiteral("A"), [&] { ran << QStringLiteral("c"); });
+    pacer.post(&a, QStringLiteral("A"), [&] { ran << QStringLiteral("a again"); });
+    delete b;
+    QList<QObject *> dropped;
+    pacer.dropAddress(QStringLiteral("A"), [&](QObject *owner) { dropped << owner; });
+    QCOMPARE(dropped, (QList<QObject *>{&a, &c})); // each owner once
+    pacer.post(&d, QStringLiteral("D"), [&] { ran << QStringLiteral("d"); });
+    QTRY_VERIFY_WITH_TIMEOUT(!ran.isEmpty(), 10000);
+    QCOMPARE(ran, QStringList{QStringLiteral("d")});
+}
+
+void TestLinkGuard::pacerRunNowTakesTheAddressEarlierPosts()
+{
+    ReplyPacer pacer;
+    QObject a1, a2, a3, b, other;
+    QStringList ran;
+    pacer.post(&a1, QStringLiteral("A"), [&] { ran << QStringLiteral("a1"); });
+    pacer.post(&b, QStringLiteral("B"), [&] { ran << QStringLiteral("b"); });
+    pacer.post(&a2, QStringLiteral("A"), [&] { ran << QStringLiteral("a2"); });
+    pacer.post(&a3, QStringLiteral("A"), [&] { ran << QStringLiteral("a3"); });
+    QVERIFY(!pacer.runNow(&other));
+    QVERIFY(pacer.runNow(&a2));
+    // The projector's replies before a2's, then a2's: at once, in order.
+    QCOMPARE(ran, (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+    QCOMPARE(pacer.waiting(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ran.size(), 4, 10000);
+    QCOMPARE(ran, (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("a3")}));
 }
 
 QTEST_MAIN(TestLinkGuard)

@@ -8,7 +8,9 @@
 #include "consolelog/ConsoleLog.h"
 #include "catalogue/commandcatalogue.h"
 #include "link/ProjectorLink.h"
+#include "link/MyTcpSocket.h"
 #include "link/ProjectorLinkHost.h"
+#include "link/ReplyPacer.h"
 #include "link/SendGuard.h"
 #include "registry/ProjectorRegistry.h"
 #include "status/ProjectorStatusLink.h"
@@ -94,8 +96,21 @@ private slots:
     void uncataloguedProjectorGetsNothing();
     void checkAllEndedByTimeout();
     void groupPower();
+    void manyProjectorsAnsweringTogether();
+    void replyBeforeTheProjectorCloses();
+    void deletedProjectorsWaitingRepliesDropped();
 
 private:
+    // A simulator of `count` projectors on the link's port, the link handing
+    // on one reply per slice of the event loop.
+    bool startOneReplyPerSlice(SimProcess &sim, int count, const QStringList &args)
+    {
+        if (!sim.start(count, args))
+            return false;
+        host->port = sim.port;
+        link->replyPacer()->sliceMs = 0;
+        return true;
+    }
     // The registry, the link and the cycle, wired as the program wires them.
     std::unique_ptr<ProjectorRegistry> registry;
     std::unique_ptr<RecordingHost> host;
@@ -514,6 +529,123 @@ void TestProjectorLink::groupPower()
     link->powerOffGroup(QStringLiteral("Hall"));
     QCOMPARE(askedGroups, (QStringList{QStringLiteral("Wall"), QStringLiteral("Hall")}));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+}
+
+// A wall's replies arriving together are handled a few at a time: each
+// projector's commands go out in the order of its batch, a command sent while
+// a reply is handled goes out after the command that reply answered, and each
+// projector's replies are handled in the order they came.
+void TestProjectorLink::manyProjectorsAnsweringTogether()
+{
+    constexpr int kCount = 24;
+    SimProcess sim;
+    // Every projector answers late by the same time: their replies meet.
+    QVERIFY(sim.start(kCount, {QStringLiteral("--delay"), QStringLiteral("150")}));
+    host->port = sim.port;
+    const QStringList batch{QStringLiteral("op brightness ?"), QStringLiteral("op contrast ?"),
+                            QStringLiteral("op model ?"), QStringLiteral("op status ?")};
+    const QByteArray followUp("op brightness = 9\r\n");
+    QHash<QString, QStringList> handled;
+    int total = 0;
+    connect(link, &ProjectorLink::sigCmdResult, this, [&](const QString &ip, const QString &reply) {
+        const QString key = MyTcpSocket::replyKey(reply);
+        handled[ip] << key;
+        ++total;
+        if (key == QLatin1String("CONTRAST"))
+            link->sendMyTcpCmd(ip, QStringLiteral("op brightness = 9"), host->port);
+    });
+    for (const QString &ip : sim.addresses)
+        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->port);
+    QVERIFY(waitUntil([&] { return total == kCount * (batch.size() + 1); }, 60000));
+
+    QList<QByteArray> lines;
+    for (const QString &c : batch)
+        lines << (c + QStringLiteral("\r\n")).toLatin1();
+    for (const QString &ip : sim.addresses) {
+        QList<QByteArray> rx = sim.received(ip);
+        const int at = rx.indexOf(followUp);
+        QVERIFY2(at > rx.indexOf(lines.at(1)), qPrintable(ip));
+        rx.removeAt(at);
+        QCOMPARE(rx, lines);
+        QStringList keys = handled.value(ip);
+        const int followUpReply = keys.lastIndexOf(QStringLiteral("BRIGHTNESS"));
+        QVERIFY2(followUpReply > keys.indexOf(QStringLiteral("CONTRAST")), qPrintable(ip));
+        keys.removeAt(followUpReply);
+        QCOMPARE(keys, (QStringList{QStringLiteral("BRIGHTNESS"), QStringLiteral("CONTRAST"), QStringLiteral("MODEL"),
+                                    QStringLiteral("STATUS")}));
+    }
+    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
+}
+
+// A projector that closes right after its answer has answered: the reply is
+// handled, not taken for a time-out.
+void TestProjectorLink::replyBeforeTheProjectorCloses()
+{
+    constexpr int kCount = 12;
+    SimProcess sim;
+    // One reply per slice: most closes come in before their replies' turn.
+    QVERIFY(startOneReplyPerSlice(sim, kCount, {QStringLiteral("--close-after"), QStringLiteral("1")}));
+    QSignalSpy timedOut(link, &ProjectorLink::sigStatusTimedOut);
+    QStringList from;
+    connect(link, &ProjectorLink::sigCmdResult, this, [&](const QString &ip, const QString &) { from << ip; });
+    for (const QString &ip : sim.addresses)
+        link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op status ?")}, host->port);
+    QVERIFY(waitUntil([&] { return from.size() == kCount; }, 10000));
+    from.sort();
+    QStringList expected = sim.addresses;
+    expected.sort();
+    QCOMPARE(from, expected);
+    QCOMPARE(timedOut.size(), 0);
+    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
+}
+
+// A projector deleted from the list while its answers wait to be handled:
+// they are not handled, nothing more goes to it, and its batch ends.
+void TestProjectorLink::deletedProjectorsWaitingRepliesDropped()
+{
+    constexpr int kCount = 8;
+    SimProcess sim;
+    // One reply per slice: the others wait while one is handled.
+    QVERIFY(startOneReplyPerSlice(sim, kCount, {QStringLiteral("--delay"), QStringLiteral("100")}));
+    const QStringList batch{QStringLiteral("op model ?"), QStringLiteral("op status ?")};
+    QString deleted;
+    int handledBefore = -1; // the deleted projector's replies handled before
+    QHash<QString, int> handled;
+    connect(link, &ProjectorLink::sigCmdResult, this, [&](const QString &ip, const QString &) {
+        ++handled[ip];
+        if (!deleted.isEmpty())
+            return;
+        for (const QString &other : sim.addresses) {
+            if (other != ip && link->replyPacer()->waiting(other) > 0) {
+                deleted = other;
+                handledBefore = handled.value(other);
+                registry->forget(other);
+                return;
+            }
+        }
+    });
+    for (const QString &ip : sim.addresses)
+        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->port);
+    const auto ended = [&] {
+        int n = 0;
+        for (const QString &l : qAsConst(host->lines))
+            n += l.startsWith(QLatin1String("--- <END> ---")) ? 1 : 0;
+        return n;
+    };
+    // Every batch ends, the deleted projector's too (not by a time-out).
+    QVERIFY(waitUntil([&] { return ended() == kCount; }, 20000));
+    QVERIFY(!deleted.isEmpty());
+    QCOMPARE(handled.value(deleted), handledBefore);
+    for (const QString &ip : sim.addresses)
+        if (ip != deleted)
+            QCOMPARE(handled.value(ip), batch.size());
+    // The command whose answer was dropped was its last.
+    QList<QByteArray> sent;
+    for (int i = 0; i <= handledBefore; ++i)
+        sent << (batch.at(i) + QStringLiteral("\r\n")).toLatin1();
+    QCOMPARE(sim.received(deleted), sent);
+    QCOMPARE(link->replyPacer()->waiting(deleted), 0);
+    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
 }
 
 QTEST_MAIN(TestProjectorLink)

@@ -3,6 +3,7 @@
 #include "others/OthersMainWidget.h"
 #include "others/TableModelOthers.h"
 #include "widgets/WrappingHeader.h"
+#include "../support/LookChecks.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -263,6 +264,23 @@ void TestOthersMain::longCaptionsTakeTwoLines()
     QTRY_VERIFY(wrapping->height() >= 2 * wrapping->fontMetrics().lineSpacing() + 4);
     for (int c = 0; c < header.size(); ++c)
         QVERIFY2(wrapping->sectionSize(c) >= qMax(wrapping->sectionSizeHint(c), cells(c)), qPrintable(header.at(c)));
+
+    // Narrower still than the captions need on two lines: the table keeps
+    // to its view, the longest captions shortened and whole in their tool
+    // tips, no cell cut.
+    w.resize(w.width() - view->viewport()->width() + twoLines - 60, 400);
+    QTRY_COMPARE(view->viewport()->width(), twoLines - 60);
+    QTRY_COMPARE(wrapping->length(), view->viewport()->width());
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+    int shortened = 0;
+    for (int c = 0; c < header.size(); ++c) {
+        QVERIFY2(wrapping->sectionSize(c) >= cells(c), qPrintable(header.at(c)));
+        if (wrapping->sectionSize(c) < wrapping->sectionSizeHint(c)) {
+            ++shortened;
+            QVERIFY2(LookChecks::shortenedWithToolTip(wrapping, c, header.at(c)), qPrintable(header.at(c)));
+        }
+    }
+    QVERIFY(shortened > 0);
 
     w.resize(1600, 400);
     QTRY_COMPARE(wrapping->height(), 35);

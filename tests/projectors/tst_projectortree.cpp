@@ -147,6 +147,7 @@ private slots:
     void cleanup();
 
     void loadShowsSavedGroups();
+    void namesByAddressTakeTheFirstLine();
     void addProjectorThroughDialog();
     void addProjectorFollowUps();
     void addGroupPicksFreeName();
@@ -215,6 +216,20 @@ void TestProjectorTree::load(const QByteArray &bytes)
     writeFile(filePath(), bytes);
     mTree->loadProjectorFile();
     QCOMPARE(mTree->projectorFile(), filePath());
+}
+
+void TestProjectorTree::namesByAddressTakeTheFirstLine()
+{
+    // An address listed in two groups: its name is the one of its first line,
+    // for the whole list read at once as for one address.
+    load(kTwoGroups + " ,1,192.168.0.21,Again,1,0,7000,\n");
+    const QHash<QString, QString> names = mTree->namesByIP();
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(names.value("192.168.0.21"), QString("Left"));
+    QCOMPARE(names.value("192.168.0.22"), QString("Right"));
+    QCOMPARE(names.value("192.168.0.31"), QString("Center"));
+    for (const QString &ip : mTree->getAllIPs())
+        QCOMPARE(names.value(ip), mTree->getNameByIP(ip));
 }
 
 void TestProjectorTree::loadShowsSavedGroups()

@@ -769,21 +769,41 @@ void tst_SchedulerWidgets::columnsShareThePanelWidth()
     const QRect last = view->visualRect(view->model()->index(0, 8));
     QVERIFY(view->viewport()->rect().contains(last));
 
-    // Too narrow for all of them: it scrolls, with every text whole.
+    // What the shown columns need, their captions on one line or on two.
+    auto *wrapping = qobject_cast<WrappingHeader *>(header);
+    QVERIFY(wrapping);
+    int oneLine = 0;
+    int twoLines = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        const int cells = static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c);
+        oneLine += qMax(wrapping->oneLineSectionSize(c), cells);
+        twoLines += qMax(header->sectionSizeHint(c), cells);
+    }
+    const auto cellsWhole = [view, header] {
+        for (int c = 1; c < header->count(); ++c)
+            if (header->sectionSize(c) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c))
+                return false;
+        return true;
+    };
+
+    // Too narrow for the captions even on two lines: the table keeps to
+    // its view, the longest captions shortened, no cell cut.
+    panel.resize(panel.width() - view->viewport()->width() + twoLines - 40, 300);
+    QTRY_COMPARE(header->length(), view->viewport()->width());
+    QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(cellsWhole());
+    QVERIFY(!shownWhole());
+
+    // Far too narrow: it scrolls, every cell still whole.
     panel.resize(400, 300);
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
-    QVERIFY(shownWhole());
+    QVERIFY(cellsWhole());
 
     // Between the two: too narrow for every caption on one line, wide
     // enough with the long ones on two. They take two lines, the header
     // grows to show both, and the table fits without scrolling.
-    auto *wrapping = qobject_cast<WrappingHeader *>(header);
-    QVERIFY(wrapping);
-    const int twoLines = header->length();
-    int oneLine = 0;
-    for (int c = 0; c < header->count(); ++c)
-        if (!header->isSectionHidden(c))
-            oneLine += qMax(header->sectionSize(c), wrapping->oneLineSectionSize(c));
     QVERIFY2(oneLine - twoLines > 40, qPrintable(QStringLiteral("%1 / %2").arg(oneLine).arg(twoLines)));
     panel.resize(panel.width() - view->viewport()->width() + (oneLine + twoLines) / 2, 300);
     QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());

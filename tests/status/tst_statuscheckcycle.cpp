@@ -100,6 +100,7 @@ private slots:
     void clickQueryDroppedByTheGuardIsAnsweredByTheKnownState();
     void refreshStatusKeepsAnEndedCheck_data();
     void refreshStatusKeepsAnEndedCheck();
+    void wallOfRepliesRefreshesEachOnceInOrder();
 
 private:
     // Waits until every follow-up the cycle started has run: a timer started
@@ -334,6 +335,34 @@ void tst_StatusCheckCycle::refreshStatusKeepsAnEndedCheck()
     const QString call = b.rec.calls.first();
     QVERIFY2(call.startsWith(QStringLiteral("refresh 127.0.0.7 forced op status ?,")), qPrintable(call));
     QVERIFY2(call.contains(QStringLiteral(",op model ?")), qPrintable(call));
+}
+
+// A wall's state replies handled together: every projector's refresh
+// follows once, in the order of the replies.
+void tst_StatusCheckCycle::wallOfRepliesRefreshesEachOnceInOrder()
+{
+    Bench b;
+    StatusCheckCycle &cycle = b.cycle;
+    QStringList ips;
+    for (int i = 10; i < 50; ++i)
+        ips << QStringLiteral("127.0.0.%1").arg(i);
+    for (const QString &ip : qAsConst(ips))
+        cycle.setCheckState(ip, StatusCheckCycle::CheckState::Asked);
+    // Every second one is imaging (none is the clicked one): all are
+    // refreshed after the same step.
+    for (int i = 0; i < ips.size(); ++i)
+        cycle.slotCmdResult(ips.at(i), i % 2 ? QStringLiteral("OP STATUS = 2\r\n") : QStringLiteral("OP STATUS = 0\r\n"));
+    settle();
+    QStringList refreshed;
+    for (const QString &call : qAsConst(b.rec.calls))
+        if (call.startsWith(QLatin1String("refresh ")))
+            refreshed << call;
+    QStringList expected;
+    for (const QString &ip : qAsConst(ips))
+        expected << QStringLiteral("refresh %1 forced").arg(ip);
+    QCOMPARE(refreshed, expected);
+    for (const QString &ip : qAsConst(ips))
+        QCOMPARE(cycle.checkState(ip), StatusCheckCycle::CheckState::Ended);
 }
 
 QTEST_MAIN(tst_StatusCheckCycle)

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QImage>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -476,6 +479,22 @@ inline QStringList clippedComboEntries(QComboBox *combo)
     return faults;
 }
 
+// Whether a column header that shortens a caption too long for its column
+// itself (with an ellipsis) shows the whole caption as the section's tool
+// tip: asked as a user's mouse resting on the section asks.
+inline bool shortenedWithToolTip(QHeaderView *header, int logical, const QString &caption)
+{
+    if (!header->inherits("WrappingHeader"))
+        return false;
+    QWidget *port = header->viewport();
+    const QPoint at(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2, port->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, port->mapToGlobal(at));
+    QCoreApplication::sendEvent(port, &help);
+    const bool whole = QToolTip::isVisible() && QToolTip::text() == caption;
+    QToolTip::hideText();
+    return whole;
+}
+
 // Labels whose text is wider or taller than the label, and buttons whose
 // caption does not fit between their borders and padding.
 inline QStringList clippedTexts(QWidget *root)
@@ -547,7 +566,7 @@ inline QStringList clippedTexts(QWidget *root)
                 if (caption.isEmpty())
                     continue;
                 const int need = header->sectionSizeHint(i);
-                if (header->sectionSize(i) + slack < need)
+                if (header->sectionSize(i) + slack < need && !shortenedWithToolTip(header, i, caption))
                     faults << QStringLiteral("%1: column caption \"%2\" needs %3 px, its column is %4 px")
                                   .arg(describe(w), caption)
                                   .arg(need)

@@ -90,10 +90,6 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // Finnish captions of the Common page's settings table are single
-        // long words: on two lines they still need 1119 px of a 1071 px view.
-        {"common*", "", "sv_FI", "othersMainView/tableView", "its columns need",
-         "Finnish settings table wider than its view"},
     };
     return list;
 }

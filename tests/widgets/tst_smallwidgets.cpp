@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -111,10 +112,15 @@ private slots:
     void lastColumnStaysInView();
     void columnWidenedByHandStays();
     void shortCaptionsAtTheHeadersLeastWidth();
+    void captionsTooLongForTheView_data();
+    void captionsTooLongForTheView();
     void everyCellOfABurstFits();
+    void columnNarrowsWhenItsWidestCellShrinks();
     void elidedLabelTipFollowsItsText();
     void captionsOnTwoLines_data();
     void captionsOnTwoLines();
+    void shortenedCaptionLines_data();
+    void shortenedCaptionLines();
 };
 
 void TestSmallWidgets::treeDrop_data()
@@ -549,6 +555,91 @@ void TestSmallWidgets::shortCaptionsAtTheHeadersLeastWidth()
     QTRY_VERIFY(!table.view.horizontalScrollBar()->isVisible());
 }
 
+void TestSmallWidgets::captionsTooLongForTheView_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("lacking"); // px the view lacks for the captions on two lines
+
+    QTest::newRow("one long word") << QStringList{"IP", "Projisointitila", "Tila"}
+                                   << QStringList{"127.0.0.2", "Etu", "Pois"} << 30;
+    QTest::newRow("a page of long words")
+        << QStringList{"IP-osoite",
+                       "Projisointitila",
+                       "Automaattinen lähde",
+                       "Automaattinen virrankatkaisu",
+                       "Automaattinen käynnistys",
+                       "Valkokankaan muoto",
+                       "Liipaisin",
+                       "Kaukosäätimen anturi"}
+        << QStringList{"127.0.0.2", "Etu", "Pois", "Pois", "Pois", "16:10", "Pois", "Etu"} << 48;
+    QTest::newRow("a wide cell keeps its column") << QStringList{"Sarjanumero", "Projisointitila"}
+                                                  << QStringList{"QT750K1000123456789012345678", "Etu"} << 30;
+}
+
+// Captions of long words in a view too narrow for them even on two lines:
+// the columns still fit the view (no sideways scroll bar, the last column
+// in sight), no cell is cut, and a caption is shortened only where it
+// must: the columns needing the most give up, each shortened caption fits
+// its column with an ellipsis and shows whole as its tool tip. Widened
+// again, every caption is whole.
+void TestSmallWidgets::captionsTooLongForTheView()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, cells);
+    QFETCH(int, lacking);
+    FittedTable table;
+    WrappingHeader *header = WrappingHeader::install(&table.view);
+    QVERIFY(table.show(captions, {}, 1, 1600));
+    QTableView &view = table.view;
+    for (int c = 0; c < cells.size(); ++c)
+        table.model.setData(table.model.index(0, c), cells.at(c));
+    const auto cellNeed = [&view](int c) { return static_cast<QAbstractItemView &>(view).sizeHintForColumn(c); };
+    QTRY_COMPARE(header->length(), view.viewport()->width());
+    int needs = 0;
+    for (int c = 0; c < captions.size(); ++c)
+        needs += qMax(header->sectionSizeHint(c), cellNeed(c));
+    QVERIFY2(needs - lacking < view.viewport()->width(), qPrintable(QString::number(needs)));
+
+    view.resize(view.width() - view.viewport()->width() + needs - lacking, 200);
+    QTRY_COMPARE(view.viewport()->width(), needs - lacking);
+    QTRY_COMPARE(header->length(), view.viewport()->width());
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics = header->fontMetrics();
+    int shortened = 0;
+    int leastShortenedNeed = INT_MAX;
+    int mostWholeNeed = 0;
+    for (int c = 0; c < captions.size(); ++c) {
+        const QString &caption = captions.at(c);
+        QVERIFY2(header->sectionSize(c) >= cellNeed(c), qPrintable(caption));
+        const bool tip = LookChecks::shortenedWithToolTip(header, c, caption);
+        if (header->sectionSize(c) >= header->sectionSizeHint(c)) {
+            QVERIFY2(!tip, qPrintable(caption));
+            mostWholeNeed = qMax(mostWholeNeed, header->sectionSizeHint(c));
+            continue;
+        }
+        ++shortened;
+        leastShortenedNeed = qMin(leastShortenedNeed, header->sectionSizeHint(c));
+        QVERIFY2(tip, qPrintable(caption));
+        const QStringList lines = header->shortenedCaption(c);
+        const int room = header->sectionSize(c) - (header->oneLineSectionSize(c) - metrics.horizontalAdvance(caption));
+        QVERIFY2(lines.join(QString()).contains(QChar(0x2026)), qPrintable(lines.join(QLatin1Char('|'))));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    }
+    QVERIFY(shortened > 0);
+    QVERIFY2(leastShortenedNeed >= mostWholeNeed,
+             qPrintable(QStringLiteral("%1 < %2").arg(leastShortenedNeed).arg(mostWholeNeed)));
+
+    view.resize(1600, 200);
+    QTRY_COMPARE(header->length(), view.viewport()->width());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    for (int c = 0; c < captions.size(); ++c) {
+        QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(captions.at(c)));
+        QVERIFY2(!LookChecks::shortenedWithToolTip(header, c, captions.at(c)), qPrintable(captions.at(c)));
+    }
+}
+
 // Many cells changed in one turn of the event loop, rows far below what the
 // table shows among them, and a row added with them: every one of them fits
 // its column once the refit ran.
@@ -583,6 +674,33 @@ void TestSmallWidgets::everyCellOfABurstFits()
         return true;
     };
     QTRY_VERIFY(fits());
+}
+
+// A cell that made its column wide is shortened again (a reply replaced by
+// the next): the column goes back to the width the other cells need.
+void TestSmallWidgets::columnNarrowsWhenItsWidestCellShrinks()
+{
+    FittedTable table;
+    QVERIFY(table.show({QStringLiteral("SN"), QStringLiteral("Stretch")}, {0, 0}, 40, 600));
+    QStandardItemModel &model = table.model;
+    for (int row = 0; row < 40; ++row)
+        model.setData(model.index(row, 0), QStringLiteral("K%1").arg(row));
+    model.setData(model.index(5, 0), QStringLiteral("QT750K10001"));
+    QTableView &view = table.view;
+    const auto fitted = [&] {
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (view.columnWidth(0) < view.sizeHintForIndex(model.index(row, 0)).width())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(fitted());
+    QCoreApplication::processEvents();
+    const int before = view.columnWidth(0);
+    model.setData(model.index(30, 0), QStringLiteral("QT750K1000123456789012345"));
+    QTRY_VERIFY(view.columnWidth(0) > before);
+    QTRY_VERIFY(fitted());
+    model.setData(model.index(30, 0), QStringLiteral("K30"));
+    QTRY_COMPARE(view.columnWidth(0), before);
 }
 
 // A shortened label's tool tip holds its whole text as long as it is
@@ -664,6 +782,51 @@ void TestSmallWidgets::captionsOnTwoLines()
     for (const QString &line : narrow)
         widest = qMax(widest, metrics.horizontalAdvance(line));
     QCOMPARE(TwoLineText::width(metrics, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))), widest);
+}
+
+void TestSmallWidgets::shortenedCaptionLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("room");           // a text as wide as the room
+    QTest::addColumn<QStringList>("whole");      // the lines before they are shortened
+    QTest::addColumn<QList<bool>>("shortened"); // by line
+    QTest::newRow("one long word") << QStringLiteral("Projisointitila") << QStringLiteral("Projisoint")
+                                   << QStringList{"Projisointitila"} << QList<bool>{true};
+    QTest::newRow("two long words") << QStringLiteral("Automaattinen virrankatkaisu") << QStringLiteral("Automaatti")
+                                    << QStringList{"Automaattinen", "virrankatkaisu"} << QList<bool>{true, true};
+    QTest::newRow("only the longer word")
+        << QStringLiteral("Automaattinen lähde") << QStringLiteral("Automaatti") << QStringList{"Automaattinen", "lähde"}
+        << QList<bool>{true, false};
+    QTest::newRow("broken before") << QStringLiteral("Kaukosäätimen\nanturi") << QStringLiteral("Kaukosää")
+                                   << QStringList{"Kaukosäätimen", "anturi"} << QList<bool>{true, false};
+    QTest::newRow("fits on two lines") << QStringLiteral("Valkokankaan muoto") << QStringLiteral("Valkokankaan")
+                                       << QStringList{"Valkokankaan", "muoto"} << QList<bool>{false, false};
+}
+
+// A caption drawn in a room narrower than its two-line width: broken where
+// it breaks in a wider room, each line too wide for the room shortened with
+// an ellipsis, every line within the room.
+void TestSmallWidgets::shortenedCaptionLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, room);
+    QFETCH(QStringList, whole);
+    QFETCH(QList<bool>, shortened);
+    QFont font;
+    font.setPixelSize(17);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(room);
+    const QStringList lines = TwoLineText::shortened(metrics, text, width);
+    QCOMPARE(lines.size(), whole.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(metrics.horizontalAdvance(lines.at(i)) <= width, qPrintable(lines.at(i)));
+        if (!shortened.at(i)) {
+            QCOMPARE(lines.at(i), whole.at(i));
+            continue;
+        }
+        QVERIFY2(lines.at(i).endsWith(QChar(0x2026)), qPrintable(lines.at(i)));
+        QVERIFY2(lines.at(i).size() > 1 && whole.at(i).startsWith(lines.at(i).chopped(1)), qPrintable(lines.at(i)));
+    }
 }
 
 QTEST_MAIN(TestSmallWidgets)
