@@ -37,6 +37,17 @@ bool startIn(Session &s, const QString &language, int theme, const QStringList &
     return true;
 }
 
+// The first projector chosen in the tree, and the task `action` of the
+// "Adjust" page shown.
+bool showTask(Session &s, RibbonTour &tour, const char *action)
+{
+    if (!s.clickTree(QStringLiteral("127.0.0.2"))
+        || !QTest::qWaitFor([&s] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
+        || !tour.clickRibbon(1, action))
+        return false;
+    return QTest::qWaitFor([&s, action] { return s.w->ribbonAction(QLatin1String(action))->isChecked(); }, 10000);
+}
+
 // The task dock's tool box of the task shown, and its section `index`
 // opened by a click on its title.
 CToolBox *openSection(MainWindow *w, int index)
@@ -128,10 +139,7 @@ void tst_UserPathDockRoom::theNetworkNoteShowsWhole()
     QVERIFY(startIn(s, QStringLiteral("ru_RU"), theme, fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     RibbonTour tour(s);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(tour.clickRibbon(1, "actionOthers"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->ribbonAction(QStringLiteral("actionOthers"))->isChecked(), 10000);
+    QVERIFY(showTask(s, tour, "actionOthers"));
     CToolBox *box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 5)), 10000);
     auto *note = box->findChild<QLabel *>(QStringLiteral("label_NetworkConfigurationMsg1"));
@@ -164,10 +172,7 @@ void tst_UserPathDockRoom::theColourPanelNeedsNoScrolling()
     QVERIFY(startIn(s, QStringLiteral("ja_JP"), 2, fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     RibbonTour tour(s);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(tour.clickRibbon(1, "actionColor"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->ribbonAction(QStringLiteral("actionColor"))->isChecked(), 10000);
+    QVERIFY(showTask(s, tour, "actionColor"));
     CToolBox *box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 0)), 10000);
     // By how much the open section scrolls (0 when it shows whole).
@@ -199,10 +204,7 @@ void tst_UserPathDockRoom::theKoreanBlendPanelShowsWholeRows()
     QVERIFY(startIn(s, QStringLiteral("ko_KR"), 0, fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     RibbonTour tour(s);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(tour.clickRibbon(1, "actionEdgeBlend"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->ribbonAction(QStringLiteral("actionEdgeBlend"))->isChecked(), 10000);
+    QVERIFY(showTask(s, tour, "actionEdgeBlend"));
     // The right column split as on a first start, once the task dock shows.
     MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, false);
     settleLayout();
