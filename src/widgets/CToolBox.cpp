@@ -2,11 +2,13 @@
 
 #include "widgets/ComboWidth.h"
 #include "widgets/HiddenLayouts.h"
+#include "widgets/NextTurn.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScrollArea>
@@ -14,6 +16,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 // The shortest a slider of a section gets.
@@ -48,9 +52,109 @@ void fitDockToContents(QWidget *box)
     if (window && dock->isVisible() && !dock->isFloating() && dock->width() > need)
         window->resizeDocks({dock}, {need}, Qt::Horizontal);
 }
+// The sections' scroll areas are made by QToolBox: their viewport margins
+// are reached through a pointer to the member, which a class derived from
+// the area's may form.
+struct ViewportMargins : QScrollArea
+{
+    static QMargins of(const QScrollArea *area)
+    {
+        const auto get = &ViewportMargins::viewportMargins;
+        return (area->*get)();
+    }
+    static void set(QScrollArea *area, const QMargins &margins)
+    {
+        const auto put = static_cast<void (QAbstractScrollArea::*)(const QMargins &)>(
+            &ViewportMargins::setViewportMargins);
+        (area->*put)(margins);
+    }
+};
+
+// The rows of a section, top to bottom: the stretches of its height that
+// its shown controls and captions cover (those side by side joined), as
+// [top, bottom) in the section's coordinates.
+QVector<QPair<int, int>> rowsOf(QWidget *section)
+{
+    QVector<QPair<int, int>> spans;
+    for (QWidget *w : section->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(section))
+            continue;
+        const int top = w->mapTo(section, QPoint(0, 0)).y();
+        // A group box's title is a row of its own.
+        if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            if (!group->title().isEmpty() && group->contentsRect().top() > 0)
+                spans.append({top, top + group->contentsRect().top()});
+            continue;
+        }
+        const QList<QWidget *> inside = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const bool holdsShown = std::any_of(inside.begin(), inside.end(),
+                                            [w](QWidget *c) { return !c->isWindow() && c->isVisibleTo(w); });
+        if (!holdsShown && w->height() > 0)
+            spans.append({top, top + w->height()});
+    }
+    std::sort(spans.begin(), spans.end());
+    QVector<QPair<int, int>> rows;
+    for (const auto &span : qAsConst(spans)) {
+        if (!rows.isEmpty() && span.first < rows.last().second)
+            rows.last().second = qMax(rows.last().second, span.second);
+        else
+            rows.append(span);
+    }
+    return rows;
+}
+
+// The height a section needs to show whole in a view `width` px wide.
+int neededHeight(QWidget *section, int width)
+{
+    int need = qMax(section->minimumSizeHint().height(), section->minimumHeight());
+    if (section->hasHeightForWidth())
+        need = qMax(need, section->heightForWidth(width));
+    return need;
+}
+
+// The view's room below its end: empty below the last whole row.
+void setRoomBelow(QScrollArea *area, int below)
+{
+    QMargins margins = ViewportMargins::of(area);
+    if (below == margins.bottom())
+        return;
+    margins.setBottom(below);
+    ViewportMargins::set(area, margins);
+    // The scroll range follows the view's new height at once.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &layout);
+}
+
+// Ends the view of a scrolled section above the row its bottom edge would
+// cut (the room below it left empty); a view that shows all, or whose cut
+// row is taller than half of it, ends at its edge. A view scrolled past
+// the section's end (its top on the edge of the last rows) ends at the
+// section's end.
+void endViewOnWholeRow(QScrollArea *area)
+{
+    QWidget *section = area->widget();
+    int below = 0;
+    if (section && area->isVisible()) {
+        const int full = area->viewport()->height() + ViewportMargins::of(area).bottom();
+        const int top = area->verticalScrollBar()->value();
+        if (section->height() > full && top + full > section->height()) {
+            below = top + full - section->height();
+        } else if (section->height() > full) {
+            const int edge = top + full;
+            for (const auto &row : rowsOf(section)) {
+                if (row.first < edge && row.second > edge) {
+                    if (row.first > top && edge - row.first < full / 2)
+                        below = edge - row.first;
+                    break;
+                }
+            }
+        }
+    }
+    setRoomBelow(area, below);
+}
 } // namespace
 
-CToolBox::CToolBox(QWidget *parent) : QToolBox(parent) {}
+CToolBox::CToolBox(QWidget *parent) : QToolBox(parent), m_heightFit(new NextTurn(this, [this] { fitHeight(); })) {}
 
 void CToolBox::slotChangeTheme(int theme)
 {
@@ -61,6 +165,35 @@ void CToolBox::slotChangeTheme(int theme)
 void CToolBox::on_toolBox_currentChanged(int)
 {
     updateIcons();
+    m_heightFit->request();
+}
+
+void CToolBox::snapScrollToRow(int action)
+{
+    auto *bar = qobject_cast<QScrollBar *>(sender());
+    if (!bar || action == QAbstractSlider::SliderNoAction)
+        return;
+    QScrollArea *area = nullptr;
+    for (int i = 0; i < count() && !area; ++i)
+        if (QScrollArea *a = scrollAreaOf(widget(i)))
+            area = a->verticalScrollBar() == bar ? a : nullptr;
+    const int was = bar->value();
+    const int to = bar->sliderPosition();
+    if (!area || !area->widget() || to == was || to <= bar->minimum())
+        return;
+    // A row the top edge would cut is passed going down, shown whole going
+    // up. Past the last rows the view ends at the section's end, with room
+    // below it.
+    for (const auto &row : rowsOf(area->widget())) {
+        if (row.first < to && row.second > to) {
+            const int snapped = to > was ? row.second : row.first;
+            const int full = area->viewport()->height() + ViewportMargins::of(area).bottom();
+            if (snapped > bar->maximum() && full - (area->widget()->height() - snapped) < full / 2)
+                setRoomBelow(area, snapped + full - area->widget()->height());
+            bar->setSliderPosition(qMin(snapped, bar->maximum()));
+            break;
+        }
+    }
 }
 
 int CToolBox::iconSize() const
@@ -108,6 +241,7 @@ void CToolBox::showEvent(QShowEvent *event)
     }
     updateIcons();
     fitWidthToSections();
+    m_heightFit->request();
     if (!m_currentChangedConnected) {
         // Page changes refresh the arrows from the first show on.
         connect(this, &QToolBox::currentChanged, this, &CToolBox::on_toolBox_currentChanged,
@@ -144,8 +278,14 @@ void CToolBox::itemInserted(int index)
     if (!section)
         return;
     section->installEventFilter(this);
-    if (QScrollArea *area = scrollAreaOf(section))
+    if (QScrollArea *area = scrollAreaOf(section)) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Resized with the dock (a dock shown beside it), scrolled.
+        area->installEventFilter(this);
+        connect(area->verticalScrollBar(), &QScrollBar::actionTriggered, this, &CToolBox::snapScrollToRow,
+                Qt::UniqueConnection);
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, m_heightFit, [this] { m_heightFit->request(); });
+    }
     // Its choices show each of their entries whole: a language with longer
     // ones widens the section (and the dock) rather than cut them.
     for (QComboBox *choice : section->findChildren<QComboBox *>())
@@ -160,12 +300,20 @@ void CToolBox::itemInserted(int index)
 
 bool CToolBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A section's scroll area resized (the dock shared with another one) or
+    // shown: its room and rows are measured anew.
+    if (qobject_cast<QScrollArea *>(watched)) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_heightFit->request();
+        return QToolBox::eventFilter(watched, event);
+    }
     // A section's layout changed (a row shown or hidden, a new font). Its
     // scroll area is told as well: it hears only of its section's resizes,
     // so a section grown taller by a larger font would keep its old height
     // and squeeze its rows.
     if (event->type() == QEvent::LayoutRequest) {
         scheduleFit();
+        m_heightFit->request();
         if (QScrollArea *area = scrollAreaOf(qobject_cast<QWidget *>(watched)))
             QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
     }
@@ -202,4 +350,43 @@ void CToolBox::fitWidthToSections()
         setMinimumWidth(need);
     // Once the layouts above have taken in the new minimum.
     QTimer::singleShot(0, this, [this] { fitDockToContents(this); });
+}
+
+void CToolBox::fitHeight()
+{
+    borrowDockRoom();
+    for (int i = 0; i < count(); ++i)
+        if (QScrollArea *area = scrollAreaOf(widget(i)))
+            endViewOnWholeRow(area);
+}
+
+void CToolBox::borrowDockRoom()
+{
+    QScrollArea *area = scrollAreaOf(currentWidget());
+    if (!area || !area->isVisible() || !area->widget())
+        return;
+    const int view = area->viewport()->height() + ViewportMargins::of(area).bottom();
+    const int scrollBar = area->verticalScrollBar()->isVisible() ? area->verticalScrollBar()->width() : 0;
+    const int shortOf = neededHeight(area->widget(), area->viewport()->width() + scrollBar) - view;
+    if (shortOf <= 0)
+        return;
+    QMainWindow *window = nullptr;
+    QDockWidget *dock = dockedIn(this, &window);
+    if (!dock)
+        return;
+    // A dock of the same column that is taller than its own least height
+    // gives what it can; the window's layout takes the new sizes in before
+    // the next measure.
+    for (QDockWidget *other : window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == dock || !other->isVisible() || other->isFloating()
+            || window->dockWidgetArea(other) != window->dockWidgetArea(dock) || other->x() >= dock->geometry().right()
+            || other->geometry().right() <= dock->x())
+            continue;
+        const int least = other->minimumSizeHint().expandedTo(other->minimumSize()).height();
+        const int give = qMin(shortOf, other->height() - least);
+        if (give <= 0)
+            continue;
+        window->resizeDocks({dock, other}, {dock->height() + give, other->height() - give}, Qt::Vertical);
+        return;
+    }
 }

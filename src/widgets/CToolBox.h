@@ -2,6 +2,8 @@
 
 #include <QToolBox>
 
+class NextTurn;
+
 // Tool box in which the task panels stack their sections. Each section title
 // carries an arrow that points open for the current section and closed for the
 // others, drawn for the colour theme and greyed for disabled sections.
@@ -11,6 +13,11 @@
 // again to what it shows when a narrower page takes its place. The choices
 // (combo boxes) of a section keep wide enough for every entry, its sliders
 // long enough to be used.
+// In a dock, the open section takes the height it needs from a dock above or
+// below that shows more than its own least height (the console's spare
+// rows). A section that still scrolls shows whole rows: its view ends above
+// a row the edge would cut, and a scroll step that would leave a row cut at
+// the top goes on to the row's edge.
 class CToolBox : public QToolBox
 {
     Q_OBJECT
@@ -37,16 +44,22 @@ protected:
 
 private slots:
     void on_toolBox_currentChanged(int index);
+    void snapScrollToRow(int action);
 
 private:
     void updateIcons();
     // Minimum width: the widest section's minimum, its scroll bar and frame.
     void fitWidthToSections();
     void scheduleFit();
+    // Room for the open section from the docks around, and every section's
+    // view ended on a whole row.
+    void fitHeight();
+    void borrowDockRoom();
 
     bool m_shownOnce = false;
     int m_theme = 0;
     bool m_currentChangedConnected = false;
     bool m_fitPending = false;
     bool m_titlesHidden = false;
+    NextTurn *m_heightFit = nullptr;
 };

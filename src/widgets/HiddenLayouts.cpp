@@ -120,12 +120,9 @@ private:
         QWidget *contents = mArea->widget();
         if (!contents || !mArea->isVisible())
             return;
-        QWidget *w = mArea;
-        while (w && !qobject_cast<QDockWidget *>(w))
-            w = w->parentWidget();
-        auto *dock = qobject_cast<QDockWidget *>(w);
-        auto *window = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
-        if (!window || dock->isFloating())
+        QMainWindow *window = nullptr;
+        QDockWidget *dock = dockedIn(mArea, &window);
+        if (!dock)
             return;
         // The room the area shows, its scroll bars given back: a bar that
         // shows now goes once the dock has grown.
@@ -218,6 +215,19 @@ private:
     QStackedWidget *mStack;
 };
 } // namespace
+
+QDockWidget *dockedIn(QWidget *w, QMainWindow **window)
+{
+    *window = nullptr;
+    while (w && !qobject_cast<QDockWidget *>(w))
+        w = w->parentWidget();
+    auto *dock = qobject_cast<QDockWidget *>(w);
+    auto *main = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
+    if (!main || dock->isFloating())
+        return nullptr;
+    *window = main;
+    return dock;
+}
 
 void refreshHiddenLayouts(QWidget *root)
 {

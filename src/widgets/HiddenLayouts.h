@@ -3,6 +3,7 @@
 #include <Qt>
 
 class QDockWidget;
+class QMainWindow;
 class QScrollArea;
 class QStackedWidget;
 class QWidget;
@@ -33,6 +34,11 @@ void refreshAllLayouts(QWidget *root);
 // change (a font, a style, a row shown or hidden): its height is set anew
 // whenever the contents lay out anew. It never scrolls up and down.
 void sizeScrollAreaByContents(QScrollArea *area);
+
+// The dock that holds `w` where it is docked in a main window, that window
+// put in `window`; nullptr (and no window) for a floating dock or a widget
+// no dock holds.
+QDockWidget *dockedIn(QWidget *w, QMainWindow **window);
 
 // A dock that shows `area` grows taller, as far as the docks above and
 // below it in its column can give up room, and wider, as far as the window's

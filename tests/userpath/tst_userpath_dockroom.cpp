@@ -4,7 +4,9 @@
 // settings dock keeps no empty band while the task dock below it scrolls
 // (the network page's note in Russian, the colour panel in Japanese in the
 // base style), and the layout dock shows its wall whole (a 3 x 2 wall too)
-// while the projector list above it has rows to spare.
+// while the projector list above it has rows to spare. The task dock takes
+// the rows the console below it spares, and a section that still scrolls
+// ends its view on a whole row (the blend panel in Korean).
 #include "RibbonTour.h"
 
 #include "MainWindowTestAccess.h"
@@ -33,6 +35,17 @@ bool startIn(Session &s, const QString &language, int theme, const QStringList &
     MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, true);
     settleLayout();
     return true;
+}
+
+// The first projector chosen in the tree, and the task `action` of the
+// "Adjust" page shown.
+bool showTask(Session &s, RibbonTour &tour, const char *action)
+{
+    if (!s.clickTree(QStringLiteral("127.0.0.2"))
+        || !QTest::qWaitFor([&s] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
+        || !tour.clickRibbon(1, action))
+        return false;
+    return QTest::qWaitFor([&s, action] { return s.w->ribbonAction(QLatin1String(action))->isChecked(); }, 10000);
 }
 
 // The task dock's tool box of the task shown, and its section `index`
@@ -104,6 +117,7 @@ private slots:
     void theNetworkNoteShowsWhole_data();
     void theNetworkNoteShowsWhole();
     void theColourPanelNeedsNoScrolling();
+    void theKoreanBlendPanelShowsWholeRows();
     void theLayoutDockShowsItsWall_data();
     void theLayoutDockShowsItsWall();
 };
@@ -125,10 +139,7 @@ void tst_UserPathDockRoom::theNetworkNoteShowsWhole()
     QVERIFY(startIn(s, QStringLiteral("ru_RU"), theme, fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     RibbonTour tour(s);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(tour.clickRibbon(1, "actionOthers"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->ribbonAction(QStringLiteral("actionOthers"))->isChecked(), 10000);
+    QVERIFY(showTask(s, tour, "actionOthers"));
     CToolBox *box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 5)), 10000);
     auto *note = box->findChild<QLabel *>(QStringLiteral("label_NetworkConfigurationMsg1"));
@@ -161,10 +172,7 @@ void tst_UserPathDockRoom::theColourPanelNeedsNoScrolling()
     QVERIFY(startIn(s, QStringLiteral("ja_JP"), 2, fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     RibbonTour tour(s);
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(tour.clickRibbon(1, "actionColor"));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->ribbonAction(QStringLiteral("actionColor"))->isChecked(), 10000);
+    QVERIFY(showTask(s, tour, "actionColor"));
     CToolBox *box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 0)), 10000);
     // By how much the open section scrolls (0 when it shows whole).
@@ -184,6 +192,72 @@ void tst_UserPathDockRoom::theColourPanelNeedsNoScrolling()
     QVERIFY2(!scrolls(), qPrintable(QStringLiteral("the colour panel's section scrolls by %1 px").arg(scrolls())));
     QVERIFY2(commonDockSpare(s.w.get()) <= 0,
              qPrintable(QStringLiteral("the common dock is %1 px taller than its panel").arg(commonDockSpare(s.w.get()))));
+}
+
+// Korean, the "Blend" task with the console opened from the "View" page:
+// its general section scrolls only when the console has no rows left to
+// give it; its black-level section, taller than the dock, shows no caption
+// cut by its view's edges.
+void tst_UserPathDockRoom::theKoreanBlendPanelShowsWholeRows()
+{
+    Session s;
+    QVERIFY(startIn(s, QStringLiteral("ko_KR"), 0, fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    RibbonTour tour(s);
+    QVERIFY(showTask(s, tour, "actionEdgeBlend"));
+    // The right column split as on a first start, once the task dock shows.
+    MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, false);
+    settleLayout();
+    QVERIFY(tour.clickRibbon(3, "actionViewConsole"));
+    auto *console = s.w->findChild<QDockWidget *>(QStringLiteral("Console"));
+    QTRY_VERIFY_WITH_TIMEOUT(console && console->isVisible(), 5000);
+
+    CToolBox *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 0)), 10000);
+    const auto areaOf = [box] {
+        return box->currentWidget() ? qobject_cast<QScrollArea *>(box->currentWidget()->parentWidget()->parentWidget())
+                                    : nullptr;
+    };
+    QScrollArea *area = areaOf();
+    QVERIFY(area);
+    const auto consoleSpare = [console] {
+        return console->height() - console->minimumSizeHint().expandedTo(console->minimumSize()).height();
+    };
+    const auto scrollsWithRoom = [&] {
+        keepLookSize(s.w.get());
+        return area->verticalScrollBar()->isVisible() && consoleSpare() > 0
+                   ? QStringLiteral("the general section scrolls (it needs %1 px, its view shows %2 px) while the "
+                                    "console has %3 px to spare")
+                         .arg(area->widget()->minimumSizeHint().height())
+                         .arg(area->viewport()->height())
+                         .arg(consoleSpare())
+                   : QString();
+    };
+    QString fault;
+    QTRY_VERIFY2_WITH_TIMEOUT((fault = scrollsWithRoom()).isEmpty(), qPrintable(fault), 10000);
+
+    QTRY_VERIFY_WITH_TIMEOUT((box = openSection(s.w.get(), 1)), 10000);
+    QVERIFY((area = areaOf()));
+    const auto cutCaption = [&] {
+        keepLookSize(s.w.get());
+        for (QLabel *label : area->widget()->findChildren<QLabel *>()) {
+            const QRect shown = label->visibleRegion().boundingRect();
+            if (label->isVisible() && !label->text().isEmpty() && !shown.isEmpty() && shown != label->rect())
+                return QStringLiteral("\"%1\" shows %2 of its %3 px").arg(label->text()).arg(shown.height()).arg(label->height());
+        }
+        return QString();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT((fault = cutCaption()).isEmpty(), qPrintable(fault), 10000);
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        s.w->grab().save(QStringLiteral("%1/dockroom-blend-ko.png").arg(shots));
+    // Without the console the section scrolls as well, ending on a whole row.
+    auto *close = console->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT((fault = cutCaption()).isEmpty(), qPrintable(QStringLiteral("console closed: ") + fault),
+                              10000);
 }
 
 void tst_UserPathDockRoom::theLayoutDockShowsItsWall_data()

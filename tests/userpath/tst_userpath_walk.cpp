@@ -90,15 +90,6 @@ struct ExpectedFailure
 const QList<ExpectedFailure> &expectedFailures()
 {
     static const QList<ExpectedFailure> list{
-        // Korean at the largest font in a 1920 x 1080 window: the blend
-        // panel's black-level section is taller than the dock and scrolls,
-        // its first view ending half-way through a caption; its general
-        // section is 2 px taller than the dock gives it (a scroll bar for
-        // 2 px) while the console below keeps 9 px of empty rows.
-        {"blend*", "", "ko_KR", "EdgeWidget/toolBox/QScrollArea", "cuts through line",
-         "Korean blend panel's black-level section cut mid-caption"},
-        {"console", "", "ko_KR", "EdgeWidget/toolBox/QScrollArea", "shows a vertical scroll bar",
-         "Korean blend panel's general section 2 px short"},
     };
     return list;
 }

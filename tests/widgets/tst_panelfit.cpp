@@ -1,8 +1,9 @@
 // How the widget kit fits panels and grids to the room they get: a dock
 // follows the panel it shows (wider for a wide one, narrower again for a
 // narrow one), a tool box's sections keep their choices and sliders usable,
-// and the cells of a grid of projectors fit their view's width, margins
-// included.
+// a scrolled section shows whole rows, an open section takes the rows a dock
+// below it has to spare, and the cells of a grid of projectors fit their
+// view's width, margins included.
 #include "widgets/CToolBox.h"
 #include "widgets/CellGridFit.h"
 #include "widgets/HiddenLayouts.h"
@@ -12,9 +13,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -35,6 +38,34 @@ QWidget *panelOfWidth(int width)
     return panel;
 }
 
+// A section of `rows` rows, each a caption beside a spin box; the captions
+// go to `captions`.
+QWidget *sectionOfRows(int rows, QList<QLabel *> &captions)
+{
+    auto *section = new QWidget;
+    auto *grid = new QGridLayout(section);
+    for (int i = 0; i < rows; ++i) {
+        auto *caption = new QLabel(QStringLiteral("Row %1").arg(i + 1));
+        grid->addWidget(caption, i, 0);
+        grid->addWidget(new QSpinBox, i, 1);
+        captions << caption;
+    }
+    return section;
+}
+
+// The first caption that the view's bottom edge (or, with `topToo`, its
+// top edge) cuts, as "Row N shows h of its H px"; empty when none.
+QString cutCaption(const QList<QLabel *> &captions, bool topToo)
+{
+    for (QLabel *c : captions) {
+        const QRect shown = c->visibleRegion().boundingRect();
+        if (shown.isEmpty() || shown == c->rect() || (!topToo && shown.top() > 0))
+            continue;
+        return QStringLiteral("%1 shows %2 of its %3 px").arg(c->text()).arg(shown.height()).arg(c->height());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestPanelFit : public QObject
@@ -43,6 +74,8 @@ class TestPanelFit : public QObject
 private slots:
     void dockFollowsThePanelItShows();
     void sectionsKeepTheirControlsUsable();
+    void scrolledSectionShowsWholeRows();
+    void sectionTakesTheRowsADockBelowSpares();
     void fittedCells_data();
     void fittedCells();
     void gridFitsItsViewWithItsMargins();
@@ -96,6 +129,106 @@ void TestPanelFit::sectionsKeepTheirControlsUsable()
     const int longest = choice->fontMetrics().horizontalAdvance(QStringLiteral("Presentation with a long name"));
     QTRY_VERIFY2(choice->width() > longest, qPrintable(QStringLiteral("%1 <= %2").arg(choice->width()).arg(longest)));
     QTRY_VERIFY2(slider->width() >= 100, qPrintable(QString::number(slider->width())));
+}
+
+// A section taller than its tool box scrolls: its view ends on a whole row
+// however high the box (every height over one row's pitch), and each step
+// down or up leaves no row cut by the view's edges; the last row can be
+// reached and shows whole.
+void TestPanelFit::scrolledSectionShowsWholeRows()
+{
+    CToolBox box;
+    QList<QLabel *> captions;
+    box.addItem(sectionOfRows(30, captions), QStringLiteral("Rows"));
+    box.addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(captions.at(1)->y() > captions.at(0)->y());
+    const int pitch = captions.at(1)->y() - captions.at(0)->y();
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : box.findChildren<QScrollArea *>())
+        if (a->widget() == captions.first()->parentWidget())
+            area = a;
+    QVERIFY(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    QString cut;
+    for (int height = 300; height < 300 + pitch; height += 3) {
+        bar->setValue(0);
+        box.resize(300, height);
+        QTRY_VERIFY2((cut = cutCaption(captions, true)).isEmpty() && bar->maximum() > 0,
+                     qPrintable(QStringLiteral("%1 px high: %2").arg(height).arg(cut)));
+    }
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd}) {
+        bar->setValue(0);
+        int steps = 0;
+        while (bar->value() < bar->maximum() && ++steps < 200) {
+            const int was = bar->value();
+            bar->triggerAction(action);
+            QVERIFY2(bar->value() > was, "a step down did not move");
+            QTRY_VERIFY2((cut = cutCaption(captions, true)).isEmpty(),
+                         qPrintable(QStringLiteral("at %1 of %2: %3").arg(bar->value()).arg(bar->maximum()).arg(cut)));
+        }
+        QTRY_COMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
+    }
+    while (bar->value() > 0) {
+        const int was = bar->value();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QVERIFY2(bar->value() < was, "a step up did not move");
+        QTRY_VERIFY2((cut = cutCaption(captions, true)).isEmpty(),
+                     qPrintable(QStringLiteral("at %1 of %2: %3").arg(bar->value()).arg(bar->maximum()).arg(cut)));
+    }
+}
+
+// A window's right column holds a task dock whose section needs 60 px more
+// than the dock has and, below it, a console dock left well above its own
+// least height: the task dock takes the rows it needs from the console, and
+// the section shows whole without a scroll bar; the console keeps its
+// least height.
+void TestPanelFit::sectionTakesTheRowsADockBelowSpares()
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+    auto *task = new QDockWidget(QStringLiteral("Task"), &window);
+    auto *box = new CToolBox;
+    QList<QLabel *> captions;
+    box->addItem(sectionOfRows(8, captions), QStringLiteral("Rows"));
+    box->addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
+    task->setWidget(box);
+    window.addDockWidget(Qt::RightDockWidgetArea, task);
+    auto *console = new QDockWidget(QStringLiteral("Console"), &window);
+    console->setWidget(new QPlainTextEdit);
+    window.addDockWidget(Qt::RightDockWidgetArea, console);
+    console->hide();
+    window.resize(1000, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : box->findChildren<QScrollArea *>())
+        if (a->widget() == captions.first()->parentWidget())
+            area = a;
+    QVERIFY(area);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+
+    // The console shown, then split so that the section is 60 px short.
+    console->show();
+    QTRY_VERIFY(console->isVisible() && console->height() > 0);
+    const int need = area->widget()->minimumSizeHint().height();
+    const int column = task->height() + console->height();
+    const int before = task->height();
+    const int taskHeight = before - area->height() + need - 60;
+    QVERIFY(taskHeight < before - 100);
+    window.resizeDocks({task, console}, {taskHeight, column - taskHeight}, Qt::Vertical);
+    // (The window lays the docks out anew when it takes in the new split.)
+    QTRY_VERIFY(task->height() < before - 100);
+    const auto scrolls = [&] {
+        return area->verticalScrollBar()->isVisible()
+               ? QStringLiteral("the section scrolls: it needs %1 px, its view shows %2 px, the console is %3 px high")
+                     .arg(need).arg(area->viewport()->height()).arg(console->height())
+               : QString();
+    };
+    QTRY_VERIFY2(scrolls().isEmpty(), qPrintable(scrolls()));
+    QVERIFY(console->height() >= console->minimumSizeHint().height());
+    QTRY_COMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
 }
 
 void TestPanelFit::fittedCells_data()
