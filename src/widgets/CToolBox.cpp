@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScrollArea>
@@ -165,6 +166,9 @@ void CToolBox::slotChangeTheme(int theme)
 void CToolBox::on_toolBox_currentChanged(int)
 {
     updateIcons();
+    // Another section opened: it may take room again, whatever split the
+    // user dragged for the one before.
+    m_userSplit = false;
     m_heightFit->request();
 }
 
@@ -303,6 +307,11 @@ bool CToolBox::eventFilter(QObject *watched, QEvent *event)
     // A section's scroll area resized (the dock shared with another one) or
     // shown: its room and rows are measured anew.
     if (qobject_cast<QScrollArea *>(watched)) {
+        // Resized while a mouse button is held: the user drags the line
+        // between this dock and another one. That split is theirs and
+        // stays until another section opens.
+        if (event->type() == QEvent::Resize && QGuiApplication::mouseButtons() != Qt::NoButton)
+            m_userSplit = true;
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
             m_heightFit->request();
         return QToolBox::eventFilter(watched, event);
@@ -354,7 +363,8 @@ void CToolBox::fitWidthToSections()
 
 void CToolBox::fitHeight()
 {
-    borrowDockRoom();
+    if (!m_userSplit)
+        borrowDockRoom();
     for (int i = 0; i < count(); ++i)
         if (QScrollArea *area = scrollAreaOf(widget(i)))
             endViewOnWholeRow(area);

@@ -15,7 +15,7 @@ class NextTurn;
 // long enough to be used.
 // In a dock, the open section takes the height it needs from a dock above or
 // below that shows more than its own least height (the console's spare
-// rows). A section that still scrolls shows whole rows: its view ends above
+// rows), unless the user dragged that split by hand. A section that still scrolls shows whole rows: its view ends above
 // a row the edge would cut, and a scroll step that would leave a row cut at
 // the top goes on to the row's edge.
 class CToolBox : public QToolBox
@@ -62,4 +62,7 @@ private:
     bool m_fitPending = false;
     bool m_titlesHidden = false;
     NextTurn *m_heightFit = nullptr;
+    // The user dragged the split with a dock beside this one: no room is
+    // taken from it until another section opens.
+    bool m_userSplit = false;
 };

@@ -76,6 +76,7 @@ private slots:
     void sectionsKeepTheirControlsUsable();
     void scrolledSectionShowsWholeRows();
     void sectionTakesTheRowsADockBelowSpares();
+    void aSplitDraggedByHandStays();
     void fittedCells_data();
     void fittedCells();
     void gridFitsItsViewWithItsMargins();
@@ -229,6 +230,65 @@ void TestPanelFit::sectionTakesTheRowsADockBelowSpares()
     QTRY_VERIFY2(scrolls().isEmpty(), qPrintable(scrolls()));
     QVERIFY(console->height() >= console->minimumSizeHint().height());
     QTRY_COMPARE(captions.last()->visibleRegion(), QRegion(captions.last()->rect()));
+}
+
+// The user drags the line between the task dock and the console up, the
+// section left short: the console keeps the room given to it, also after the
+// section scrolls, until another section opens.
+void TestPanelFit::aSplitDraggedByHandStays()
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+    auto *task = new QDockWidget(QStringLiteral("Task"), &window);
+    auto *box = new CToolBox;
+    QList<QLabel *> captions;
+    box->addItem(sectionOfRows(8, captions), QStringLiteral("Rows"));
+    box->addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
+    task->setWidget(box);
+    window.addDockWidget(Qt::RightDockWidgetArea, task);
+    auto *console = new QDockWidget(QStringLiteral("Console"), &window);
+    console->setWidget(new QPlainTextEdit);
+    window.addDockWidget(Qt::RightDockWidgetArea, console);
+    window.resize(1000, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : box->findChildren<QScrollArea *>())
+        if (a->widget() == captions.first()->parentWidget())
+            area = a;
+    QVERIFY(area);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+
+    // Drag the line between the docks up until the section is 60 px short.
+    const int need = area->widget()->minimumSizeHint().height();
+    const int shorter = area->height() - need + 60;
+    const QRect t = task->geometry();
+    const QPoint line(t.center().x(), (t.bottom() + console->geometry().top()) / 2 + 1);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, line);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window.windowHandle(), line - QPoint(0, shorter * step / 4));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, line - QPoint(0, shorter));
+    QTRY_VERIFY2(area->verticalScrollBar()->isVisible(), qPrintable(QString::number(task->height())));
+    const int dragged = console->height();
+
+    // What the box does next (its fit, a scroll of the section) happens in
+    // the turns of the event loop that follow.
+    const auto turns = [] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    turns();
+    QCOMPARE(console->height(), dragged);
+    area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    turns();
+    QCOMPARE(console->height(), dragged);
+
+    // Another section opened and the first again: the section takes its room.
+    box->setCurrentIndex(1);
+    box->setCurrentIndex(0);
+    QTRY_VERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(QString::number(console->height())));
 }
 
 void TestPanelFit::fittedCells_data()
