@@ -132,8 +132,9 @@ void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         return logical >= 0 && selection && selection->isColumnSelected(logical, rootIndex());
     };
     if (sectionsClickable()) {
-        const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
-        if (viewport()->underMouse() && logicalIndexAt(mouse) == logicalIndex)
+        // The pointer's place is asked only with the pointer over the
+        // header (on X it is a round trip to the server).
+        if (viewport()->underMouse() && logicalIndexAt(viewport()->mapFromGlobal(QCursor::pos())) == logicalIndex)
             opt.state |= QStyle::State_MouseOver;
         if (mPressed == logicalIndex) {
             opt.state |= QStyle::State_Sunken;
