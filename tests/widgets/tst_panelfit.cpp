@@ -53,6 +53,36 @@ QWidget *sectionOfRows(int rows, QList<QLabel *> &captions)
     return section;
 }
 
+// A window whose right column holds a task dock (a tool box: a section of
+// eight rows, and another section) above a console dock.
+struct TaskAndConsole
+{
+    QMainWindow window;
+    QDockWidget *task = new QDockWidget(QStringLiteral("Task"), &window);
+    CToolBox *box = new CToolBox;
+    QDockWidget *console = new QDockWidget(QStringLiteral("Console"), &window);
+    QList<QLabel *> captions;
+
+    TaskAndConsole()
+    {
+        window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+        box->addItem(sectionOfRows(8, captions), QStringLiteral("Rows"));
+        box->addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
+        task->setWidget(box);
+        window.addDockWidget(Qt::RightDockWidgetArea, task);
+        console->setWidget(new QPlainTextEdit);
+        window.addDockWidget(Qt::RightDockWidgetArea, console);
+    }
+    // The scroll area of the rows' section.
+    QScrollArea *area() const
+    {
+        for (QScrollArea *a : box->findChildren<QScrollArea *>())
+            if (a->widget() == captions.first()->parentWidget())
+                return a;
+        return nullptr;
+    }
+};
+
 // The first caption that the view's bottom edge (or, with `topToo`, its
 // top edge) cuts, as "Row N shows h of its H px"; empty when none.
 QString cutCaption(const QList<QLabel *> &captions, bool topToo)
@@ -187,26 +217,17 @@ void TestPanelFit::scrolledSectionShowsWholeRows()
 // least height.
 void TestPanelFit::sectionTakesTheRowsADockBelowSpares()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
-    auto *task = new QDockWidget(QStringLiteral("Task"), &window);
-    auto *box = new CToolBox;
-    QList<QLabel *> captions;
-    box->addItem(sectionOfRows(8, captions), QStringLiteral("Rows"));
-    box->addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
-    task->setWidget(box);
-    window.addDockWidget(Qt::RightDockWidgetArea, task);
-    auto *console = new QDockWidget(QStringLiteral("Console"), &window);
-    console->setWidget(new QPlainTextEdit);
-    window.addDockWidget(Qt::RightDockWidgetArea, console);
+    TaskAndConsole w;
+    QMainWindow &window = w.window;
+    QDockWidget *task = w.task;
+    CToolBox *box = w.box;
+    QDockWidget *console = w.console;
+    const QList<QLabel *> &captions = w.captions;
     console->hide();
     window.resize(1000, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QScrollArea *area = nullptr;
-    for (QScrollArea *a : box->findChildren<QScrollArea *>())
-        if (a->widget() == captions.first()->parentWidget())
-            area = a;
+    QScrollArea *area = w.area();
     QVERIFY(area);
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 
@@ -237,25 +258,16 @@ void TestPanelFit::sectionTakesTheRowsADockBelowSpares()
 // section scrolls, until another section opens.
 void TestPanelFit::aSplitDraggedByHandStays()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
-    auto *task = new QDockWidget(QStringLiteral("Task"), &window);
-    auto *box = new CToolBox;
-    QList<QLabel *> captions;
-    box->addItem(sectionOfRows(8, captions), QStringLiteral("Rows"));
-    box->addItem(new QLabel(QStringLiteral("Other")), QStringLiteral("Other"));
-    task->setWidget(box);
-    window.addDockWidget(Qt::RightDockWidgetArea, task);
-    auto *console = new QDockWidget(QStringLiteral("Console"), &window);
-    console->setWidget(new QPlainTextEdit);
-    window.addDockWidget(Qt::RightDockWidgetArea, console);
+    TaskAndConsole w;
+    QMainWindow &window = w.window;
+    QDockWidget *task = w.task;
+    CToolBox *box = w.box;
+    QDockWidget *console = w.console;
+    const QList<QLabel *> &captions = w.captions;
     window.resize(1000, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QScrollArea *area = nullptr;
-    for (QScrollArea *a : box->findChildren<QScrollArea *>())
-        if (a->widget() == captions.first()->parentWidget())
-            area = a;
+    QScrollArea *area = w.area();
     QVERIFY(area);
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 
