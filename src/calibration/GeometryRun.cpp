@@ -777,6 +777,12 @@ void GeometryRun::lastShutterOpen()
         mRun.shutters().send(ips.at(i), i == ips.size() - 1 ? 0 : 1);
 }
 
+void GeometryRun::allShuttersOpen()
+{
+    for (const QString &ip : mRun.setup().calibIPs)
+        mRun.shutters().send(ip, 0);
+}
+
 void GeometryRun::buildTiling()
 {
     const RunSetup &s = mRun.setup();
@@ -882,8 +888,7 @@ void GeometryRun::buildTiling()
             emit finished(false);
             return;
         }
-        for (const QString &ip : ips)
-            mRun.shutters().send(ip, 0);
+        allShuttersOpen();
         mRun.log(QStringLiteral("$S00032 - Draw the output of test pattern."));
         emit resultShown(true);
         drawProjectionPreview();
@@ -915,9 +920,9 @@ void GeometryRun::finishHardRun(bool filesOk, bool tiling)
         emit finished(false);
         return;
     }
+    // The result shows on every projector of the run, stacked as tiled.
+    allShuttersOpen();
     if (tiling) {
-        for (const QString &ip : ips)
-            mRun.shutters().send(ip, 0);
         mRun.log(QStringLiteral("$S00032 - Draw the output of test pattern."));
         drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         mRun.after(ips.size() / 2 * mRun.scaled(1000), [this] { emit tilingResultReady(); });
@@ -1032,6 +1037,7 @@ void GeometryRun::buildStacking()
     }
     mRun.log(QStringLiteral("$S00051 - Draw HDMI output."));
     drawSoftStackingMeshes();
+    allShuttersOpen();
     emit resultShown(false);
     emit finished(true);
 }

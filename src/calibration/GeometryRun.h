@@ -214,6 +214,8 @@ private:
     QString disagreementText(const Detection::ProjectorMaps &maps) const;
     void finishHardRun(bool filesOk, bool tiling);
     void lastShutterOpen();
+    // The result is shown: every projector of the run lit again.
+    void allShuttersOpen();
     QString mappingCheckLine(int i, int mapped) const;
     QString cellCheckLine(const Detection::BlendingArea &area) const;
     // The failure box of a geometry step: its code's text and the line of

@@ -36,6 +36,37 @@ inline QString heldValue(Session &s, const QString &ip, const QString &key)
     return value;
 }
 
+// What a box says: its labels' texts, joined by "|".
+inline QString boxLines(QWidget *box)
+{
+    QStringList texts;
+    for (QLabel *l : box->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+// The projectors of `ips` that are not lit as both simulators tell it, each
+// with what their printouts say: lit is the shutter the projector simulator
+// took last open ("set IP:7000 shutter = 0") and the camera simulator's last
+// sight of it open ("projector IP shutter=0").
+inline QStringList darkProjectors(Session &s, CameraSimProcess &camera, const QStringList &ips)
+{
+    QStringList dark;
+    const QStringList seenLines = camera.lines();
+    for (const QString &ip : ips) {
+        const QString held = heldValue(s, ip, QStringLiteral("shutter"));
+        const QString head = QStringLiteral("projector %1 shutter=").arg(ip);
+        QString seen;
+        for (const QString &l : seenLines)
+            if (l.startsWith(head))
+                seen = l.mid(head.size());
+        if (held != QLatin1String("0") || seen != QLatin1String("0"))
+            dark << QStringLiteral("%1 (projector took shutter = %2, camera saw shutter=%3)").arg(ip, held, seen);
+    }
+    return dark;
+}
+
 // The pattern windows on the display outputs, left to right.
 inline QList<QLabel *> patternWindows()
 {

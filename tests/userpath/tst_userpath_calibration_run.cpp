@@ -135,12 +135,18 @@ void tst_UserPathCalibrationRun::hardStack()
     expectFigures(panel, truthFile, "wizard, hard stacking of different pictures");
     if (QTest::currentTestFailed())
         return;
+    // Every projector shows the stacked result, not only the last one
+    // collected.
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
     // The upload follows on its own: each projector judges what it received.
     expectWarpsReceived(s, wall, QStringLiteral("Stacking"));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-stacked")));
     finishToFirstPage(panel, boxes);
+    QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+             qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))));
 }
 
 // Screen Alignment on two projectors fed by one output that is also the
