@@ -20,6 +20,7 @@
 #include "warp/mesh/WarpTableBuilder.h"
 #include "warpeditor/MeshWidget.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/DialogStacking.h"
 #include "widgets/HiddenLayouts.h"
 
 #include <QGuiApplication>
@@ -387,10 +388,7 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
         return;
     if (!mMessage) {
         mMessage = new CMsgBox(this);
-        connect(mMessage, &QDialog::finished, this, [this] {
-            if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
-                w->raise();
-        });
+        connect(mMessage, &QDialog::finished, this, &CameraMainWidget::raiseWindow);
     }
     CMsgBox *box = mMessage;
     mMsgBox = box;
@@ -466,9 +464,14 @@ void CameraMainWidget::askLayoutTool(std::function<void(bool agreed)> answer)
     dialog->open();
 }
 
+// The window comes up at the end of a step, but never over a box of its
+// own that is open: a box is told before the window is raised in several
+// steps, and without a window manager nothing would put it back above its
+// window (it would wait, modal and unseen, under it).
 void CameraMainWidget::raiseWindow()
 {
-    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+    QWidget *w = mHost ? mHost->mainWidget() : nullptr;
+    if (w && !hasOpenDialog(w->window()))
         w->raise();
 }
 

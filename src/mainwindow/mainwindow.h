@@ -746,6 +746,9 @@ private:
     QString mUnsavedReason;           // why the file took no change
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
+    // Every projector's settings read into the project, the status poll
+    // paused meanwhile.
+    void readProjectorsIntoProject();
     ConsoleLog *mConsoleLog = nullptr;
     std::unique_ptr<class MainWindowProjectHost> mOwnProjectHost;
     class ProjectActionHost *mProjectHost = nullptr;
