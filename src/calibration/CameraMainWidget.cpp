@@ -7,6 +7,7 @@
 #include "calibration/CalibrationHost.h"
 #include "calibration/ColourRoad.h"
 #include "calibration/GeometryRun.h"
+#include "calibration/ProjectorShutters.h"
 #include "calibration/RunTransfers.h"
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommandLink.h"
@@ -644,9 +645,30 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
 void CameraMainWidget::leave()
 {
     mCamera->dropPendingConnect();
+    // A run left unfinished ends here: nothing of it goes on while the
+    // user is elsewhere, and no projector stays dark; the wizard is on its
+    // first page for the next one.
+    if (mRun->leave()) {
+        mLensRepeat->stopRepeating();
+        mFineTune.ready = false;
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        ui->pushButton_verifyTP->setEnabled(true);
+        ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+        enableEnvironment(true);
+        setWizardButtonsEnabled(true);
+        ui->frame_Steps->setEnabled(true);
+        updateStepUi();
+    }
     closePatternWindows();
     if (isCameraRunning())
         slot_StopCamera();
+}
+
+void CameraMainWidget::whenLeft(std::function<void()> then)
+{
+    // Answered or failed (and said so in the log), the program may go on.
+    mRun->shutters().whenSet(then, then);
 }
 
 void CameraMainWidget::closePatternWindows()

@@ -234,6 +234,13 @@ private:
     // camera.
     void enterCalibration();
     void leaveCalibration();
+    // Closing the window while a calibration run is under way asks first
+    // (as leaving the task does); on Yes the window closes once the run is
+    // left and its projectors answered. True while the window stays open
+    // for it.
+    bool calibrationHoldsClose();
+    QPointer<CMsgBox> mLeaveCalibrationQuestion;
+    bool mClosingAfterCalibration = false;
 
     // ---- mainwindow_frame.cpp: title bar, docks, status bar, window events ----
 public:

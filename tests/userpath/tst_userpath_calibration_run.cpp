@@ -88,6 +88,21 @@ void tst_UserPathCalibrationRun::softTiledWall()
     expectFigures(panel, truthFile, "wizard, soft tiling turned 3 degrees");
     if (QTest::currentTestFailed())
         return;
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
+
+    // Closing the window at Fine Tune asks first; "No" keeps the run.
+    QString asked;
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("No")) != nullptr; },
+                            [&asked](QWidget *m) {
+                                asked = boxLines(m);
+                                QTest::mouseClick(buttonByText(m, QStringLiteral("No")), Qt::LeftButton);
+                            });
+    s.w->close();
+    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QVERIFY(s.w->isVisible());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageResult));
 
     // Finish: the maps written, each projector gets its warp and the blend
     // widths of its sides, the wizard is usable again on its first page.
@@ -200,6 +215,20 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
                               QStringLiteral("200"), 30000);
     QCOMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelleft")), QStringLiteral("0"));
     QCOMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")), QStringLiteral("0"));
+
+    // Closing at Fine Tune asks first; "Yes" closes the window (every
+    // projector is lit: nothing to wait for).
+    QString asked;
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
+                            [&asked](QWidget *m) {
+                                asked = boxLines(m);
+                                QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton);
+                            });
+    s.w->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 20000);
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+             qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))));
 }
 
 void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep_data()
