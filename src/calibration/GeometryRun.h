@@ -206,7 +206,8 @@ private:
     QString parameterMessage() const;
     void failJudgement(bool judge);
     void verifyCapture();
-    void analyseVerification(const Detection::PointMap &temp);
+    void analyseVerification(const Detection::PointMap &temp, cv::Size frame);
+    void warnPartlySeen(const Detection::PointMap &temp, cv::Size frame);
     void collectSlot(int stage);
     void failCollection(int stage);
     void collectCapture(int n);

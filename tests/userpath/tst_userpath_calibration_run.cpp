@@ -9,6 +9,7 @@
 #include "CalibrationRun.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 using namespace UserPath;
@@ -59,6 +60,7 @@ private slots:
     void hardTiledWallOnTheOperatorsScreen();
     void shutterNotSetStopsTheStep_data();
     void shutterNotSetStopsTheStep();
+    void projectorPartlyOutsideThePictureIsTold();
     void cleanupTestCase() { stopXvfb(); }
 };
 
@@ -277,6 +279,80 @@ void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep()
     QTRY_VERIFY(verify->isEnabled());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
     QVERIFY(!next->isEnabled());
+}
+
+// The second projector's picture reaches 120 camera pixels past the right
+// edge of the camera's picture: the first verifies without a word, the
+// second's verification names it and how much is outside, and the user
+// may still go on (or turn the camera and verify again). Verify pressed the
+// moment the page shows (the shutters and the camera still being set) says
+// that it verifies until it has.
+void tst_UserPathCalibrationRun::projectorPartlyOutsideThePictureIsTold()
+{
+    Session s;
+    QTemporaryDir dir;
+    WallSetup wall;
+    wall.quads = QStringList{QStringLiteral("150:250:1100:262:1100:850:150:840"),
+                             QStringLiteral("985:250:2040:262:2040:850:985:840")};
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openWall(s, camera, wall, dir.filePath(QStringLiteral("truth.json")));
+    QVERIFY(panel);
+    BoxAnswerer boxes;
+    startGeometryRun(s, panel, boxes, wall);
+    if (QTest::currentTestFailed())
+        return;
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QAbstractButton *verify = buttonByText(panel, QStringLiteral("Verify"));
+    QVERIFY(verify);
+    for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(pages->currentIndex() == int(CameraMainWidget::PageGeometryFilter)
+                                     && shownLabel(panel, "label_FilterProjector").contains(wall.address(i))
+                                     && verify->isEnabled(),
+                                 60000);
+        QAbstractButton *next = buttonByText(panel, i == 0 ? QStringLiteral(" Next ") : QStringLiteral(" Start to calibrate "));
+        QVERIFY(next);
+        QTest::mouseClick(verify, Qt::LeftButton);
+        QVERIFY(!verify->isEnabled() && !next->isEnabled());
+        QVERIFY2(shownLabel(panel, "label_FilterProjector").contains(QLatin1String("Verifying, please wait.")),
+                 qPrintable(shownLabel(panel, "label_FilterProjector")));
+        QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled() || !boxes.refusal.isEmpty(), 90000);
+        if (i == 0) {
+            QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+            QTest::mouseClick(next, Qt::LeftButton);
+            continue;
+        }
+        // Told, and verified: Next goes on with what the camera sees.
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty(), 10000);
+        QVERIFY2(boxes.refusal.contains(QLatin1String("#S00079 - 127.0.0.3 is partly outside the camera's picture")),
+                 qPrintable(boxes.refusal));
+        const QRegularExpression past(QStringLiteral("about (\\d+) camera pixels past the right edge \\((\\d+) % of it"));
+        const QRegularExpressionMatch m = past.match(boxes.refusal);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes.refusal));
+        QVERIFY2(std::abs(m.captured(1).toInt() - 120) <= 5, qPrintable(boxes.refusal));
+        QVERIFY2(m.captured(2).toInt() >= 9 && m.captured(2).toInt() <= 13, qPrintable(boxes.refusal));
+        QVERIFY(!boxes.refusal.contains(QLatin1String("127.0.0.2")));
+        QTRY_VERIFY(next->isEnabled());
+        QVERIFY(s.consoleText().contains(QLatin1String("#S00079 - 127.0.0.3 is partly outside")));
+    }
+
+    // The first projector is dark while the second is verified. Leaving the
+    // task asks; "Yes" ends the run: the wizard is on its first page and
+    // both projectors are lit.
+    QTRY_VERIFY(!darkProjectors(s, camera, wall.addresses()).isEmpty());
+    QString asked;
+    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
+                            [&asked](QWidget *m) {
+                                asked = boxLines(m);
+                                QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton);
+                            });
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
+    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
+    QVERIFY(s.consoleText().contains(QLatin1String("$S00090 - The run was left before its end")));
 }
 
 int main(int argc, char *argv[])
