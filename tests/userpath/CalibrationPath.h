@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace UserPath {
 
@@ -47,10 +48,11 @@ inline QString boxLines(QWidget *box)
 }
 
 // The projectors of `ips` that are not lit as both simulators tell it, each
-// with what their printouts say: lit is the shutter the projector simulator
-// took last open ("set IP:7000 shutter = 0") and the camera simulator's last
-// sight of it open ("projector IP shutter=0").
-inline QStringList darkProjectors(Session &s, CameraSimProcess &camera, const QStringList &ips)
+// with what their printouts say ("; " between them, empty when all are lit):
+// lit is the shutter the projector simulator took last open ("set
+// IP:7000 shutter = 0") and the camera simulator's last sight of it open
+// ("projector IP shutter=0").
+inline QString darkProjectors(Session &s, CameraSimProcess &camera, const QStringList &ips)
 {
     QStringList dark;
     const QStringList seenLines = camera.lines();
@@ -64,7 +66,23 @@ inline QStringList darkProjectors(Session &s, CameraSimProcess &camera, const QS
         if (held != QLatin1String("0") || seen != QLatin1String("0"))
             dark << QStringLiteral("%1 (projector took shutter = %2, camera saw shutter=%3)").arg(ip, held, seen);
     }
-    return dark;
+    return dark.join(QLatin1String("; "));
+}
+
+// Leaves the calibration task as `leave` does (the window closed, another
+// task chosen) and answers the question that asks first with `button`:
+// the question's text, empty when none was asked.
+inline QString answerLeaving(const QString &button, const std::function<void()> &leave)
+{
+    auto asked = std::make_shared<QString>();
+    whenDialogOpensMatching([button](QWidget *m) { return buttonByText(m, button) != nullptr; },
+                            [asked, button](QWidget *m) {
+                                *asked = boxLines(m);
+                                QTest::mouseClick(buttonByText(m, button), Qt::LeftButton);
+                            });
+    leave();
+    QTest::qWaitFor([asked] { return !asked->isEmpty(); }, 20000);
+    return *asked;
 }
 
 // The pattern windows on the display outputs, left to right.

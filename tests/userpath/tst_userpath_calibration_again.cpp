@@ -119,18 +119,12 @@ void tst_UserPathCalibrationAgain::wallWithoutOverlapFailsEachTimeWithABox()
             // program asks first; "Yes" leaves the run: every projector is
             // lit again before the window closes.
             QVERIFY(!darkProjectors(s, camera, wall.addresses()).isEmpty());
-            QString asked;
-            whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
-                                    [&asked](QWidget *m) {
-                                        asked = boxLines(m);
-                                        QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton);
-                                    });
-            s.w->close();
+            const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] { s.w->close(); });
             QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 30000);
             QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
             // (The camera simulator sees it at its next look.)
             QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-                                      qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))),
+                                      qPrintable(darkProjectors(s, camera, wall.addresses())),
                                       10000);
             break;
         }

@@ -160,7 +160,7 @@ void tst_UserPathCalibrationReadme::everyMethodOnTheReadmesWall()
         // Fine Tune: every projector of the run shows its result.
         QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
                                   qPrintable(name + QStringLiteral(": ")
-                                             + darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))),
+                                             + darkProjectors(s, camera, wall.addresses())),
                                   20000);
         const QString blend = QString::number(width->value());
         if (wall.method == QLatin1String("Screen Alignment")) {
@@ -179,7 +179,7 @@ void tst_UserPathCalibrationReadme::everyMethodOnTheReadmesWall()
         }
         QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
                  qPrintable(name + QStringLiteral(": ")
-                            + darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))));
+                            + darkProjectors(s, camera, wall.addresses())));
         shootDisplay(shot + QStringLiteral("-finished"));
         QVERIFY2(watch.faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + watch.faults.join(QLatin1String("; "))));
     }

@@ -91,17 +91,10 @@ void tst_UserPathCalibrationRun::softTiledWall()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
 
     // Closing the window at Fine Tune asks first; "No" keeps the run.
-    QString asked;
-    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("No")) != nullptr; },
-                            [&asked](QWidget *m) {
-                                asked = boxLines(m);
-                                QTest::mouseClick(buttonByText(m, QStringLiteral("No")), Qt::LeftButton);
-                            });
-    s.w->close();
-    QTRY_VERIFY(!asked.isEmpty());
+    const QString asked = answerLeaving(QStringLiteral("No"), [&s] { s.w->close(); });
     QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
     QVERIFY(s.w->isVisible());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageResult));
@@ -155,7 +148,7 @@ void tst_UserPathCalibrationRun::hardStack()
     // Every projector shows the stacked result, not only the last one
     // collected.
     QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
     // The upload follows on its own: each projector judges what it received.
     expectWarpsReceived(s, wall, QStringLiteral("Stacking"));
     if (QTest::currentTestFailed())
@@ -163,7 +156,7 @@ void tst_UserPathCalibrationRun::hardStack()
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-stacked")));
     finishToFirstPage(panel, boxes);
     QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-             qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))));
+             qPrintable(darkProjectors(s, camera, wall.addresses())));
 }
 
 // Screen Alignment on two projectors fed by one output that is also the
@@ -220,17 +213,11 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
 
     // Closing at Fine Tune asks first; "Yes" closes the window (every
     // projector is lit: nothing to wait for).
-    QString asked;
-    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
-                            [&asked](QWidget *m) {
-                                asked = boxLines(m);
-                                QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton);
-                            });
-    s.w->close();
+    const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] { s.w->close(); });
     QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 20000);
     QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
     QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-             qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))));
+             qPrintable(darkProjectors(s, camera, wall.addresses())));
 }
 
 void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep_data()
@@ -339,19 +326,14 @@ void tst_UserPathCalibrationRun::projectorPartlyOutsideThePictureIsTold()
     // task asks; "Yes" ends the run: the wizard is on its first page and
     // both projectors are lit.
     QTRY_VERIFY(!darkProjectors(s, camera, wall.addresses()).isEmpty());
-    QString asked;
-    whenDialogOpensMatching([](QWidget *m) { return buttonByText(m, QStringLiteral("Yes")) != nullptr; },
-                            [&asked](QWidget *m) {
-                                asked = boxLines(m);
-                                QTest::mouseClick(buttonByText(m, QStringLiteral("Yes")), Qt::LeftButton);
-                            });
-    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
-    QTRY_VERIFY(!asked.isEmpty());
+    const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] {
+        QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
+    });
     QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
     QTRY_VERIFY(!panel->isVisible());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageEnvironment));
     QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
-                              qPrintable(darkProjectors(s, camera, wall.addresses()).join(QLatin1String("; "))), 20000);
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
     QVERIFY(s.consoleText().contains(QLatin1String("$S00090 - The run was left before its end")));
 }
 
