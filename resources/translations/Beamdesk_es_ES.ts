@@ -1515,7 +1515,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>開く</translation>
+        <translation>開</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>열기</translation>
+        <translation>열림</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Avaa</translation>
+        <translation>Auki</translation>
     </message>
     <message>
         <source>Other, see model</source>

@@ -1515,7 +1515,7 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppna</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Other, see model</source>
