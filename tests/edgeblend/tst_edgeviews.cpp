@@ -547,9 +547,6 @@ void TstEdgeViews::pageRelaysAndViewSwitch()
     QCOMPARE(page.singleItem()->size(), QSize(1727, 899));
 }
 
-// A panel size belongs to one projector: it reaches that projector's preview
-// whichever is selected (the selection may follow a moment later), and a
-// preview built anew by a rebuild of the grid starts at it.
 // Through the connections the program makes between the panel and the page,
 // every width, start, level, corner level and gain the panel sets reaches
 // the single preview.
@@ -589,6 +586,9 @@ void TstEdgeViews::panelValuesReachThePreviews()
     QCOMPARE(g.gainColour(), QColor(7, 8, 9));
 }
 
+// A panel size belongs to one projector: it reaches that projector's preview
+// whichever is selected (the selection may follow a moment later), and a
+// preview built anew by a rebuild of the grid starts at it.
 void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
 {
     EdgeMainWidget page(host.get());
