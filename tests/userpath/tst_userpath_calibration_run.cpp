@@ -285,6 +285,12 @@ void tst_UserPathCalibrationRun::projectorPartlyOutsideThePictureIsTold()
     CameraMainWidget *panel = openWall(s, camera, wall, dir.filePath(QStringLiteral("truth.json")));
     QVERIFY(panel);
     BoxAnswerer boxes;
+    // The warning in every look: its lines fit.
+    QStringList looks;
+    boxes.beforeClosing = [&](QWidget *box) {
+        if (looks.isEmpty())
+            looks << QStringLiteral("looked") << lookInEveryTheme(s.w.get(), QStringLiteral("calibration-partly-seen"), box);
+    };
     startGeometryRun(s, panel, boxes, wall);
     if (QTest::currentTestFailed())
         return;
@@ -319,6 +325,7 @@ void tst_UserPathCalibrationRun::projectorPartlyOutsideThePictureIsTold()
         QVERIFY2(m.captured(2).toInt() >= 9 && m.captured(2).toInt() <= 13, qPrintable(boxes.refusal));
         QVERIFY(!boxes.refusal.contains(QLatin1String("127.0.0.2")));
         QTRY_VERIFY(next->isEnabled());
+        QVERIFY2(looks.size() == 1, qPrintable(listFaults(looks.mid(1))));
         QVERIFY(s.consoleText().contains(QLatin1String("#S00079 - 127.0.0.3 is partly outside")));
     }
 
