@@ -6116,6 +6116,10 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Undock</source>
         <translation>Abdocken</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuscode</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6116,6 +6116,10 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Desacoplar</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Código de estado</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6116,6 +6116,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Undock</source>
         <translation>Détacher</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Code d&apos;état</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

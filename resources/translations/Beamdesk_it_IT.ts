@@ -6116,6 +6116,10 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Undock</source>
         <translation>Sgancia</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Codice di stato</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

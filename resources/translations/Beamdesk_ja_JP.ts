@@ -6116,6 +6116,10 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>ドッキング解除</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>ステータスコード</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

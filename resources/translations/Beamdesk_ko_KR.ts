@@ -6116,6 +6116,10 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>도킹 해제</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>상태 코드</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

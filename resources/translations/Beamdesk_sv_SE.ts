@@ -6116,6 +6116,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Undock</source>
         <translation>Koppla loss</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuskod</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6109,6 +6109,10 @@ Lưu chúng thành một dự án có tên khác?</translation>
         <source>Undock</source>
         <translation>Tách khỏi khung</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Mã trạng thái</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6116,6 +6116,10 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停靠</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>状态代码</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6116,6 +6116,10 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停駐</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>狀態代碼</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
