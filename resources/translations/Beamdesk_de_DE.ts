@@ -6120,6 +6120,10 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Status Code</source>
         <translation>Statuscode</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Diese Projektoren haben keinen Eingang „%1“ und wurden nicht umgeschaltet:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

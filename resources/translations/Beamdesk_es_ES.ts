@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>Código de estado</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Estos proyectores no tienen la entrada «%1» y no se han cambiado:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Status Code</source>
         <translation>Code d&apos;état</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Ces projecteurs n&apos;ont pas d&apos;entrée « %1 » et n&apos;ont pas été commutés :</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

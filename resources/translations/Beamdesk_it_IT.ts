@@ -6120,6 +6120,10 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Status Code</source>
         <translation>Codice di stato</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Questi proiettori non hanno l&apos;ingresso &quot;%1&quot; e non sono stati commutati:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>ステータスコード</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>次のプロジェクターには入力「%1」がないため、切り替えていません:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>상태 코드</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>다음 프로젝터에는 입력 &quot;%1&quot;이(가) 없어 전환하지 않았습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>Код состояния</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>У этих проекторов нет входа «%1», и они не были переключены:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Status Code</source>
         <translation>Tilakoodi</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Näissä projektoreissa ei ole tuloa ”%1”, eikä niitä vaihdettu:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Status Code</source>
         <translation>Statuskod</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Dessa projektorer har ingen ingång ”%1” och växlades inte:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6113,6 +6113,10 @@ Lưu chúng thành một dự án có tên khác?</translation>
         <source>Status Code</source>
         <translation>Mã trạng thái</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Các máy chiếu này không có đầu vào &quot;%1&quot; và không được chuyển:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

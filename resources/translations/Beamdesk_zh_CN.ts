@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>状态代码</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>这些投影机没有输入“%1”，未切换：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

@@ -6120,6 +6120,10 @@ Save them as a project of another name?</source>
         <source>Status Code</source>
         <translation>狀態代碼</translation>
     </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>這些投影機沒有輸入「%1」，未切換：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>

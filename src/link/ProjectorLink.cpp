@@ -35,6 +35,15 @@ ProjectorLinkHost *defaultHost()
     static ProjectorLinkHost host;
     return &host;
 }
+
+// Addresses a few to a line (a box does not wrap its lines).
+QString addressLines(const QStringList &ips)
+{
+    QStringList lines;
+    for (int i = 0; i < ips.size(); i += 4)
+        lines << ips.mid(i, 4).join(QStringLiteral(", "));
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent)
@@ -343,12 +352,6 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
     // the last command went out, the addresses a few to a line (the box does
     // not wrap its lines).
     powerProjectors(mHost->groupIPs(name), on, [this, name, on](const PowerRunOutcome &outcome) {
-        const auto addressLines = [](const QStringList &ips) {
-            QStringList lines;
-            for (int i = 0; i < ips.size(); i += 4)
-                lines << ips.mid(i, 4).join(QStringLiteral(", "));
-            return lines.join(QLatin1Char('\n'));
-        };
         QStringList said;
         if (!outcome.noAnswer.isEmpty())
             said << QCoreApplication::translate("MainWindow",
@@ -402,27 +405,46 @@ void ProjectorLink::setShutterOfSelectedIPs(int value)
     sendShutterToIPs(mHost->groupIPs(mRegistry->currentGroup()), value);
 }
 
-void ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
+bool ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
 {
     const QString key = mRegistry->catalogue().cmdName2opByIP(QStringLiteral("Input Select"), ip);
     if (key.isEmpty() || ip.isEmpty())
-        return;
+        return false;
     const QStringList labels = mRegistry->catalogue().getCmdItemListByIP(key, 2, ip);
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
-        return;
+        return false;
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), mHost->tcpPort());
+    return true;
 }
 
-void ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
+QStringList ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
 {
-    for (const QString &ip : ips)
-        sendInputSelect(ip, inputName);
+    QStringList without;
+    for (const QString &ip : ips) {
+        if (!sendInputSelect(ip, inputName))
+            without << ip;
+    }
+    return without;
 }
 
 void ProjectorLink::setInputOfSelectedIPs(const QString &inputName)
 {
-    sendInputSelectToIPs(mHost->groupIPs(mRegistry->currentGroup()), inputName);
+    const QString group = mRegistry->currentGroup();
+    const QStringList without = sendInputSelectToIPs(mHost->groupIPs(group), inputName);
+    if (without.isEmpty())
+        return;
+    // Said once the choice's handler has returned: the commands to the
+    // others are on their way.
+    QTimer::singleShot(0, this, [this, group, inputName, without] {
+        mHost->notify(QCoreApplication::translate("MainWindow", "Input"),
+                      QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + group
+                          + QStringLiteral("\n\n")
+                          + QCoreApplication::translate("MainWindow",
+                                                        "These projectors have no input \"%1\" and were not switched:")
+                                .arg(inputName)
+                          + QLatin1Char('\n') + addressLines(without));
+    });
 }
 
 // -------------------------------------------------------------- batch ends

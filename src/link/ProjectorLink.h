@@ -74,8 +74,13 @@ public:
     void sendShutter(const QString &ip, int value);
     void sendShutterToIPs(const QStringList &ips, int value);
     void setShutterOfSelectedIPs(int value);
-    void sendInputSelect(const QString &ip, const QString &inputName);
-    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    // False when the projector has no input of that name (or no input
+    // command): nothing is sent to it.
+    bool sendInputSelect(const QString &ip, const QString &inputName);
+    // The projectors of the list that have no such input.
+    QStringList sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    // The group chosen in the tree; its projectors without such an input
+    // are named in a box.
     void setInputOfSelectedIPs(const QString &inputName);
     // Refreshes the task panel of a connected projector (sigRefreshTaskPanel).
     void refreshTaskPanel(const QString &ip);
