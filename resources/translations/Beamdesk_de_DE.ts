@@ -7659,6 +7659,18 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Die Datei %1 ist %2 groß.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Die Grenze gilt für das für den Projektor umgewandelte Bild:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 Pixel mit 16 Bit pro Pixel ergeben %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

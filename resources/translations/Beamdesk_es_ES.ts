@@ -7659,6 +7659,18 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>El archivo %1 ocupa %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>El límite se aplica a la imagen convertida para el proyector:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 píxeles a 16 bits por píxel ocupan %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -7659,6 +7659,18 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Le fichier %1 fait %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>La limite s&apos;applique à l&apos;image convertie pour le projecteur :</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixels à 16 bits par pixel font %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -7659,6 +7659,18 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Il file %1 è di %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Il limite si applica all&apos;immagine convertita per il proiettore:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixel a 16 bit per pixel occupano %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -7659,6 +7659,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>ファイル %1 のサイズは %2 です。</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>この上限はプロジェクター用に変換した画像に適用されます:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 ピクセル、1 ピクセルあたり 16 ビットで %3 になります。</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -7659,6 +7659,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>파일 %1의 크기는 %2입니다.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>이 제한은 프로젝터용으로 변환된 이미지에 적용됩니다:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 픽셀, 픽셀당 16비트로 %3이(가) 됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -7659,6 +7659,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Размер файла %1: %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Ограничение относится к изображению, преобразованному для проектора:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 пикселей по 16 бит на пиксель занимают %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

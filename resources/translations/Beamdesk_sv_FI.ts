@@ -7659,6 +7659,18 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Tiedoston %1 koko on %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Raja koskee projektorille muunnettua kuvaa:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 kuvapistettä 16 bitillä kuvapistettä kohden vie %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

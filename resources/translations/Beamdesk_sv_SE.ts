@@ -7659,6 +7659,18 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Filen %1 är %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Gränsen gäller bilden som konverterats för projektorn:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixlar med 16 bitar per pixel blir %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

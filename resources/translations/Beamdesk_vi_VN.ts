@@ -7649,6 +7649,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Tệp %1 có dung lượng %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Giới hạn áp dụng cho ảnh đã chuyển đổi cho máy chiếu:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 điểm ảnh với 16 bit mỗi điểm ảnh chiếm %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

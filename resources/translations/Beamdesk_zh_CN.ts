@@ -7659,6 +7659,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>文件 %1 的大小为 %2。</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>此限制适用于为投影机转换后的图像：</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 像素、每像素 16 位，共 %3。</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -107,6 +108,8 @@ private slots:
     void networkPreparation();
     void networkPreparationRemovesStaleFiles();
     void networkPreparationRefusesFromTheHeaders();
+    void networkLimitTakesTheProjectorsOwnSize_data();
+    void networkLimitTakesTheProjectorsOwnSize();
     void splashExactBytes_data();
     void splashExactBytes();
     void splashEncoderWritesTheDataFile();
@@ -345,6 +348,45 @@ void TestLogoFormats::networkPreparationRefusesFromTheHeaders()
                                    bitmap(wide, fits + 1, 24, QByteArray(wide * 3 * (fits + 1), 1)));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(over), Result::TooLarge);
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
+}
+
+// The converted logo's limit is 5 MiB, or the RGB565 bitmap of the
+// projector's native resolution where that is larger: a 4K projector takes
+// a logo of its own 3840 x 2160 (16,588,870 bytes converted), also from a
+// small 1-bit file, and refuses a larger one.
+void TestLogoFormats::networkLimitTakesTheProjectorsOwnSize_data()
+{
+    QTest::addColumn<QSize>("native");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("taken");
+    const qint64 uhd = 70 + qint64(3840) * 2 * 2160;
+    QTest::newRow("4K, its own size") << QSize(3840, 2160) << QSize(3840, 2160) << uhd << true;
+    QTest::newRow("4K, one row more") << QSize(3840, 2160) << QSize(3840, 2161) << uhd << false;
+    QTest::newRow("WUXGA, a 4K picture") << QSize(1920, 1200) << QSize(3840, 2160) << LogoPreparation::Rgb565Limit
+                                          << false;
+    QTest::newRow("WUXGA, its own size") << QSize(1920, 1200) << QSize(1920, 1200) << LogoPreparation::Rgb565Limit
+                                          << true;
+    QTest::newRow("unknown resolution") << QSize() << QSize(3840, 2160) << LogoPreparation::Rgb565Limit << false;
+}
+
+void TestLogoFormats::networkLimitTakesTheProjectorsOwnSize()
+{
+    QFETCH(QSize, native);
+    QFETCH(QSize, picture);
+    QFETCH(qint64, limit);
+    QFETCH(bool, taken);
+    QCOMPARE(LogoPreparation::rgb565Limit(native), limit);
+    QImage mono(picture, QImage::Format_Mono);
+    mono.fill(1);
+    const QString path = mDir.filePath(QStringLiteral("mono.bmp"));
+    QVERIFY(mono.save(path, "BMP"));
+    QVERIFY(QFileInfo(path).size() < 1200 * 1024);
+    const qint64 converted = 70 + qint64(picture.width()) * 2 * picture.height();
+    QCOMPARE(LogoPreparation::networkLogoSize(path), converted);
+    const LogoPreparation::Result result = LogoPreparation::prepareNetworkLogo(path, nullptr, limit);
+    QCOMPARE(result, taken ? LogoPreparation::Result::Ok : LogoPreparation::Result::TooLarge);
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), taken ? converted : qint64(0));
 }
 
 void TestLogoFormats::splashExactBytes_data()
