@@ -642,6 +642,10 @@ void ProjectorTreeWidget::setDragEnabled(bool enabled)
 {
     mEditAllowed = enabled;
     ui->treeWidget->setDragEnabled(enabled);
+    // The notice that the list is edited elsewhere is done with once it is
+    // editable here.
+    if (enabled && mEditNotice)
+        mEditNotice->close();
 }
 
 void ProjectorTreeWidget::triggerEditLayout()

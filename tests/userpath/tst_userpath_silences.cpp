@@ -111,15 +111,15 @@ void tst_UserPathSilences::rightClickOnATaskPageSaysWhereTheListIsEdited()
     QTest::mouseClick(s.tree()->viewport(), Qt::RightButton, {}, pos);
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(s.tree()->viewport(), &event);
+    const auto shownNotice = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<CMsgBox *>(top))
+                if (box->isVisible() && boxText(box).contains(QLatin1String("\"Management\" page")))
+                    return box;
+        return static_cast<CMsgBox *>(nullptr);
+    };
     QPointer<CMsgBox> notice;
-    QTRY_VERIFY_WITH_TIMEOUT((notice = [] {
-                                 for (QWidget *top : QApplication::topLevelWidgets())
-                                     if (auto *box = qobject_cast<CMsgBox *>(top))
-                                         if (box->isVisible() && boxText(box).contains(QLatin1String("\"Management\" page")))
-                                             return box;
-                                 return static_cast<CMsgBox *>(nullptr);
-                             }()) != nullptr,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT((notice = shownNotice()) != nullptr, 5000);
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(s.tree()->currentItem(), marked);
     QVERIFY(marked->isSelected() && !other->isSelected());
@@ -130,8 +130,23 @@ void tst_UserPathSilences::rightClickOnATaskPageSaysWhereTheListIsEdited()
     for (QWidget *top : QApplication::topLevelWidgets())
         shown += qobject_cast<CMsgBox *>(top) && top->isVisible();
     QCOMPARE(shown, 1);
-    // It closes by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 10000);
+    // It stays until the user is done with it: it has an OK button and does
+    // not hold up the window meanwhile...
+    auto *buttons = notice->findChild<QDialogButtonBox *>();
+    QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    QVERIFY(ok && ok->isVisible() && ok->isEnabled());
+    QVERIFY(!notice->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("projector-list-notice"), notice);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    // ... OK closes it ...
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 5000);
+    // ... and so does going where the list is edited.
+    QApplication::sendEvent(s.tree()->viewport(), &event);
+    QTRY_VERIFY_WITH_TIMEOUT((notice = shownNotice()) != nullptr, 5000);
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 5000);
 }
 
 // An address the add-projector dialog refuses is said in a box the user
