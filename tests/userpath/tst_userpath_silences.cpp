@@ -53,6 +53,7 @@ private slots:
     void groupPowerOnNamesWhoDidNotAnswer();
     void rightClickOnATaskPageSaysWhereTheListIsEdited();
     void invalidAddressBoxHasAnOkButton();
+    void networkSettingsShowTheInterfaceInUse();
 };
 
 // "Power On" of the group settings for a group of which one projector does
@@ -177,6 +178,43 @@ void tst_UserPathSilences::invalidAddressBoxHasAnOkButton()
     QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 20000);
     QVERIFY(hadOk);
     QVERIFY(dialogStayed);
+}
+
+// The network settings, opened from the ribbon's corner, show as chosen the
+// interface the corner names as in use (on a machine whose only network is
+// loopback too), not "No interface found".
+void tst_UserPathSilences::networkSettingsShowTheInterfaceInUse()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QToolButton *corner = nullptr;
+    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->text().startsWith(QLatin1String("Local IP Interface : ")))
+                corner = b;
+    QVERIFY(corner);
+    const QString inUse = corner->text().section(QStringLiteral(" : "), 1);
+    QVERIFY(!inUse.isEmpty());
+    QString shown;
+    QString placeholder;
+    QStringList faults;
+    bool seen = false;
+    whenDialogOpens([&](QWidget *d) {
+        auto *box = d->findChild<QComboBox *>(QStringLiteral("comboBoxLocalIP"));
+        if (box) {
+            shown = box->currentText();
+            placeholder = box->placeholderText();
+        }
+        faults = lookInEveryTheme(s.w.get(), QStringLiteral("network-settings-in-use"), d);
+        seen = true;
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
+    QCOMPARE(shown, inUse);
+    QVERIFY2(placeholder.isEmpty(), qPrintable(placeholder));
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
 }
 
 QTEST_MAIN(tst_UserPathSilences)
