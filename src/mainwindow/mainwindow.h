@@ -244,6 +244,7 @@ public:
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
+    void giveConsoleRoom();
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);

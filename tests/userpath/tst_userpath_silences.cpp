@@ -8,6 +8,8 @@
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QPlainTextEdit>
 
 using namespace UserPath;
 
@@ -54,6 +56,7 @@ private slots:
     void rightClickOnATaskPageSaysWhereTheListIsEdited();
     void invalidAddressBoxHasAnOkButton();
     void networkSettingsShowTheInterfaceInUse();
+    void consoleComesBackOnATaskPage();
 };
 
 // "Power On" of the group settings for a group of which one projector does
@@ -215,6 +218,55 @@ void tst_UserPathSilences::networkSettingsShowTheInterfaceInUse()
     QCOMPARE(shown, inUse);
     QVERIFY2(placeholder.isEmpty(), qPrintable(placeholder));
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// "View" > "Console" on a task page shows the console with room to read
+// it, also beside a task panel that takes every row it can, and also after
+// the user closed the console.
+void tst_UserPathSilences::consoleComesBackOnATaskPage()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    // A window of a common screen's size, the task with the tallest panel.
+    keepLookSize(s.w.get());
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));
+    auto *console = s.w->findChild<QDockWidget *>(QStringLiteral("Console"));
+    QVERIFY(console);
+    auto *text = console->findChild<QPlainTextEdit *>(QStringLiteral("plainTextConsole"));
+    QVERIFY(text);
+    // Room for a good many lines: a fifth of the window's height (beside
+    // this panel the console kept only what the panel left over).
+    const auto shows = [&s, console, text] {
+        return console->isVisible() && text->isVisible() && text->viewport()->height() >= s.w->height() / 5;
+    };
+    const auto sizes = [console, text] {
+        return QStringLiteral("console %1 x %2, its text %3 px high")
+            .arg(console->width())
+            .arg(console->height())
+            .arg(text->viewport()->height());
+    };
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(s.clickRibbon(QStringLiteral("View"), QStringLiteral("Console")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(QString::number(round) + QLatin1Char(' ') + sizes()), 5000);
+        // And stays so once the task panel has laid out beside it.
+        settleLayout();
+        QVERIFY2(shows(), qPrintable(QString::number(round) + QLatin1Char(' ') + sizes()));
+        if (round == 0) {
+            const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("console-beside-common"));
+            QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+        }
+        // Closed with its title bar's close button.
+        QAbstractButton *close = console->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), 5000);
+        // Back on the task's ribbon page in between, as a user goes.
+        QVERIFY(s.openPage(QStringLiteral("Adjust")));
+    }
 }
 
 QTEST_MAIN(tst_UserPathSilences)
