@@ -142,8 +142,8 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
 
 LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path, QString *error, qint64 limit)
 {
+    // The logo made before stays what a write sends until a new one is made.
     removeFile(LogoFiles::bmp565Work());
-    removeFile(LogoFiles::bmp565());
     const BmpFormat src(path);
     if (!src.isValid()) {
         fail(error, src.error);
@@ -169,6 +169,7 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
         removeFile(LogoFiles::bmp565Work());
         return Result::TooLarge;
     }
+    removeFile(LogoFiles::bmp565());
     if (!QFile::copy(LogoFiles::bmp565Work(), LogoFiles::bmp565())) {
         fail(error, QCoreApplication::translate("Logo", "cannot write the logo file"));
         return Result::Failed;

@@ -42,8 +42,10 @@ qint64 rgb565Limit(const QSize &native);
 
 // "$TMP_BMP565.bmp" from the chosen bitmap (a 16-bit bit-field source is
 // copied unchanged). TooLarge when the result would exceed `limit`, known
-// from the headers before anything is decoded or written; a failed
-// preparation leaves neither file behind.
+// from the headers before anything is decoded or written. A picture refused
+// or that cannot be read leaves no work file behind and keeps the
+// "$TMP_BMP565.bmp" made before: the logo still shown is still the one a
+// write sends.
 Result prepareNetworkLogo(const QString &path, QString *error = nullptr, qint64 limit = Rgb565Limit);
 
 // "~_logo_.spld" from the chosen picture, through "~dtemp_b.bmp" and the

@@ -305,11 +305,11 @@ void TestLogoFormats::networkPreparation()
     QCOMPARE(LogoPreparation::prepareNetworkLogo(copy), Result::Ok);
     QCOMPARE(readFile(LogoFiles::bmp565()), small);
 
-    // 2780 x 1528 makes 8,495,750 bytes: refused.
+    // 2780 x 1528 makes 8,495,750 bytes: refused, the logo made before kept.
     const QString huge = writeFile(mDir, QStringLiteral("huge.bmp"),
                                    bitmap(2780, 1528, 24, QByteArray(BmpFormat::strideFor(2780, 24) * 1528, 1)));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(huge), Result::TooLarge);
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    QCOMPARE(readFile(LogoFiles::bmp565()), small);
 }
 
 void TestLogoFormats::networkPreparationRemovesStaleFiles()
@@ -320,7 +320,8 @@ void TestLogoFormats::networkPreparationRemovesStaleFiles()
     QVERIFY(QFile::exists(LogoFiles::bmp565()));
     const QString notBmp = writeFile(mDir, QStringLiteral("n.bmp"), QByteArray("GIF89a not a bitmap at all"));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(notBmp), Result::NotBitmap);
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    // The logo made before is kept for the write; no work file is left.
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), qint64(70 + 8 * 2));
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
 }
 
@@ -329,13 +330,17 @@ void TestLogoFormats::networkPreparationRefusesFromTheHeaders()
     using LogoPreparation::Result;
     // 66 bytes of run-length 8-bit pixels claiming 4000 x 4000: the RGB565
     // file would hold 32 MB. Refused from the headers, before the picture is
-    // decoded; no converted file is left behind.
+    // decoded; no converted file is left behind, the logo made before is
+    // kept.
+    const QString good = writeFile(mDir, QStringLiteral("g.bmp"), bitmap(3, 2, 24, QByteArray(24, 9)));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(good), Result::Ok);
+    const QByteArray made = readFile(LogoFiles::bmp565());
     QByteArray rle = bitmap(4000, 4000, 8, QByteArray("\x00\x01\x00\x00", 4) + QByteArray(4, 0), 0, 1);
     const QString path = writeFile(mDir, QStringLiteral("rle.bmp"), rle);
     QString why;
     QCOMPARE(LogoPreparation::prepareNetworkLogo(path, &why), Result::TooLarge);
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    QCOMPARE(readFile(LogoFiles::bmp565()), made);
     // 1280 columns: 2047 rows make 5,240,390 bytes and are taken, 2048 rows
     // make 5,242,950 bytes, past the 5 MiB limit.
     const int wide = 1280;
@@ -384,9 +389,11 @@ void TestLogoFormats::networkLimitTakesTheProjectorsOwnSize()
     QVERIFY(QFileInfo(path).size() < 1200 * 1024);
     const qint64 converted = 70 + qint64(picture.width()) * 2 * picture.height();
     QCOMPARE(LogoPreparation::networkLogoSize(path), converted);
+    const qint64 before = QFileInfo(LogoFiles::bmp565()).size();
     const LogoPreparation::Result result = LogoPreparation::prepareNetworkLogo(path, nullptr, limit);
     QCOMPARE(result, taken ? LogoPreparation::Result::Ok : LogoPreparation::Result::TooLarge);
-    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), taken ? converted : qint64(0));
+    // A refused picture leaves the logo made before as it was.
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), taken ? converted : before);
 }
 
 void TestLogoFormats::splashExactBytes_data()

@@ -377,8 +377,9 @@ void tst_UserPathLogo::a4KProjectorTakesALogoOfItsOwnSize()
                  && said.contains(QLatin1String("4000 x 2400 pixels at 16 bits per pixel make 18.3 MB."))
                  && said.contains(QLatin1String("The file larger.bmp is 1.1 MB.")),
              qPrintable(said));
-    // The logo opened before stays the one shown and written.
+    // The logo opened before stays the one shown and the file a write sends.
     QCOMPARE(logo->logoFile(), own);
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), qint64(70) + 3840 * 2 * 2160);
 }
 
 QTEST_MAIN(tst_UserPathLogo)
