@@ -1,6 +1,7 @@
 // Clicks that must not end in silence: a group switched on with a projector
 // that does not answer, a right click on the projector list while a task is
-// open, an address the add-projector dialog refuses.
+// open, an address the add-projector dialog refuses, the network settings
+// opened from the ribbon's corner, the console asked for on a task page.
 #include "UserPath.h"
 
 #include "settings/GroupSettingsWidget.h"
