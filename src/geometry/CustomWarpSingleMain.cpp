@@ -215,6 +215,20 @@ void CustomWarpSingleMain::uploadWarp(QString ip, const std::function<void()> &t
     mSequence->uploadWarp(ip, then);
 }
 
+void CustomWarpSingleMain::uploadWarpsOf(const QStringList &ips, const std::function<void()> &then)
+{
+    ensureGroupGrid();
+    // A projector edited here before another one was shown has its edits in
+    // the project (each play keeps them there), not in the grid's copy of
+    // its editor, which was loaded before: that copy takes them first.
+    for (const QString &ip : ips) {
+        CustomWarpItem *editor = findEditor(ip);
+        if (editor && editor != mEditor && editor->data().mProjIP == ip)
+            loadStoredWarp(editor, true);
+    }
+    mSequence->uploadWarpsOf(ips, then);
+}
+
 // ---------------------------------------------------------------- tool bar
 
 void CustomWarpSingleMain::on_pushButton_Single_clicked()
