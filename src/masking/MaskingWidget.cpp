@@ -7,6 +7,7 @@
 #include <QSignalMapper>
 #include <QToolButton>
 
+#include "common/NetworkAddress.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
@@ -348,8 +349,11 @@ void MaskingWidget::on_comboboxMaskingMemory_currentIndexChanged(int index)
         ui->comboboxMaskingMemory->blockSignals(blocked);
         return;
     }
-    Project::saveMaskingProject(mProjIP, {qMakePair(QStringLiteral("CurrSlot"), QString::number(index))});
+    // Asked first: a "Yes" writes the edited mask into the memory it was
+    // drawn in, which the project still names (the views take the stored
+    // memory before they write).
     emit sigVerifyWriteMasks();
+    Project::saveMaskingProject(mProjIP, {qMakePair(QStringLiteral("CurrSlot"), QString::number(index))});
 }
 
 bool MaskingWidget::keepOrDropUnkeptMask(int index)
@@ -493,6 +497,8 @@ void MaskingWidget::updateGUI()
 }
 
 void MaskingWidget::slotSetNeedWrite(bool v) { slotMaskNeedsWrite(mProjIP, v); }
+
+QStringList MaskingWidget::unwrittenIPs() const { return NetworkAddress::inAddressOrder(mUnwritten); }
 
 void MaskingWidget::slotMaskNeedsWrite(const QString &ip, bool write)
 {

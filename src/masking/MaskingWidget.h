@@ -45,6 +45,8 @@ public:
     void refreshFromProject();
     // Some projector's mask was edited and not written to it since.
     bool needWrite() const { return !mUnwritten.isEmpty(); }
+    // Those projectors, in address order.
+    QStringList unwrittenIPs() const;
     Masking::MaskingSlot maskingSlot() const { return mMaskingSlot; }
     QString projectorIP() const { return mProjIP; }
     QString projectFile() const { return mProjectFile; }
