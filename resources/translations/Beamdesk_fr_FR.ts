@@ -6208,6 +6208,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8773,6 +8777,14 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Le projecteur n&apos;a pas de mémoire de déformation libre.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

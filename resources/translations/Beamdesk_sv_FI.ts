@@ -6208,6 +6208,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8773,6 +8777,14 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Projektorilla ei ole mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
