@@ -1,7 +1,8 @@
 // The masks of a six-projector wall as a user works on one of them: leaving
-// the Masking task with "Yes" to "Save changes to projector before leaving ?"
-// writes the edited projector's mask and nothing to any other projector
-// (one of which keeps an active mask the program never read), and building
+// the Masking task (or its memory) with "Yes" to "Save changes to projector
+// before leaving ?" writes the edited projector's mask, into the memory it
+// was drawn in, and nothing to any other projector (one of which keeps an
+// active mask the program never read), and building
 // the task's views, at the first visit after a start, tells no projector
 // anything. Every simulator's printout is read for what was set.
 #include "MaskPath.h"
@@ -55,6 +56,7 @@ class tst_UserPathMaskWrites : public QObject
     Q_OBJECT
 private slots:
     void leavingWritesOnlyTheEditedMask();
+    void anotherMemoryWritesTheOneTheMaskWasDrawnIn();
     void buildingTheViewsSendsNothing();
 };
 
@@ -94,6 +96,43 @@ void tst_UserPathMaskWrites::leavingWritesOnlyTheEditedMask()
     const QStringList others = writes.byOthersThan(s, {kEdited});
     QVERIFY2(others.isEmpty(), qPrintable(listFaults(others)));
     QVERIFY2(maskLines(s, kActiveMask).isEmpty(), qPrintable(maskLines(s, kActiveMask).join('\n')));
+}
+
+void tst_UserPathMaskWrites::anotherMemoryWritesTheOneTheMaskWasDrawnIn()
+{
+    Session s;
+    QVERIFY(Wall::start(s));
+    MaskView *view = openMasking(s, kEdited);
+    QVERIFY(view);
+    MaskingWidget *panel = s.w->maskingWidget();
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
+    chooseSlot(memory, 1);
+    QTRY_COMPARE(view->slot(), Masking::Slot1);
+    const QSize size = view->panelSize();
+    drag(view, QPoint(0, size.height() / 2), QPoint(size.width() / 5, size.height() / 2));
+    QTRY_VERIFY(view->scene()->edge(Masking::Left)->startPoint().x() > size.width() / 10);
+    const QString drawn = maskText(view);
+    QTRY_VERIFY(panel->needWrite());
+    Wall::Writes writes;
+    writes.mark(s);
+
+    // "User 2" chosen, and "Yes" to the question: the mask goes into memory
+    // 1, where it was drawn; then the view shows memory 2 (empty).
+    AnswerBoxes yes(boxSays(QStringLiteral("Save changes to projector before leaving ?")), QStringLiteral("Yes"));
+    UnansweredBoxes unanswered(30000);
+    chooseSlot(memory, 2);
+    QTRY_COMPARE(yes.texts().size(), 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(maskLines(s, kEdited).filter(QStringLiteral("written slot=101 ")).size() == 1,
+                              qPrintable(maskLines(s, kEdited).join('\n')), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->maskLayoutWidget()->groupTransferRunning(), 30000);
+    QVERIFY2(maskLines(s, kEdited).filter(QStringLiteral("written slot=2")).isEmpty(),
+             qPrintable(maskLines(s, kEdited).join('\n')));
+    QTRY_COMPARE(view->slot(), Masking::Slot2);
+    QCOMPARE(stored(kEdited, 1), drawn);
+    QVERIFY(maskText(view) != drawn);
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
+    const QStringList others = writes.byOthersThan(s, {kEdited});
+    QVERIFY2(others.isEmpty(), qPrintable(listFaults(others)));
 }
 
 void tst_UserPathMaskWrites::buildingTheViewsSendsNothing()
