@@ -217,15 +217,10 @@ void CustomWarpSingleMain::uploadWarp(QString ip, const std::function<void()> &t
 
 void CustomWarpSingleMain::uploadWarpsOf(const QStringList &ips, const std::function<void()> &then)
 {
+    // A projector edited here and no longer shown is written by its editor
+    // in the group's grid, made from the project (which each play keeps the
+    // edits in) whenever another projector is shown.
     ensureGroupGrid();
-    // A projector edited here before another one was shown has its edits in
-    // the project (each play keeps them there), not in the grid's copy of
-    // its editor, which was loaded before: that copy takes them first.
-    for (const QString &ip : ips) {
-        CustomWarpItem *editor = findEditor(ip);
-        if (editor && editor != mEditor && editor->data().mProjIP == ip)
-            loadStoredWarp(editor, true);
-    }
     mSequence->uploadWarpsOf(ips, then);
 }
 

@@ -84,14 +84,47 @@ QString saidByTheWrite()
     return text;
 }
 
+// The projector chosen in the tree and shown by the geometry task's single
+// view (on its custom warp): its stored warp is loaded (the panel then asks
+// the projector for its memory), the answer is in and its editor idle.
+CustomWarpItem *shownEditorOf(Session &s, const QString &ip)
+{
+    const QString memoryAsked = QStringLiteral("op custom_warp ?");
+    const int asked = s.received(ip).filter(memoryAsked).size();
+    auto *view = s.w->findChild<CustomWarpSingleMain *>();
+    if (view && view->isVisible() && view->currentEditor() && view->currentEditor()->data().mProjIP == ip)
+        return editorIdle(view->currentEditor()) ? view->currentEditor() : nullptr;
+    const bool shown = view && view->isVisible() ? s.clickTree(ip) : openCustomWarp(s, ip) != nullptr;
+    view = s.w->findChild<CustomWarpSingleMain *>();
+    if (!shown
+        || !QTest::qWaitFor(
+            [&] {
+                return view->currentEditor() && view->currentEditor()->data().mProjIP == ip
+                       && s.received(ip).filter(memoryAsked).size() > asked
+                       && s.w->findChild<CustomWarpWidget *>()->pendingReply() == 0;
+            },
+            20000))
+        return nullptr;
+    return editorIdle(view->currentEditor()) ? view->currentEditor() : nullptr;
+}
+
+// How far the last warp the projector took bends the picture.
+int lastBend(Session &s, const QString &ip)
+{
+    const QList<int> bends = bendsTaken(s, ip);
+    return bends.isEmpty() ? 0 : bends.last();
+}
+
 // "Picture", with "Yes" to the question: the leave's write ends, it wrote
-// the edited projector's memory `slot` and its box names that projector
-// alone. What went otherwise, a line each.
-QStringList leaveWritingEdits(Session &s, int slot)
+// the edited projector's memory `slot`, its box names that projector alone
+// and no other projector was sent anything since `writes` was marked. What
+// went otherwise, a line each.
+QStringList leaveWritingEdits(Session &s, int slot, const Wall::Writes &writes)
 {
     AnswerBoxes yes(boxSays(kQuestion), QStringLiteral("Yes"));
     UnansweredBoxes unanswered(30000);
-    if (!openAdjustTask(s, QStringLiteral("Picture"), kEdited))
+    const int writtenBefore = warpLines(s, kEdited).filter(QStringLiteral(" written slot=%1 ").arg(slot)).size();
+    if (!openAdjustTask(s, QStringLiteral("Picture"), QString()))
         return {QStringLiteral("the picture task was not reached")};
     QStringList faults;
     if (yes.texts().size() != 1)
@@ -99,7 +132,7 @@ QStringList leaveWritingEdits(Session &s, int slot)
     if (!writeOver(s))
         faults << QStringLiteral("the write did not end");
     const QString said = saidByTheWrite();
-    if (warpLines(s, kEdited).filter(QStringLiteral(" written slot=%1 ").arg(slot)).size() != 1)
+    if (warpLines(s, kEdited).filter(QStringLiteral(" written slot=%1 ").arg(slot)).size() != writtenBefore + 1)
         faults << QStringLiteral("memory %1 not written once:").arg(slot) << warpLines(s, kEdited);
     if (!said.startsWith(QStringLiteral("Written to the projectors: %1.").arg(kEdited)) || said.contains('\n'))
         faults << QStringLiteral("the write said: ") + said;
@@ -107,7 +140,7 @@ QStringList leaveWritingEdits(Session &s, int slot)
         faults << QStringLiteral("changes still unwritten");
     if (!unanswered.none())
         faults << unanswered.texts();
-    return faults;
+    return faults + writes.byOthersThan(s, {kEdited});
 }
 
 } // namespace
@@ -127,19 +160,29 @@ void tst_UserPathWarpWrites::leavingWritesOnlyTheEditedWarp()
     QVERIFY(Wall::start(s));
     // The first projector's memory "User 1" is in the project, its warp as it is.
     QVERIFY(customWarpWithMemory(s, kFirst, QStringLiteral("User 1"), 1));
-    CustomWarpItem *editor = customWarpWithMemory(s, kEdited, QStringLiteral("User 1"), 1);
-    QVERIFY(editor);
-    Wall::Writes writes;
-    writes.mark(s);
-    QVERIFY(editWarp(s, editor, kEdited));
+    QVERIFY(customWarpWithMemory(s, kEdited, QStringLiteral("User 1"), 1));
+    // Two visits of the task: each time the warp is edited, the first
+    // projector is shown again (the view's editor is its own then), and the
+    // task is left with "Yes".
+    int bendBefore = 0;
+    for (int visit = 1; visit <= 2; ++visit) {
+        CustomWarpItem *editor = shownEditorOf(s, kEdited);
+        QVERIFY(editor);
+        QVERIFY(editWarp(s, editor, kEdited));
+        const int bend = lastBend(s, kEdited);
+        QVERIFY2(bend > 0 && bend != bendBefore, qPrintable(QStringLiteral("bend %1, before %2").arg(bend).arg(bendBefore)));
+        bendBefore = bend;
+        QVERIFY(shownEditorOf(s, kFirst));
+        Wall::Writes writes;
+        writes.mark(s);
 
-    const QStringList faults = leaveWritingEdits(s, 1);
-    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
-
-    // Nothing went to any other projector: not the first one's warp, not a
-    // network mode.
-    const QStringList others = writes.byOthersThan(s, {kEdited});
-    QVERIFY2(others.isEmpty(), qPrintable(listFaults(others)));
+        // The edited projector's warp, as it was edited, goes into its
+        // memory; nothing goes to any other projector: not the first one's
+        // warp, not a network mode.
+        const QStringList faults = leaveWritingEdits(s, 1, writes);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("visit %1:\n").arg(visit) + listFaults(faults)));
+        QCOMPARE(lastBend(s, kEdited), bend);
+    }
 }
 
 void tst_UserPathWarpWrites::leavingWritesTheMemoryReadFromTheProjector()
@@ -160,10 +203,8 @@ void tst_UserPathWarpWrites::leavingWritesTheMemoryReadFromTheProjector()
     QVERIFY(editWarp(s, editor, kEdited));
 
     // The edit is written into the memory the user saw.
-    const QStringList faults = leaveWritingEdits(s, 2);
+    const QStringList faults = leaveWritingEdits(s, 2, writes);
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
-    const QStringList others = writes.byOthersThan(s, {kEdited});
-    QVERIFY2(others.isEmpty(), qPrintable(listFaults(others)));
 }
 
 void tst_UserPathWarpWrites::groupWriteSendsNothingToProjectorsItLeavesOut()
