@@ -214,9 +214,9 @@ private:
     void edgeEnabled(Masking::EdgeType side, bool checked);
     void applyEnablingRules();
     // Choosing memory `index` while a mask drawn on "Off" is shown: asks
-    // whether to keep it for that memory (done), drop it, or stay on "Off"
-    // (false).
-    bool keepOrDropUnkeptMask(int index);
+    // whether to keep it for that memory (done, `kept` set), drop it, or
+    // stay on "Off" (false).
+    bool keepOrDropUnkeptMask(int index, bool *kept);
     // The six on/off check boxes the themes draw as switches.
     QList<QCheckBox *> switches() const;
     void lineTypeChanged(Masking::EdgeType side, int index);

@@ -106,24 +106,44 @@ void tst_UserPathMaskWrites::anotherMemoryWritesTheOneTheMaskWasDrawnIn()
     QVERIFY(view);
     MaskingWidget *panel = s.w->maskingWidget();
     auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboboxMaskingMemory"));
-    chooseSlot(memory, 1);
-    QTRY_COMPARE(view->slot(), Masking::Slot1);
     const QSize size = view->panelSize();
-    drag(view, QPoint(0, size.height() / 2), QPoint(size.width() / 5, size.height() / 2));
-    QTRY_VERIFY(view->scene()->edge(Masking::Left)->startPoint().x() > size.width() / 10);
-    const QString drawn = maskText(view);
-    QTRY_VERIFY(panel->needWrite());
+    const auto written = [&] { return maskLines(s, kEdited).filter(QStringLiteral("written slot=101 ")).size(); };
+    AnswerBoxes save(boxSays(QStringLiteral("Save changes to projector before leaving ?")), QStringLiteral("Yes"));
+    UnansweredBoxes unanswered(30000);
     Wall::Writes writes;
     writes.mark(s);
 
-    // "User 2" chosen, and "Yes" to the question: the mask goes into memory
-    // 1, where it was drawn; then the view shows memory 2 (empty).
-    AnswerBoxes yes(boxSays(QStringLiteral("Save changes to projector before leaving ?")), QStringLiteral("Yes"));
-    UnansweredBoxes unanswered(30000);
+    // "User 1" and back to "Off": the project names "Off". A mask drawn
+    // there, then "User 1": "Yes", it is kept as that memory's; "Yes", it is
+    // written there.
+    chooseSlot(memory, 1);
+    QTRY_COMPARE(view->slot(), Masking::Slot1);
+    chooseSlot(memory, 0);
+    QTRY_COMPARE(view->slot(), Masking::SlotNone);
+    drag(view, QPoint(0, size.height() / 2), QPoint(size.width() / 5, size.height() / 2));
+    QTRY_VERIFY(view->scene()->edge(Masking::Left)->startPoint().x() > size.width() / 10);
+    const QString drawnOnOff = maskText(view);
+    {
+        AnswerBoxes keep(boxSays(QStringLiteral("no memory keeps it")), QStringLiteral("Yes"));
+        chooseSlot(memory, 1);
+        QTRY_COMPARE(keep.texts().size(), 1);
+    }
+    QTRY_COMPARE(save.texts().size(), 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(written() == 1, qPrintable(maskLines(s, kEdited).join('\n')), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->maskLayoutWidget()->groupTransferRunning(), 30000);
+    QTRY_COMPARE(view->slot(), Masking::Slot1);
+    QCOMPARE(maskText(view), drawnOnOff);
+
+    // Edited on "User 1", then "User 2" with "Yes" to the question: the
+    // mask goes into memory 1, where it was drawn; then the view shows
+    // memory 2 (empty).
+    drag(view, QPoint(size.width() / 2, 0), QPoint(size.width() / 2, size.height() / 5));
+    QTRY_VERIFY(view->scene()->edge(Masking::Top)->startPoint().y() > size.height() / 10);
+    const QString drawn = maskText(view);
+    QTRY_VERIFY(panel->needWrite());
     chooseSlot(memory, 2);
-    QTRY_COMPARE(yes.texts().size(), 1);
-    QTRY_VERIFY2_WITH_TIMEOUT(maskLines(s, kEdited).filter(QStringLiteral("written slot=101 ")).size() == 1,
-                              qPrintable(maskLines(s, kEdited).join('\n')), 60000);
+    QTRY_COMPARE(save.texts().size(), 2);
+    QTRY_VERIFY2_WITH_TIMEOUT(written() == 2, qPrintable(maskLines(s, kEdited).join('\n')), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!s.w->maskLayoutWidget()->groupTransferRunning(), 30000);
     QVERIFY2(maskLines(s, kEdited).filter(QStringLiteral("written slot=2")).isEmpty(),
              qPrintable(maskLines(s, kEdited).join('\n')));
