@@ -6222,6 +6222,10 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Für %1 ist der Speicher „Aus“ gewählt: Er hält keine Maske, dort wird nichts gelesen.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Der Projektor hat keinen Speicher für freies Warping.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

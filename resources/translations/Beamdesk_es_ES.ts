@@ -6222,6 +6222,10 @@ Save them as a project of another name?</source>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Se ha elegido la memoria «Apagado» para %1: no guarda ninguna máscara, no se lee nada allí.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>El proyector no tiene memoria de deformación libre.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6222,6 +6222,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>La mémoire « Arrêt » est choisie pour %1 : elle ne contient aucun masque, rien n&apos;y est lu.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Le projecteur n&apos;a pas de mémoire de déformation libre.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

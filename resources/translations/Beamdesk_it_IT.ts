@@ -6222,6 +6222,10 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Per %1 è scelta la memoria &quot;Spento&quot;: non contiene maschere, lì non viene letto nulla.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Il proiettore non ha una memoria di deformazione libera.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

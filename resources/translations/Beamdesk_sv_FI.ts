@@ -6222,6 +6222,10 @@ Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Projektorille %1 on valittu muisti &quot;Pois&quot;: siinä ei ole maskia, sieltä ei lueta mitään.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Projektorilla ei ole mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6222,6 +6222,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Minnet &quot;Av&quot; är valt för %1: det har ingen mask, inget läses där.</translation>
     </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskSingleWidget</name>
@@ -8799,6 +8803,14 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Projektorn har inget minne för anpassad warp.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

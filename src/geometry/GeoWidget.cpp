@@ -1,5 +1,6 @@
 #include "GeoWidget.h"
 #include "catalogue/cataloguelabels.h"
+#include "common/NetworkAddress.h"
 #include "ui_GeoWidget.h"
 
 #include "BasicWarpWidget.h"
@@ -295,6 +296,8 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
         sendLater(300, CmdModeAutoReset, ip, QStringLiteral("op ") + customKey + QStringLiteral(" = 0"),
                   QStringLiteral("auto:custom"));
 }
+
+QStringList GeoWidget::unwrittenIPs() const { return NetworkAddress::inAddressOrder(mUnwritten); }
 
 void GeoWidget::setNeedWrite(const QString &ip, bool v)
 {

@@ -918,8 +918,12 @@ private:
     void connectGeometryPanels();
     void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
     // "Yes" to writing the geometry task's changes before leaving it: the
-    // warps of the view mode in use are written, on screen or not yet.
+    // warps with changes not written are written by the view mode in use,
+    // on screen or not yet, each to its own projector; no other projector
+    // is sent anything.
     void uploadWarpsBeforeLeaving();
+    // The same for the masking task's masks with changes not written.
+    void uploadMasksBeforeLeaving();
     // The write of one projector's warp by the shown view; `then` runs once it is over.
     void writeWarp(const QString &ip, const std::function<void()> &then);
     // A read or write of the geometry view shown when its turn comes, as a

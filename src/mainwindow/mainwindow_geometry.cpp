@@ -511,13 +511,16 @@ void MainWindow::uploadWarpsBeforeLeaving()
             end();
             return;
         }
+        // Only the projectors whose warps have changes not written, each
+        // into its own memory: the others of the group hear nothing.
+        const QStringList edited = self->geoWidget()->unwrittenIPs();
         // The single view comes up only once the projector's active warp
         // has been read back after entering the task, so it may not be
         // shown yet: its editors hold the changes all the same.
         if (self->mCustomWarpViewMode != 0)
-            self->geoMultiMain()->uploadWarps(end);
+            self->geoMultiMain()->uploadWarpsOf(edited, end);
         else
-            self->customWarpSingleMain()->uploadWarps(end);
+            self->customWarpSingleMain()->uploadWarpsOf(edited, end);
     });
     if (!*over)
         loop.exec();
