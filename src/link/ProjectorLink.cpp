@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -176,23 +175,6 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
         if ((*count)++ == lastIndex && started)
             started();
     });
-}
-
-QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    QTcpSocket socket;
-    socket.connectToHost(ip, quint16(portOf(ip, port)));
-    if (!socket.waitForConnected(300))
-        return {};
-    socket.write(request.toLatin1());
-    socket.waitForBytesWritten(300);
-    socket.waitForReadyRead(300);
-    QByteArray data = socket.readAll();
-    socket.close();
-    const int nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
-    return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
 void ProjectorLink::queryStatus(const QString &ip, int port, std::function<void(int)> done)

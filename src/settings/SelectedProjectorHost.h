@@ -41,8 +41,10 @@ public:
     // Items and value of a combo box from the selected projector's catalogue.
     virtual void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
     { Q_UNUSED(context); Q_UNUSED(box); Q_UNUSED(key); }
-    // The projector's state code, asked and waited for; -1 without an answer.
-    virtual int queryStatusBlocking(const QString &ip, int port) { Q_UNUSED(ip); Q_UNUSED(port); return -1; }
+    // The projector's state code, asked over a connection of its own; `done`
+    // gets it from the event loop (-1 without an answer, -2 while no
+    // projector is connected).
+    virtual void queryStatus(const QString &ip, int port, std::function<void(int)> done) = 0;
     virtual void refreshStatus() {}
 
     virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }

@@ -22,11 +22,6 @@ int ProjectorStatusLink::tcpPortByIP(const QString &ip)
     return mLink ? mLink->getTcpPortByIP(ip) : StatusCheckLink::tcpPortByIP(ip);
 }
 
-QStringList ProjectorStatusLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    return mLink ? mLink->sendTcpCmdSync(ip, port, request) : QStringList();
-}
-
 bool ProjectorStatusLink::proberBusy()
 {
     return !mProber || mProber->isRunning();

@@ -227,13 +227,6 @@ void StatusCheckCycle::startStatusCheckSweep()
         });
 }
 
-int StatusCheckCycle::queryStatusBlocking(const QString &ip, int port)
-{
-    if (mRegistry->connectedIPs().isEmpty())
-        return -2;
-    return mRegistry->reportStatusReply(ip, mLink->sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
-}
-
 void StatusCheckCycle::refreshAddressStatus(const QString &ip)
 {
     // A check that has ended stays ended; the batch asks for the power state

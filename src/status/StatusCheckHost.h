@@ -28,9 +28,6 @@ public:
     { Q_UNUSED(start); Q_UNUSED(functions); if (started) started(); }
     // The port a projector is reached on.
     virtual int tcpPortByIP(const QString &ip) { Q_UNUSED(ip); return Defaults::CommandPort; }
-    // One request waited for (the socket's own waits), split at "=".
-    virtual QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request)
-    { Q_UNUSED(ip); Q_UNUSED(port); Q_UNUSED(request); return QStringList(); }
     // Probes of addresses on their ports: the ones that answer go to `done`
     // (from the event loop, unless `context` is gone). None is made while a
     // search holds the prober.
