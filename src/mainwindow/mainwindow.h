@@ -605,8 +605,6 @@ public:
     class ProjectorLink *commandLink() const { return mCommandLink; }
     class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
     class ProjectorDiscovery *discovery() const { return mDiscovery; }
-    // Waits `ms` while the event loop runs (the geometry task's transfers).
-    void delayMs(int ms);
     void statusProgressStep();
 
 signals:

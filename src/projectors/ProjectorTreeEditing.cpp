@@ -5,7 +5,6 @@
 #include "ui_ProjectorTreeWidget.h"
 
 #include "common/ProgramDefaults.h"
-#include "common/EventWait.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -587,6 +586,7 @@ void ProjectorTreeWidget::on_actionEditLayout_triggered()
     if (!outcome.saved)
         return;
     applyLayout(group, outcome);
-    waitWithEvents(kDeferredMs);
-    emit sigLayoutSaved();
+    // The saved layout is announced a moment later, from the event loop, as
+    // the tree's other edits are; the click handler has ended by then.
+    QTimer::singleShot(kDeferredMs, this, &ProjectorTreeWidget::sigLayoutSaved);
 }

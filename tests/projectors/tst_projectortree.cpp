@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -71,7 +72,13 @@ public:
     void setStatusPollEnabled(bool on) override { poll = on; }
     void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << poll; }
     void runWriteDialog(const QStringList &ips) override { writes << ips; }
-    LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override { return layout; }
+    std::function<void()> duringEditor; // runs while the editor is open
+    LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override
+    {
+        if (duringEditor)
+            duringEditor();
+        return layout;
+    }
     void addLayoutProjectors(const QString &g, int rows, int cols, const QList<LayoutCellInfo> &cells) override
     { calls << QString("addLayoutProjectors %1 %2 %3 %4").arg(g).arg(rows).arg(cols).arg(cells.size()); }
 };
@@ -866,8 +873,22 @@ void TestProjectorTree::layoutEditorFollowUp()
     mHost->layout.cols = 3;
     mHost->layout.cells = {LayoutCellInfo{"192.168.0.22", "Right", 1, 2}, LayoutCellInfo{}};
     QSignalSpy layoutSaved(mTree, &ProjectorTreeWidget::sigLayoutSaved);
+    // The click ends before the saved layout is announced, and nothing else
+    // runs inside it meanwhile: an event queued while the editor was open
+    // (a reply, a timer) comes after it.
+    enum { NotRun, InsideClick, AfterClick } queued = NotRun;
+    bool inClick = false;
+    mHost->duringEditor = [&] {
+        QTimer::singleShot(0, mTree, [&] { queued = inClick ? InsideClick : AfterClick; });
+    };
+    inClick = true;
     mTree->triggerEditLayout();
-    QCOMPARE(layoutSaved.count(), 1);
+    inClick = false;
+    QVERIFY(queued != InsideClick);
+    QCOMPARE(layoutSaved.count(), 0);
+    QTRY_COMPARE(layoutSaved.count(), 1);
+    QCOMPARE(queued, AfterClick);
+    mHost->duringEditor = nullptr;
     QVERIFY(mHost->calls.contains("addLayoutProjectors Hall 2 3 2"));
     QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
     QCOMPARE(hall->text(6), QString("3"));
@@ -885,6 +906,7 @@ void TestProjectorTree::layoutEditorFollowUp()
     mHost->layout.saved = false;
     mHost->layout.cols = 9;
     mTree->triggerEditLayout();
+    QVERIFY(deferredStepsDone());
     QCOMPARE(layoutSaved.count(), 1);
     QCOMPARE(hall->text(6), QString("3"));
 }
