@@ -28,12 +28,6 @@ QString guardSlot(const QString &cmd)
     const int eq = s.indexOf(QLatin1Char('='));
     return eq >= 0 ? s.left(eq + 1) : s;
 }
-
-ProjectorLinkHost *defaultHost()
-{
-    static ProjectorLinkHost host;
-    return &host;
-}
 } // namespace
 
 ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent)
@@ -61,7 +55,8 @@ ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *hos
 
 void ProjectorLink::setHost(ProjectorLinkHost *host)
 {
-    mHost = host ? host : defaultHost();
+    Q_ASSERT(host);
+    mHost = host;
 }
 
 // ---------------------------------------------------------------- senders

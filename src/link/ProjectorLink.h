@@ -35,7 +35,7 @@ class ProjectorLink : public QObject
 public:
     ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent = nullptr);
 
-    // The window's side; null restores the default one.
+    // The window's side (not null).
     void setHost(ProjectorLinkHost *host);
     ProjectorLinkHost *host() const { return mHost; }
 

@@ -19,7 +19,7 @@ void ProjectorStatusLink::checkAll(const QTime &start, const QStringList &functi
 
 int ProjectorStatusLink::tcpPortByIP(const QString &ip)
 {
-    return mLink ? mLink->getTcpPortByIP(ip) : StatusCheckLink::tcpPortByIP(ip);
+    return mLink ? mLink->getTcpPortByIP(ip) : Defaults::CommandPort;
 }
 
 bool ProjectorStatusLink::proberBusy()

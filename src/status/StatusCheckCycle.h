@@ -43,7 +43,7 @@ public:
                      QObject *parent = nullptr);
     ~StatusCheckCycle() override;
 
-    // The window's side and the link; null restores the default ones.
+    // The window's side and the link (neither null).
     void setHost(StatusCheckHost *host);
     void setLink(StatusCheckLink *link);
 

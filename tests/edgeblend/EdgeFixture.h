@@ -38,6 +38,7 @@ public:
     QStringList currentGroupIPs() const override { return groupIPs; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
+    QWidget *dialogParent() override { return nullptr; }
     // Levels and gains the panel passes on to its page, as "level SIDE V",
     // "gain COLOUR V" and "corner CORNER X,Y".
     void record(EdgeWidget *panel)

@@ -56,6 +56,10 @@ public:
     int projectorStatusCode(const QString &ip) override { return codes.value(ip, 6); }
     int maxProjectors() const override { return limit; }
     QString currentGroupName() const override { return group; }
+    QStringList connectedIPs() const override { return QStringList(); }
+    QString localIP() const override { return QString(); }
+    bool runSearchDialog(const QString &, const QStringList &, QString *, QString *) override { return false; }
+    void searchProjectors(const QString &, const QString &) override {}
     void appendStatusRow(const QString &ip) override { calls << "appendStatusRow " + ip; }
     void removeStatusRow(const QString &ip) override { calls << "removeStatusRow " + ip; }
     void setStatusCell(const QString &ip, int c, const QString &t) override
