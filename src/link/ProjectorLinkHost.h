@@ -34,7 +34,7 @@ public:
     virtual void showStatusBar(const QString &name, const QStringList &items) = 0;
     virtual void hideBatchProgress() = 0;
 
-    // A notice with an OK button; returns when it is closed.
+    // A notice with an OK button, shown without waiting for it.
     virtual void notify(const QString &title, const QString &text) = 0;
     // Ok/Cancel question; true for Ok.
     virtual bool confirm(const QString &title, const QString &text) = 0;

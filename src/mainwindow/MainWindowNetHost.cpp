@@ -359,5 +359,11 @@ bool MainWindowNetHost::confirm(const QString &title, const QString &text)
 
 void MainWindowNetHost::notify(const QString &title, const QString &text)
 {
-    CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok, 540);
+    // Open, not run: it reports the end of a run, and the status checks
+    // that follow the run go on meanwhile.
+    auto *box = new CMsgBox(mWindow);
+    box->setObjectName(QStringLiteral("linkNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(540, 200));
+    box->open();
 }
