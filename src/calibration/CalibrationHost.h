@@ -33,7 +33,8 @@ public:
     // its answer once: `done(true)` when the projector took it, false when
     // it refused it or did not answer. The colour match waits for it before
     // it measures what the setting changed.
-    virtual void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool taken)> done) = 0;
+    virtual void sendCommandAcknowledged(const QString &ip, const QString &line,
+                                         std::function<void(bool taken)> done) = 0;
     // The catalogue marks the projector's model as of the older family.
     virtual bool isOlderFamily(const QString &ip) const = 0;
     // The panel size of a projector while it is imaging; 100 x 100 otherwise.

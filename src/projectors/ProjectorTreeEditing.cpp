@@ -586,7 +586,7 @@ void ProjectorTreeWidget::on_actionEditLayout_triggered()
     if (!outcome.saved)
         return;
     applyLayout(group, outcome);
-    // The saved layout is announced a moment later, from the event loop, as
-    // the tree's other edits are; the click handler has ended by then.
-    QTimer::singleShot(kDeferredMs, this, &ProjectorTreeWidget::sigLayoutSaved);
+    // Announced at once: the window takes the saved layout before anything
+    // else (a click on the calibration page's Next) can look at it.
+    emit sigLayoutSaved();
 }

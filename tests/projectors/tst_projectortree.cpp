@@ -877,9 +877,9 @@ void TestProjectorTree::layoutEditorFollowUp()
     mHost->layout.cols = 3;
     mHost->layout.cells = {LayoutCellInfo{"192.168.0.22", "Right", 1, 2}, LayoutCellInfo{}};
     QSignalSpy layoutSaved(mTree, &ProjectorTreeWidget::sigLayoutSaved);
-    // The click ends before the saved layout is announced, and nothing else
-    // runs inside it meanwhile: an event queued while the editor was open
-    // (a reply, a timer) comes after it.
+    // The saved layout is announced within the click, and nothing else runs
+    // inside it: an event queued while the editor was open (a reply, a
+    // timer, another click) comes after it.
     enum { NotRun, InsideClick, AfterClick } queued = NotRun;
     bool inClick = false;
     mHost->duringEditor = [&] {
@@ -889,9 +889,8 @@ void TestProjectorTree::layoutEditorFollowUp()
     mTree->triggerEditLayout();
     inClick = false;
     QVERIFY(queued != InsideClick);
-    QCOMPARE(layoutSaved.count(), 0);
-    QTRY_COMPARE(layoutSaved.count(), 1);
-    QCOMPARE(queued, AfterClick);
+    QCOMPARE(layoutSaved.count(), 1);
+    QTRY_COMPARE(queued, AfterClick);
     mHost->duringEditor = nullptr;
     QVERIFY(mHost->calls.contains("addLayoutProjectors Hall 2 3 2"));
     QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
@@ -910,7 +909,6 @@ void TestProjectorTree::layoutEditorFollowUp()
     mHost->layout.saved = false;
     mHost->layout.cols = 9;
     mTree->triggerEditLayout();
-    QVERIFY(deferredStepsDone());
     QCOMPARE(layoutSaved.count(), 1);
     QCOMPARE(hall->text(6), QString("3"));
 }
