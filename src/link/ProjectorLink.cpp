@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -28,12 +27,6 @@ QString guardSlot(const QString &cmd)
     const QString s = cmd.simplified().toLower();
     const int eq = s.indexOf(QLatin1Char('='));
     return eq >= 0 ? s.left(eq + 1) : s;
-}
-
-ProjectorLinkHost *defaultHost()
-{
-    static ProjectorLinkHost host;
-    return &host;
 }
 
 // Addresses a few to a line (a box does not wrap its lines).
@@ -71,7 +64,8 @@ ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *hos
 
 void ProjectorLink::setHost(ProjectorLinkHost *host)
 {
-    mHost = host ? host : defaultHost();
+    Q_ASSERT(host);
+    mHost = host;
 }
 
 // ---------------------------------------------------------------- senders
@@ -185,23 +179,6 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
         if ((*count)++ == lastIndex && started)
             started();
     });
-}
-
-QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    QTcpSocket socket;
-    socket.connectToHost(ip, quint16(portOf(ip, port)));
-    if (!socket.waitForConnected(300))
-        return {};
-    socket.write(request.toLatin1());
-    socket.waitForBytesWritten(300);
-    socket.waitForReadyRead(300);
-    QByteArray data = socket.readAll();
-    socket.close();
-    const int nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
-    return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
 void ProjectorLink::queryStatus(const QString &ip, int port, std::function<void(int)> done)

@@ -35,7 +35,7 @@ class ProjectorLink : public QObject
 public:
     ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent = nullptr);
 
-    // The window's side; null restores the default one.
+    // The window's side (not null).
     void setHost(ProjectorLinkHost *host);
     ProjectorLinkHost *host() const { return mHost; }
 
@@ -49,9 +49,6 @@ public:
     // projector's batch is on its way.
     void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
                                   std::function<void()> started = {});
-    // One request and its answer (split at "="), waiting at most 300 ms per
-    // step (the socket's own waits: the event loop does not run meanwhile).
-    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
     // The state of one projector asked over a short connection of its own
     // (300 ms to connect, 600 ms for the answer) and reported to the
     // registry; `done` gets the state (-1 without an answer, -2 while no

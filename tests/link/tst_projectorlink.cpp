@@ -4,6 +4,7 @@
 // commands, and batch-end handling. No window: what the link asks of the
 // program around it is recorded.
 #include "SimProcess.h"
+#include "../support/NetHostStandIns.h"
 
 #include "consolelog/ConsoleLog.h"
 #include "catalogue/commandcatalogue.h"
@@ -35,7 +36,7 @@ QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &pre
 
 // What the link asks of the program around it: its console lines and tasks
 // (a console log of its own), its log files, and the answers a test gives.
-class RecordingHost : public ProjectorLinkHost
+class RecordingHost : public NetHostStandIn
 {
 public:
     int port = 7000;
@@ -117,6 +118,7 @@ private:
     // The registry, the link and the cycle, wired as the program wires them.
     std::unique_ptr<ProjectorRegistry> registry;
     std::unique_ptr<RecordingHost> host;
+    NetHostStandIn cycleHost; // the cycle's window: nothing listed, nothing shown
     ProjectorLink *link = nullptr;
     std::unique_ptr<ProjectorStatusLink> statusLink;
     StatusCheckCycle *cycle = nullptr;
@@ -131,7 +133,7 @@ void TestProjectorLink::init()
     host = std::make_unique<RecordingHost>();
     link = new ProjectorLink(registry.get(), host.get(), registry.get());
     statusLink = std::make_unique<ProjectorStatusLink>(link, nullptr);
-    cycle = new StatusCheckCycle(registry.get(), nullptr, statusLink.get(), registry.get());
+    cycle = new StatusCheckCycle(registry.get(), &cycleHost, statusLink.get(), registry.get());
     connect(link, &ProjectorLink::sigCmdResult, cycle, &StatusCheckCycle::slotCmdResult);
     connect(link, &ProjectorLink::sigStatusTimedOut, cycle, &StatusCheckCycle::slotStatusTimedOut);
     connect(cycle, &StatusCheckCycle::sigGetStatusCmd, link, &ProjectorLink::slotGetStatusCmd);
