@@ -2,7 +2,7 @@
 // projector (two on connections of their own could reach it in either
 // order), and leaving a run opens every shutter it closed while nothing it
 // held back goes out any more.
-#include "calibration/CalibrationHost.h"
+#include "../support/CalibrationTestHost.h"
 #include "calibration/ProjectorShutters.h"
 
 #include <QtTest>
@@ -13,7 +13,7 @@ namespace {
 
 // A host whose projectors answer when the test says: every line sent waits
 // with its answer in `waiting`.
-class HeldAnswersHost : public CalibrationHost
+class HeldAnswersHost : public CalibrationTestHost
 {
 public:
     QString commandKey(const QString &function, const QString &) const override
