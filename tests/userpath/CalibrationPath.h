@@ -81,7 +81,7 @@ inline QString answerLeaving(const QString &button, const std::function<void()> 
                                 QTest::mouseClick(buttonByText(m, button), Qt::LeftButton);
                             });
     leave();
-    QTest::qWaitFor([asked] { return !asked->isEmpty(); }, 20000);
+    (void)QTest::qWaitFor([asked] { return !asked->isEmpty(); }, 20000);
     return *asked;
 }
 
