@@ -6120,6 +6120,14 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Undock</source>
         <translation>Abdocken</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuscode</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Diese Projektoren haben keinen Eingang „%1“ und wurden nicht umgeschaltet:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Das eigene Logo von %1 wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Die Datei %1 ist %2 groß.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Die Grenze gilt für das für den Projektor umgewandelte Bild:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 Pixel mit 16 Bit pro Pixel ergeben %3.</translation>
     </message>
 </context>
 <context>

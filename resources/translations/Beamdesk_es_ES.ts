@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Desacoplar</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Código de estado</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Estos proyectores no tienen la entrada «%1» y no se han cambiado:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Se borró el logotipo personalizado de %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>El archivo %1 ocupa %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>El límite se aplica a la imagen convertida para el proyector:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 píxeles a 16 bits por píxel ocupan %3.</translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Undock</source>
         <translation>Détacher</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Code d&apos;état</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Ces projecteurs n&apos;ont pas d&apos;entrée « %1 » et n&apos;ont pas été commutés :</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Le logo personnalisé de %1 a été effacé.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Le fichier %1 fait %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>La limite s&apos;applique à l&apos;image convertie pour le projecteur :</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixels à 16 bits par pixel font %3.</translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Undock</source>
         <translation>Sgancia</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Codice di stato</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Questi proiettori non hanno l&apos;ingresso &quot;%1&quot; e non sono stati commutati:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Il logo personalizzato di %1 è stato cancellato.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Il file %1 è di %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Il limite si applica all&apos;immagine convertita per il proiettore:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixel a 16 bit per pixel occupano %3.</translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Открепить</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Код состояния</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>У этих проекторов нет входа «%1», и они не были переключены:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Пользовательский логотип %1 удалён.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Размер файла %1: %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Ограничение относится к изображению, преобразованному для проектора:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 пикселей по 16 бит на пиксель занимают %3.</translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
         <source>Undock</source>
         <translation>Irrota</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Tilakoodi</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Näissä projektoreissa ei ole tuloa ”%1”, eikä niitä vaihdettu:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Projektorin %1 mukautettu logo tyhjennettiin.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Tiedoston %1 koko on %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Raja koskee projektorille muunnettua kuvaa:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 kuvapistettä 16 bitillä kuvapistettä kohden vie %3.</translation>
     </message>
 </context>
 <context>

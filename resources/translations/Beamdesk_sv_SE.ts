@@ -6120,6 +6120,14 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Undock</source>
         <translation>Koppla loss</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuskod</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Dessa projektorer har ingen ingång ”%1” och växlades inte:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Den anpassade logotypen för %1 rensades.</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Filen %1 är %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Gränsen gäller bilden som konverterats för projektorn:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixlar med 16 bitar per pixel blir %3.</translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停駐</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>狀態代碼</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>這些投影機沒有輸入「%1」，未切換：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -7660,6 +7668,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The custom logo of %1 was cleared.</source>
         <translation>已清除 %1 的自訂 Logo。</translation>
+    </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>檔案 %1 的大小為 %2。</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>此限制適用於為投影機轉換後的影像：</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 像素、每像素 16 位元，共 %3。</translation>
     </message>
 </context>
 <context>

@@ -39,9 +39,7 @@ bool correctedModel(const QString &model)
 GeoWidget::GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
     : TaskPanel(host, pageCycleSettings(), parent), ui(new Ui::GeoWidget), mGeometry(geometry)
 {
-    static GeometryHost fallback;
-    if (!mGeometry)
-        mGeometry = &fallback;
+    Q_ASSERT(mGeometry);
     mCycle->setReadKinds({});
     ui->setupUi(this);
     connect(mCycle, &PanelCommandCycle::replyReceived, this, &GeoWidget::onReply);
@@ -365,7 +363,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
 {
     qDebug() << "[GeoWidget]  slotCmdResultCompleted";
     if (batch.kind == CmdModeReadActiveWarp)
-        mRefreshBasicWarp = mGeometry->lastDiscoveredModelKnown();
+        mRefreshBasicWarp = mGeometry->lastDiscoveredModelFamilyOne();
     else
         mRefreshBasicWarp = true;
     switch (batch.kind) {

@@ -244,6 +244,7 @@ public:
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
+    void giveConsoleRoom();
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
@@ -600,14 +601,18 @@ private:
     // discovery (their classes in link/, status/ and discovery/), what they ask
     // of the window, and the status bar's batch progress ----
 public:
-    friend class MainWindowNetHost;
     // The window hands out the subsystems' own objects (built with the window).
     class ProjectorLink *commandLink() const { return mCommandLink; }
     class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
     class ProjectorDiscovery *discovery() const { return mDiscovery; }
-    // Waits `ms` while the event loop runs (the geometry task's transfers).
-    void delayMs(int ms);
+    // The status bar's progress: a batch's step and its end; a search's
+    // caption, percentage and Cancel button (the projector list takes no
+    // edits meanwhile) and its result.
     void statusProgressStep();
+    void hideBatchProgress();
+    void beginSearchProgress();
+    void setSearchProgress(int percent);
+    void endSearchProgress(const QString &message);
 
 signals:
     void sigEndStatusBar();

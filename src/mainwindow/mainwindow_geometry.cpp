@@ -19,6 +19,7 @@
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TaskSwitcher.h"
+#include "status/StatusExport.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -64,6 +65,10 @@ QSize MainWindowGeometryHost::effectiveResolution(const QString &ip)
 }
 bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
+bool MainWindowGeometryHost::lastDiscoveredModelFamilyOne()
+{
+    return ModelFamily::classify(mWindow->registry()->lastModel()) == 1;
+}
 int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
 void MainWindowGeometryHost::uploadWarp(const QString &ip, const std::function<void()> &then)
 {

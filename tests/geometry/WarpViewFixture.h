@@ -4,6 +4,7 @@
 // from them), projector simulators with TFTP, and a project file for the
 // stored warp memories.
 #include "CataloguePanelHost.h"
+#include "../support/WarpHostStandIns.h"
 #include "../support/ShippedCatalogues.h"
 #include "../support/SimProcess.h"
 
@@ -32,7 +33,7 @@ signals:
     void sigChangeTheme(int theme);
 };
 
-class WarpViewHost : public CustomWarpViewHost
+class WarpViewHost : public CustomWarpViewHostStandIn
 {
 public:
     // CustomWarpHost
