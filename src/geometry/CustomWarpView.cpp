@@ -254,6 +254,7 @@ void CustomWarpView::addEditor(CustomWarpItem *editor, int column, int row)
     attachEditor(editor);
     if (column >= 0 && row >= 0) {
         editor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        editor->fitCanvasToCell();
         editor->setFixedSize(mCellSize);
         if (mChrome.grid)
             mChrome.grid->addWidget(editor, row, column);
