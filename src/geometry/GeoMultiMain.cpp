@@ -48,6 +48,7 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     ui->label_LayoutTip->setStyleSheet(QStringLiteral("color: red"));
     ui->label_LayoutTip->setWordWrap(true);
     ui->label_LayoutTip->setContentsMargins(15, 10, 15, 10);
+    ui->label_LayoutTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui->verticalLayout_3->insertWidget(0, ui->label_LayoutTip);
 }
 
