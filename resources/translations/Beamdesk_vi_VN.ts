@@ -5089,14 +5089,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5422,6 +5414,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
