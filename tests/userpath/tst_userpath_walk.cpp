@@ -575,20 +575,54 @@ public:
     // Waits until the pages have read what their projectors hold: no task
     // panel busy (a batch on its way or held, a wait box open, a follow-up
     // read or a view's refresh from what was read still due), no geometry
-    // layout build or warp read or write under way, no box open.
-    bool panelsIdle(int ms = 15000)
+    // layout build or warp read or write under way, no box open. A read of
+    // a whole group takes as long as the machine makes it: the wait goes on
+    // while the work moves on (another projector read, another batch, a job
+    // done) and fails once nothing moved for `stallMs`, or at `ms`.
+    bool panelsIdle(int stallMs = 15000, int ms = 180000)
     {
-        return QTest::qWaitFor(
-            [this] {
-                for (TaskPanel *p : w()->findChildren<TaskPanel *>())
-                    if (p->busy())
-                        return false;
-                for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
-                    if (v->sequence()->running())
-                        return false;
-                return !MainWindowTestAccess::geometryJobsRunning(*w()) && !QApplication::activeModalWidget();
-            },
-            ms);
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        QString was = whatIsBusy();
+        while (!was.isEmpty()) {
+            if (QTest::qWaitFor([this] { return whatIsBusy().isEmpty(); }, 100))
+                return true;
+            const QString now = whatIsBusy();
+            if (now != was)
+                quiet.restart();
+            else if (quiet.elapsed() > stallMs || all.elapsed() > ms)
+                return false;
+            was = now;
+        }
+        return true;
+    }
+    // What keeps the pages from having settled, as it moves on (empty when
+    // nothing does).
+    QString whatIsBusy() const
+    {
+        QStringList busy;
+        const auto panel = [](TaskPanel *p) {
+            return QStringLiteral("%1 of %2 busy (%3 batches open)")
+                .arg(LookChecks::describe(p), p->currentIP())
+                .arg(p->cycle()->openBatchCount());
+        };
+        for (TaskPanel *p : w()->findChildren<TaskPanel *>())
+            if (p->busy())
+                busy << panel(p);
+        // A group read's panel of the projector being read, never shown.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<TaskPanel *>(t); p && p->busy())
+                busy << panel(p);
+        for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
+            if (v->sequence()->running())
+                busy << LookChecks::describe(v) + QStringLiteral(" reading or writing its warp");
+        if (const int jobs = MainWindowTestAccess::geometryJobsLeft(*w()))
+            busy << QStringLiteral("%1 geometry jobs left").arg(jobs);
+        if (QWidget *box = QApplication::activeModalWidget())
+            busy << LookChecks::describe(box) + QStringLiteral(" open");
+        return busy.join(QStringLiteral(", "));
     }
 
     // The centre's grid of views (a multi view's cells) in place: every
@@ -627,7 +661,7 @@ public:
         }
         asShown(place);
         if (!panelsIdle())
-            trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle");
+            trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle: ") + whatIsBusy();
         waitForCells(place);
         panelsIdle();
         still();
