@@ -3185,6 +3185,13 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

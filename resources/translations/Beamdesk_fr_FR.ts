@@ -3185,6 +3185,13 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non lu</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

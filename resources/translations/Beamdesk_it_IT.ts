@@ -3185,6 +3185,13 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non letto</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

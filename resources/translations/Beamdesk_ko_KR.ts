@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>읽지 않음</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

@@ -3185,6 +3185,13 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Ei luettu</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

@@ -3185,6 +3185,13 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Inte läst</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

@@ -3173,6 +3173,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Chưa đọc</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>

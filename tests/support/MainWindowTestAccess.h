@@ -31,6 +31,8 @@ public:
     static bool shownOnce(const MainWindow &window);
     // Whether a geometry layout build or warp transfer runs or waits.
     static bool geometryJobsRunning(const MainWindow &window);
+    // The geometry jobs not done yet: the one running and those waiting.
+    static int geometryJobsLeft(const MainWindow &window);
     // The window's basic warp models, one of each kind.
     struct WarpModels
     {
