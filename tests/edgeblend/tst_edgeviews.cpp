@@ -611,13 +611,12 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
 }
 
 namespace {
-// A window that knows each projector's panel size before it is selected.
+// A window that knows each projector's state (and, from its catalogue, its
+// panel size) before it is selected.
 class SizedHost : public EdgeTestHost
 {
 public:
-    QSize effectiveResolution(const QString &ip) override { return sizes.value(ip, QSize(1920, 1200)); }
     int projectorStatusCode(const QString &ip) override { return states.value(ip, StateImaging); }
-    QMap<QString, QSize> sizes;
     QMap<QString, int> states;
 };
 } // namespace
@@ -635,7 +634,7 @@ void TstEdgeViews::previewsKeepTheirProjectorsLook()
     const QString wide = QStringLiteral("10.6.0.1");
     const QString plain = QStringLiteral("10.6.0.2");
     const QString resting = QStringLiteral("10.6.0.3");
-    sized.sizes.insert(wide, QSize(3840, 2160));
+    QVERIFY(sized.catalogue.loadBlock(wide, QStringLiteral("QT-4K750"), shippedPlugins(), {}));
     sized.states.insert(resting, StateStandby);
     for (const QString &ip : {wide, resting})
         QVERIFY(Project::saveAdjustSettings(
