@@ -96,9 +96,6 @@ void MainWindow::connectGeometryPanels()
 {
     // The panels are built on first use (geoWidget()) and take the latest
     // selection and the theme then.
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mBasicWarpWidget,
-                       &BasicWarpWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mGeoWidget, &GeoWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mBasicWarpWidget,
                        &BasicWarpWidget::slotChangeTheme);
     // The views are wired when they are built (connectWarpViews), the view
