@@ -921,11 +921,20 @@ private:
     // Layout builds and warp transfers of the geometry task, one after the
     // other (each goes on from the projectors' answers).
     JobQueue *geometryJobs();
+    // A job of geometryJobs(). From when it is asked for until it is over
+    // the geometry panel shows busy and takes no input: a build or a transfer
+    // points it at the group's other projectors in turn, and a change made
+    // meanwhile would reach one of them.
+    void runGeometryJob(const QString &name, const std::function<void(const std::function<void()> &done)> &job);
+    int mGeometryJobsOpen = 0;
     // The multi view's layout build, one job of geometryJobs(): the active
     // warp of each projector of the group from `index` on, then the grid,
     // its custom warps, then the basic warps' previews.
     void readGeometryActiveWarps(const QStringList &ips, int index, bool doDownload,
                                  const std::function<void()> &done);
+    // The grid of the current group's cells, each captioned with the warp
+    // last known of its projector.
+    void fillGeometryGrid();
     void fillGeometryLayout(bool doDownload, const std::function<void()> &done);
     void finishGeometryLayout(const std::function<void()> &done);
     // Whether the layout build goes on (the multi view is still the one
