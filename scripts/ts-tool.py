@@ -8,6 +8,9 @@
   ts-tool.py import FILE.ts DICT.json...  fill unfinished messages from {source: translation}
                                           dictionaries; a message whose source has a
                                           non-empty entry becomes finished
+  ts-tool.py import --replace FILE.ts DICT.json...
+                                          the same, and finished translations are replaced
+                                          by the entries too (to mend a wrong one)
   ts-tool.py keys   FILE.ts [N]            print the unfinished source texts as a JSON list,
                                           in chunks of N (default 200) separated by lines
                                           "=== chunk K"; translate a chunk as a JSON list
@@ -19,6 +22,13 @@
   ts-tool.py form   FILE.ts...            report files not written the way lupdate writes
                                           them (the build refreshes the files with lupdate,
                                           so any other form shows up as a change after a build)
+  ts-tool.py whole  FILE.ts...            report messages without a finished translation
+                                          (the program shows them in English)
+  ts-tool.py own    WORDS.txt FILE.ts...  report translations that are another language's:
+                                          the same text as the English source or as the
+                                          translation of the same message in another of the
+                                          files, when the two languages differ, unless every
+                                          word of it is one WORDS.txt names as shared by them
 
 A dictionary entry may be keyed "Context|source" to give one context its own
 translation; the plain source key serves every other context. Numerus messages
@@ -134,7 +144,7 @@ def cmd_export(path, everything):
     sys.stdout.write('\n')
 
 
-def cmd_import(path, dict_paths):
+def cmd_import(path, dict_paths, replace=False):
     table = {}
     for d in dict_paths:
         with open(d, encoding='utf-8') as f:
@@ -143,7 +153,7 @@ def cmd_import(path, dict_paths):
     errors = []
     filled = 0
     for ctx, msg in messages(tree):
-        if is_finished(msg):
+        if is_finished(msg) and not replace:
             continue
         tr = msg.find('translation')
         if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
@@ -236,6 +246,131 @@ def cmd_form(paths):
     return 1 if bad else 0
 
 
+def cmd_whole(paths):
+    bad = 0
+    for path in paths:
+        for ctx, msg in messages(load(path)):
+            tr = msg.find('translation')
+            if tr is not None and tr.get('type') in ('obsolete', 'vanished'):
+                continue
+            if not is_finished(msg) or not any(form.strip() for form in forms_of(msg)):
+                print('%s: %s | %r: not translated' % (path, ctx, source_of(msg)))
+                bad += 1
+    return 1 if bad else 0
+
+
+# --- own words ---------------------------------------------------------------
+#
+# Two languages write some words alike ("Film" in German and French, "Verde"
+# in Spanish and Italian, 温度 in Japanese and Chinese), and a name stays a
+# name in every language ("Beamdesk", "DisplayPort"). Any other text that a
+# file shares with English or with another language's file was copied, not
+# translated. The words two languages truly share are listed in a file of
+# lines "CODE CODE ...: word word ..." ("*" for every language; "en_US" is
+# the English of the source texts); "#" starts a comment.
+
+# The language of a file's code. The Finnish translation keeps the code
+# sv_FI, which the stored settings use; the two scripts of Chinese are one
+# language and may well spell a term alike.
+LANGUAGE_OF_CODE = {'sv_FI': 'fi', 'zh_CN': 'zh', 'zh_TW': 'zh'}
+ENGLISH = 'en_US'
+
+HAN = '\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff'
+KANA = '\u3040-\u30ff'
+HANGUL = '\uac00-\ud7af'
+SCRIPT_RUN = re.compile('[%s]+|[%s]+|[%s]+|[^%s%s%s]+' % (HAN, KANA, HANGUL, HAN, KANA, HANGUL))
+LETTERS = re.compile(r"[^\W\d_]+")
+MARKUP = re.compile(r'<[^>]*>')
+
+
+def language_of(code):
+    return LANGUAGE_OF_CODE.get(code, code.split('_')[0])
+
+
+def code_of(path):
+    root = load(path).getroot()
+    return root.get('language') or re.sub(r'^.*?_(\w+_\w+)\.ts$', r'\1', os.path.basename(path))
+
+
+def words(text):
+    """The words of a text that make it one language's: runs of letters of
+    one script, without placeholders, markup and shortcut marks; a single
+    letter ("X", "H") and an abbreviation in capitals ("HDMI", "OK") are no
+    language's own."""
+    text = MARKUP.sub(' ', PLACEHOLDER.sub(' ', text)).replace('&&', ' ')
+    text = ACCEL.sub('', text)
+    found = []
+    for run in LETTERS.findall(text):
+        for word in SCRIPT_RUN.findall(run):
+            if len(word) < 2 or (word.isascii() and word.isupper()):
+                continue
+            found.append(word)
+    return found
+
+
+SHARED_ENTRY = re.compile(r'"([^"]+)"|(\S+)')
+
+
+def read_shared_words(path):
+    """{word or "quoted name": codes}: a name of several words ("DLP Link")
+    is taken out of a text as a whole before its words are looked at."""
+    shared = {}
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.split('#', 1)[0].strip()
+            if not line:
+                continue
+            if ':' not in line:
+                raise SystemExit('%s:%d: "CODE ...: word ..." expected' % (path, number))
+            codes, listed = line.split(':', 1)
+            for quoted, word in SHARED_ENTRY.findall(listed):
+                shared.setdefault(quoted or word, set()).update(codes.split())
+    return shared
+
+
+def finished_texts(path):
+    texts = {}
+    for ctx, msg in messages(load(path)):
+        if is_finished(msg):
+            texts[(ctx, source_of(msg))] = '\n'.join(forms_of(msg))
+    return texts
+
+
+def cmd_own(words_path, paths):
+    shared = read_shared_words(words_path)
+    names = sorted((entry for entry in shared if not LETTERS.fullmatch(entry)), key=len, reverse=True)
+
+    def alike(entry, a, b):
+        codes = shared.get(entry, ())
+        return '*' in codes or (a in codes and b in codes)
+
+    def foreign_words(text, a, b):
+        for name in names:
+            if alike(name, a, b):
+                text = text.replace(name, ' ')
+        return sorted({w for w in words(text) if not alike(w, a, b)})
+
+    files = [(code_of(p), p, finished_texts(p)) for p in paths]
+    bad = 0
+    for code, path, texts in files:
+        for (ctx, source), text in sorted(texts.items()):
+            others = [(ENGLISH, source)] + [(c, t.get((ctx, source))) for c, _, t in files if c != code]
+            alike_in, foreign = [], set()
+            for other, other_text in others:
+                if other_text != text or language_of(other) == language_of(code):
+                    continue
+                words_not_shared = foreign_words(text, code, other)
+                if words_not_shared:
+                    alike_in.append(other)
+                    foreign.update(words_not_shared)
+            if alike_in:
+                print('%s: %s | %r: "%s" is the text of %s too (not shared: %s)'
+                      % (path, ctx, source, text.replace('\n', '\\n'), ', '.join(alike_in),
+                         ', '.join(sorted(foreign))))
+                bad += 1
+    return 1 if bad else 0
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__)
@@ -246,7 +381,10 @@ def main(argv):
     elif cmd == 'export':
         cmd_export(rest[0], '--all' in rest[1:])
     elif cmd == 'import':
-        return cmd_import(rest[0], rest[1:])
+        replace = rest[0] == '--replace'
+        if replace:
+            rest = rest[1:]
+        return cmd_import(rest[0], rest[1:], replace)
     elif cmd == 'keys':
         cmd_keys(rest[0], int(rest[1]) if len(rest) > 1 else 200)
     elif cmd == 'pair':
@@ -255,6 +393,10 @@ def main(argv):
         return cmd_check(rest)
     elif cmd == 'form':
         return cmd_form(rest)
+    elif cmd == 'whole':
+        return cmd_whole(rest)
+    elif cmd == 'own':
+        return cmd_own(rest[0], rest[1:])
     else:
         print(__doc__)
         return 2

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionshinweise können nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat seinen Shutter nicht geschlossen: Der Befehl wurde abgelehnt oder nicht beantwortet.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat seinen Shutter nicht geöffnet: Der Befehl wurde abgelehnt oder nicht beantwortet.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wurde nichts aufgenommen. Prüfen Sie den Projektor und seine Netzwerkverbindung und wiederholen Sie dann den Schritt.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Projektorfehler</translation>
+        <translation>Projektorfehler</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">Die Blendbreite „%1“ von %2 ist keine Zahl</translation>
+        <translation>Die Blending-Breite „%1“ von %2 ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 nimmt für „%2“ %3 bis %4, nicht %5 (Blendbreite %6)</translation>
+        <translation>%1 setzt „%2“ von %3 auf %4, nicht auf %5 (Blending-Breite %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Edge-Blending-Fehler</translation>
+        <translation>Edge-Blending-Fehler</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Es wurde nichts an die Projektoren gesendet. Bitte wählen Sie eine kleinere Blendbreite.</translation>
+        <translation>An die Projektoren wurde nichts gesendet. Bitte wählen Sie eine kleinere Blending-Breite.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Bitte verwenden Sie Projektoren desselben Modells</translation>
+        <translation>Bitte verwenden Sie Projektoren desselben Modells</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Layoutfehler</translation>
+        <translation>Layoutfehler</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Bitte füllen Sie das Layout aus</translation>
+        <translation>Bitte belegen Sie das Layout</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Es werden mindestens zwei Projektoren benötigt</translation>
+        <translation>Mindestens zwei Projektoren nötig</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Methodenfehler</translation>
+        <translation>Methodenfehler</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Bitte wählen Sie eine auszuführende Methode aus</translation>
+        <translation>Bitte wählen Sie eine auszuführende Methode</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Die Projektoren unterstützen diese Funktion nicht</translation>
+        <translation>Die Projektoren unterstützen diese Funktion nicht</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Bitte setzen Sie zuerst das Mosaik zurück und aktualisieren Sie den HDMI-Ausgang</translation>
+        <translation>Bitte setzen Sie zuerst das Mosaik zurück und aktualisieren Sie den HDMI-Ausgang</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Die Auflösungen der Projektoren sind unterschiedlich</translation>
+        <translation>Die Auflösungen der Projektoren sind verschieden</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Der Projektor ist ausgeschaltet</translation>
+        <translation>Der Projektor ist ausgeschaltet</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Freies Warping wird nicht unterstützt</translation>
+        <translation>Freies Warping wird nicht unterstützt</translation>
     </message>
 </context>
 <context>
@@ -1375,7 +1375,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     </message>
     <message>
         <source>Free Form (OSD)</source>
-        <translation>Free Form (OSD)</translation>
+        <translation>Freiform (OSD)</translation>
     </message>
     <message>
         <source>Front</source>
@@ -1623,7 +1623,7 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST-Objektiv</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Möchten Sie die Blend-Gain-Daten auf dem PC löschen?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Gelb</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rotverstärkung von Weiß</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grünverstärkung von Weiß</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>die Blauverstärkung von Weiß</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Weißverstärkung</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rotverstärkung</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grünverstärkung</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Blauverstärkung</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Cyanverstärkung</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Magentaverstärkung</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gelbverstärkung</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verstärkung der Farbe</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht näher: Die vorigen Werte wurden zurückgesetzt</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>die Korrektur kam nicht zur Ruhe</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Projektoren auseinanderliegen (Kamera, vorher und nachher):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Weiß der Projektoren unterscheidet sich stärker, als die Abgleichfenster der Weißverstärkungen ausgleichen können: Die Lichtleistung der helleren auf dieser Seite bringt sie näher zusammen.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Helligkeitsabfall der Kamera zu ihren Bildrändern wurde gemessen und herausgerechnet (bis zu %1 % in den gemessenen Bereichen).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Helligkeitsabfall der Kamera zu ihren Bildrändern wurde gemessen: unter 0,5 % in den gemessenen Bereichen.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Helligkeitsabfall der Kamera zu ihren Bildrändern konnte nicht gemessen werden: Ein Teil eines Unterschieds kann von der Kamera stammen.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abgleichfenster können den Rest nicht schließen</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann den Rest nicht innerhalb ihres Abgleichfensters %2..%3 schließen (%4 bei %5, %6 bei %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann den Rest nicht innerhalb ihrer Abgleichfenster schließen (%2 bei %3 von %4..%5, %6 bei %7 von %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben werden geprüft</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messungen der Kamera passen nicht zur Anfrage (ein Pegel über 255 oder eine andere Anzahl Punkte).
+Prüfen Sie die Kamera und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera hat nicht geantwortet: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera beantwortet ihre Messungen nicht.
+Prüfen Sie die Kamera und ihre Adresse und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera sieht von %1 in Weiß wenig Licht.
+Prüfen Sie, ob sein Shutter offen ist und er seinen Anzeigeausgang zeigt, und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera sieht %1 in Weiß kaum heller als in Schwarz.
+Dunkeln Sie den Raum ab oder erhöhen Sie die Belichtung der Kamera und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera hat %1 nie die verlangte Farbe zeigen sehen.
+Prüfen Sie, ob jeder Anzeigeausgang seinen Projektor speist, und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine zurückgesetzte Farbeinstellung nicht übernommen.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine Farbeinstellung nicht übernommen (abgelehnt oder keine Antwort).
+Prüfen Sie den Projektor und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera übersteuerte bei 255: Ihr Licht wurde auf %1 Hz, ISO %2 gesenkt.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera übersteuert bei 255 selbst mit ihrem geringsten Licht.
+Dimmen Sie die Projektoren oder stellen Sie die Kamera weiter weg und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kamerabild ist in den Bereichen der Projektoren bei 255 übersteuert.
+Verringern Sie die Belichtung der Kamera und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbabgleich abgebrochen: Die Farbeinstellungen wurden zurückgesetzt.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbeinstellungen wurden auf ihren vorigen Stand zurückgesetzt.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbabgleich</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Weiß</translation>
+        <translation>HSG-Kalibrierung Weiß</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Rot</translation>
+        <translation>HSG-Kalibrierung Rot</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Grün</translation>
+        <translation>HSG-Kalibrierung Grün</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Blau</translation>
+        <translation>HSG-Kalibrierung Blau</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Cyan</translation>
+        <translation>HSG-Kalibrierung Cyan</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Magenta</translation>
+        <translation>HSG-Kalibrierung Magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG-Kalibrierung Gelb</translation>
+        <translation>HSG-Kalibrierung Gelb</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">Von der Kamera kommen keine Bilder.
-Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie dann erneut.</translation>
+        <translation>Von der Kamera kommen keine Bilder.
+Prüfen Sie, ob die Kamera eingeschaltet ist und ihre Bilder sendet, und starten Sie dann erneut.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera sieht noch den Bereich des vorigen Projektors.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Rauschfehler</translation>
+        <translation>Rauschfehler</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Bitte passen Sie den Schwellenwert an, um das Umgebungslichtrauschen zu verringern, oder schalten Sie das Licht aus</translation>
+        <translation>Bitte passen Sie den Schwellenwert an, um das Rauschen des Umgebungslichts zu senken, oder schalten Sie das Licht aus</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Das Farbergebnis von %1 kann nicht geschrieben werden</translation>
+        <translation>Das Farbergebnis von %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">Farbschritt</translation>
+        <translation>Farbschritt</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">abgelehnt</translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">nicht beantwortet</translation>
+        <translation>nicht beantwortet</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Netzwerkverbindungsfehler</translation>
+        <translation>Netzwerkverbindungsfehler</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Diese Projektoren haben nicht alle Farbeinstellungen übernommen</translation>
+        <translation>Diese Projektoren haben nicht jede Farbeinstellung übernommen</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Prüfen Sie, ob die Kamera eingeschaltet ist und Bilder sendet, und starten Sie 
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor von %1 zeigt kein Warping: Es wurde kein Warping erstellt, an den Projektor wurde nichts gesendet. Öffnen Sie das Warping oder setzen Sie es zuerst zurück.</translation>
     </message>
 </context>
 <context>
@@ -4687,243 +4695,243 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Kalibrierparameter erfassen</translation>
+        <translation>Kalibrierparameter erfassen</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Belichtung</translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Fokus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Helligkeit</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Kontrast</translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Shutter</translation>
+        <translation>Shutter</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Bitte prüfen und ändern Sie diese Parameter</translation>
+        <translation>Bitte prüfen und ändern Sie diese Parameter</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Schwellenwert</translation>
+        <translation>Schwellenwert</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Radiusschwellenwert</translation>
+        <translation>Radiusschwellenwert</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Kreisrand</translation>
+        <translation>Kreisrand</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3-x-3-Prüfung: %1: kein Kamerabild.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3-x-3-Prüfung: %1: %2 Punkte in %3 vollen Zeilen gefunden; erwartet: 9 Punkte in 3 Zeilen.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: kein Kamerabild.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: Die 3-x-3-Beurteilung ergab keine Erkennungsparameter.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: %2 Formen im Verifizierungsmuster gefunden; erwartet: mindestens 30.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: %2 Punkte im Verifizierungsmuster gefunden; erwartet: mindestens 90.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: keine 3-x-3-Beurteilung, nach der die Punkte zu ordnen wären.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierungsprüfung: %1: Die %2 gefundenen Punkte ließen sich nicht ordnen.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Kamerafehler – CL%1</translation>
+        <translation>Kamerafehler – CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Bitte ändern Sie den Schwellenwert und die Kameraparameter.</translation>
+        <translation>Bitte ändern Sie den Schwellenwert und die Kameraparameter.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Parameter erfassen</translation>
+        <translation>Parameter erfassen</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Muster %1: %2: kein Kamerabild.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Muster %1: %2: keine 3-x-3-Beurteilung, nach der seine Punkte zu finden wären.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Merkmale filtern</translation>
+        <translation>Merkmale filtern</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Muster %1: %2: %3 Punkte gefunden; erwartet: mindestens 90.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Muster %1: %2: Der gelbe Beurteilungspunkt ist nicht unter den %3 gefundenen Punkten.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung Muster %1: %2: %3 der %4 gefundenen Punkte passen ins Gitter; erwartet: mindestens 150.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - TP%2-Map fertig</translation>
+        <translation>%1 - Karte TP%2 fertig</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
+        <translation>Die Punktmuster von %1 stimmen nicht überein: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
+        <translation>Die Punktmuster von %1 stimmen nicht miteinander überein.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Es wurde nichts an die Projektoren gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
+        <translation>An die Projektoren wurde nichts gesendet. Halten Sie Kamera und Leinwand ruhig, prüfen Sie den Schwellenwert und prüfen Sie erneut.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführungsprüfung: %1: Die Punkte um die Eckzellen des zusammengeführten Gitters fehlen.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Kamerafehler – MergeFeature</translation>
+        <translation>Kamerafehler – Merkmale zusammenführen</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführungsprüfung: %1: Muster %2 liegt %3 Kamerapixel von den anderen entfernt.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführungsprüfung: %1: Die vier Muster stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführungsprüfung: %1: Aus den gefundenen Punkten ließen sich keine Karten berechnen.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Zusammenführungsfehler</translation>
+        <translation>Zusammenführungsfehler</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsprüfung: %1: %2 von %3 Zielknoten liegen auf den erkannten Punkten.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsprüfung: %1: %2 von %3 Zielknoten liegen auf seinen Punkten; das Blending mit %4 Pixeln ist breiter als die schmalste Überlappung mit %5 Pixeln.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsprüfung: %1: Sein Zielbereich wurde nicht zugeordnet.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warping-Tabellenprüfung: %1: Aus seinen Knoten ließen sich keine Warping-Tabellen berechnen.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warping-Dateiprüfung: %1: Seine Warping-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Die Warping-Datei kann nicht geschrieben werden</translation>
+        <translation>Die Warping-Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Bitte prüfen Sie den folgenden Punkt.</translation>
+        <translation>Bitte prüfen Sie die folgenden Punkte.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Kameraeinstellung</translation>
+        <translation>Kameraeinstellung</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Projektoren</translation>
+        <translation>Projektoren</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Kameraposition</translation>
+        <translation>Kameraposition</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Eingang der Auswahl</translation>
+        <translation>Auswahl der Eingänge</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blending-Zellenprüfung: %1 liegt in keiner Zelle des Layouts %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blending-Zellenprüfung: %1 von %2 Projektoren liegen in einer Zelle des Layouts %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachelungsprüfung: %1 von %2 Projektoren haben Karten; eine Wand braucht zwei.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Überlappungsprüfung: %1 und %2 überlappen sich nicht (0 Pixel, 0 %); eine Überblendung braucht eine Überlappung von mindestens %3 Pixeln (%4 %).</translation>
+        <translation>Überlappungsprüfung: %1 und %2 überlappen nicht (0 Pixel, 0 %); ein Blending braucht eine Überlappung von mindestens %3 Pixeln (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungsprüfung: %1 und %2 überlappen um %3 Pixel (%4 %); ein Blending braucht mindestens %5 Pixel (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacking-Prüfung: %1 von %2 Projektoren haben Karten.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacking-Prüfung: kein Bereich, den alle %1 Projektoren abdecken.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Zielposition nicht erreichbar</translation>
+        <translation>Zielposition nicht erreichbar</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Die Zielposition ist nicht erreichbar</translation>
+        <translation>Die Zielposition ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -5084,14 +5092,6 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -5284,43 +5284,43 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Speicher 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Speicher 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Speicher 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Speicher 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Speicher 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Speicher 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Speicher 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Speicher 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Speicher 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Speicher 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat das Laden des Objektivspeichers „%2“ abgelehnt.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat auf das Laden des Objektivspeichers „%2“ nicht geantwortet.</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat das Speichern im Objektivspeicher „%2“ abgelehnt.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat auf das Speichern im Objektivspeicher „%2“ nicht geantwortet.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat das Löschen des Objektivspeichers „%2“ abgelehnt.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat auf das Löschen des Objektivspeichers „%2“ nicht geantwortet.</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat den Objektivspeicherbefehl abgelehnt.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat auf den Objektivspeicherbefehl nicht geantwortet.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speicher ohne Objektivposition kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringen Sie das Objektiv an die gewünschte Stelle und klicken Sie zuerst auf „Speichern“, oder wählen Sie einen anderen Speicher.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Speicher %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Projektor %1 ist der Speicher „Aus“ gewählt: Es wird keine Maske geschrieben, seine Maskierung wird ausgeschaltet.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 konnte nicht auf den Speicher „Aus“ geschaltet werden: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist der Speicher „Aus“ gewählt: Dort wird keine Maske geschrieben, ihre Maskierung wird ausgeschaltet.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Übertragung wurde abgebrochen</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske konnte nicht in Speicher %1 des Projektors %2 geschrieben werden:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Projektor %1 ist der Speicher „Aus“ gewählt: Er hält keine Maske, es wird nichts gelesen. Wählen Sie zuerst den Speicher, der gelesen werden soll.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske wurde aus Speicher %1 des Projektors %2 gelesen.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske konnte nicht aus Speicher %1 des Projektors %2 gelesen werden:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist der Speicher „Aus“ gewählt: Er hält keine Maske, dort wird nichts gelesen.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateien der Maske konnten nicht erstellt werden</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei des Projektors konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Projektor hat „%1“ abgelehnt (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7043,7 +7049,7 @@ Möchten Sie jetzt fortfahren?</translation>
     </message>
     <message>
         <source>Component BNC</source>
-        <translation>Component BNC</translation>
+        <translation>Komponenten-BNC</translation>
     </message>
     <message>
         <source>DVI-D</source>
@@ -7625,31 +7631,31 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eigene Logo wurde in %1 geschrieben.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat seinen USB-Modus nicht verlassen.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie den Projektor aus und wieder ein, bevor Sie ihn erneut verwenden.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor hat das Einschalten seines USB-Modus abgelehnt.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eigene Logo wurde über USB in %1 geschrieben.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektor %1 hat das Löschen seines eigenen Logos abgelehnt.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eigene Logo von %1 wurde gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -8221,59 +8227,59 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Sie haben zuvor keine Kalibrierung durchgeführt</translation>
+        <translation>Sie haben zuvor keine Kalibrierung durchgeführt</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Netzwerkverbindungsfehler</translation>
+        <translation>Netzwerkverbindungsfehler</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Bitte prüfen Sie den folgenden Punkt</translation>
+        <translation>Bitte prüfen Sie den folgenden Punkt</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Projektorverbindung.</translation>
+        <translation>Projektorverbindung.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Netzwerkverbindung</translation>
+        <translation>Netzwerkverbindung</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">Das gespeicherte Anzeigelayout ist ungültig</translation>
+        <translation>Das gespeicherte Anzeige-Layout ist ungültig</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Kalibrierfehler</translation>
+        <translation>Kalibrierfehler</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Es kann keine Warping-Datei gesendet werden</translation>
+        <translation>Es kann keine Warping-Datei gesendet werden</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Die Ergebnisdateien von %1 konnten nicht geschrieben werden</translation>
+        <translation>Die Ergebnisdateien von %1 konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Das Projekt hat das Ergebnis von %1 nicht übernommen</translation>
+        <translation>Das Projekt hat das Ergebnis von %1 nicht übernommen</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Das Blending-Ergebnis von %1 konnte nicht gespeichert werden</translation>
+        <translation>Das Blending-Ergebnis von %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Projektorfehler</translation>
+        <translation>Projektorfehler</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">Der Projektorstatus ist „aus“.</translation>
+        <translation>Der Projektorstatus ist aus.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Sie haben zuvor keine Kalibrierung durchgeführt.</translation>
+        <translation>Sie haben zuvor keine Kalibrierung durchgeführt.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Computer kann %1 anzeigen.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument %1 fehlt.</translation>
     </message>
 </context>
 <context>

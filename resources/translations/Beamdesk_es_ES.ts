@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar las notas de la versión.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cerró su obturador: rechazó el comando o no respondió.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no abrió su obturador: rechazó el comando o no respondió.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se capturó nada con él. Compruebe el proyector y su conexión de red, y repita el paso.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Error del proyector</translation>
+        <translation>Error del proyector</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">El ancho de fusión «%1» de %2 no es un número</translation>
+        <translation>La anchura de fusión «%1» de %2 no es un número</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 admite «%2» de %3 a %4, no %5 (ancho de fusión %6)</translation>
+        <translation>%1 ajusta «%2» de %3 a %4, no a %5 (anchura de fusión %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Errores de fusión de bordes</translation>
+        <translation>Errores de fusión de bordes</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">No se ha enviado nada a los proyectores. Elija un ancho de fusión menor.</translation>
+        <translation>No se envió nada a los proyectores. Elija una anchura de fusión menor.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Advertencia</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Use proyectores del mismo modelo</translation>
+        <translation>Use proyectores del mismo modelo</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Error de disposición</translation>
+        <translation>Error de disposición</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Complete la disposición</translation>
+        <translation>Complete la disposición</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Se necesitan al menos dos proyectores</translation>
+        <translation>Se necesitan al menos dos proyectores</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Error de método</translation>
+        <translation>Error de método</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Seleccione un método para ejecutar</translation>
+        <translation>Seleccione un método</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Los proyectores no admiten esta función</translation>
+        <translation>Los proyectores no admiten esta función</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Restablezca primero el mosaico y actualice la salida HDMI</translation>
+        <translation>Restablezca primero el mosaico y actualice la salida HDMI</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Las resoluciones de los proyectores son distintas</translation>
+        <translation>Las resoluciones de los proyectores son distintas</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">El proyector está apagado</translation>
+        <translation>El proyector está apagado</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">No admite deformación libre</translation>
+        <translation>No admite la deformación libre</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>Objetivo UST</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Blanco</translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rojo</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Azul</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Cian</translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Amarillo</translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proyector %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de rojo del blanco</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de verde del blanco</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de azul del blanco</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>una ganancia de blanco</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de rojo</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de verde</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de azul</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de cian</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de magenta</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia de amarillo</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>la ganancia del color</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>no más cerca: se restablecieron los valores anteriores</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>la corrección no se estabilizó</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia entre los proyectores (cámara, antes y después):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El blanco de los proyectores difiere más de lo que pueden compensar las ventanas de ajuste de las ganancias de blanco: la potencia de luz de los más claros, en esta página, los acerca.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se midió y se compensó la caída de luz de la cámara hacia los bordes de su imagen (hasta un %1 % en las zonas medidas).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se midió la caída de luz de la cámara hacia los bordes de su imagen: menos del 0,5 % en las zonas medidas.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo medir la caída de luz de la cámara hacia los bordes de su imagen: parte de una diferencia puede deberse a la cámara.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>las ventanas de ajuste no pueden cerrar la diferencia restante</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede cerrar la diferencia restante dentro de su ventana de ajuste %2..%3 (%4 en %5, %6 en %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede cerrar la diferencia restante dentro de sus ventanas de ajuste (%2 en %3 de %4..%5, %6 en %7 de %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando los colores</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las mediciones de la cámara no se ajustan a lo pedido (un nivel por encima de 255 u otro número de puntos).
+Compruebe la cámara y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no respondió: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no responde a sus mediciones.
+Compruebe la cámara y su dirección, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ve poca luz de %1 en blanco.
+Compruebe que su obturador está abierto y que muestra su salida de pantalla, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ve %1 apenas más claro en blanco que en negro.
+Oscurezca la sala o aumente la exposición de la cámara, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara nunca vio que %1 mostrara el color pedido.
+Compruebe que cada salida de pantalla alimenta a su proyector, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no aceptó un ajuste de color restablecido.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no aceptó un ajuste de color (rechazado o sin respuesta).
+Compruebe el proyector y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara saturaba en 255: su luz se redujo a %1 Hz, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara satura en 255 incluso con su luz mínima.
+Atenúe los proyectores o aleje la cámara, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de la cámara satura en 255 en las zonas de los proyectores.
+Reduzca la exposición de la cámara y vuelva a empezar.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de color cancelada: se restablecieron los ajustes de color.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de color se restablecieron tal como estaban.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia de color</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">Calibración HSG blanco</translation>
+        <translation>Calibración HSG blanco</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">Calibración HSG rojo</translation>
+        <translation>Calibración HSG rojo</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">Calibración HSG verde</translation>
+        <translation>Calibración HSG verde</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">Calibración HSG azul</translation>
+        <translation>Calibración HSG azul</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">Calibración HSG cian</translation>
+        <translation>Calibración HSG cian</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">Calibración HSG magenta</translation>
+        <translation>Calibración HSG magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">Calibración HSG amarillo</translation>
+        <translation>Calibración HSG amarillo</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">No llegan imágenes de la cámara.
+        <translation>No llegan imágenes de la cámara.
 Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empezar.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara todavía ve la zona del proyector anterior.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Error de ruido</translation>
+        <translation>Error de ruido</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Ajuste el umbral para reducir el ruido de la luz ambiental o apague la luz</translation>
+        <translation>Ajuste el umbral para reducir el ruido de la luz ambiente, o apague la luz</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">No se puede escribir el resultado de color de %1</translation>
+        <translation>No se puede escribir el resultado de color de %1</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">paso de color</translation>
+        <translation>paso de color</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">rechazado</translation>
+        <translation>rechazado</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">sin respuesta</translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Errores de conexión de red</translation>
+        <translation>Errores de conexión de red</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Estos proyectores no han aceptado todos los ajustes de color</translation>
+        <translation>Estos proyectores no aceptaron todos los ajustes de color</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Compruebe que la cámara está encendida y envía sus imágenes, y vuelva a empe
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor de %1 no muestra ninguna deformación: no se creó ninguna deformación y no se envió nada al proyector. Abra o restablezca primero la deformación.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Guardar &amp;&amp; cerrar</translation>
+        <translation>Guardar y cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Guardar &amp;&amp; cerrar</translation>
+        <translation>Guardar y cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4687,243 +4695,243 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Recopilar los parámetros de calibración</translation>
+        <translation>Recopilar los parámetros de calibración</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Exposición</translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Enfoque</translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Brillo</translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Contraste</translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Obturador</translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Compruebe y modifique esos parámetros</translation>
+        <translation>Compruebe y modifique esos parámetros</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Valor de umbral</translation>
+        <translation>Valor de umbral</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Umbral de radio</translation>
+        <translation>Umbral de radio</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Margen del círculo</translation>
+        <translation>Margen del círculo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Advertencia</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación 3 x 3: %1: sin imagen de la cámara.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación 3 x 3: %1: %2 puntos en %3 filas completas; se esperaban 9 puntos en 3 filas.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: sin imagen de la cámara.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: el juicio 3 x 3 no dio parámetros de detección.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: %2 formas encontradas en el patrón de verificación; se esperaban al menos 30.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: %2 puntos encontrados en el patrón de verificación; se esperaban al menos 90.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: no hay un juicio 3 x 3 con el que ordenar los puntos.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de verificación: %1: no se pudieron ordenar los %2 puntos encontrados.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Error de cámara - CL%1</translation>
+        <translation>Error de cámara - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Cambie el valor de umbral y los parámetros de la cámara.</translation>
+        <translation>Cambie el valor de umbral y los parámetros de la cámara.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Recopilar los parámetros</translation>
+        <translation>Recopilar los parámetros</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del patrón %1: %2: sin imagen de la cámara.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del patrón %1: %2: no hay un juicio 3 x 3 con el que encontrar sus puntos.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Filtrar características</translation>
+        <translation>Filtrar los puntos</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del patrón %1: %2: %3 puntos encontrados; se esperaban al menos 90.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del patrón %1: %2: el punto de juicio amarillo no está entre los %3 puntos encontrados.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del patrón %1: %2: %3 de los %4 puntos encontrados encajan en la cuadrícula; se esperaban al menos 150.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - Mapa TP%2 terminado</translation>
+        <translation>%1 - Mapa TP%2 terminado</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
+        <translation>Los patrones de puntos de %1 no coinciden: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Los patrones de puntos de %1 no coinciden entre sí.</translation>
+        <translation>Los patrones de puntos de %1 no coinciden entre sí.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">No se ha enviado nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
+        <translation>No se envió nada a los proyectores. Mantenga quietas la cámara y la pantalla, compruebe el valor de umbral y verifique de nuevo.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de unión: %1: faltan los puntos alrededor de las celdas de esquina de la cuadrícula unida.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Error de cámara - MergeFeature</translation>
+        <translation>Error de cámara - unión de puntos</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de unión: %1: el patrón %2 está a %3 píxeles de cámara de los demás.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de unión: %1: los cuatro patrones no coinciden.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de unión: %1: no se pudieron calcular los mapas a partir de los puntos encontrados.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Error de combinación</translation>
+        <translation>Error de unión</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de correspondencia: %1: %2 de %3 nodos de destino están sobre sus puntos detectados.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de correspondencia: %1: %2 de %3 nodos de destino están sobre sus puntos; la fusión, de %4 píxeles, es más ancha que la superposición más estrecha, de %5 píxeles.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de correspondencia: %1: su zona de destino no se asignó.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de las tablas de deformación: %1: no se pudieron calcular las tablas de deformación a partir de sus nodos.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del archivo de deformación: %1: no se pudo escribir su archivo de deformación.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">No se puede escribir el archivo de deformación</translation>
+        <translation>No se puede escribir el archivo de deformación</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Compruebe el siguiente elemento.</translation>
+        <translation>Compruebe los siguientes elementos.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Ajuste de cámara</translation>
+        <translation>Ajuste de la cámara</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Proyectores</translation>
+        <translation>Proyectores</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Posición de la cámara</translation>
+        <translation>Posición de la cámara</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Entrada de la selección</translation>
+        <translation>Selección de entradas</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de celdas de fusión: %1 no está en ninguna celda de la disposición %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de celdas de fusión: %1 de %2 proyectores están en una celda de la disposición %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de mosaico: %1 de %2 proyectores tienen mapas; una pared necesita dos.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Comprobación de solapamiento: %1 y %2 no se solapan (0 píxeles, 0 %); una fusión necesita un solapamiento de al menos %3 píxeles (%4 %).</translation>
+        <translation>Comprobación de superposición: %1 y %2 no se superponen (0 píxeles, 0 %); una fusión necesita una superposición de al menos %3 píxeles (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de superposición: %1 y %2 se superponen %3 píxeles (%4 %); una fusión necesita al menos %5 píxeles (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de apilamiento: %1 de %2 proyectores tienen mapas.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de apilamiento: no hay ninguna zona que cubran los %1 proyectores.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">No se puede alcanzar la posición de destino</translation>
+        <translation>No se puede alcanzar la posición de destino</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">No se puede alcanzar la posición de destino</translation>
+        <translation>No se puede alcanzar la posición de destino</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Guardar &amp;&amp; cerrar</translation>
+        <translation>Guardar y cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5284,43 +5284,43 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Memoria 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Memoria 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Memoria 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Memoria 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Memoria 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Memoria 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Memoria 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Memoria 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Memoria 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Memoria 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 rechazó cargar la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 no respondió a la carga de la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 rechazó guardar la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 no respondió al guardado de la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 rechazó borrar la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 no respondió al borrado de la memoria del objetivo «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 rechazó el comando de memoria del objetivo.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 no respondió al comando de memoria del objetivo.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una memoria que no guarda ninguna posición del objetivo no se puede cargar.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleve el objetivo a su sitio y pulse primero «Guardar», o elija otra memoria.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Memoria %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la ayuda.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha elegido la memoria «Apagado» para el proyector %1: no se escribe ninguna máscara, su enmascaramiento se desactiva.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el proyector %1 a la memoria «Apagado»: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha elegido la memoria «Apagado» para %1: no se escribe ninguna máscara allí, su enmascaramiento se desactiva.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>la transferencia se detuvo</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la máscara en la memoria %1 del proyector %2:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha elegido la memoria «Apagado» para el proyector %1: no guarda ninguna máscara, no se lee nada. Elija primero la memoria que desea leer.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La máscara se ha leído de la memoria %1 del proyector %2.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la máscara de la memoria %1 del proyector %2:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha elegido la memoria «Apagado» para %1: no guarda ninguna máscara, no se lee nada allí.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron crear los archivos de la máscara</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar el archivo del proyector</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el proyector rechazó «%1» (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo personalizado se escribió en %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 no salió de su modo USB.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apague y vuelva a encender el proyector antes de usarlo de nuevo.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector rechazó activar su modo USB.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo personalizado se escribió en %1 por USB.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyector %1 rechazó borrar su logotipo personalizado.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borró el logotipo personalizado de %1.</translation>
     </message>
 </context>
 <context>
@@ -8221,59 +8227,59 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">No ha realizado ninguna calibración antes</translation>
+        <translation>No ha realizado ninguna calibración antes</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Errores de conexión de red</translation>
+        <translation>Errores de conexión de red</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Compruebe el siguiente elemento</translation>
+        <translation>Compruebe el siguiente elemento</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Conexión del proyector.</translation>
+        <translation>Conexión del proyector.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Conexión de red</translation>
+        <translation>Conexión de red</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">La disposición de pantallas guardada no es válida</translation>
+        <translation>La disposición de pantallas guardada no es válida</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Errores de calibración</translation>
+        <translation>Errores de calibración</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">No se puede enviar ningún archivo de deformación</translation>
+        <translation>No se puede enviar ningún archivo de deformación</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">No se han podido escribir los archivos de resultados de %1</translation>
+        <translation>No se pudieron escribir los archivos de resultado de %1</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">El proyecto no ha aceptado el resultado de %1</translation>
+        <translation>El proyecto no aceptó el resultado de %1</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">No se ha podido guardar el resultado de fusión de %1</translation>
+        <translation>No se pudo guardar el resultado de fusión de %1</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Errores de proyectores</translation>
+        <translation>Errores de los proyectores</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">El estado del proyector es «apagado».</translation>
+        <translation>El estado del proyector es apagado.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">No ha realizado ninguna calibración antes.</translation>
+        <translation>No ha realizado ninguna calibración antes.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este ordenador puede mostrar %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el documento %1.</translation>
     </message>
 </context>
 <context>

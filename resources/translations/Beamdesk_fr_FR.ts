@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de version ne peuvent pas être affichées.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas fermé son obturateur : la commande a été refusée ou sans réponse.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas ouvert son obturateur : la commande a été refusée ou sans réponse.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été capturé avec lui. Vérifiez le projecteur et sa connexion réseau, puis refaites l&apos;étape.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Erreur du projecteur</translation>
+        <translation>Erreur du projecteur</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">La largeur de fusion « %1 » de %2 n’est pas un nombre</translation>
+        <translation>La largeur de fusion « %1 » de %2 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 accepte « %2 » de %3 à %4, pas %5 (largeur de fusion %6)</translation>
+        <translation>%1 règle « %2 » de %3 à %4, et non à %5 (largeur de fusion %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Erreurs de fusion des bords</translation>
+        <translation>Erreurs de fusion des bords</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Rien n’a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
+        <translation>Rien n&apos;a été envoyé aux projecteurs. Veuillez choisir une largeur de fusion plus petite.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Veuillez utiliser des projecteurs du même modèle</translation>
+        <translation>Veuillez utiliser des projecteurs du même modèle</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Erreur de disposition</translation>
+        <translation>Erreur de disposition</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Veuillez remplir la disposition</translation>
+        <translation>Veuillez remplir la disposition</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Au moins deux projecteurs sont nécessaires</translation>
+        <translation>Il faut au moins deux projecteurs</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Erreur de méthode</translation>
+        <translation>Erreur de méthode</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Veuillez sélectionner une méthode à exécuter</translation>
+        <translation>Veuillez choisir une méthode</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Les projecteurs ne prennent pas en charge cette fonction</translation>
+        <translation>Les projecteurs ne prennent pas en charge cette fonction</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Veuillez d&apos;abord réinitialiser la mosaïque, puis actualiser la sortie HDMI</translation>
+        <translation>Veuillez d&apos;abord réinitialiser la mosaïque et actualiser la sortie HDMI</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Les résolutions des projecteurs sont différentes</translation>
+        <translation>Les résolutions des projecteurs sont différentes</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Le projecteur est éteint</translation>
+        <translation>Le projecteur est éteint</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Déformation libre non prise en charge</translation>
+        <translation>Déformation libre non prise en charge</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>Objectif UST</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Voulez-vous effacer les données Blend Gain sur le PC&#xa0;?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Blanc</translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Vert</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Jaune</translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>projecteur %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain rouge du blanc</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain vert du blanc</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain bleu du blanc</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>un gain de blanc</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain rouge</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain vert</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain bleu</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain cyan</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain magenta</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain jaune</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>le gain de la couleur</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>pas plus proche : les valeurs précédentes ont été rétablies</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>la correction ne s&apos;est pas stabilisée</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les projecteurs (caméra, avant et après) :</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blanc des projecteurs diffère plus que les fenêtres de correspondance des gains de blanc ne peuvent compenser : la puissance lumineuse des plus clairs, sur cette page, les rapproche.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>La baisse de luminosité de la caméra vers les bords de son image a été mesurée et retirée (jusqu&apos;à %1 % dans les zones mesurées).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La baisse de luminosité de la caméra vers les bords de son image a été mesurée : moins de 0,5 % dans les zones mesurées.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La baisse de luminosité de la caméra vers les bords de son image n&apos;a pas pu être mesurée : une partie d&apos;un écart peut venir de la caméra.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>les fenêtres de correspondance ne peuvent pas combler l&apos;écart restant</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas combler l&apos;écart restant dans sa fenêtre de correspondance %2..%3 (%4 à %5, %6 à %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas combler l&apos;écart restant dans ses fenêtres de correspondance (%2 à %3 sur %4..%5, %6 à %7 sur %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des couleurs</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures de la caméra ne correspondent pas à la demande (un niveau au-delà de 255 ou un autre nombre de points).
+Vérifiez la caméra, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;a pas répondu : %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra ne répond pas à ses mesures.
+Vérifiez la caméra et son adresse, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra voit peu de lumière de %1 en blanc.
+Vérifiez que son obturateur est ouvert et qu&apos;il affiche sa sortie d&apos;affichage, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra voit %1 à peine plus clair en blanc qu&apos;en noir.
+Assombrissez la pièce ou augmentez l&apos;exposition de la caméra, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;a jamais vu %1 afficher la couleur demandée.
+Vérifiez que chaque sortie d&apos;affichage alimente son projecteur, puis recommencez.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas accepté un réglage de couleur rétabli.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas accepté un réglage de couleur (refusé ou sans réponse).
+Vérifiez le projecteur, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra saturait à 255 : sa lumière a été réduite à %1 Hz, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra sature à 255 même avec sa lumière la plus faible.
+Atténuez les projecteurs ou éloignez la caméra, puis recommencez.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de la caméra sature à 255 dans les zones des projecteurs.
+Réduisez l&apos;exposition de la caméra, puis recommencez.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance des couleurs annulée : les réglages de couleur ont été rétablis.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de couleur ont été rétablis tels qu&apos;ils étaient.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance des couleurs</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">Calibrage HSG blanc</translation>
+        <translation>Étalonnage HSG blanc</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">Calibrage HSG rouge</translation>
+        <translation>Étalonnage HSG rouge</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">Calibrage HSG vert</translation>
+        <translation>Étalonnage HSG vert</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">Calibrage HSG bleu</translation>
+        <translation>Étalonnage HSG bleu</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">Calibrage HSG cyan</translation>
+        <translation>Étalonnage HSG cyan</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">Calibrage HSG magenta</translation>
+        <translation>Étalonnage HSG magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">Calibrage HSG jaune</translation>
+        <translation>Étalonnage HSG jaune</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">Aucune image n&apos;arrive de la caméra.
+        <translation>Aucune image n&apos;arrive de la caméra.
 Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Caméra</translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra voit encore la zone du projecteur précédent.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Erreur de bruit</translation>
+        <translation>Erreur de bruit</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Veuillez ajuster le seuil pour réduire le bruit lumineux ambiant ou éteindre la lumière</translation>
+        <translation>Veuillez ajuster le seuil pour réduire le bruit de la lumière ambiante, ou éteignez la lumière</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Impossible d&apos;écrire le résultat colorimétrique de %1</translation>
+        <translation>Impossible d&apos;écrire le résultat couleur de %1</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">étape de couleur</translation>
+        <translation>étape de couleur</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">refusé</translation>
+        <translation>refusé</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">sans réponse</translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Erreurs de connexion réseau</translation>
+        <translation>Erreurs de connexion réseau</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Ces projecteurs n&apos;ont pas accepté tous les réglages de couleur</translation>
+        <translation>Ces projecteurs n&apos;ont pas accepté tous les réglages de couleur</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Vérifiez que la caméra est allumée et envoie ses images, puis recommencez.</t
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur de %1 n&apos;affiche aucune déformation : aucune déformation n&apos;a été créée, rien n&apos;a été envoyé au projecteur. Ouvrez ou réinitialisez d&apos;abord la déformation.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Enregistrer &amp;&amp; fermer</translation>
+        <translation>Enregistrer et fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Enregistrer &amp;&amp; fermer</translation>
+        <translation>Enregistrer et fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4687,243 +4695,243 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Collecter les paramètres de calibrage</translation>
+        <translation>Collecte des paramètres d&apos;étalonnage</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Exposition</translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Mise au point</translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Luminosité</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Contraste</translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Obturateur</translation>
+        <translation>Obturateur</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Veuillez vérifier et modifier ces paramètres</translation>
+        <translation>Veuillez vérifier et modifier ces paramètres</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Caméra</translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Valeur de seuil</translation>
+        <translation>Valeur de seuil</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Seuil de rayon</translation>
+        <translation>Seuil de rayon</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Marge du cercle</translation>
+        <translation>Marge du cercle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle 3 x 3 : %1 : aucune image de la caméra.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle 3 x 3 : %1 : %2 points trouvés dans %3 rangées complètes ; 9 points sur 3 rangées attendus.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : aucune image de la caméra.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : le jugement 3 x 3 n&apos;a donné aucun paramètre de détection.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : %2 formes trouvées dans le motif de vérification ; au moins 30 attendues.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : %2 points trouvés dans le motif de vérification ; au moins 90 attendus.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : aucun jugement 3 x 3 pour ordonner les points.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de vérification : %1 : les %2 points trouvés n&apos;ont pas pu être ordonnés.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Erreur caméra - CL%1</translation>
+        <translation>Erreur de caméra - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Veuillez modifier le seuil et les paramètres de la caméra.</translation>
+        <translation>Veuillez modifier la valeur de seuil et les paramètres de la caméra.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Collecter les paramètres</translation>
+        <translation>Collecte des paramètres</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du motif %1 : %2 : aucune image de la caméra.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du motif %1 : %2 : aucun jugement 3 x 3 pour y trouver ses points.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Filtrer les caractéristiques</translation>
+        <translation>Filtrage des points</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du motif %1 : %2 : %3 points trouvés ; au moins 90 attendus.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du motif %1 : %2 : le point de jugement jaune n&apos;est pas parmi les %3 points trouvés.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du motif %1 : %2 : %3 des %4 points trouvés s&apos;ajustent à la grille ; au moins 150 attendus.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - Carte TP%2 terminée</translation>
+        <translation>%1 - Carte TP%2 terminée</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
+        <translation>Les motifs de points de %1 ne concordent pas : le motif %2 est à %3 pixels de caméra des autres.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Les motifs de points de %1 ne concordent pas entre eux.</translation>
+        <translation>Les motifs de points de %1 ne concordent pas entre eux.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Rien n’a été envoyé aux projecteurs. Gardez la caméra et l’écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
+        <translation>Rien n&apos;a été envoyé aux projecteurs. Gardez la caméra et l&apos;écran immobiles, vérifiez la valeur de seuil et vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de fusion : %1 : les points autour des cellules d&apos;angle de la grille fusionnée manquent.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Erreur caméra - MergeFeature</translation>
+        <translation>Erreur de caméra - fusion des points</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de fusion : %1 : le motif %2 est à %3 pixels de caméra des autres.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de fusion : %1 : les quatre motifs ne concordent pas.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de fusion : %1 : les cartes n&apos;ont pas pu être calculées à partir des points trouvés.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Erreur de fusion</translation>
+        <translation>Erreur de fusion</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de correspondance : %1 : %2 nœuds cibles sur %3 se trouvent sur ses points détectés.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de correspondance : %1 : %2 nœuds cibles sur %3 se trouvent sur ses points ; la fusion, %4 pixels, est plus large que le recouvrement le plus étroit, %5 pixels.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de correspondance : %1 : sa zone cible n&apos;a pas été mise en correspondance.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des tables de déformation : %1 : les tables de déformation n&apos;ont pas pu être calculées à partir de ses nœuds.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du fichier de déformation : %1 : son fichier de déformation n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Le fichier de déformation ne peut pas être écrit</translation>
+        <translation>Le fichier de déformation ne peut pas être écrit</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Veuillez vérifier l&apos;élément suivant.</translation>
+        <translation>Veuillez vérifier les points suivants.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Réglage caméra</translation>
+        <translation>Réglage de la caméra</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Projecteurs</translation>
+        <translation>Projecteurs</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Position de la caméra</translation>
+        <translation>Position de la caméra</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Entrée de la sélection</translation>
+        <translation>Choix des entrées</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des cellules de fusion : %1 ne se trouve dans aucune cellule de la disposition %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des cellules de fusion : %1 projecteurs sur %2 se trouvent dans une cellule de la disposition %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de juxtaposition : %1 projecteurs sur %2 ont des cartes ; un mur en demande deux.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
+        <translation>Contrôle du recouvrement : %1 et %2 ne se recouvrent pas (0 pixel, 0 %) ; une fusion demande un recouvrement d&apos;au moins %3 pixels (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du recouvrement : %1 et %2 se recouvrent de %3 pixels (%4 %) ; une fusion demande au moins %5 pixels (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;empilement : %1 projecteurs sur %2 ont des cartes.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;empilement : aucune zone couverte par les %1 projecteurs.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Impossible d&apos;atteindre la position cible</translation>
+        <translation>Impossible d&apos;atteindre la position cible</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Impossible d&apos;atteindre la position cible</translation>
+        <translation>Impossible d&apos;atteindre la position cible</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Enregistrer &amp;&amp; fermer</translation>
+        <translation>Enregistrer et fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5284,43 +5284,43 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Mémoire 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Mémoire 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Mémoire 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Mémoire 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Mémoire 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Mémoire 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Mémoire 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Mémoire 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Mémoire 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Mémoire 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 a refusé de charger la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas répondu au chargement de la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 a refusé d&apos;enregistrer la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas répondu à l&apos;enregistrement de la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 a refusé d&apos;effacer la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas répondu à l&apos;effacement de la mémoire d&apos;objectif « %2 ».</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 a refusé la commande de mémoire d&apos;objectif.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas répondu à la commande de mémoire d&apos;objectif.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mémoire qui ne contient aucune position d&apos;objectif ne peut pas être chargée.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amenez l&apos;objectif à sa place et cliquez d&apos;abord sur « Enregistrer », ou choisissez une autre mémoire.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Mémoire %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Voulez-vous redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide ne peut pas être affichée.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire « Arrêt » est choisie pour le projecteur %1 : aucun masque n&apos;est écrit, son masquage est désactivé.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas pu passer à la mémoire « Arrêt » : %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire « Arrêt » est choisie pour %1 : aucun masque n&apos;y est écrit, leur masquage est désactivé.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>le transfert a été interrompu</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque n&apos;a pas pu être écrit dans la mémoire %1 du projecteur %2 :
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire « Arrêt » est choisie pour le projecteur %1 : elle ne contient aucun masque, rien n&apos;est lu. Choisissez d&apos;abord la mémoire à lire.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque est lu dans la mémoire %1 du projecteur %2.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque n&apos;a pas pu être lu dans la mémoire %1 du projecteur %2 :
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire « Arrêt » est choisie pour %1 : elle ne contient aucun masque, rien n&apos;y est lu.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers du masque n&apos;ont pas pu être créés</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier du projecteur n&apos;a pas pu être chargé</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le projecteur a refusé « %1 » (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo personnalisé a été écrit dans %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 n&apos;a pas quitté son mode USB.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez puis rallumez le projecteur avant de l&apos;utiliser à nouveau.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur a refusé d&apos;activer son mode USB.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo personnalisé a été écrit dans %1 par USB.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projecteur %1 a refusé d&apos;effacer son logo personnalisé.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo personnalisé de %1 a été effacé.</translation>
     </message>
 </context>
 <context>
@@ -8221,59 +8227,59 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Vous n&apos;avez effectué aucun calibrage auparavant</translation>
+        <translation>Vous n&apos;avez fait aucun étalonnage auparavant</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Erreurs de connexion réseau</translation>
+        <translation>Erreurs de connexion réseau</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Veuillez vérifier l&apos;élément suivant</translation>
+        <translation>Veuillez vérifier l&apos;élément suivant</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Connexion au projecteur.</translation>
+        <translation>Connexion au projecteur.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Connexion réseau</translation>
+        <translation>Connexion réseau</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">La disposition d&apos;affichage enregistrée n&apos;est pas valide</translation>
+        <translation>La disposition d&apos;affichage enregistrée n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Erreurs de calibrage</translation>
+        <translation>Erreurs d&apos;étalonnage</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Aucun fichier de déformation ne peut être envoyé</translation>
+        <translation>Aucun fichier de déformation ne peut être envoyé</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Les fichiers de résultat de %1 n&apos;ont pas pu être écrits</translation>
+        <translation>Les fichiers de résultat de %1 n&apos;ont pas pu être écrits</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Le projet n&apos;a pas repris le résultat de %1</translation>
+        <translation>Le projet n&apos;a pas accepté le résultat de %1</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Le résultat de fusion de %1 n&apos;a pas pu être enregistré</translation>
+        <translation>Le résultat de fusion de %1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Erreurs des projecteurs</translation>
+        <translation>Erreurs des projecteurs</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">L&apos;état du projecteur est «&#xa0;éteint&#xa0;».</translation>
+        <translation>L&apos;état du projecteur est éteint.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Vous n&apos;avez effectué aucun calibrage auparavant.</translation>
+        <translation>Vous n&apos;avez fait aucun étalonnage auparavant.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur ne peut afficher %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document %1 est introuvable.</translation>
     </message>
 </context>
 <context>

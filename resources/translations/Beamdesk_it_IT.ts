@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare le note di rilascio.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha chiuso l&apos;otturatore: ha rifiutato il comando o non ha risposto.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha aperto l&apos;otturatore: ha rifiutato il comando o non ha risposto.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con esso non è stato acquisito nulla. Controllare il proiettore e la sua connessione di rete, quindi ripetere il passo.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Errore proiettore</translation>
+        <translation>Errore proiettore</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">La larghezza di fusione «%1» di %2 non è un numero</translation>
+        <translation>La larghezza di fusione &quot;%1&quot; di %2 non è un numero</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 accetta «%2» da %3 a %4, non %5 (larghezza di fusione %6)</translation>
+        <translation>%1 porta &quot;%2&quot; da %3 a %4, non a %5 (larghezza fusione %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Errori di fusione dei bordi</translation>
+        <translation>Errori di fusione bordi</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Non è stato inviato nulla ai proiettori. Scegliete una larghezza di fusione minore.</translation>
+        <translation>Ai proiettori non è stato inviato nulla. Scegliere una larghezza di fusione minore.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Usare proiettori dello stesso modello</translation>
+        <translation>Usare proiettori dello stesso modello</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Errore layout</translation>
+        <translation>Errore layout</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Completare il layout</translation>
+        <translation>Completare il layout</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Servono almeno due proiettori</translation>
+        <translation>Servono almeno due proiettori</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Errore di metodo</translation>
+        <translation>Errore di metodo</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Selezionare un metodo da eseguire</translation>
+        <translation>Scegliere un metodo</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">I proiettori non supportano questa funzione</translation>
+        <translation>I proiettori non supportano questa funzione</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Ripristinare prima il mosaico e aggiornare l&apos;uscita HDMI</translation>
+        <translation>Reimpostare prima il mosaico e aggiornare l&apos;uscita HDMI</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Le risoluzioni dei proiettori sono diverse</translation>
+        <translation>Le risoluzioni dei proiettori sono diverse</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Il proiettore è spento</translation>
+        <translation>Il proiettore è spento</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Deformazione libera non supportata</translation>
+        <translation>Deformazione libera non supportata</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Cancellare i dati Blend Gain sul PC?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>Obiettivo UST</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Cancellare i dati Blend Gain sul PC?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Bianco</translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rosso</translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blu</translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Ciano</translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Giallo</translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proiettore %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del rosso nel bianco</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del verde nel bianco</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del blu nel bianco</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>un guadagno del bianco</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del rosso</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del verde</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del blu</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del ciano</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del magenta</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del giallo</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>il guadagno del colore</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>non più vicino: i valori precedenti sono stati ripristinati</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>la correzione non si è stabilizzata</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra i proiettori (fotocamera, prima e dopo):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bianco dei proiettori differisce più di quanto possano compensare le finestre di corrispondenza dei guadagni del bianco: la potenza luminosa dei più chiari, in questa pagina, li avvicina.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calo di luce della fotocamera verso i bordi dell&apos;immagine è stato misurato e compensato (fino al %1 % nelle aree misurate).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calo di luce della fotocamera verso i bordi dell&apos;immagine è stato misurato: sotto lo 0,5 % nelle aree misurate.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile misurare il calo di luce della fotocamera verso i bordi dell&apos;immagine: parte di una differenza può dipendere dalla fotocamera.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>le finestre di corrispondenza non possono colmare lo scarto rimanente</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può colmare lo scarto rimanente entro la sua finestra di corrispondenza %2..%3 (%4 a %5, %6 a %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può colmare lo scarto rimanente entro le sue finestre di corrispondenza (%2 a %3 su %4..%5, %6 a %7 su %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dei colori</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le misure della fotocamera non corrispondono alla richiesta (un livello oltre 255 o un altro numero di punti).
+Controllare la fotocamera, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera non ha risposto: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera non risponde alle sue misure.
+Controllare la fotocamera e il suo indirizzo, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera vede poca luce da %1 in bianco.
+Controllare che l&apos;otturatore sia aperto e che mostri la sua uscita video, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera vede %1 appena più chiaro in bianco che in nero.
+Oscurare la sala o aumentare l&apos;esposizione della fotocamera, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera non ha mai visto %1 mostrare il colore richiesto.
+Controllare che ogni uscita video alimenti il suo proiettore, quindi ricominciare.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato un&apos;impostazione del colore ripristinata.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato un&apos;impostazione del colore (rifiutata o senza risposta).
+Controllare il proiettore, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera saturava a 255: la sua luce è stata ridotta a %1 Hz, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera satura a 255 anche con la luce minima.
+Attenuare i proiettori o allontanare la fotocamera, quindi ricominciare.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della fotocamera satura a 255 nelle aree dei proiettori.
+Ridurre l&apos;esposizione della fotocamera, quindi ricominciare.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza colori annullata: le impostazioni del colore sono state ripristinate.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del colore sono state ripristinate com&apos;erano.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza colori</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">Calibrazione HSG bianco</translation>
+        <translation>Calibrazione HSG bianco</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">Calibrazione HSG rosso</translation>
+        <translation>Calibrazione HSG rosso</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">Calibrazione HSG verde</translation>
+        <translation>Calibrazione HSG verde</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">Calibrazione HSG blu</translation>
+        <translation>Calibrazione HSG blu</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">Calibrazione HSG ciano</translation>
+        <translation>Calibrazione HSG ciano</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">Calibrazione HSG magenta</translation>
+        <translation>Calibrazione HSG magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">Calibrazione HSG giallo</translation>
+        <translation>Calibrazione HSG giallo</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">Dalla fotocamera non arrivano immagini.
-Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
+        <translation>Dalla fotocamera non arrivano immagini.
+Controllare che la fotocamera sia accesa e invii le immagini, quindi ricominciare.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Fotocamera</translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera vede ancora l&apos;area del proiettore precedente.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Errore di rumore</translation>
+        <translation>Errore di rumore</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Regolare la soglia per ridurre il rumore della luce ambientale oppure spegnere la luce</translation>
+        <translation>Regolare la soglia per ridurre il rumore della luce ambiente, oppure spegnere la luce</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Impossibile scrivere il risultato colore di %1</translation>
+        <translation>Impossibile scrivere il risultato colore di %1</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">passo colore</translation>
+        <translation>passo di colore</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">rifiutato</translation>
+        <translation>rifiutato</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">nessuna risposta</translation>
+        <translation>senza risposta</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Errori di connessione di rete</translation>
+        <translation>Errori di connessione di rete</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Questi proiettori non hanno accettato tutte le impostazioni colore</translation>
+        <translation>Questi proiettori non hanno accettato tutte le impostazioni del colore</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Verificare che la fotocamera sia accesa e invii le immagini, quindi ricominciare
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;editor di %1 non mostra alcuna deformazione: non è stata creata alcuna deformazione e al proiettore non è stato inviato nulla. Aprire o reimpostare prima la deformazione.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Salva &amp;&amp; chiudi</translation>
+        <translation>Salva e chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Salva &amp;&amp; chiudi</translation>
+        <translation>Salva e chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4687,243 +4695,243 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Raccogli i parametri di calibrazione</translation>
+        <translation>Raccolta dei parametri di calibrazione</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Esposizione</translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Messa a fuoco</translation>
+        <translation>Messa a fuoco</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Luminosità</translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Contrasto</translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Otturatore</translation>
+        <translation>Otturatore</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Controllare e modificare questi parametri</translation>
+        <translation>Controllare e modificare questi parametri</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Fotocamera</translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Valore di soglia</translation>
+        <translation>Valore di soglia</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Soglia raggio</translation>
+        <translation>Soglia raggio</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Margine cerchio</translation>
+        <translation>Margine cerchio</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo 3 x 3: %1: nessuna immagine della fotocamera.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo 3 x 3: %1: trovati %2 punti in %3 righe complete; attesi 9 punti in 3 righe.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: nessuna immagine della fotocamera.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: il giudizio 3 x 3 non ha dato parametri di rilevamento.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: trovate %2 forme nel motivo di verifica; attese almeno 30.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: trovati %2 punti nel motivo di verifica; attesi almeno 90.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: nessun giudizio 3 x 3 con cui ordinare i punti.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo di verifica: %1: impossibile ordinare i %2 punti trovati.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Errore fotocamera - CL%1</translation>
+        <translation>Errore fotocamera - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Modificare il valore di soglia e i parametri della fotocamera.</translation>
+        <translation>Modificare il valore di soglia e i parametri della fotocamera.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Raccogli i parametri</translation>
+        <translation>Raccolta dei parametri</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo motivo %1: %2: nessuna immagine della fotocamera.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo motivo %1: %2: nessun giudizio 3 x 3 con cui trovarne i punti.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Filtra caratteristiche</translation>
+        <translation>Filtraggio dei punti</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo motivo %1: %2: trovati %3 punti; attesi almeno 90.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo motivo %1: %2: il punto di giudizio giallo non è tra i %3 punti trovati.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo motivo %1: %2: %3 dei %4 punti trovati rientrano nella griglia; attesi almeno 150.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - Mappa TP%2 completata</translation>
+        <translation>%1 - Mappa TP%2 completata</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel di fotocamera dagli altri.</translation>
+        <translation>I motivi a punti di %1 non concordano: il motivo %2 dista %3 pixel della fotocamera dagli altri.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">I motivi a punti di %1 non concordano tra loro.</translation>
+        <translation>I motivi a punti di %1 non concordano tra loro.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Non è stato inviato nulla ai proiettori. Tenete ferme la fotocamera e lo schermo, controllate il valore di soglia e verificate di nuovo.</translation>
+        <translation>Ai proiettori non è stato inviato nulla. Tenere ferme la fotocamera e lo schermo, controllare il valore di soglia e verificare di nuovo.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo unione: %1: mancano i punti attorno alle celle d&apos;angolo della griglia unita.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Errore fotocamera - MergeFeature</translation>
+        <translation>Errore fotocamera - unione dei punti</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo unione: %1: il motivo %2 dista %3 pixel della fotocamera dagli altri.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo unione: %1: i quattro motivi non concordano.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo unione: %1: impossibile calcolare le mappe dai punti trovati.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Errore di unione</translation>
+        <translation>Errore di unione</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo corrispondenza: %1: %2 nodi di destinazione su %3 si trovano sui punti rilevati.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo corrispondenza: %1: %2 nodi di destinazione su %3 si trovano sui suoi punti; la fusione, %4 pixel, è più larga della sovrapposizione più stretta, %5 pixel.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo corrispondenza: %1: la sua area di destinazione non è stata mappata.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo tabelle di deformazione: %1: impossibile calcolare le tabelle di deformazione dai suoi nodi.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo file di deformazione: %1: impossibile scrivere il suo file di deformazione.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Impossibile scrivere il file di deformazione</translation>
+        <translation>Impossibile scrivere il file di deformazione</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Controllare la voce seguente.</translation>
+        <translation>Controllare i seguenti elementi.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Impostazione fotocamera</translation>
+        <translation>Impostazione fotocamera</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Proiettori</translation>
+        <translation>Proiettori</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Posizione fotocamera</translation>
+        <translation>Posizione della fotocamera</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Ingresso della selezione</translation>
+        <translation>Scelta degli ingressi</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo celle di fusione: %1 non si trova in nessuna cella del layout %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo celle di fusione: %1 proiettori su %2 si trovano in una cella del layout %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo affiancamento: %1 proiettori su %2 hanno mappe; una parete ne richiede due.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
+        <translation>Controllo sovrapposizione: %1 e %2 non si sovrappongono (0 pixel, 0 %); una fusione richiede una sovrapposizione di almeno %3 pixel (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo sovrapposizione: %1 e %2 si sovrappongono di %3 pixel (%4 %); una fusione richiede almeno %5 pixel (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo sovrapposizione impilata: %1 proiettori su %2 hanno mappe.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo sovrapposizione impilata: nessuna area coperta da tutti i %1 proiettori.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Impossibile raggiungere la posizione di destinazione</translation>
+        <translation>Impossibile raggiungere la posizione di destinazione</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Impossibile raggiungere la posizione di destinazione</translation>
+        <translation>Impossibile raggiungere la posizione di destinazione</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>Nome</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Salva &amp;&amp; chiudi</translation>
+        <translation>Salva e chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5284,43 +5284,43 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Memoria 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Memoria 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Memoria 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Memoria 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Memoria 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Memoria 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Memoria 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Memoria 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Memoria 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Memoria 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 ha rifiutato di caricare la memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 non ha risposto al caricamento della memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 ha rifiutato di salvare la memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 non ha risposto al salvataggio della memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 ha rifiutato di cancellare la memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 non ha risposto alla cancellazione della memoria obiettivo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 ha rifiutato il comando della memoria obiettivo.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 non ha risposto al comando della memoria obiettivo.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una memoria che non contiene una posizione dell&apos;obiettivo non può essere caricata.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare l&apos;obiettivo nella posizione voluta e fare prima clic su &quot;Salva&quot;, oppure scegliere un&apos;altra memoria.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Memoria %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare la guida.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Salvarle come progetto con un altro nome?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il proiettore %1 è scelta la memoria &quot;Spento&quot;: non viene scritta alcuna maschera, il suo mascheramento viene disattivato.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile portare il proiettore %1 sulla memoria &quot;Spento&quot;: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1 è scelta la memoria &quot;Spento&quot;: lì non viene scritta alcuna maschera, il loro mascheramento viene disattivato.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>il trasferimento è stato interrotto</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Salvarle come progetto con un altro nome?</translation>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la maschera nella memoria %1 del proiettore %2:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Salvarle come progetto con un altro nome?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il proiettore %1 è scelta la memoria &quot;Spento&quot;: non contiene maschere, non viene letto nulla. Scegliere prima la memoria da leggere.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La maschera è stata letta dalla memoria %1 del proiettore %2.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la maschera dalla memoria %1 del proiettore %2:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Salvarle come progetto con un altro nome?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1 è scelta la memoria &quot;Spento&quot;: non contiene maschere, lì non viene letto nulla.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Salvarle come progetto con un altro nome?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare i file della maschera</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile caricare il file del proiettore</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il proiettore ha rifiutato &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo personalizzato è stato scritto in %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 non è uscito dalla modalità USB.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere e riaccendere il proiettore prima di usarlo di nuovo.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore ha rifiutato di attivare la modalità USB.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo personalizzato è stato scritto in %1 tramite USB.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 ha rifiutato di cancellare il suo logo personalizzato.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo personalizzato di %1 è stato cancellato.</translation>
     </message>
 </context>
 <context>
@@ -8221,59 +8227,59 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Non è stata eseguita alcuna calibrazione in precedenza</translation>
+        <translation>Non è stata eseguita alcuna calibrazione in precedenza</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Errori di connessione di rete</translation>
+        <translation>Errori di connessione di rete</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Controllare la voce seguente</translation>
+        <translation>Controllare la voce seguente</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Connessione al proiettore.</translation>
+        <translation>Connessione al proiettore.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Connessione di rete</translation>
+        <translation>Connessione di rete</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">Il layout di visualizzazione salvato non è valido</translation>
+        <translation>Il layout dei display salvato non è valido</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Errori di calibrazione</translation>
+        <translation>Errori di calibrazione</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Non è possibile inviare alcun file di deformazione</translation>
+        <translation>Non è possibile inviare alcun file di deformazione</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Impossibile scrivere i file dei risultati di %1</translation>
+        <translation>Impossibile scrivere i file dei risultati di %1</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Il progetto non ha accettato il risultato di %1</translation>
+        <translation>Il progetto non ha accettato il risultato di %1</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Impossibile salvare il risultato di fusione di %1</translation>
+        <translation>Impossibile salvare il risultato di fusione di %1</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Errori proiettori</translation>
+        <translation>Errori dei proiettori</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">Lo stato del proiettore è &quot;spento&quot;.</translation>
+        <translation>Lo stato del proiettore è spento.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Non è stata eseguita alcuna calibrazione in precedenza.</translation>
+        <translation>Non è stata eseguita alcuna calibrazione in precedenza.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di questo computer può mostrare %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento %1 non esiste.</translation>
     </message>
 </context>
 <context>

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Copyright © Corvane. All rights reserved.</source>
-        <translation>Copyright © Corvane. All rights reserved.</translation>
+        <translation>Copyright © Corvane. 無断転載を禁じます。</translation>
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノートを表示できません。</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がシャッターを閉じませんでした。コマンドが拒否されたか、応答がありません。</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がシャッターを開きませんでした。コマンドが拒否されたか、応答がありません。</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクターでは何も撮影されませんでした。プロジェクターとネットワーク接続を確認してから、この手順をやり直してください。</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">プロジェクターエラー</translation>
+        <translation>プロジェクターエラー</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">%2 のブレンド幅「%1」は数値ではありません</translation>
+        <translation>%2 のブレンド幅「%1」は数値ではありません</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 の「%2」は %3 から %4 までです。%5 は設定できません（ブレンド幅 %6）</translation>
+        <translation>%1 は「%2」を %3 から %4 にします（%5 ではなく、ブレンド幅 %6）</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">エッジブレンディングエラー</translation>
+        <translation>エッジブレンディングのエラー</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">プロジェクターには何も送信されていません。より小さいブレンド幅を選択してください。</translation>
+        <translation>プロジェクターには何も送信していません。もっと小さいブレンド幅を選んでください。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">同じ機種のプロジェクターを使用してください</translation>
+        <translation>同じ機種のプロジェクターを使ってください</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">レイアウトエラー</translation>
+        <translation>レイアウトエラー</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">レイアウトを埋めてください</translation>
+        <translation>レイアウトを埋めてください</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">2 台以上のプロジェクターが必要です</translation>
+        <translation>プロジェクターが 2 台以上必要です</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">メソッドエラー</translation>
+        <translation>方式エラー</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">実行する方法を選択してください</translation>
+        <translation>方式を選んでください</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">プロジェクターはこの機能に対応していません</translation>
+        <translation>プロジェクターがこの機能に対応していません</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">先にモザイクをリセットしてから、HDMI 出力を更新してください</translation>
+        <translation>先にモザイクをリセットし、HDMI 出力を更新してください</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">プロジェクターの解像度が異なります</translation>
+        <translation>プロジェクターの解像度が異なります</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">プロジェクターの電源がオフです</translation>
+        <translation>プロジェクターの電源がオフです</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">カスタムワーピングに対応していません</translation>
+        <translation>カスタムワーピングに対応していません</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>開く</translation>
+        <translation>開</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST レンズ</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ PC 上のブレンドゲインデータをクリアしますか？</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">赤</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">緑</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">青</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">シアン</translation>
+        <translation>シアン</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">マゼンタ</translation>
+        <translation>マゼンタ</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">黄</translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白の赤のゲイン</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白の緑のゲイン</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白の青のゲイン</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白のゲインの一つ</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>赤のゲイン</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>緑のゲイン</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>青のゲイン</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>シアンのゲイン</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>マゼンタのゲイン</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>黄のゲイン</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>その色のゲイン</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>近づかなかったため、前の値に戻しました</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>補正が安定しませんでした</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター間の差（カメラ、調整前と調整後）:</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター間の白の差が、白のゲインのマッチング範囲で補える量を超えています。このページで明るいほうのプロジェクターの光源出力を下げると、差が縮まります。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の端に向かうカメラの周辺減光を測定して補正しました（測定した領域で最大 %1 %）。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の端に向かうカメラの周辺減光を測定しました。測定した領域で 0.5 % 未満です。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の端に向かうカメラの周辺減光を測定できませんでした。差の一部はカメラによるものかもしれません。</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>マッチング範囲では残りの差を埋められません</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はマッチング範囲 %2..%3 の中で残りの差を埋められません（%4: %5、%6: %7）</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はマッチング範囲の中で残りの差を埋められません（%2: %3（範囲 %4..%5）、%6: %7（範囲 %8..%9））</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>色を確認しています</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラの測定値が要求と合いません（255 を超えるレベル、または点の数の違い）。
+カメラを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが応答しませんでした: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが測定に応答しません。
+カメラとそのアドレスを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラから見て、%1 の白の光がわずかです。
+シャッターが開いていて、そのディスプレイ出力を表示していることを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラから見て、%1 の白が黒とほとんど変わりません。
+部屋を暗くするかカメラの露出を上げてから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラは %1 が要求した色を表示するのを一度も確認できませんでした。
+各ディスプレイ出力がそれぞれのプロジェクターにつながっていることを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が元に戻した色設定を受け付けませんでした。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が色設定を受け付けませんでした（拒否または応答なし）。
+プロジェクターを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが 255 で飽和していました。光量を %1 Hz、ISO %2 に下げました。</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラは最小の光量でも 255 で飽和します。
+プロジェクターを暗くするかカメラを離してから、やり直してください。</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの領域でカメラの画像が 255 で飽和しています。
+カメラの露出を下げてから、やり直してください。</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーマッチングを取り消しました。色設定は元に戻しました。</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>色設定を元の状態に戻しました。</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーマッチング</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG 白キャリブレーション</translation>
+        <translation>HSG キャリブレーション（白）</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG 赤キャリブレーション</translation>
+        <translation>HSG キャリブレーション（赤）</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG 緑キャリブレーション</translation>
+        <translation>HSG キャリブレーション（緑）</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG 青キャリブレーション</translation>
+        <translation>HSG キャリブレーション（青）</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG シアンキャリブレーション</translation>
+        <translation>HSG キャリブレーション（シアン）</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG マゼンタキャリブレーション</translation>
+        <translation>HSG キャリブレーション（マゼンタ）</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG 黄キャリブレーション</translation>
+        <translation>HSG キャリブレーション（黄）</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">カメラから画像が届きません。
-カメラの電源が入っていて画像を送信していることを確認してから、もう一度開始してください。</translation>
+        <translation>カメラから画像が届きません。
+カメラの電源が入っていて画像を送っていることを確認してから、やり直してください。</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">カメラ</translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラにまだ前のプロジェクターの領域が見えています。</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">ノイズエラー</translation>
+        <translation>ノイズエラー</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">しきい値を調整して環境光ノイズを下げるか、照明を消してください</translation>
+        <translation>環境光のノイズが減るようにしきい値を調整するか、照明を消してください</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">%1 のカラー結果を書き込めません</translation>
+        <translation>%1 の色の結果を書き込めません</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">カラーステップ</translation>
+        <translation>色のステップ</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">拒否されました</translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">応答なし</translation>
+        <translation>応答なし</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">ネットワーク接続エラー</translation>
+        <translation>ネットワーク接続エラー</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">次のプロジェクターは一部のカラー設定を受け付けませんでした</translation>
+        <translation>これらのプロジェクターがすべての色設定を受け付けませんでした</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のエディターにワーピングが表示されていません。ワーピングは作成されず、プロジェクターには何も送信していません。先にワーピングを開くかリセットしてください。</translation>
     </message>
 </context>
 <context>
@@ -4687,243 +4695,243 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">キャリブレーションパラメーターを収集</translation>
+        <translation>キャリブレーションのパラメーターを収集</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">露出</translation>
+        <translation>露出</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">フォーカス</translation>
+        <translation>フォーカス</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">明るさ</translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">コントラスト</translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">シャッター</translation>
+        <translation>シャッター</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">これらのパラメーターを確認して修正してください</translation>
+        <translation>これらのパラメーターを確認して変更してください</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">カメラ</translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">しきい値</translation>
+        <translation>しきい値</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">半径しきい値</translation>
+        <translation>半径しきい値</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">円マージン</translation>
+        <translation>円マージン</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 チェック: %1: カメラ画像がありません。</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 チェック: %1: %3 行の完全な行に %2 個のドットが見つかりました。3 行に 9 個のドットが必要です。</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: カメラ画像がありません。</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: 3 x 3 判定から検出パラメーターが得られませんでした。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: 検証パターンに %2 個の図形が見つかりました。30 個以上が必要です。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: 検証パターンに %2 個のドットが見つかりました。90 個以上が必要です。</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: ドットを並べるための 3 x 3 判定がありません。</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証チェック: %1: 見つかった %2 個のドットを並べられませんでした。</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">カメラエラー - CL%1</translation>
+        <translation>カメラエラー - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">しきい値とカメラパラメーターを変更してください。</translation>
+        <translation>しきい値とカメラのパラメーターを変更してください。</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">パラメーターを収集</translation>
+        <translation>パラメーターを収集</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1 のチェック: %2: カメラ画像がありません。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1 のチェック: %2: ドットを見つけるための 3 x 3 判定がありません。</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">特徴をフィルター</translation>
+        <translation>ドットを抽出</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1 のチェック: %2: %3 個のドットが見つかりました。90 個以上が必要です。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1 のチェック: %2: 黄色の判定ドットが見つかった %3 個のドットの中にありません。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン %1 のチェック: %2: 見つかった %4 個のドットのうち %3 個がグリッドに合っています。150 個以上が必要です。</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - TP%2 マップ完了</translation>
+        <translation>%1 - TP%2 マップ完了</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">%1 のドットパターンが一致しません：パターン %2 が他から %3 カメラピクセル離れています。</translation>
+        <translation>%1 のドットパターンが一致しません。パターン %2 が他のパターンから %3 カメラピクセル離れています。</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">%1 のドットパターンが互いに一致しません。</translation>
+        <translation>%1 のドットパターンが互いに一致しません。</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">プロジェクターには何も送信されていません。カメラとスクリーンを動かさず、しきい値を確認してから再度検証してください。</translation>
+        <translation>プロジェクターには何も送信していません。カメラとスクリーンを動かさずに、しきい値を確認して、もう一度検証してください。</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>統合チェック: %1: 統合したグリッドの角のセルの周りのドットがありません。</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">カメラエラー - MergeFeature</translation>
+        <translation>カメラエラー - ドットの統合</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>統合チェック: %1: パターン %2 が他のパターンから %3 カメラピクセル離れています。</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>統合チェック: %1: 4 つのパターンが一致しません。</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>統合チェック: %1: 見つかったドットからマップを計算できませんでした。</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">マージエラー</translation>
+        <translation>統合エラー</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピングチェック: %1: %3 個中 %2 個のターゲットノードが検出されたドット上にあります。</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピングチェック: %1: %3 個中 %2 個のターゲットノードがドット上にあります。ブレンド（%4 ピクセル）が最も狭い重なり（%5 ピクセル）より広くなっています。</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピングチェック: %1: ターゲット領域がマッピングされませんでした。</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワーピングテーブルのチェック: %1: ノードからワーピングテーブルを計算できませんでした。</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワーピングファイルのチェック: %1: ワーピングファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">ワーピングファイルを書き込めません</translation>
+        <translation>ワーピングファイルを書き込めません</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">次の項目を確認してください。</translation>
+        <translation>次の項目を確認してください。</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">カメラ設定</translation>
+        <translation>カメラ設定</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">プロジェクター</translation>
+        <translation>プロジェクター</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">カメラ位置</translation>
+        <translation>カメラ位置</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">選択中の入力</translation>
+        <translation>入力の選択</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブレンドセルのチェック: %1 は %2 x %3 レイアウトのどのセルにもありません。</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブレンドセルのチェック: %2 台中 %1 台のプロジェクターが %3 x %4 レイアウトのセルにあります。</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイリングのチェック: %2 台中 %1 台のプロジェクターにマップがあります。ウォールには 2 台必要です。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">重なりの確認: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには少なくとも %3 ピクセル（%4 %）の重なりが必要です。</translation>
+        <translation>重なりのチェック: %1 と %2 は重なっていません（0 ピクセル、0 %）。ブレンドには %3 ピクセル（%4 %）以上の重なりが必要です。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>重なりのチェック: %1 と %2 の重なりは %3 ピクセル（%4 %）です。ブレンドには %5 ピクセル（%6 %）以上が必要です。</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタッキングのチェック: %2 台中 %1 台のプロジェクターにマップがあります。</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタッキングのチェック: %1 台すべてのプロジェクターが投写する領域がありません。</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">目標位置に到達できません</translation>
+        <translation>目標位置に到達できません</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">目標位置に到達できません</translation>
+        <translation>目標位置に到達できません</translation>
     </message>
 </context>
 <context>
@@ -5084,14 +5092,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Name</source>
         <translation>名前</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -5284,43 +5284,43 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>メモリー 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>メモリー 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>メモリー 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>メモリー 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>メモリー 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>メモリー 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>メモリー 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>メモリー 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>メモリー 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>メモリー 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」の読み込みを拒否しました。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」の読み込みに応答しませんでした。</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」への保存を拒否しました。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」への保存に応答しませんでした。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」の消去を拒否しました。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリー「%2」の消去に応答しませんでした。</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリーのコマンドを拒否しました。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がレンズメモリーのコマンドに応答しませんでした。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズ位置を保持していないメモリーは読み込めません。</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズを目的の位置に動かしてから、先に「保存」をクリックするか、別のメモリーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>メモリー %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプを表示できません。</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 にはメモリー「オフ」が選ばれています。マスクを書き込まず、マスキングをオフにします。</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 をメモリー「オフ」に切り替えられませんでした: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはメモリー「オフ」が選ばれています。そこにはマスクを書き込まず、マスキングをオフにします。</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>転送を中止しました</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %2 のメモリー %1 にマスクを書き込めませんでした:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 にはメモリー「オフ」が選ばれています。マスクを保持していないため、何も読み込みません。先に読み込むメモリーを選んでください。</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %2 のメモリー %1 からマスクを読み込みました。</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %2 のメモリー %1 からマスクを読み込めませんでした:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはメモリー「オフ」が選ばれています。マスクを保持していないため、そこからは何も読み込みません。</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>マスクのファイルを作成できませんでした</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターのファイルを読み込めませんでした</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが「%1」を拒否しました（%2）</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムロゴを %1 に書き込みました。</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 が USB モードを終了しませんでした。</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターの電源を一度切ってから入れ直し、それから使用してください。</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクターが USB モードへの切り替えを拒否しました。</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムロゴを USB 経由で %1 に書き込みました。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクター %1 がカスタムロゴの消去を拒否しました。</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のカスタムロゴを消去しました。</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">まだキャリブレーションが実行されていません</translation>
+        <translation>これまでにキャリブレーションを行っていません</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">ネットワーク接続エラー</translation>
+        <translation>ネットワーク接続エラー</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">次の項目を確認してください</translation>
+        <translation>次の項目を確認してください</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">プロジェクター接続。</translation>
+        <translation>プロジェクター接続。</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">ネットワーク接続</translation>
+        <translation>ネットワーク接続</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">保存されているディスプレイレイアウトが無効です</translation>
+        <translation>保存されているディスプレイレイアウトが正しくありません</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">キャリブレーションエラー</translation>
+        <translation>キャリブレーションエラー</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">送信できるワーピングファイルがありません</translation>
+        <translation>ワーピングファイルを送信できません</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">%1 の結果ファイルを書き込めませんでした</translation>
+        <translation>%1 の結果ファイルを書き込めませんでした</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">プロジェクトに %1 の結果が反映されませんでした</translation>
+        <translation>プロジェクトが %1 の結果を受け付けませんでした</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">%1 のブレンディング結果を保存できませんでした</translation>
+        <translation>%1 のブレンドの結果を保存できませんでした</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">プロジェクターエラー</translation>
+        <translation>プロジェクターのエラー</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">プロジェクターのステータスがオフです。</translation>
+        <translation>プロジェクターの状態がオフです。</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">まだキャリブレーションが実行されていません。</translation>
+        <translation>これまでにキャリブレーションを行っていません。</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには %1 を表示できるプログラムがありません。</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント %1 がありません。</translation>
     </message>
 </context>
 <context>

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Copyright © Corvane. All rights reserved.</source>
-        <translation>Copyright © Corvane. All rights reserved.</translation>
+        <translation>Copyright © Corvane. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>릴리스 노트를 표시할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 셔터를 닫지 않았습니다. 명령을 거부했거나 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 셔터를 열지 않았습니다. 명령을 거부했거나 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로젝터로는 아무것도 촬영되지 않았습니다. 프로젝터와 네트워크 연결을 확인한 뒤 이 단계를 다시 하십시오.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">프로젝터 오류</translation>
+        <translation>프로젝터 오류</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
+        <translation>%2의 블렌드 폭 &quot;%1&quot;은(는) 숫자가 아닙니다</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1의 &quot;%2&quot; 범위는 %3~%4이며 %5은(는) 설정할 수 없습니다(블렌드 폭 %6)</translation>
+        <translation>%1은(는) &quot;%2&quot;을(를) %3에서 %4(으)로 설정합니다. %5이(가) 아닙니다(블렌드 폭 %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">에지 블렌딩 오류</translation>
+        <translation>엣지 블렌딩 오류</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
+        <translation>프로젝터에 아무것도 보내지 않았습니다. 더 작은 블렌드 폭을 선택하십시오.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">경고</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">같은 모델의 프로젝터를 사용하십시오</translation>
+        <translation>같은 모델의 프로젝터를 사용하십시오</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">레이아웃 오류</translation>
+        <translation>레이아웃 오류</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">레이아웃을 채우십시오</translation>
+        <translation>레이아웃을 채우십시오</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">프로젝터가 2대 이상 필요합니다</translation>
+        <translation>프로젝터가 두 대 이상 필요합니다</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">방법 오류</translation>
+        <translation>방식 오류</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">실행할 방법을 선택하십시오</translation>
+        <translation>방식을 선택하십시오</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">프로젝터가 이 기능을 지원하지 않습니다</translation>
+        <translation>프로젝터가 이 기능을 지원하지 않습니다</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">먼저 모자이크를 재설정한 후 HDMI 출력을 새로 고치십시오</translation>
+        <translation>먼저 모자이크를 초기화하고 HDMI 출력을 새로 고치십시오</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">프로젝터 해상도가 서로 다릅니다</translation>
+        <translation>프로젝터의 해상도가 서로 다릅니다</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">프로젝터 전원이 꺼져 있습니다</translation>
+        <translation>프로젝터 전원이 꺼져 있습니다</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">사용자 지정 워핑을 지원하지 않습니다</translation>
+        <translation>사용자 지정 워핑을 지원하지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -1475,15 +1475,15 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Memory 1</source>
-        <translation>Memory 1</translation>
+        <translation>메모리 1</translation>
     </message>
     <message>
         <source>Memory 2</source>
-        <translation>Memory 2</translation>
+        <translation>메모리 2</translation>
     </message>
     <message>
         <source>Memory 3</source>
-        <translation>Memory 3</translation>
+        <translation>메모리 3</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1515,7 +1515,7 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>열기</translation>
+        <translation>열림</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST 렌즈</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ PC의 블렌드 게인 데이터를 지우시겠습니까?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">흰색</translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">빨강</translation>
+        <translation>빨강</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">초록</translation>
+        <translation>초록</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">파랑</translation>
+        <translation>파랑</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">청록</translation>
+        <translation>청록</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">자홍</translation>
+        <translation>자홍</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">노랑</translation>
+        <translation>노랑</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색의 빨강 게인</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색의 초록 게인</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색의 파랑 게인</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색 게인 중 하나</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>빨강 게인</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>초록 게인</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>파랑 게인</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>청록 게인</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>자홍 게인</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>노랑 게인</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>해당 색의 게인</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>가까워지지 않아 이전 값으로 되돌림</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>보정이 안정되지 않음</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 간 차이(카메라, 조정 전과 후):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 간 흰색 차이가 흰색 게인의 매칭 범위로 보정할 수 있는 정도보다 큽니다. 이 페이지에서 더 밝은 프로젝터의 광원 출력을 조정하면 차이가 줄어듭니다.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 가장자리로 갈수록 어두워지는 카메라의 주변 감광을 측정하여 보정했습니다(측정한 영역에서 최대 %1 %).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 가장자리로 갈수록 어두워지는 카메라의 주변 감광을 측정했습니다. 측정한 영역에서 0.5 % 미만입니다.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 가장자리로 갈수록 어두워지는 카메라의 주변 감광을 측정할 수 없었습니다. 차이의 일부는 카메라 때문일 수 있습니다.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>매칭 범위로는 남은 차이를 없앨 수 없음</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로는 매칭 범위 %2..%3 안에서 남은 차이를 없앨 수 없습니다(%4: %5, %6: %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로는 매칭 범위 안에서 남은 차이를 없앨 수 없습니다(%2: %3, 범위 %4..%5 / %6: %7, 범위 %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>색을 확인하는 중</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라의 측정값이 요청과 맞지 않습니다(255를 넘는 레벨 또는 다른 점 개수).
+카메라를 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 응답하지 않았습니다: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 측정에 응답하지 않습니다.
+카메라와 주소를 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라에서 %1의 흰색 빛이 약합니다.
+셔터가 열려 있고 해당 디스플레이 출력을 표시하는지 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라에서 %1의 흰색이 검은색보다 거의 밝지 않습니다.
+방을 어둡게 하거나 카메라의 노출을 올린 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 %1이(가) 요청한 색을 표시하는 것을 한 번도 보지 못했습니다.
+각 디스플레이 출력이 해당 프로젝터에 연결되어 있는지 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 되돌린 색 설정을 받아들이지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 색 설정을 받아들이지 않았습니다(거부 또는 응답 없음).
+프로젝터를 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 255에서 포화되었습니다. 광량을 %1 Hz, ISO %2(으)로 낮췄습니다.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 가장 낮은 광량에서도 255에서 포화됩니다.
+프로젝터를 어둡게 하거나 카메라를 멀리 옮긴 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 영역에서 카메라 영상이 255에서 포화됩니다.
+카메라의 노출을 낮춘 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>색 매칭을 취소했습니다. 색 설정을 되돌렸습니다.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>색 설정을 원래대로 되돌렸습니다.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>색 매칭</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG 흰색 보정</translation>
+        <translation>HSG 보정(흰색)</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG 빨강 보정</translation>
+        <translation>HSG 보정(빨강)</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG 초록 보정</translation>
+        <translation>HSG 보정(초록)</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG 파랑 보정</translation>
+        <translation>HSG 보정(파랑)</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG 청록 보정</translation>
+        <translation>HSG 보정(청록)</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG 자홍 보정</translation>
+        <translation>HSG 보정(자홍)</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG 노랑 보정</translation>
+        <translation>HSG 보정(노랑)</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">카메라에서 이미지가 들어오지 않습니다.
-카메라가 켜져 있고 이미지를 보내는지 확인한 후 다시 시작하십시오.</translation>
+        <translation>카메라에서 영상이 오지 않습니다.
+카메라가 켜져 있고 영상을 보내는지 확인한 뒤 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">카메라</translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라에 아직 이전 프로젝터의 영역이 보입니다.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">노이즈 오류</translation>
+        <translation>노이즈 오류</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">임계값을 조정하여 주변광 노이즈를 줄이거나 조명을 끄십시오</translation>
+        <translation>주변 조명의 노이즈가 줄도록 임계값을 조정하거나 조명을 끄십시오</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">%1의 색상 결과를 쓸 수 없습니다</translation>
+        <translation>%1의 색 결과를 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">색상 단계</translation>
+        <translation>색 단계</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">거부됨</translation>
+        <translation>거부됨</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">응답 없음</translation>
+        <translation>응답 없음</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">네트워크 연결 오류</translation>
+        <translation>네트워크 연결 오류</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">다음 프로젝터가 일부 색상 설정을 받지 않았습니다</translation>
+        <translation>이 프로젝터들이 모든 색 설정을 받아들이지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 편집기에 워핑이 표시되지 않습니다. 워핑을 만들지 않았고 프로젝터에 아무것도 보내지 않았습니다. 먼저 워핑을 열거나 초기화하십시오.</translation>
     </message>
 </context>
 <context>
@@ -4687,243 +4695,243 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">보정 매개변수 수집</translation>
+        <translation>보정 매개변수 수집</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">노출</translation>
+        <translation>노출</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">초점</translation>
+        <translation>초점</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">밝기</translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">명암비</translation>
+        <translation>명암비</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">셔터</translation>
+        <translation>셔터</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">해당 매개변수를 확인하고 수정하십시오</translation>
+        <translation>이 매개변수를 확인하고 수정하십시오</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">카메라</translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">임계값</translation>
+        <translation>임계값</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">반경 임계값</translation>
+        <translation>반경 임계값</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">원 여백</translation>
+        <translation>원 여백</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">경고</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 검사: %1: 카메라 영상이 없습니다.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 검사: %1: 완전한 %3개 행에서 점 %2개를 찾았습니다. 3개 행에 점 9개가 필요합니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 카메라 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 3 x 3 판정에서 검출 매개변수를 얻지 못했습니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 검증 패턴에서 도형 %2개를 찾았습니다. 30개 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 검증 패턴에서 점 %2개를 찾았습니다. 90개 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 점을 정렬할 3 x 3 판정이 없습니다.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>검증 검사: %1: 찾은 점 %2개를 정렬할 수 없습니다.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">카메라 오류 - CL%1</translation>
+        <translation>카메라 오류 - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">임계값과 카메라 매개변수를 변경하십시오.</translation>
+        <translation>임계값과 카메라 매개변수를 변경하십시오.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">매개변수 수집</translation>
+        <translation>매개변수 수집</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 %1 검사: %2: 카메라 영상이 없습니다.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 %1 검사: %2: 점을 찾을 3 x 3 판정이 없습니다.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">특징 필터링</translation>
+        <translation>점 필터링</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 %1 검사: %2: 점 %3개를 찾았습니다. 90개 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 %1 검사: %2: 노란색 판정 점이 찾은 점 %3개 중에 없습니다.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 %1 검사: %2: 찾은 점 %4개 중 %3개가 격자에 맞습니다. 150개 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - TP%2 맵 완료</translation>
+        <translation>%1 - TP%2 맵 완료</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">%1의 도트 패턴이 일치하지 않습니다: 패턴 %2이(가) 다른 패턴에서 카메라 %3픽셀 떨어져 있습니다.</translation>
+        <translation>%1의 점 패턴이 맞지 않습니다. 패턴 %2이(가) 다른 패턴과 카메라 픽셀로 %3만큼 떨어져 있습니다.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">%1의 도트 패턴이 서로 일치하지 않습니다.</translation>
+        <translation>%1의 점 패턴이 서로 맞지 않습니다.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
+        <translation>프로젝터에 아무것도 보내지 않았습니다. 카메라와 스크린을 움직이지 말고 임계값을 확인한 뒤 다시 검증하십시오.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 검사: %1: 병합된 격자의 모서리 셀 주변 점이 없습니다.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">카메라 오류 - MergeFeature</translation>
+        <translation>카메라 오류 - 점 병합</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 검사: %1: 패턴 %2이(가) 다른 패턴과 카메라 픽셀로 %3만큼 떨어져 있습니다.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 검사: %1: 네 패턴이 서로 맞지 않습니다.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 검사: %1: 찾은 점으로 맵을 계산할 수 없습니다.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">병합 오류</translation>
+        <translation>병합 오류</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>매핑 검사: %1: 목표 노드 %3개 중 %2개가 검출된 점 위에 있습니다.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>매핑 검사: %1: 목표 노드 %3개 중 %2개가 점 위에 있습니다. 블렌드(%4픽셀)가 가장 좁은 겹침(%5픽셀)보다 넓습니다.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>매핑 검사: %1: 목표 영역이 매핑되지 않았습니다.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>워핑 테이블 검사: %1: 노드에서 워핑 테이블을 계산할 수 없습니다.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>워핑 파일 검사: %1: 워핑 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">워핑 파일을 쓸 수 없습니다</translation>
+        <translation>워핑 파일을 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">다음 항목을 확인하십시오.</translation>
+        <translation>다음 항목을 확인하십시오.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">카메라 설정</translation>
+        <translation>카메라 설정</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">프로젝터</translation>
+        <translation>프로젝터</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">카메라 위치</translation>
+        <translation>카메라 위치</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">선택한 입력</translation>
+        <translation>입력 선택</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>블렌드 셀 검사: %1이(가) %2 x %3 레이아웃의 어느 셀에도 없습니다.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>블렌드 셀 검사: 프로젝터 %2대 중 %1대가 %3 x %4 레이아웃의 셀에 있습니다.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>타일링 검사: 프로젝터 %2대 중 %1대에 맵이 있습니다. 월에는 두 대가 필요합니다.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">겹침 확인: %1과(와) %2은(는) 겹치지 않습니다(0 픽셀, 0 %). 블렌딩에는 최소 %3 픽셀(%4 %)의 겹침이 필요합니다.</translation>
+        <translation>겹침 검사: %1과(와) %2이(가) 겹치지 않습니다(0픽셀, 0 %). 블렌드에는 %3픽셀(%4 %) 이상의 겹침이 필요합니다.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>겹침 검사: %1과(와) %2의 겹침은 %3픽셀(%4 %)입니다. 블렌드에는 %5픽셀(%6 %) 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>스태킹 검사: 프로젝터 %2대 중 %1대에 맵이 있습니다.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>스태킹 검사: 프로젝터 %1대가 모두 비추는 영역이 없습니다.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">목표 위치에 도달할 수 없습니다</translation>
+        <translation>목표 위치에 도달할 수 없습니다</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">목표 위치에 도달할 수 없습니다</translation>
+        <translation>목표 위치에 도달할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -5084,14 +5092,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Name</source>
         <translation>이름</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -5284,43 +5284,43 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>메모리 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>메모리 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>메모리 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>메모리 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>메모리 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>메모리 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>메모리 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>메모리 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>메모리 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>메모리 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 불러오기를 거부했습니다.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 불러오기에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 저장을 거부했습니다.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 저장에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 지우기를 거부했습니다.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 &quot;%2&quot; 지우기에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 명령을 거부했습니다.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 렌즈 메모리 명령에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>렌즈 위치가 저장되지 않은 메모리는 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>렌즈를 원하는 위치로 옮기고 먼저 &quot;저장&quot;을 클릭하거나 다른 메모리를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>메모리 %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말을 표시할 수 없습니다.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1에 메모리 &quot;끄기&quot;가 선택되어 있습니다. 마스크를 쓰지 않고 마스킹을 끕니다.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1을(를) 메모리 &quot;끄기&quot;로 전환할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 메모리 &quot;끄기&quot;가 선택되어 있습니다. 마스크를 쓰지 않고 마스킹을 끕니다.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>전송을 중단했습니다</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %2의 메모리 %1에 마스크를 쓸 수 없습니다:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1에 메모리 &quot;끄기&quot;가 선택되어 있습니다. 마스크가 없으므로 아무것도 읽지 않습니다. 먼저 읽을 메모리를 선택하십시오.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %2의 메모리 %1에서 마스크를 읽었습니다.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %2의 메모리 %1에서 마스크를 읽을 수 없습니다:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 메모리 &quot;끄기&quot;가 선택되어 있습니다. 마스크가 없으므로 아무것도 읽지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>마스크 파일을 만들 수 없습니다</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터의 파일을 불러올 수 없습니다</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 &quot;%1&quot;을(를) 거부했습니다(%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 로고를 %1에 썼습니다.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) USB 모드를 끝내지 않았습니다.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터를 껐다가 다시 켠 뒤 사용하십시오.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터가 USB 모드 켜기를 거부했습니다.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 로고를 USB로 %1에 썼습니다.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝터 %1이(가) 사용자 지정 로고 지우기를 거부했습니다.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 사용자 지정 로고를 지웠습니다.</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">이전에 수행한 보정이 없습니다</translation>
+        <translation>이전에 보정을 하지 않았습니다</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">네트워크 연결 오류</translation>
+        <translation>네트워크 연결 오류</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">다음 항목을 확인하십시오</translation>
+        <translation>다음 항목을 확인하십시오</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">프로젝터 연결.</translation>
+        <translation>프로젝터 연결.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">네트워크 연결</translation>
+        <translation>네트워크 연결</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">저장된 디스플레이 레이아웃이 올바르지 않습니다</translation>
+        <translation>저장된 디스플레이 레이아웃이 올바르지 않습니다</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">보정 오류</translation>
+        <translation>보정 오류</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">보낼 수 있는 워핑 파일이 없습니다</translation>
+        <translation>보낼 수 있는 워핑 파일이 없습니다</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">%1의 결과 파일을 쓸 수 없습니다</translation>
+        <translation>%1의 결과 파일을 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">프로젝트에 %1의 결과가 반영되지 않았습니다</translation>
+        <translation>프로젝트가 %1의 결과를 받아들이지 않았습니다</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">%1의 블렌딩 결과를 저장할 수 없습니다</translation>
+        <translation>%1의 블렌드 결과를 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">프로젝터 오류</translation>
+        <translation>프로젝터 오류 목록</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">프로젝터 상태가 꺼짐입니다.</translation>
+        <translation>프로젝터 상태가 꺼짐입니다.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">이전에 수행한 보정이 없습니다.</translation>
+        <translation>이전에 보정을 하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에는 %1을(를) 표시할 수 있는 프로그램이 없습니다.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>문서 %1이(가) 없습니다.</translation>
     </message>
 </context>
 <context>

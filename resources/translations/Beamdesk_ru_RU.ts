@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Reference</source>
-        <translation>Эталон</translation>
+        <translation>Используемые компоненты</translation>
     </message>
     <message>
         <source>Copyright © Corvane. All rights reserved.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать примечания к выпуску.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не закрыл затвор: команда отклонена или осталась без ответа.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не открыл затвор: команда отклонена или осталась без ответа.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>С ним ничего не было снято. Проверьте проектор и его сетевое подключение и повторите шаг.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Ошибка проектора</translation>
+        <translation>Ошибка проектора</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">Ширина смешения «%1» для %2 не является числом</translation>
+        <translation>Ширина сведения «%1» для %2 не является числом</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 принимает «%2» от %3 до %4, но не %5 (ширина смешения %6)</translation>
+        <translation>%1 устанавливает «%2» с %3 на %4, а не на %5 (ширина сведения %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Ошибки смешения краёв</translation>
+        <translation>Ошибки сведения краёв</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Проекторам ничего не отправлено. Выберите меньшую ширину смешения.</translation>
+        <translation>На проекторы ничего не отправлено. Выберите меньшую ширину сведения.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Предупреждение</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Используйте проекторы одной модели</translation>
+        <translation>Используйте проекторы одной модели</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Ошибка раскладки</translation>
+        <translation>Ошибка раскладки</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Заполните раскладку</translation>
+        <translation>Заполните раскладку</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Нужно больше одного проектора</translation>
+        <translation>Нужно не менее двух проекторов</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Ошибка метода</translation>
+        <translation>Ошибка метода</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Выберите метод</translation>
+        <translation>Выберите метод</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Проекторы не поддерживают эту функцию</translation>
+        <translation>Проекторы не поддерживают эту функцию</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Сначала сбросьте мозаику и обновите выход HDMI</translation>
+        <translation>Сначала сбросьте мозаику и обновите выход HDMI</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Разрешения проекторов различаются</translation>
+        <translation>Разрешения проекторов различаются</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Питание проектора выключено</translation>
+        <translation>Проектор выключен</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Произвольная деформация не поддерживается</translation>
+        <translation>Произвольная деформация не поддерживается</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Открыто</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>Объектив UST</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Белый</translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Красный</translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Зелёный</translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Синий</translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Голубой</translation>
+        <translation>Голубой</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Пурпурный</translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Жёлтый</translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>проектор %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление красного в белом</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление зелёного в белом</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление синего в белом</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>одно из усилений белого</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление красного</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление зелёного</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление синего</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление голубого</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление пурпурного</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление жёлтого</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>усиление цвета</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>не ближе: прежние значения возвращены</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>коррекция не установилась</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько различаются проекторы (камера, до и после):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый у проекторов различается сильнее, чем могут выровнять окна согласования усилений белого: мощность света более ярких, на этой странице, сближает их.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Спад яркости камеры к краям её изображения измерен и исключён (до %1 % в измеренных областях).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спад яркости камеры к краям её изображения измерен: менее 0,5 % в измеренных областях.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спад яркости камеры к краям её изображения измерить не удалось: часть разницы может давать сама камера.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>окна согласования не могут устранить остаток</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может устранить остаток в пределах своего окна согласования %2..%3 (%4: %5, %6: %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может устранить остаток в пределах своих окон согласования (%2: %3 из %4..%5, %6: %7 из %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка цветов</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения камеры не соответствуют запросу (уровень выше 255 или другое число точек).
+Проверьте камеру и начните заново.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не ответила: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не отвечает на свои измерения.
+Проверьте камеру и её адрес и начните заново.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера видит мало света от %1 в белом.
+Проверьте, что его затвор открыт и он показывает свой видеовыход, и начните заново.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера видит %1 в белом едва ярче, чем в чёрном.
+Затемните помещение или увеличьте экспозицию камеры и начните заново.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера так и не увидела, что %1 показывает запрошенный цвет.
+Проверьте, что каждый видеовыход подаёт сигнал на свой проектор, и начните заново.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принял возвращённую настройку цвета.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принял настройку цвета (отказ или нет ответа).
+Проверьте проектор и начните заново.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера перегружалась на уровне 255: её свет снижен до %1 Гц, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера перегружается на уровне 255 даже при минимальном свете.
+Приглушите проекторы или отодвиньте камеру и начните заново.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение камеры перегружено на уровне 255 в областях проекторов.
+Уменьшите экспозицию камеры и начните заново.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласование цвета отменено: настройки цвета возвращены.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета возвращены в прежнее состояние.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласование цвета</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">Калибровка HSG белого</translation>
+        <translation>Калибровка HSG: белый</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">Калибровка HSG красного</translation>
+        <translation>Калибровка HSG: красный</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">Калибровка HSG зелёного</translation>
+        <translation>Калибровка HSG: зелёный</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">Калибровка HSG синего</translation>
+        <translation>Калибровка HSG: синий</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">Калибровка HSG голубого</translation>
+        <translation>Калибровка HSG: голубой</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">Калибровка HSG пурпурного</translation>
+        <translation>Калибровка HSG: пурпурный</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">Калибровка HSG жёлтого</translation>
+        <translation>Калибровка HSG: жёлтый</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">С камеры не поступают изображения.
-Убедитесь, что камера включена и передаёт изображения, затем начните заново.</translation>
+        <translation>С камеры не поступают изображения.
+Проверьте, что камера включена и передаёт изображения, и начните заново.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера всё ещё видит область предыдущего проектора.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Ошибка шума</translation>
+        <translation>Ошибка шума</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Настройте порог, чтобы снизить шум от внешнего освещения, или выключите свет</translation>
+        <translation>Настройте порог так, чтобы уменьшить шум окружающего света, или выключите свет</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Не удаётся записать результат цвета для %1</translation>
+        <translation>Не удаётся записать результат по цвету для %1</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">шаг цвета</translation>
+        <translation>цветовой шаг</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">отклонено</translation>
+        <translation>отказ</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">нет ответа</translation>
+        <translation>нет ответа</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Ошибки сетевого подключения</translation>
+        <translation>Ошибки сетевого подключения</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Эти проекторы приняли не все настройки цвета</translation>
+        <translation>Эти проекторы приняли не все настройки цвета</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор %1 не показывает деформацию: деформация не создана, на проектор ничего не отправлено. Сначала откройте или сбросьте деформацию.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Сохранить &amp;&amp; закрыть</translation>
+        <translation>Сохранить и закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Сохранить &amp;&amp; закрыть</translation>
+        <translation>Сохранить и закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4484,11 +4492,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Host MCU I2C</source>
-        <translation>Host MCU I2C</translation>
+        <translation>Хост-MCU I2C</translation>
     </message>
     <message>
         <source>Host MCU SPI</source>
-        <translation>Host MCU SPI</translation>
+        <translation>Хост-MCU SPI</translation>
     </message>
     <message>
         <source>Port 0 Fail</source>
@@ -4687,243 +4695,243 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Сбор параметров калибровки</translation>
+        <translation>Сбор параметров калибровки</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Экспозиция</translation>
+        <translation>Экспозиция</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Фокус</translation>
+        <translation>Фокус</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Яркость</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Контрастность</translation>
+        <translation>Контрастность</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Затвор</translation>
+        <translation>Затвор</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Проверьте и измените эти параметры</translation>
+        <translation>Проверьте и измените эти параметры</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Пороговое значение</translation>
+        <translation>Пороговое значение</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Порог радиуса</translation>
+        <translation>Порог радиуса</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Отступ круга</translation>
+        <translation>Отступ круга</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Предупреждение</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка 3 x 3: %1: нет изображения с камеры.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка 3 x 3: %1: найдено %2 точек в %3 полных рядах; ожидалось 9 точек в 3 рядах.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: нет изображения с камеры.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: оценка 3 x 3 не дала параметров обнаружения.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: в проверочном шаблоне найдено фигур: %2; ожидалось не менее 30.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: в проверочном шаблоне найдено точек: %2; ожидалось не менее 90.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: нет оценки 3 x 3, по которой можно упорядочить точки.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка верификации: %1: найденные точки (%2) не удалось упорядочить.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Ошибка камеры — CL%1</translation>
+        <translation>Ошибка камеры - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Измените пороговое значение и параметры камеры.</translation>
+        <translation>Измените пороговое значение и параметры камеры.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Сбор параметров</translation>
+        <translation>Сбор параметров</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка шаблона %1: %2: нет изображения с камеры.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка шаблона %1: %2: нет оценки 3 x 3, по которой можно найти его точки.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Фильтрация признаков</translation>
+        <translation>Фильтрация точек</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка шаблона %1: %2: найдено точек: %3; ожидалось не менее 90.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка шаблона %1: %2: жёлтой опорной точки нет среди %3 найденных точек.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка шаблона %1: %2: %3 из %4 найденных точек ложатся на сетку; ожидалось не менее 150.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 — карта TP%2 завершена</translation>
+        <translation>%1 - карта TP%2 готова</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Точечные шаблоны %1 не согласуются: шаблон %2 смещён на %3 пикселей камеры относительно остальных.</translation>
+        <translation>Точечные шаблоны %1 не согласуются: шаблон %2 отстоит от остальных на %3 пикс. камеры.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Точечные шаблоны %1 не согласуются друг с другом.</translation>
+        <translation>Точечные шаблоны %1 не согласуются между собой.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Проекторам ничего не отправлено. Не двигайте камеру и экран, проверьте пороговое значение и выполните проверку снова.</translation>
+        <translation>На проекторы ничего не отправлено. Не двигайте камеру и экран, проверьте пороговое значение и выполните проверку снова.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка объединения: %1: нет точек вокруг угловых ячеек объединённой сетки.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Ошибка камеры — MergeFeature</translation>
+        <translation>Ошибка камеры - объединение точек</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка объединения: %1: шаблон %2 отстоит от остальных на %3 пикс. камеры.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка объединения: %1: четыре шаблона не согласуются.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка объединения: %1: по найденным точкам не удалось вычислить карты.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Ошибка объединения</translation>
+        <translation>Ошибка объединения</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сопоставления: %1: %2 из %3 целевых узлов лежат на его найденных точках.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сопоставления: %1: %2 из %3 целевых узлов лежат на его точках; сведение, %4 пикс., шире самого узкого перекрытия, %5 пикс.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сопоставления: %1: его целевая область не сопоставлена.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка таблиц деформации: %1: по его узлам не удалось вычислить таблицы деформации.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка файла деформации: %1: не удалось записать его файл деформации.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Не удаётся записать файл деформации</translation>
+        <translation>Не удаётся записать файл деформации</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Проверьте следующий пункт.</translation>
+        <translation>Проверьте следующие пункты.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Настройка камеры</translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Проекторы</translation>
+        <translation>Проекторы</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Положение камеры</translation>
+        <translation>Положение камеры</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Вход выбранного</translation>
+        <translation>Выбор входов</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка ячеек сведения: %1 не находится ни в одной ячейке раскладки %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка ячеек сведения: %1 из %2 проекторов находятся в ячейке раскладки %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка мозаики: карты есть у %1 из %2 проекторов; стене нужно два.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Проверка перекрытия: %1 и %2 не перекрываются (0 пикселей, 0 %); для сведения нужно перекрытие не менее %3 пикселей (%4 %).</translation>
+        <translation>Проверка перекрытия: %1 и %2 не перекрываются (0 пикс., 0 %); для сведения нужно перекрытие не менее %3 пикс. (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка перекрытия: %1 и %2 перекрываются на %3 пикс. (%4 %); для сведения нужно не менее %5 пикс. (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка наложения: карты есть у %1 из %2 проекторов.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка наложения: нет области, которую покрывают все %1 проектора.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Не удаётся достичь целевого положения</translation>
+        <translation>Не удаётся достичь целевого положения</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Не удаётся достичь целевого положения</translation>
+        <translation>Не удаётся достичь целевого положения</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>Г</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Сохранить &amp;&amp; закрыть</translation>
+        <translation>Сохранить и закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5284,43 +5284,43 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Память 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Память 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Память 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Память 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Память 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Память 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Память 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Память 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Память 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Память 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 отказался загрузить память объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 не ответил на загрузку памяти объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 отказался сохранить в память объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 не ответил на сохранение в память объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 отказался очистить память объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 не ответил на очистку памяти объектива «%2».</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 отклонил команду памяти объектива.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 не ответил на команду памяти объектива.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память, в которой нет положения объектива, загрузить нельзя.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите объектив в нужное положение и сначала нажмите «Сохранить» или выберите другую память.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Память %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать справку.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для проектора %1 выбрана память «Выкл.»: маска не записывается, его маскирование выключается.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переключить проектор %1 на память «Выкл.»: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 выбрана память «Выкл.»: туда маска не записывается, их маскирование выключается.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>передача прервана</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать маску в память %1 проектора %2:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для проектора %1 выбрана память «Выкл.»: в ней нет маски, ничего не читается. Сначала выберите память, которую нужно прочитать.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска прочитана из памяти %1 проектора %2.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать маску из памяти %1 проектора %2:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 выбрана память «Выкл.»: в ней нет маски, оттуда ничего не читается.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать файлы маски</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось загрузить файл проектора</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>проектор отклонил «%1» (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский логотип записан в %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 не вышел из режима USB.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите и снова включите проектор, прежде чем использовать его дальше.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор отказался включить режим USB.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский логотип записан в %1 через USB.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектор %1 отказался удалить свой пользовательский логотип.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский логотип %1 удалён.</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Калибровка ещё не выполнялась</translation>
+        <translation>Вы ещё не выполняли калибровку</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Ошибки сетевого подключения</translation>
+        <translation>Ошибки сетевого подключения</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Проверьте следующий пункт</translation>
+        <translation>Проверьте следующий пункт</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Подключение проектора.</translation>
+        <translation>Подключение проектора.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Сетевое подключение</translation>
+        <translation>Сетевое подключение</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">Сохранённая раскладка дисплеев недействительна</translation>
+        <translation>Сохранённая раскладка дисплеев недопустима</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Ошибки калибровки</translation>
+        <translation>Ошибки калибровки</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Нет файла деформации для отправки</translation>
+        <translation>Невозможно отправить файл деформации</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Не удалось записать файлы результатов для %1</translation>
+        <translation>Не удалось записать файлы результатов %1</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Проект не принял результат %1</translation>
+        <translation>Проект не принял результат %1</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Не удалось сохранить результат сведения для %1</translation>
+        <translation>Не удалось сохранить результат сведения для %1</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Ошибки проекторов</translation>
+        <translation>Ошибки проекторов</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">Проектор выключен.</translation>
+        <translation>Проектор в состоянии «выключен».</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Калибровка ещё не выполнялась.</translation>
+        <translation>Вы ещё не выполняли калибровку.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна программа на этом компьютере не может показать %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ %1 отсутствует.</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkaisutietoja ei voi näyttää.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei sulkenut suljintaan: se hylkäsi komennon tai ei vastannut.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei avannut suljintaan: se hylkäsi komennon tai ei vastannut.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sillä ei kuvattu mitään. Tarkista projektori ja sen verkkoyhteys ja tee sitten vaihe uudelleen.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Projektorivirhe</translation>
+        <translation>Projektorivirhe</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">Kohteen %2 sulautusleveys ”%1” ei ole luku</translation>
+        <translation>Projektorin %2 häivytyksen leveys &quot;%1&quot; ei ole luku</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 hyväksyy arvon ”%2” väliltä %3–%4, ei %5 (sulautusleveys %6)</translation>
+        <translation>%1 asettaa kohteen &quot;%2&quot; arvosta %3 arvoon %4, ei arvoon %5 (häivytyksen leveys %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Reunasulautuksen virheet</translation>
+        <translation>Reunahäivytyksen virheet</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Projektoreille ei lähetetty mitään. Valitse pienempi sulautusleveys.</translation>
+        <translation>Projektoreille ei lähetetty mitään. Valitse pienempi häivytyksen leveys.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Varoitus</translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Käytä samanmallisia projektoreita</translation>
+        <translation>Käytä samanmallisia projektoreita</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Asetteluvirhe</translation>
+        <translation>Asetteluvirhe</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Täytä asettelu</translation>
+        <translation>Täytä asettelu</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Tarvitaan useampi kuin yksi projektori</translation>
+        <translation>Tarvitaan vähintään kaksi projektoria</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Menetelmävirhe</translation>
+        <translation>Menetelmävirhe</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Valitse käytettävä menetelmä</translation>
+        <translation>Valitse menetelmä</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Projektorit eivät tue tätä toimintoa</translation>
+        <translation>Projektorit eivät tue tätä toimintoa</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Nollaa ensin mosaiikki ja päivitä HDMI-lähtö</translation>
+        <translation>Nollaa ensin mosaiikki ja päivitä HDMI-lähtö</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Projektorien resoluutiot eroavat</translation>
+        <translation>Projektorien tarkkuudet eroavat</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Projektorin virta on pois päältä</translation>
+        <translation>Projektori on sammutettu</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Mukautettua vääristystä ei tueta</translation>
+        <translation>Mukautettua vääristystä ei tueta</translation>
     </message>
 </context>
 <context>
@@ -1108,11 +1108,11 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>Projector %1 of %2: %3</source>
-        <translation>Projektor %1 av %2: %3</translation>
+        <translation>Projektori %1/%2: %3</translation>
     </message>
     <message>
         <source>Verifying, please wait.</source>
-        <translation>Verifierar, vänta.</translation>
+        <translation>Tarkistetaan, odota hetki.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1311,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>DICOM SIM.</source>
-        <translation>DICOM-sim.</translation>
+        <translation>DICOM-simul.</translation>
     </message>
     <message>
         <source>DVI-D</source>
@@ -1515,7 +1515,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Avaa</translation>
+        <translation>Auki</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST-objektiivi</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1687,7 +1687,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Huolto</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     </message>
     <message>
         <source>Hue, saturation and gain are set in the color mode &quot;%1&quot;: choose it under &quot;%2&quot;.</source>
-        <translation>Nyans, mättnad och förstärkning ställs in i färgläget ”%1”: välj det under ”%2”.</translation>
+        <translation>Sävy, kylläisyys ja vahvistus asetetaan väritilassa ”%1”: valitse se kohdasta ”%2”.</translation>
     </message>
 </context>
 <context>
@@ -1945,264 +1945,272 @@ Haluatko tyhjentää Blend Gain -tiedot tietokoneelta?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Valkoinen</translation>
+        <translation>Valkoinen</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Punainen</translation>
+        <translation>Punainen</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Vihreä</translation>
+        <translation>Vihreä</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Sininen</translation>
+        <translation>Sininen</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Syaani</translation>
+        <translation>Syaani</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Keltainen</translation>
+        <translation>Keltainen</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>projektori %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>valkoisen punaisen vahvistus</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>valkoisen vihreän vahvistus</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>valkoisen sinisen vahvistus</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>valkoisen vahvistus</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>punaisen vahvistus</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>vihreän vahvistus</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>sinisen vahvistus</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>syaanin vahvistus</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>magentan vahvistus</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>keltaisen vahvistus</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>värin vahvistus</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>ei lähempänä: aiemmat arvot palautettiin</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>korjaus ei vakiintunut</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuinka kaukana projektorit ovat toisistaan (kamera, ennen ja jälkeen):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorien valkoinen eroaa enemmän kuin valkoisen vahvistusten sovitusikkunat pystyvät tasoittamaan: kirkkaampien valotehon säätäminen tällä sivulla tuo ne lähemmäs toisiaan.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran valon heikkeneminen kuvan reunoja kohti mitattiin ja poistettiin (enintään %1 % mitatuilla alueilla).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran valon heikkeneminen kuvan reunoja kohti mitattiin: alle 0,5 % mitatuilla alueilla.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran valon heikkenemistä kuvan reunoja kohti ei voitu mitata: osa erosta voi johtua kamerasta.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>sovitusikkunat eivät pysty kuromaan jäljellä olevaa eroa</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei pysty kuromaan jäljellä olevaa eroa sovitusikkunassaan %2..%3 (%4: %5, %6: %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei pysty kuromaan jäljellä olevaa eroa sovitusikkunoissaan (%2: %3 välillä %4..%5, %6: %7 välillä %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Värejä tarkistetaan</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran mittaukset eivät vastaa pyyntöä (taso yli 255 tai eri määrä pisteitä).
+Tarkista kamera ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ei vastannut: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ei vastaa mittauksiinsa.
+Tarkista kamera ja sen osoite ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera näkee vain vähän valoa projektorista %1 valkoisella.
+Tarkista, että sen suljin on auki ja että se näyttää näyttölähtöään, ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera näkee projektorin %1 valkoisena tuskin kirkkaampana kuin mustana.
+Pimennä huone tai lisää kameran valotusta ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ei koskaan nähnyt projektorin %1 näyttävän pyydettyä väriä.
+Tarkista, että jokainen näyttölähtö syöttää omaa projektoriaan, ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ottanut palautettua väriasetusta vastaan.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ottanut väriasetusta vastaan (hylätty tai ei vastausta).
+Tarkista projektori ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ylivalottui arvoon 255: sen valoa laskettiin arvoon %1 Hz, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera ylivalottuu arvoon 255 pienimmälläkin valollaan.
+Himmennä projektoreita tai siirrä kamera kauemmas ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran kuva ylivalottuu arvoon 255 projektorien alueilla.
+Pienennä kameran valotusta ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värien sovitus peruttiin: väriasetukset palautettiin.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väriasetukset palautettiin ennalleen.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Värien sovitus</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, valkoinen</translation>
+        <translation>HSG-kalibrointi: valkoinen</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, punainen</translation>
+        <translation>HSG-kalibrointi: punainen</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, vihreä</translation>
+        <translation>HSG-kalibrointi: vihreä</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, sininen</translation>
+        <translation>HSG-kalibrointi: sininen</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, syaani</translation>
+        <translation>HSG-kalibrointi: syaani</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, magenta</translation>
+        <translation>HSG-kalibrointi: magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG-kalibrointi, keltainen</translation>
+        <translation>HSG-kalibrointi: keltainen</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">Kamerasta ei tule kuvia.
-Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudelleen.</translation>
+        <translation>Kamerasta ei tule kuvia.
+Tarkista, että kamera on päällä ja lähettää kuvansa, ja aloita sitten uudelleen.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera näkee yhä edellisen projektorin alueen.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Kohinavirhe</translation>
+        <translation>Kohinavirhe</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Säädä kynnystä, jotta ympäristön valon aiheuttama kohina pienenee, tai sammuta valot</translation>
+        <translation>Säädä kynnystä niin, että ympäristön valon kohina pienenee, tai sammuta valot</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Laitteen %1 väritulosta ei voi kirjoittaa</translation>
+        <translation>Projektorin %1 väritulosta ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">väriaskel</translation>
+        <translation>värivaihe</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">hylätty</translation>
+        <translation>hylätty</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">ei vastausta</translation>
+        <translation>ei vastausta</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Verkkoyhteysvirheet</translation>
+        <translation>Verkkoyhteysvirheet</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">Nämä projektorit eivät ottaneet vastaan kaikkia väriasetuksia</translation>
+        <translation>Nämä projektorit eivät ottaneet kaikkia väriasetuksia vastaan</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Tarkista, että kamera on päällä ja lähettää kuvia, ja aloita sitten uudel
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorin %1 editori ei näytä vääristystä: vääristystä ei tehty eikä projektorille lähetetty mitään. Avaa tai nollaa vääristys ensin.</translation>
     </message>
 </context>
 <context>
@@ -3381,7 +3389,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>%1 %2 does not exist here: the clocks are put forward over it that night. Please choose another time or another start date.</source>
-        <translation>%1 %2 finns inte här: den natten ställs klockan fram förbi den tiden. Välj en annan tid eller ett annat startdatum.</translation>
+        <translation>Aikaa %1 %2 ei ole täällä: kelloja siirretään sinä yönä sen yli. Valitse toinen aika tai toinen aloituspäivä.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Tallenna &amp;&amp; sulje</translation>
+        <translation>Tallenna ja sulje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Tallenna &amp;&amp; sulje</translation>
+        <translation>Tallenna ja sulje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3826,19 +3834,19 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>%1 not written</source>
-        <translation>%1 inte skrivet</translation>
+        <translation>%1 jäi kirjoittamatta</translation>
     </message>
     <message>
         <source>%1 not written (%2)</source>
-        <translation>%1 inte skrivet (%2)</translation>
+        <translation>%1 jäi kirjoittamatta (%2)</translation>
     </message>
     <message>
         <source>Written:</source>
-        <translation>Skrivet:</translation>
+        <translation>Kirjoitettu:</translation>
     </message>
     <message>
         <source>settings (%1)</source>
-        <translation>inställningar (%1)</translation>
+        <translation>asetukset (%1)</translation>
     </message>
 </context>
 <context>
@@ -3881,15 +3889,15 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Not read</source>
-        <translation>Inte läst</translation>
+        <translation>Ei luettu</translation>
     </message>
     <message>
         <source>Not imaging</source>
-        <translation>Ingen bild</translation>
+        <translation>Ei heijasta</translation>
     </message>
     <message>
         <source>Edge blend off</source>
-        <translation>Kantblandning av</translation>
+        <translation>Reunahäivytys pois</translation>
     </message>
 </context>
 <context>
@@ -4484,11 +4492,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Host MCU I2C</source>
-        <translation>Host MCU I2C</translation>
+        <translation>Isäntä-MCU:n I2C</translation>
     </message>
     <message>
         <source>Host MCU SPI</source>
-        <translation>Host MCU SPI</translation>
+        <translation>Isäntä-MCU:n SPI</translation>
     </message>
     <message>
         <source>Port 0 Fail</source>
@@ -4687,243 +4695,243 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Kerää kalibrointiparametrit</translation>
+        <translation>Kerää kalibroinnin parametrit</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Valotus</translation>
+        <translation>Valotus</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Tarkennus</translation>
+        <translation>Tarkennus</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Kirkkaus</translation>
+        <translation>Kirkkaus</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Kontrasti</translation>
+        <translation>Kontrasti</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Suljin</translation>
+        <translation>Suljin</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Tarkista ja muuta näitä parametreja</translation>
+        <translation>Tarkista ja muuta näitä parametreja</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Kynnysarvo</translation>
+        <translation>Kynnysarvo</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Säteen kynnys</translation>
+        <translation>Säteen kynnys</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Ympyrän marginaali</translation>
+        <translation>Ympyrän marginaali</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Varoitus</translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 -tarkistus: %1: ei kamerakuvaa.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 -tarkistus: %1: %2 pistettä %3 täydessä rivissä; odotettiin 9 pistettä 3 rivissä.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: ei kamerakuvaa.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: 3 x 3 -arvio ei antanut tunnistusparametreja.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: vahvistuskuviosta löytyi %2 muotoa; odotettiin vähintään 30.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: vahvistuskuviosta löytyi %2 pistettä; odotettiin vähintään 90.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: ei 3 x 3 -arviota, jonka mukaan pisteet järjestettäisiin.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistustarkistus: %1: löydettyjä %2 pistettä ei voitu järjestää.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Kameravirhe – CL%1</translation>
+        <translation>Kameravirhe - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Muuta kynnysarvoa ja kameran parametreja.</translation>
+        <translation>Muuta kynnysarvoa ja kameran parametreja.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Kerää parametrit</translation>
+        <translation>Kerää parametrit</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvion %1 tarkistus: %2: ei kamerakuvaa.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvion %1 tarkistus: %2: ei 3 x 3 -arviota, jonka avulla sen pisteet löytyisivät.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Suodata piirteet</translation>
+        <translation>Suodata pisteet</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvion %1 tarkistus: %2: %3 pistettä löytyi; odotettiin vähintään 90.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvion %1 tarkistus: %2: keltainen arviointipiste ei ole %3 löydetyn pisteen joukossa.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvion %1 tarkistus: %2: %3/%4 löydetystä pisteestä sopii ruudukkoon; odotettiin vähintään 150.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 – TP%2-kartta valmis</translation>
+        <translation>%1 - Kartta TP%2 valmis</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Kohteen %1 pistekuviot eivät vastaa toisiaan: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
+        <translation>Projektorin %1 pistekuviot eivät täsmää: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Kohteen %1 pistekuviot eivät vastaa toisiaan.</translation>
+        <translation>Projektorin %1 pistekuviot eivät täsmää keskenään.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja varmista uudelleen.</translation>
+        <translation>Projektoreille ei lähetetty mitään. Pidä kamera ja valkokangas paikallaan, tarkista kynnysarvo ja vahvista uudelleen.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistämisen tarkistus: %1: yhdistetyn ruudukon kulmasolujen ympäriltä puuttuu pisteitä.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Kameravirhe – MergeFeature</translation>
+        <translation>Kameravirhe - pisteiden yhdistäminen</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistämisen tarkistus: %1: kuvio %2 on %3 kamerapikselin päässä muista.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistämisen tarkistus: %1: neljä kuviota eivät täsmää.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistämisen tarkistus: %1: karttoja ei voitu laskea löydetyistä pisteistä.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Yhdistämisvirhe</translation>
+        <translation>Yhdistämisvirhe</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistuksen tarkistus: %1: %2/%3 kohdesolmua on sen havaituilla pisteillä.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistuksen tarkistus: %1: %2/%3 kohdesolmua on sen pisteillä; häivytys, %4 pikseliä, on leveämpi kuin kapein limitys, %5 pikseliä.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistuksen tarkistus: %1: sen kohdealuetta ei kohdistettu.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vääristystaulukoiden tarkistus: %1: vääristystaulukoita ei voitu laskea sen solmuista.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vääristystiedoston tarkistus: %1: sen vääristystiedostoa ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Vääristystiedostoa ei voi kirjoittaa</translation>
+        <translation>Vääristystiedostoa ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Tarkista seuraava kohta.</translation>
+        <translation>Tarkista seuraavat kohdat.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Kameran asetus</translation>
+        <translation>Kameran asetus</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Projektorit</translation>
+        <translation>Projektorit</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Kameran sijainti</translation>
+        <translation>Kameran sijainti</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Valinnan tulo</translation>
+        <translation>Tulojen valinta</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häivytyssolujen tarkistus: %1 ei ole missään asettelun %2 x %3 solussa.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häivytyssolujen tarkistus: %1/%2 projektoria on asettelun %3 x %4 solussa.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierekkäisyyden tarkistus: %1/%2 projektorilla on kartat; seinä tarvitsee kaksi.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
+        <translation>Limityksen tarkistus: %1 ja %2 eivät limity (0 pikseliä, 0 %); häivytys vaatii vähintään %3 pikselin limityksen (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limityksen tarkistus: %1 ja %2 limittyvät %3 pikseliä (%4 %); häivytys vaatii vähintään %5 pikseliä (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinoamisen tarkistus: %1/%2 projektorilla on kartat.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinoamisen tarkistus: ei aluetta, jonka kaikki %1 projektoria kattavat.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Kohdesijaintiin ei päästä</translation>
+        <translation>Kohdesijaintiin ei päästä</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Kohdesijaintiin ei päästä</translation>
+        <translation>Kohdesijaintiin ei päästä</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>Nimi</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Tallenna &amp;&amp; sulje</translation>
+        <translation>Tallenna ja sulje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5201,71 +5201,71 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Shift the lens up</source>
-        <translation>Flytta objektivet uppåt</translation>
+        <translation>Siirrä objektiivia ylös</translation>
     </message>
     <message>
         <source>Shift the lens down</source>
-        <translation>Flytta objektivet nedåt</translation>
+        <translation>Siirrä objektiivia alas</translation>
     </message>
     <message>
         <source>Shift the lens left</source>
-        <translation>Flytta objektivet åt vänster</translation>
+        <translation>Siirrä objektiivia vasemmalle</translation>
     </message>
     <message>
         <source>Shift the lens right</source>
-        <translation>Flytta objektivet åt höger</translation>
+        <translation>Siirrä objektiivia oikealle</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Zooma in</translation>
+        <translation>Lähennä</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Zooma ut</translation>
+        <translation>Loitonna</translation>
     </message>
     <message>
         <source>Focus nearer</source>
-        <translation>Fokus närmare</translation>
+        <translation>Tarkenna lähemmäs</translation>
     </message>
     <message>
         <source>Focus farther</source>
-        <translation>Fokus längre bort</translation>
+        <translation>Tarkenna kauemmas</translation>
     </message>
     <message>
         <source>Nudge the lens up</source>
-        <translation>Finjustera objektivet uppåt</translation>
+        <translation>Hienosiirrä objektiivia ylös</translation>
     </message>
     <message>
         <source>Nudge the lens down</source>
-        <translation>Finjustera objektivet nedåt</translation>
+        <translation>Hienosiirrä objektiivia alas</translation>
     </message>
     <message>
         <source>Nudge the lens left</source>
-        <translation>Finjustera objektivet åt vänster</translation>
+        <translation>Hienosiirrä objektiivia vasemmalle</translation>
     </message>
     <message>
         <source>Nudge the lens right</source>
-        <translation>Finjustera objektivet åt höger</translation>
+        <translation>Hienosiirrä objektiivia oikealle</translation>
     </message>
     <message>
         <source>Nudge the zoom in</source>
-        <translation>Finzooma in</translation>
+        <translation>Hienosäädä lähemmäs</translation>
     </message>
     <message>
         <source>Nudge the zoom out</source>
-        <translation>Finzooma ut</translation>
+        <translation>Hienosäädä loitommas</translation>
     </message>
     <message>
         <source>Nudge the focus nearer</source>
-        <translation>Finjustera fokus närmare</translation>
+        <translation>Hienosäädä tarkennusta lähemmäs</translation>
     </message>
     <message>
         <source>Nudge the focus farther</source>
-        <translation>Finjustera fokus längre bort</translation>
+        <translation>Hienosäädä tarkennusta kauemmas</translation>
     </message>
     <message>
         <source>Stop the lens</source>
-        <translation>Stoppa objektivet</translation>
+        <translation>Pysäytä objektiivi</translation>
     </message>
 </context>
 <context>
@@ -5284,43 +5284,43 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Muisti 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Muisti 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Muisti 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Muisti 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Muisti 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Muisti 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Muisti 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Muisti 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Muisti 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Muisti 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 kieltäytyi lataamasta objektiivimuistia &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 ei vastannut objektiivimuistin &quot;%2&quot; lataukseen.</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 kieltäytyi tallentamasta objektiivimuistiin &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 ei vastannut objektiivimuistin &quot;%2&quot; tallennukseen.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 kieltäytyi tyhjentämästä objektiivimuistia &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 ei vastannut objektiivimuistin &quot;%2&quot; tyhjennykseen.</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 hylkäsi objektiivimuistin komennon.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 ei vastannut objektiivimuistin komentoon.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistia, jossa ei ole objektiivin asentoa, ei voi ladata.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä objektiivi oikeaan kohtaan ja napsauta ensin &quot;Tallenna&quot;, tai valitse toinen muisti.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Muisti %1</translation>
     </message>
 </context>
 <context>
@@ -6042,11 +6046,11 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>The calibration cannot be loaded: %1</source>
-        <translation>Kalibreringen kan inte läsas in: %1</translation>
+        <translation>Kalibrointia ei voi ladata: %1</translation>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjetta ei voi näyttää.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6062,11 +6066,11 @@ Haluatko käynnistää sen nyt?</translation>
     </message>
     <message>
         <source>The project %1 cannot be saved: %2. Your changes are kept until you save the project under another name (Save as).</source>
-        <translation>Projektet %1 kan inte sparas: %2. Dina ändringar behålls tills du sparar projektet under ett annat namn (Spara som).</translation>
+        <translation>Projektia %1 ei voi tallentaa: %2. Muutoksesi säilyvät, kunnes tallennat projektin toisella nimellä (Tallenna nimellä).</translation>
     </message>
     <message>
         <source>Read-only project</source>
-        <translation>Skrivskyddat projekt</translation>
+        <translation>Vain luku -projekti</translation>
     </message>
     <message>
         <source>The project file
@@ -6074,47 +6078,47 @@ Haluatko käynnistää sen nyt?</translation>
 cannot be written: %2.
 
 Changes you make would not be saved in it. Save the project under another name to keep them, or go on with the project read-only.</source>
-        <translation>Projektfilen
+        <translation>Projektitiedostoon
 %1
-kan inte skrivas: %2.
+ei voi kirjoittaa: %2.
 
-Ändringar skulle inte sparas i den. Spara projektet under ett annat namn för att behålla dem, eller fortsätt med projektet skrivskyddat.</translation>
+Tekemiäsi muutoksia ei tallennettaisi siihen. Tallenna projekti toisella nimellä säilyttääksesi ne, tai jatka projektia vain luku -tilassa.</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation>Spara som...</translation>
+        <translation>Tallenna nimellä...</translation>
     </message>
     <message>
         <source>Continue read-only</source>
-        <translation>Fortsätt skrivskyddat</translation>
+        <translation>Jatka vain luku -tilassa</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation>filen kan inte skrivas</translation>
+        <translation>tiedostoon ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation>Osparade ändringar</translation>
+        <translation>Tallentamattomat muutokset</translation>
     </message>
     <message>
         <source>The changes to the project %1 could not be saved in its file (%2).
 
 Save them as a project of another name?</source>
-        <translation>Ändringarna i projektet %1 kunde inte sparas i dess fil (%2).
+        <translation>Projektin %1 muutoksia ei voitu tallentaa sen tiedostoon (%2).
 
-Spara dem som ett projekt med ett annat namn?</translation>
+Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation>Förkasta ändringar</translation>
+        <translation>Hylkää muutokset</translation>
     </message>
     <message>
         <source>%1 (unsaved changes)</source>
-        <translation>%1 (osparade ändringar)</translation>
+        <translation>%1 (tallentamattomia muutoksia)</translation>
     </message>
     <message>
         <source>Undock</source>
-        <translation>Koppla loss</translation>
+        <translation>Irrota</translation>
     </message>
 </context>
 <context>
@@ -6156,19 +6160,19 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorille %1 on valittu muisti &quot;Pois&quot;: maskia ei kirjoiteta, sen maskaus kytketään pois.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektoria %1 ei voitu vaihtaa muistiin &quot;Pois&quot;: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektoreille %1 on valittu muisti &quot;Pois&quot;: sinne ei kirjoiteta maskia, niiden maskaus kytketään pois.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>siirto keskeytettiin</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskia ei voitu kirjoittaa projektorin %2 muistiin %1:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorille %1 on valittu muisti &quot;Pois&quot;: siinä ei ole maskia, mitään ei lueta. Valitse ensin luettava muisti.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski on luettu projektorin %2 muistista %1.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskia ei voitu lukea projektorin %2 muistista %1:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorille %1 on valittu muisti &quot;Pois&quot;: siinä ei ole maskia, sieltä ei lueta mitään.</translation>
     </message>
 </context>
 <context>
@@ -6432,19 +6438,19 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>maskin tiedostoja ei voitu luoda</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>projektorin tiedostoa ei voitu ladata</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>projektori hylkäsi komennon &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
-        <translation>projektet har ingen mask för dess minne</translation>
+        <translation>projektissa ei ole maskia sen muistille</translation>
     </message>
 </context>
 <context>
@@ -6766,7 +6772,7 @@ Säilytetäänkö se kohteen &quot;%1&quot; maskina? (Ei: se hylätään ja &quo
     </message>
     <message>
         <source>Lock the mask in place</source>
-        <translation>Lås masken på plats</translation>
+        <translation>Lukitse maski paikalleen</translation>
     </message>
 </context>
 <context>
@@ -6857,11 +6863,11 @@ Haluatko jatkaa nyt?</translation>
     </message>
     <message>
         <source>The downloaded file was deleted.</source>
-        <translation>Den hämtade filen har tagits bort.</translation>
+        <translation>Ladattu tiedosto poistettiin.</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be deleted: do not unpack it.</source>
-        <translation>Den hämtade filen %1 kunde inte tas bort: packa inte upp den.</translation>
+        <translation>Ladattua tiedostoa %1 ei voitu poistaa: älä pura sitä.</translation>
     </message>
 </context>
 <context>
@@ -7625,31 +7631,31 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu logo kirjoitettiin projektoriin %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 ei poistunut USB-tilastaan.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammuta projektori ja käynnistä se uudelleen ennen kuin käytät sitä taas.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori kieltäytyi kytkemästä USB-tilaansa päälle.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu logo kirjoitettiin projektoriin %1 USB:n kautta.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektori %1 kieltäytyi tyhjentämästä mukautettua logoaan.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorin %1 mukautettu logo tyhjennettiin.</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7970,7 +7976,7 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>its folder %1 does not take new files (%2)</source>
-        <translation>dess mapp %1 tar inte emot nya filer (%2)</translation>
+        <translation>sen kansioon %1 ei voi lisätä uusia tiedostoja (%2)</translation>
     </message>
 </context>
 <context>
@@ -8221,59 +8227,59 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Et ole tehnyt kalibrointia aiemmin</translation>
+        <translation>Et ole tehnyt kalibrointia aiemmin</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Verkkoyhteysvirheet</translation>
+        <translation>Verkkoyhteysvirheet</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Tarkista seuraava kohta</translation>
+        <translation>Tarkista seuraava kohta</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Projektorin yhteys.</translation>
+        <translation>Projektorin yhteys.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Verkkoyhteys</translation>
+        <translation>Verkkoyhteys</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">Tallennettu näyttöasettelu ei ole kelvollinen</translation>
+        <translation>Tallennettu näyttöasettelu ei kelpaa</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Kalibrointivirheet</translation>
+        <translation>Kalibrointivirheet</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Vääristystiedostoa ei voi lähettää</translation>
+        <translation>Vääristystiedostoa ei voi lähettää</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Laitteen %1 tulostiedostoja ei voitu kirjoittaa</translation>
+        <translation>Projektorin %1 tulostiedostoja ei voitu kirjoittaa</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Projekti ei ottanut vastaan laitteen %1 tulosta</translation>
+        <translation>Projekti ei ottanut projektorin %1 tulosta vastaan</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Laitteen %1 häivytystulosta ei voitu tallentaa</translation>
+        <translation>Projektorin %1 häivytyksen tulosta ei voitu tallentaa</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Projektorivirheet</translation>
+        <translation>Projektorivirheet</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">Projektorin tila on pois.</translation>
+        <translation>Projektorin tila on pois.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Et ole tehnyt kalibrointia aiemmin.</translation>
+        <translation>Et ole tehnyt kalibrointia aiemmin.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään tämän tietokoneen ohjelma ei voi näyttää tiedostoa %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja %1 puuttuu.</translation>
     </message>
 </context>
 <context>
@@ -8407,42 +8413,42 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <name>StoredMaskWrite</name>
     <message>
         <source>the projector did not take the mask</source>
-        <translation>projektorn tog inte emot masken</translation>
+        <translation>projektori ei ottanut maskia vastaan</translation>
     </message>
     <message>
         <source>mask in memory %1</source>
-        <translation>mask i minne %1</translation>
+        <translation>maski muistissa %1</translation>
     </message>
 </context>
 <context>
     <name>StoredWarpWrite</name>
     <message>
         <source>the warp the project keeps does not fit this projector&apos;s panel</source>
-        <translation>den warp som projektet sparar passar inte denna projektors panel</translation>
+        <translation>projektin tallentama vääristys ei sovi tämän projektorin paneeliin</translation>
     </message>
     <message>
         <source>the projector&apos;s commands have no network service address</source>
-        <translation>projektorns kommandon har ingen nätverkstjänstadress</translation>
+        <translation>projektorin komennoissa ei ole verkkopalvelun osoitetta</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot;</source>
-        <translation>projektorn avvisade &quot;%1&quot;</translation>
+        <translation>projektori hylkäsi komennon &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the projector named no address for its file service (&quot;%1&quot;)</source>
-        <translation>projektorn angav ingen adress för sin filtjänst (&quot;%1&quot;)</translation>
+        <translation>projektori ei antanut tiedostopalvelunsa osoitetta (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>no answer to &quot;%1&quot;</source>
-        <translation>inget svar på &quot;%1&quot;</translation>
+        <translation>ei vastausta komentoon &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the projector did not take the warp file</source>
-        <translation>projektorn tog inte emot warpfilen</translation>
+        <translation>projektori ei ottanut vääristystiedostoa vastaan</translation>
     </message>
     <message>
         <source>custom warp in memory %1</source>
-        <translation>anpassad warp i minne %1</translation>
+        <translation>mukautettu vääristys muistissa %1</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformationen kan inte visas.</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stängde inte sin slutare: kommandot avvisades eller besvarades inte.</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öppnade inte sin slutare: kommandot avvisades eller besvarades inte.</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget fångades med den. Kontrollera projektorn och dess nätverksanslutning och gör sedan om steget.</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">Projektorfel</translation>
+        <translation>Projektorfel</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">Blandningsbredden ”%1” för %2 är inget tal</translation>
+        <translation>Blandningsbredden &quot;%1&quot; för %2 är inget tal</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 tar ”%2” från %3 till %4, inte %5 (blandningsbredd %6)</translation>
+        <translation>%1 ställer &quot;%2&quot; från %3 till %4, inte till %5 (blandningsbredd %6)</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">Fel i kantblandning</translation>
+        <translation>Kantblandningsfel</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
+        <translation>Inget skickades till projektorerna. Välj en mindre blandningsbredd.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Varning</translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">Använd projektorer av samma modell</translation>
+        <translation>Använd projektorer av samma modell</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">Layoutfel</translation>
+        <translation>Layoutfel</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">Fyll layouten</translation>
+        <translation>Fyll layouten</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">Mer än en projektor krävs</translation>
+        <translation>Minst två projektorer behövs</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">Metodfel</translation>
+        <translation>Metodfel</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">Välj en metod</translation>
+        <translation>Välj en metod</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">Projektorerna stöder inte den här funktionen</translation>
+        <translation>Projektorerna stöder inte den här funktionen</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">Återställ mosaiken först och uppdatera HDMI-utgången</translation>
+        <translation>Återställ först mosaiken och uppdatera HDMI-utgången</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">Projektorernas upplösningar skiljer sig åt</translation>
+        <translation>Projektorernas upplösningar skiljer sig</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">Projektorn är avstängd</translation>
+        <translation>Projektorn är avstängd</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">Anpassad warp stöds inte</translation>
+        <translation>Anpassad warp stöds inte</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppna</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST-objektiv</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Vill du rensa Blend Gain-data på datorn?</translation>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">Vit</translation>
+        <translation>Vit</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Röd</translation>
+        <translation>Röd</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Grön</translation>
+        <translation>Grön</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blå</translation>
+        <translation>Blå</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">Cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">Magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">Gul</translation>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>projektor %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>vitts rödförstärkning</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>vitts grönförstärkning</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>vitts blåförstärkning</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>en vitförstärkning</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>rödförstärkningen</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>grönförstärkningen</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>blåförstärkningen</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>cyanförstärkningen</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>magentaförstärkningen</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>gulförstärkningen</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>färgens förstärkning</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>inte närmare: de tidigare värdena återställdes</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>korrigeringen stabiliserades inte</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt isär projektorerna ligger (kamera, före och efter):</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorernas vitt skiljer sig mer än vitförstärkningarnas matchningsfönster kan väga upp: ljuseffekten hos de ljusare, på den här sidan, för dem närmare varandra.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans ljusavtagande mot bildens kanter mättes och räknades bort (upp till %1 % i de mätta områdena).</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans ljusavtagande mot bildens kanter mättes: under 0,5 % i de mätta områdena.</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans ljusavtagande mot bildens kanter kunde inte mätas: en del av en skillnad kan komma från kameran.</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>matchningsfönstren kan inte utjämna resten</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte utjämna resten inom sitt matchningsfönster %2..%3 (%4 på %5, %6 på %7)</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte utjämna resten inom sina matchningsfönster (%2 på %3 av %4..%5, %6 på %7 av %8..%9)</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgerna kontrolleras</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans mätningar passar inte det som begärdes (en nivå över 255 eller ett annat antal punkter).
+Kontrollera kameran och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran svarade inte: %1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran svarar inte på sina mätningar.
+Kontrollera kameran och dess adress och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran ser lite ljus från %1 i vitt.
+Kontrollera att dess slutare är öppen och att den visar sin bildskärmsutgång, och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran ser %1 knappt ljusare i vitt än i svart.
+Mörklägg rummet eller höj kamerans exponering och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran såg aldrig %1 visa den begärda färgen.
+Kontrollera att varje bildskärmsutgång matar sin projektor och börja sedan om.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tog inte emot en återställd färginställning.</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tog inte emot en färginställning (avvisad eller inget svar).
+Kontrollera projektorn och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran klippte vid 255: dess ljus sänktes till %1 Hz, ISO %2.</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran klipper vid 255 även med sitt minsta ljus.
+Dämpa projektorerna eller flytta kameran längre bort och börja sedan om.</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans bild klipps vid 255 i projektorernas områden.
+Sänk kamerans exponering och börja sedan om.</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgmatchningen avbröts: färginställningarna återställdes.</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färginställningarna återställdes till hur de var.</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgmatchning</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG-kalibrering vit</translation>
+        <translation>HSG-kalibrering vit</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG-kalibrering röd</translation>
+        <translation>HSG-kalibrering röd</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG-kalibrering grön</translation>
+        <translation>HSG-kalibrering grön</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG-kalibrering blå</translation>
+        <translation>HSG-kalibrering blå</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG-kalibrering cyan</translation>
+        <translation>HSG-kalibrering cyan</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG-kalibrering magenta</translation>
+        <translation>HSG-kalibrering magenta</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG-kalibrering gul</translation>
+        <translation>HSG-kalibrering gul</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">Inga bilder kommer från kameran.
-Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</translation>
+        <translation>Inga bilder kommer från kameran.
+Kontrollera att kameran är på och skickar sina bilder och börja sedan om.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran ser fortfarande den föregående projektorns område.</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">Brusfel</translation>
+        <translation>Brusfel</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">Justera tröskeln så att bruset från omgivningsljuset minskar, eller släck ljuset</translation>
+        <translation>Justera tröskeln så att bruset från omgivningsljuset minskar, eller släck ljuset</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">Det går inte att skriva färgresultatet för %1</translation>
+        <translation>Färgresultatet för %1 kan inte skrivas</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">färgsteg</translation>
+        <translation>färgsteg</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">avvisat</translation>
+        <translation>avvisat</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">inte besvarat</translation>
+        <translation>inte besvarat</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Fel i nätverksanslutning</translation>
+        <translation>Fel i nätverksanslutning</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">De här projektorerna tog inte emot alla färginställningar</translation>
+        <translation>Dessa projektorer tog inte emot alla färginställningar</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Kontrollera att kameran är på och skickar sina bilder och starta sedan igen.</
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeraren för %1 visar ingen warp: ingen warp skapades, inget skickades till projektorn. Öppna eller återställ warpen först.</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3479,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Spara &amp;&amp; stäng</translation>
+        <translation>Spara och stäng</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3783,7 +3791,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Spara &amp;&amp; stäng</translation>
+        <translation>Spara och stäng</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4484,11 +4492,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Host MCU I2C</source>
-        <translation>Host MCU I2C</translation>
+        <translation>Värd-MCU I2C</translation>
     </message>
     <message>
         <source>Host MCU SPI</source>
-        <translation>Host MCU SPI</translation>
+        <translation>Värd-MCU SPI</translation>
     </message>
     <message>
         <source>Port 0 Fail</source>
@@ -4687,243 +4695,243 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">Samla in kalibreringsparametrar</translation>
+        <translation>Samla in kalibreringsparametrarna</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">Exponering</translation>
+        <translation>Exponering</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Fokus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">Ljusstyrka</translation>
+        <translation>Ljusstyrka</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Kontrast</translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">Slutare</translation>
+        <translation>Slutare</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">Kontrollera och ändra de här parametrarna</translation>
+        <translation>Kontrollera och ändra dessa parametrar</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">Tröskelvärde</translation>
+        <translation>Tröskelvärde</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">Radietröskel</translation>
+        <translation>Radietröskel</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">Cirkelmarginal</translation>
+        <translation>Cirkelmarginal</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Varning</translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3-kontroll: %1: ingen kamerabild.</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3-kontroll: %1: %2 punkter i %3 hela rader hittades; 9 punkter i 3 rader väntades.</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: ingen kamerabild.</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: 3 x 3-bedömningen gav inga detekteringsparametrar.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: %2 former hittades i verifieringsmönstret; minst 30 väntades.</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: %2 punkter hittades i verifieringsmönstret; minst 90 väntades.</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: ingen 3 x 3-bedömning att ordna punkterna efter.</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifieringskontroll: %1: de %2 hittade punkterna kunde inte ordnas.</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">Kamerafel – CL%1</translation>
+        <translation>Kamerafel - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">Ändra tröskelvärdet och kameraparametrarna.</translation>
+        <translation>Ändra tröskelvärdet och kameraparametrarna.</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">Samla in parametrar</translation>
+        <translation>Samla in parametrarna</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av mönster %1: %2: ingen kamerabild.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av mönster %1: %2: ingen 3 x 3-bedömning att hitta dess punkter efter.</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">Filtrera särdrag</translation>
+        <translation>Filtrera punkter</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av mönster %1: %2: %3 punkter hittades; minst 90 väntades.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av mönster %1: %2: den gula bedömningspunkten finns inte bland de %3 hittade punkterna.</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av mönster %1: %2: %3 av de %4 hittade punkterna passar rutnätet; minst 150 väntades.</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 – TP%2-karta klar</translation>
+        <translation>%1 - Karta TP%2 klar</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
+        <translation>Punktmönstren för %1 stämmer inte överens: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">Punktmönstren för %1 stämmer inte överens med varandra.</translation>
+        <translation>Punktmönstren för %1 stämmer inte överens med varandra.</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
+        <translation>Inget skickades till projektorerna. Håll kameran och duken stilla, kontrollera tröskelvärdet och verifiera igen.</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogningskontroll: %1: punkterna runt hörncellerna i det sammanfogade rutnätet saknas.</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">Kamerafel – MergeFeature</translation>
+        <translation>Kamerafel - sammanfogning av punkter</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogningskontroll: %1: mönster %2 ligger %3 kamerapixlar från de andra.</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogningskontroll: %1: de fyra mönstren stämmer inte överens.</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfogningskontroll: %1: kartorna kunde inte beräknas ur de hittade punkterna.</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">Sammanslagningsfel</translation>
+        <translation>Sammanfogningsfel</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappningskontroll: %1: %2 av %3 målnoder ligger på dess upptäckta punkter.</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappningskontroll: %1: %2 av %3 målnoder ligger på dess punkter; blandningen, %4 pixlar, är bredare än den smalaste överlappningen, %5 pixlar.</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappningskontroll: %1: dess målområde mappades inte.</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av warptabeller: %1: warptabellerna kunde inte beräknas ur dess noder.</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av warpfil: %1: dess warpfil kunde inte skrivas.</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">Warp-filen kan inte skrivas</translation>
+        <translation>Warpfilen kan inte skrivas</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">Kontrollera följande punkt.</translation>
+        <translation>Kontrollera följande punkter.</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">Kamerainställning</translation>
+        <translation>Kamerainställning</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">Projektorer</translation>
+        <translation>Projektorer</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">Kameraposition</translation>
+        <translation>Kamerans position</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">Ingång för markering</translation>
+        <translation>Val av ingångar</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av blandningsceller: %1 ligger inte i någon cell i layouten %2 x %3.</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av blandningsceller: %1 av %2 projektorer ligger i en cell i layouten %3 x %4.</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll av sida vid sida: %1 av %2 projektorer har kartor; en vägg kräver två.</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning behöver en överlappning på minst %3 pixlar (%4 %).</translation>
+        <translation>Överlappningskontroll: %1 och %2 överlappar inte (0 pixlar, 0 %); en blandning kräver en överlappning på minst %3 pixlar (%4 %).</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Överlappningskontroll: %1 och %2 överlappar med %3 pixlar (%4 %); en blandning kräver minst %5 pixlar (%6 %).</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staplingskontroll: %1 av %2 projektorer har kartor.</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staplingskontroll: inget område som alla %1 projektorer täcker.</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">Det går inte att nå målpositionen</translation>
+        <translation>Målpositionen kan inte nås</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">Det går inte att nå målpositionen</translation>
+        <translation>Målpositionen kan inte nås</translation>
     </message>
 </context>
 <context>
@@ -5086,16 +5094,8 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>Namn</translation>
     </message>
     <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Spara &amp;&amp; stäng</translation>
+        <translation>Spara och stäng</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5284,43 +5284,43 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>Minne 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>Minne 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>Minne 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>Minne 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>Minne 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>Minne 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>Minne 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>Minne 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>Minne 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>Minne 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 avvisade inläsningen av objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 svarade inte på inläsningen av objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 avvisade sparandet i objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 svarade inte på sparandet i objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 avvisade rensningen av objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 svarade inte på rensningen av objektivminnet &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 avvisade objektivminneskommandot.</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 svarade inte på objektivminneskommandot.</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett minne som inte har någon objektivposition kan inte läsas in.</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta objektivet dit det ska och klicka först på &quot;Spara&quot;, eller välj ett annat minne.</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Minne %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Vill du starta om nu?</translation>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpen kan inte visas.</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet &quot;Av&quot; är valt för projektorn %1: ingen mask skrivs, dess maskering stängs av.</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 kunde inte växlas till minnet &quot;Av&quot;: %2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet &quot;Av&quot; är valt för %1: ingen mask skrivs där, deras maskering stängs av.</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>överföringen avbröts</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken kunde inte skrivas till minne %1 i projektorn %2:
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet &quot;Av&quot; är valt för projektorn %1: det har ingen mask, inget läses. Välj först det minne som ska läsas.</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken har lästs från minne %1 i projektorn %2.</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken kunde inte läsas från minne %1 i projektorn %2:
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet &quot;Av&quot; är valt för %1: det har ingen mask, inget läses där.</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>maskens filer kunde inte skapas</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>projektorns fil kunde inte läsas in</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>projektorn avvisade &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den anpassade logotypen skrevs till %1.</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 lämnade inte sitt USB-läge.</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av projektorn och slå på den igen innan du använder den på nytt.</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn avvisade att slå på sitt USB-läge.</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den anpassade logotypen skrevs till %1 via USB.</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektorn %1 avvisade rensningen av sin anpassade logotyp.</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den anpassade logotypen för %1 rensades.</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">Du har inte utfört någon kalibrering tidigare</translation>
+        <translation>Du har inte gjort någon kalibrering tidigare</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">Fel i nätverksanslutning</translation>
+        <translation>Fel i nätverksanslutning</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">Kontrollera följande punkt</translation>
+        <translation>Kontrollera följande punkt</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">Projektoranslutning.</translation>
+        <translation>Projektoranslutning.</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">Nätverksanslutning</translation>
+        <translation>Nätverksanslutning</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">Den lagrade bildskärmslayouten är ogiltig</translation>
+        <translation>Den sparade bildskärmslayouten är ogiltig</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">Kalibreringsfel</translation>
+        <translation>Kalibreringsfel</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">Ingen warp-fil kan skickas</translation>
+        <translation>Ingen warpfil kan skickas</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">Resultatfilerna för %1 kunde inte skrivas</translation>
+        <translation>Resultatfilerna för %1 kunde inte skrivas</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">Projektet tog inte emot resultatet för %1</translation>
+        <translation>Projektet tog inte emot resultatet för %1</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">Blandningsresultatet för %1 kunde inte lagras</translation>
+        <translation>Blandningsresultatet för %1 kunde inte sparas</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">Projektorfel</translation>
+        <translation>Projektorfel</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">Projektorns status är av.</translation>
+        <translation>Projektorns status är av.</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">Du har inte utfört någon kalibrering tidigare.</translation>
+        <translation>Du har inte gjort någon kalibrering tidigare.</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget program på den här datorn kan visa %1.</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentet %1 saknas.</translation>
     </message>
 </context>
 <context>

@@ -5082,14 +5082,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save &amp;&amp; Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5415,6 +5407,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示发行说明。</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未关闭快门：命令被拒绝或没有应答。</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未打开快门：命令被拒绝或没有应答。</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未用它拍摄到任何内容。请检查投影机及其网络连接，然后重做此步骤。</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">投影机错误</translation>
+        <translation>投影机错误</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">%2 的融合宽度“%1”不是数字</translation>
+        <translation>%2 的融合宽度“%1”不是数字</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 的“%2”范围为 %3 到 %4，不能为 %5（融合宽度 %6）</translation>
+        <translation>%1 将“%2”从 %3 设为 %4，而不是 %5（融合宽度 %6）</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">边缘融合错误</translation>
+        <translation>边缘融合错误</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">未向投影机发送任何内容。请选择较小的融合宽度。</translation>
+        <translation>未向投影机发送任何内容。请选择更小的融合宽度。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">请使用相同型号的投影机</translation>
+        <translation>请使用同一型号的投影机</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">布局错误</translation>
+        <translation>布局错误</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">请填满布局</translation>
+        <translation>请填满布局</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">需要一台以上的投影机</translation>
+        <translation>至少需要两台投影机</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">方法错误</translation>
+        <translation>方法错误</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">请选择要执行的方法</translation>
+        <translation>请选择一种方法</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">投影机不支持此功能</translation>
+        <translation>投影机不支持此功能</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">请先重置拼接，然后刷新 HDMI 输出</translation>
+        <translation>请先重置拼接并刷新 HDMI 输出</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">投影机分辨率不同</translation>
+        <translation>投影机的分辨率不同</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">投影机电源已关闭</translation>
+        <translation>投影机电源已关闭</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">不支持自定义变形</translation>
+        <translation>不支持自定义变形</translation>
     </message>
 </context>
 <context>
@@ -1475,15 +1475,15 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Memory 1</source>
-        <translation>Memory 1</translation>
+        <translation>记忆 1</translation>
     </message>
     <message>
         <source>Memory 2</source>
-        <translation>Memory 2</translation>
+        <translation>记忆 2</translation>
     </message>
     <message>
         <source>Memory 3</source>
-        <translation>Memory 3</translation>
+        <translation>记忆 3</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1515,7 +1515,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>已打开</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST 镜头</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">白色</translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">红色</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">绿色</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">蓝色</translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">青色</translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">品红</translation>
+        <translation>品红</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">黄色</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的红色增益</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的绿色增益</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的蓝色增益</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>某个白色增益</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>红色增益</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色增益</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色增益</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>青色增益</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>品红增益</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色增益</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>该颜色的增益</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>没有更接近：已恢复之前的值</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>校正没有稳定下来</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机之间的差异（相机，调整前后）：</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机之间的白色差异超出了白色增益匹配范围所能弥补的程度：在此页面调整较亮投影机的光源功率可缩小差异。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>已测量并去除相机向图像边缘的亮度衰减（在测量区域中最多 %1 %）。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>已测量相机向图像边缘的亮度衰减：在测量区域中低于 0.5 %。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法测量相机向图像边缘的亮度衰减：部分差异可能来自相机。</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配范围无法消除剩余差异</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法在其匹配范围 %2..%3 内消除剩余差异（%4：%5，%6：%7）</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法在其匹配范围内消除剩余差异（%2：%3，范围 %4..%5；%6：%7，范围 %8..%9）</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查色彩</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机的测量值与请求不符（电平超过 255 或点数不同）。
+请检查相机，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>相机没有应答：%1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机没有应答其测量。
+请检查相机及其地址，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在相机中，%1 的白色光很弱。
+请确认其快门已打开并正在显示其显示输出，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在相机中，%1 的白色几乎不比黑色亮。
+请调暗房间或提高相机曝光，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机始终没有看到 %1 显示所要求的颜色。
+请确认每个显示输出都连接到对应的投影机，然后重新开始。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未接受恢复的某项色彩设置。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未接受某项色彩设置（被拒绝或没有应答）。
+请检查投影机，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机曾在 255 处饱和：其光量已降至 %1 Hz、ISO %2。</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>即使光量最低，相机仍在 255 处饱和。
+请调暗投影机或将相机移远，然后重新开始。</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在投影机区域中，相机图像在 255 处饱和。
+请降低相机曝光，然后重新开始。</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩匹配已取消：色彩设置已恢复。</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩设置已恢复原状。</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩匹配</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG 白色校准</translation>
+        <translation>HSG 白色校准</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG 红色校准</translation>
+        <translation>HSG 红色校准</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG 绿色校准</translation>
+        <translation>HSG 绿色校准</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG 蓝色校准</translation>
+        <translation>HSG 蓝色校准</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG 青色校准</translation>
+        <translation>HSG 青色校准</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG 品红校准</translation>
+        <translation>HSG 品红校准</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG 黄色校准</translation>
+        <translation>HSG 黄色校准</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">未收到来自相机的图像。
-请检查相机已开启并正在发送图像，然后重新开始。</translation>
+        <translation>没有收到相机的图像。
+请确认相机已开启并正在发送图像，然后重新开始。</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机仍能看到上一台投影机的区域。</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">噪声错误</translation>
+        <translation>噪声错误</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">请调整阈值以降低环境光噪声，或关闭灯光</translation>
+        <translation>请调整阈值以降低环境光噪声，或关闭灯光</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">无法写入 %1 的色彩结果</translation>
+        <translation>无法写入 %1 的色彩结果</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">色彩步骤</translation>
+        <translation>色彩步骤</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">已拒绝</translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">无应答</translation>
+        <translation>没有应答</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">网络连接错误</translation>
+        <translation>网络连接错误</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">以下投影机未接收全部色彩设置</translation>
+        <translation>这些投影机未接受全部色彩设置</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的编辑器没有显示变形：未生成变形，也未向投影机发送任何内容。请先打开或重置变形。</translation>
     </message>
 </context>
 <context>
@@ -4687,243 +4695,243 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">采集校准参数</translation>
+        <translation>收集校准参数</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">曝光</translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">对焦</translation>
+        <translation>对焦</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">亮度</translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">对比度</translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">快门</translation>
+        <translation>快门</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">请检查并修改这些参数</translation>
+        <translation>请检查并修改这些参数</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">阈值</translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">半径阈值</translation>
+        <translation>半径阈值</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">圆形边距</translation>
+        <translation>圆形边距</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 检查：%1：没有相机图像。</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 检查：%1：在 %3 个完整行中找到 %2 个点；应为 3 行 9 个点。</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：没有相机图像。</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：3 x 3 判定没有得出检测参数。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：在验证图案中找到 %2 个形状；应至少 30 个。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：在验证图案中找到 %2 个点；应至少 90 个。</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：没有用于排列点的 3 x 3 判定。</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证检查：%1：找到的 %2 个点无法排列。</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">相机错误 - CL%1</translation>
+        <translation>相机错误 - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">请更改阈值和相机参数。</translation>
+        <translation>请更改阈值和相机参数。</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">采集参数</translation>
+        <translation>收集参数</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>图案 %1 检查：%2：没有相机图像。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>图案 %1 检查：%2：没有用于查找其点的 3 x 3 判定。</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">筛选特征</translation>
+        <translation>筛选点</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>图案 %1 检查：%2：找到 %3 个点；应至少 90 个。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>图案 %1 检查：%2：黄色判定点不在找到的 %3 个点中。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>图案 %1 检查：%2：找到的 %4 个点中有 %3 个符合网格；应至少 150 个。</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - 完成 TP%2 映射</translation>
+        <translation>%1 - TP%2 映射完成</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">%1 的点阵图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
+        <translation>%1 的点图案不一致：图案 %2 与其他图案相距 %3 个相机像素。</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">%1 的点阵图案彼此不一致。</translation>
+        <translation>%1 的点图案彼此不一致。</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">未向投影机发送任何内容。请保持相机和屏幕不动，检查阈值后重新验证。</translation>
+        <translation>未向投影机发送任何内容。请保持相机和屏幕静止，检查阈值后再次验证。</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>合并检查：%1：合并网格角单元周围的点缺失。</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">相机错误 - MergeFeature</translation>
+        <translation>相机错误 - 合并点</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>合并检查：%1：图案 %2 与其他图案相距 %3 个相机像素。</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>合并检查：%1：四个图案不一致。</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>合并检查：%1：无法根据找到的点计算映射。</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">合并错误</translation>
+        <translation>合并错误</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射检查：%1：%3 个目标节点中有 %2 个位于其检测到的点上。</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射检查：%1：%3 个目标节点中有 %2 个位于其点上；融合宽度 %4 像素，大于最窄的重叠 %5 像素。</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射检查：%1：其目标区域未被映射。</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>变形表检查：%1：无法根据其节点计算变形表。</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>变形文件检查：%1：无法写入其变形文件。</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">无法写入变形文件</translation>
+        <translation>无法写入变形文件</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">请检查以下各项。</translation>
+        <translation>请检查以下项目。</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">相机设置</translation>
+        <translation>相机设置</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">投影机</translation>
+        <translation>投影机</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">相机位置</translation>
+        <translation>相机位置</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">所选输入</translation>
+        <translation>输入选择</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合单元检查：%1 不在 %2 x %3 布局的任何单元中。</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合单元检查：%2 台投影机中有 %1 台位于 %3 x %4 布局的单元中。</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接检查：%2 台投影机中有 %1 台有映射；拼接墙需要两台。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">重叠检查：%1 与 %2 没有重叠（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重叠。</translation>
+        <translation>重叠检查：%1 与 %2 没有重叠（0 像素，0 %）；融合需要至少 %3 像素（%4 %）的重叠。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>重叠检查：%1 与 %2 重叠 %3 像素（%4 %）；融合需要至少 %5 像素（%6 %）。</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>堆叠检查：%2 台投影机中有 %1 台有映射。</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>堆叠检查：没有所有 %1 台投影机都覆盖的区域。</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">无法到达目标位置</translation>
+        <translation>无法到达目标位置</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">无法到达目标位置</translation>
+        <translation>无法到达目标位置</translation>
     </message>
 </context>
 <context>
@@ -5084,14 +5092,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Name</source>
         <translation>名称</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -5284,43 +5284,43 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>记忆 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>记忆 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>记忆 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>记忆 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>记忆 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>记忆 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>记忆 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>记忆 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>记忆 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>记忆 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 拒绝载入镜头记忆“%2”。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 没有应答载入镜头记忆“%2”的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 拒绝保存镜头记忆“%2”。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 没有应答保存镜头记忆“%2”的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 拒绝清除镜头记忆“%2”。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 没有应答清除镜头记忆“%2”的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 拒绝了镜头记忆命令。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 没有应答镜头记忆命令。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存镜头位置的记忆无法载入。</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将镜头移到所需位置，先单击“保存”，或选择其他记忆。</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>记忆 %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示帮助。</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>已为投影机 %1 选择存储区“关”：不写入遮罩，其遮罩功能将关闭。</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将投影机 %1 切换到存储区“关”：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>已为 %1 选择存储区“关”：不写入遮罩，其遮罩功能将关闭。</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已中止</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将遮罩写入投影机 %2 的存储区 %1：
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>已为投影机 %1 选择存储区“关”：其中没有遮罩，不读取任何内容。请先选择要读取的存储区。</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从投影机 %2 的存储区 %1 读取遮罩。</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从投影机 %2 的存储区 %1 读取遮罩：
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>已为 %1 选择存储区“关”：其中没有遮罩，不从中读取任何内容。</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成遮罩文件</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法载入投影机的文件</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机拒绝了“%1”（%2）</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将自定义 Logo 写入 %1。</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 没有退出 USB 模式。</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先将投影机关闭再打开，然后再使用。</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机拒绝开启 USB 模式。</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过 USB 将自定义 Logo 写入 %1。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影机 %1 拒绝清除其自定义 Logo。</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除 %1 的自定义 Logo。</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">之前尚未进行任何校准</translation>
+        <translation>您之前没有进行过校准</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">网络连接错误</translation>
+        <translation>网络连接错误</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">请检查以下各项</translation>
+        <translation>请检查以下各项</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">投影机连接。</translation>
+        <translation>投影机连接。</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">网络连接</translation>
+        <translation>网络连接</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">存储的显示布局无效</translation>
+        <translation>保存的显示布局无效</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">校准错误</translation>
+        <translation>校准错误</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">没有可发送的变形文件</translation>
+        <translation>无法发送变形文件</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">无法写入 %1 的结果文件</translation>
+        <translation>无法写入 %1 的结果文件</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">项目未接收 %1 的结果</translation>
+        <translation>项目未接受 %1 的结果</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">无法存储 %1 的融合结果</translation>
+        <translation>无法保存 %1 的融合结果</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">投影机错误</translation>
+        <translation>投影机错误列表</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">投影机状态为关闭。</translation>
+        <translation>投影机状态为关闭。</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">之前尚未进行任何校准。</translation>
+        <translation>您之前没有进行过校准。</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有程序可以显示 %1。</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档 %1 不存在。</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The release notes cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法顯示發行說明。</translation>
     </message>
 </context>
 <context>
@@ -390,83 +390,83 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>CalibrationRun</name>
     <message>
         <source>%1 did not close its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未關閉快門：命令遭拒絕或沒有回應。</translation>
     </message>
     <message>
         <source>%1 did not open its shutter: it refused the command or did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未開啟快門：命令遭拒絕或沒有回應。</translation>
     </message>
     <message>
         <source>Nothing was captured with it. Check the projector and its network connection, then try the step again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未用它拍攝到任何內容。請檢查投影機及其網路連線，然後重做此步驟。</translation>
     </message>
     <message>
         <source>Projector Error</source>
-        <translation type="unfinished">投影機錯誤</translation>
+        <translation>投影機錯誤</translation>
     </message>
     <message>
         <source>The blend width &quot;%1&quot; of %2 is not a number</source>
-        <translation type="unfinished">%2 的融合寬度「%1」不是數字</translation>
+        <translation>%2 的融合寬度「%1」不是數字</translation>
     </message>
     <message>
         <source>%1 takes &quot;%2&quot; from %3 to %4, not %5 (blend width %6)</source>
-        <translation type="unfinished">%1 的「%2」範圍為 %3 到 %4，不能為 %5（融合寬度 %6）</translation>
+        <translation>%1 將「%2」從 %3 設為 %4，而不是 %5（融合寬度 %6）</translation>
     </message>
     <message>
         <source>Edge Blend Errors</source>
-        <translation type="unfinished">邊緣融合錯誤</translation>
+        <translation>邊緣融合錯誤</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Please choose a smaller blend width.</source>
-        <translation type="unfinished">未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
+        <translation>未向投影機傳送任何內容。請選擇較小的融合寬度。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Please use the same model of projectors</source>
-        <translation type="unfinished">請使用相同型號的投影機</translation>
+        <translation>請使用同一型號的投影機</translation>
     </message>
     <message>
         <source>Layout Error</source>
-        <translation type="unfinished">佈局錯誤</translation>
+        <translation>佈局錯誤</translation>
     </message>
     <message>
         <source>Please fill the layout</source>
-        <translation type="unfinished">請填滿布局</translation>
+        <translation>請填滿佈局</translation>
     </message>
     <message>
         <source>Need more one projector</source>
-        <translation type="unfinished">需要一台以上的投影機</translation>
+        <translation>至少需要兩台投影機</translation>
     </message>
     <message>
         <source>Method Error</source>
-        <translation type="unfinished">方法錯誤</translation>
+        <translation>方法錯誤</translation>
     </message>
     <message>
         <source>Please select a method to do</source>
-        <translation type="unfinished">請選擇要執行的方法</translation>
+        <translation>請選擇一種方法</translation>
     </message>
     <message>
         <source>Projectors do not support this function</source>
-        <translation type="unfinished">投影機不支援此功能</translation>
+        <translation>投影機不支援此功能</translation>
     </message>
     <message>
         <source>Please Reset The Mosaic First, and Refresh the HDMI ouput</source>
-        <translation type="unfinished">請先重設拼接，然後重新整理 HDMI 輸出</translation>
+        <translation>請先重設拼接並重新整理 HDMI 輸出</translation>
     </message>
     <message>
         <source>Projectors resolution are different</source>
-        <translation type="unfinished">投影機解析度不同</translation>
+        <translation>投影機的解析度不同</translation>
     </message>
     <message>
         <source>Projector power is off</source>
-        <translation type="unfinished">投影機電源已關閉</translation>
+        <translation>投影機電源已關閉</translation>
     </message>
     <message>
         <source>Does not support Custom Warp</source>
-        <translation type="unfinished">不支援自訂變形</translation>
+        <translation>不支援自訂變形</translation>
     </message>
 </context>
 <context>
@@ -1475,15 +1475,15 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Memory 1</source>
-        <translation>Memory 1</translation>
+        <translation>記憶 1</translation>
     </message>
     <message>
         <source>Memory 2</source>
-        <translation>Memory 2</translation>
+        <translation>記憶 2</translation>
     </message>
     <message>
         <source>Memory 3</source>
-        <translation>Memory 3</translation>
+        <translation>記憶 3</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1515,7 +1515,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>開啟</translation>
+        <translation>已開啟</translation>
     </message>
     <message>
         <source>Other, see model</source>
@@ -1623,7 +1623,7 @@ Do you want to clear Blend Gain data in PC ?</source>
     </message>
     <message>
         <source>UST-lens</source>
-        <translation>UST-lens</translation>
+        <translation>UST 鏡頭</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1945,264 +1945,272 @@ Do you want to clear Blend Gain data in PC ?</source>
     <name>ColourMatch</name>
     <message>
         <source>White</source>
-        <translation type="unfinished">白色</translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">紅色</translation>
+        <translation>紅色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">綠色</translation>
+        <translation>綠色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">藍色</translation>
+        <translation>藍色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">青色</translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished">洋紅</translation>
+        <translation>洋紅</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">黃色</translation>
+        <translation>黃色</translation>
     </message>
     <message>
         <source>projector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1</translation>
     </message>
     <message>
         <source>the red gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的紅色增益</translation>
     </message>
     <message>
         <source>the green gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的綠色增益</translation>
     </message>
     <message>
         <source>the blue gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>白色的藍色增益</translation>
     </message>
     <message>
         <source>a gain of white</source>
-        <translation type="unfinished"></translation>
+        <translation>某個白色增益</translation>
     </message>
     <message>
         <source>the red gain</source>
-        <translation type="unfinished"></translation>
+        <translation>紅色增益</translation>
     </message>
     <message>
         <source>the green gain</source>
-        <translation type="unfinished"></translation>
+        <translation>綠色增益</translation>
     </message>
     <message>
         <source>the blue gain</source>
-        <translation type="unfinished"></translation>
+        <translation>藍色增益</translation>
     </message>
     <message>
         <source>the cyan gain</source>
-        <translation type="unfinished"></translation>
+        <translation>青色增益</translation>
     </message>
     <message>
         <source>the magenta gain</source>
-        <translation type="unfinished"></translation>
+        <translation>洋紅增益</translation>
     </message>
     <message>
         <source>the yellow gain</source>
-        <translation type="unfinished"></translation>
+        <translation>黃色增益</translation>
     </message>
     <message>
         <source>the colour&apos;s gain</source>
-        <translation type="unfinished"></translation>
+        <translation>該顏色的增益</translation>
     </message>
     <message>
         <source>not closer: the previous values were put back</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有更接近：已還原之前的值</translation>
     </message>
     <message>
         <source>the correction did not settle</source>
-        <translation type="unfinished"></translation>
+        <translation>校正沒有穩定下來</translation>
     </message>
     <message>
         <source>How far apart the projectors are (camera, before and after):</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機之間的差異（相機，調整前後）：</translation>
     </message>
     <message>
         <source>The projectors&apos; white differs more than the white gains&apos; matching windows can make up: the light power of the brighter ones, on this page, brings them closer.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機之間的白色差異超出了白色增益匹配範圍所能彌補的程度：在此頁面調整較亮投影機的光源功率可縮小差異。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured and taken out (up to %1 % in the regions measured).</source>
-        <translation type="unfinished"></translation>
+        <translation>已測量並去除相機向影像邊緣的亮度衰減（在測量區域中最多 %1 %）。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges was measured: under 0.5 % in the regions measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>已測量相機向影像邊緣的亮度衰減：在測量區域中低於 0.5 %。</translation>
     </message>
     <message>
         <source>The camera&apos;s fall-off toward its picture&apos;s edges could not be measured: part of a difference may be the camera&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法測量相機向影像邊緣的亮度衰減：部分差異可能來自相機。</translation>
     </message>
     <message>
         <source>the matching windows cannot close the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配範圍無法消除剩餘差異</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching window %2..%3 (%4 at %5, %6 at %7)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 無法在其匹配範圍 %2..%3 內消除剩餘差異（%4：%5，%6：%7）</translation>
     </message>
     <message>
         <source>%1 cannot close the rest within its matching windows (%2 at %3 of %4..%5, %6 at %7 of %8..%9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 無法在其匹配範圍內消除剩餘差異（%2：%3，範圍 %4..%5；%6：%7，範圍 %8..%9）</translation>
     </message>
 </context>
 <context>
     <name>ColourRoad</name>
     <message>
         <source>Checking the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查色彩</translation>
     </message>
     <message>
         <source>The camera&apos;s measurements do not fit what was asked (a level beyond 255, or another number of points).
 Check the camera, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機的測量值與要求不符（準位超過 255 或點數不同）。
+請檢查相機，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>相機沒有回應：%1</translation>
     </message>
     <message>
         <source>The camera does not answer its measurements.
 Check the camera and its address, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機沒有回應其測量。
+請檢查相機及其位址，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera sees little light from %1 in white.
 Check that its shutter is open and that it shows its display output, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在相機中，%1 的白色光很弱。
+請確認其快門已開啟並正在顯示其顯示輸出，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera sees %1 hardly brighter in white than in black.
 Darken the room or raise the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在相機中，%1 的白色幾乎不比黑色亮。
+請調暗房間或提高相機曝光，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera never saw %1 show the colour asked for.
 Check that each display output feeds its projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機始終沒有看到 %1 顯示所要求的顏色。
+請確認每個顯示輸出都連接到對應的投影機，然後重新開始。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未接受還原的某項色彩設定。</translation>
     </message>
     <message>
         <source>%1 did not take a colour setting (refused, or no answer).
 Check the projector, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未接受某項色彩設定（遭拒絕或沒有回應）。
+請檢查投影機，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera clipped at 255: its light was lowered to %1 Hz, ISO %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機曾在 255 處飽和：其光量已降至 %1 Hz、ISO %2。</translation>
     </message>
     <message>
         <source>The camera clips at 255 even with its least light.
 Dim the projectors or move the camera away, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>即使光量最低，相機仍在 255 處飽和。
+請調暗投影機或將相機移遠，然後重新開始。</translation>
     </message>
     <message>
         <source>The camera&apos;s picture is clipped at 255 in the projectors&apos; regions.
 Lower the camera&apos;s exposure, then start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在投影機區域中，相機影像在 255 處飽和。
+請降低相機曝光，然後重新開始。</translation>
     </message>
     <message>
         <source>Colour matching cancelled: the colour settings were put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩匹配已取消：色彩設定已還原。</translation>
     </message>
     <message>
         <source>The colour settings were put back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩設定已還原為原狀。</translation>
     </message>
     <message>
         <source>Colour Matching</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩匹配</translation>
     </message>
     <message>
         <source>HSG White Calibration</source>
-        <translation type="unfinished">HSG 白色校正</translation>
+        <translation>HSG 白色校正</translation>
     </message>
     <message>
         <source>HSG Red Calibration</source>
-        <translation type="unfinished">HSG 紅色校正</translation>
+        <translation>HSG 紅色校正</translation>
     </message>
     <message>
         <source>HSG Green Calibration</source>
-        <translation type="unfinished">HSG 綠色校正</translation>
+        <translation>HSG 綠色校正</translation>
     </message>
     <message>
         <source>HSG Blue Calibration</source>
-        <translation type="unfinished">HSG 藍色校正</translation>
+        <translation>HSG 藍色校正</translation>
     </message>
     <message>
         <source>HSG Cyan Calibration</source>
-        <translation type="unfinished">HSG 青色校正</translation>
+        <translation>HSG 青色校正</translation>
     </message>
     <message>
         <source>HSG Magenta Calibration</source>
-        <translation type="unfinished">HSG 洋紅校正</translation>
+        <translation>HSG 洋紅校正</translation>
     </message>
     <message>
         <source>HSG Yellow Calibration</source>
-        <translation type="unfinished">HSG 黃色校正</translation>
+        <translation>HSG 黃色校正</translation>
     </message>
     <message>
         <source>No pictures arrive from the camera.
 Check that the camera is on and sends its pictures, then start again.</source>
-        <translation type="unfinished">未收到來自相機的影像。
-請檢查相機已開啟並正在傳送影像，然後重新開始。</translation>
+        <translation>沒有收到相機的影像。
+請確認相機已開啟並正在傳送影像，然後重新開始。</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相機</translation>
+        <translation>相機</translation>
     </message>
     <message>
         <source>The camera still sees the region of the projector before.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機仍能看到上一台投影機的區域。</translation>
     </message>
     <message>
         <source>Noise Error</source>
-        <translation type="unfinished">雜訊錯誤</translation>
+        <translation>雜訊錯誤</translation>
     </message>
     <message>
         <source>Please adjust threshold to make environment lux noise lower or turn the light off</source>
-        <translation type="unfinished">請調整閾值以降低環境光雜訊，或關閉燈光</translation>
+        <translation>請調整閾值以降低環境光雜訊，或關閉燈光</translation>
     </message>
     <message>
         <source>Cannot write the colour result of %1</source>
-        <translation type="unfinished">無法寫入 %1 的色彩結果</translation>
+        <translation>無法寫入 %1 的色彩結果</translation>
     </message>
     <message>
         <source>colour step</source>
-        <translation type="unfinished">色彩步驟</translation>
+        <translation>色彩步驟</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished">已拒絕</translation>
+        <translation>已拒絕</translation>
     </message>
     <message>
         <source>not answered</source>
-        <translation type="unfinished">無應答</translation>
+        <translation>沒有回應</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">網路連線錯誤</translation>
+        <translation>網路連線錯誤</translation>
     </message>
     <message>
         <source>These projectors did not take every colour setting</source>
-        <translation type="unfinished">以下投影機未接收全部色彩設定</translation>
+        <translation>這些投影機未接受全部色彩設定</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2552,7 @@ Check that the camera is on and sends its pictures, then start again.</source>
     </message>
     <message>
         <source>The editor of %1 shows no warp: no warp was made, nothing was sent to the projector. Open or reset the warp first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的編輯器沒有顯示變形：未產生變形，也未向投影機傳送任何內容。請先開啟或重設變形。</translation>
     </message>
 </context>
 <context>
@@ -4687,243 +4695,243 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>GeometryRun</name>
     <message>
         <source>Collect the calibration parameters</source>
-        <translation type="unfinished">收集校正參數</translation>
+        <translation>收集校正參數</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished">曝光</translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">對焦</translation>
+        <translation>對焦</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished">亮度</translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">對比</translation>
+        <translation>對比</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished">快門</translation>
+        <translation>快門</translation>
     </message>
     <message>
         <source>Please check and modify those parameters</source>
-        <translation type="unfinished">請檢查並修改這些參數</translation>
+        <translation>請檢查並修改這些參數</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相機</translation>
+        <translation>相機</translation>
     </message>
     <message>
         <source>Threshold value</source>
-        <translation type="unfinished">閾值</translation>
+        <translation>閾值</translation>
     </message>
     <message>
         <source>Radius Threshold</source>
-        <translation type="unfinished">半徑閾值</translation>
+        <translation>半徑閾值</translation>
     </message>
     <message>
         <source>Circle Margin</source>
-        <translation type="unfinished">圓形邊距</translation>
+        <translation>圓形邊距</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 檢查：%1：沒有相機影像。</translation>
     </message>
     <message>
         <source>3 x 3 check: %1: %2 dots in %3 full rows found; 9 dots in 3 rows expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3 檢查：%1：在 %3 個完整列中找到 %2 個點；應為 3 列 9 個點。</translation>
     </message>
     <message>
         <source>Verification check: %1: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：沒有相機影像。</translation>
     </message>
     <message>
         <source>Verification check: %1: the 3 x 3 judgement gave no detection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：3 x 3 判定沒有得出偵測參數。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 shapes found in the verification pattern; at least 30 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：在驗證圖案中找到 %2 個形狀；應至少 30 個。</translation>
     </message>
     <message>
         <source>Verification check: %1: %2 dots found in the verification pattern; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：在驗證圖案中找到 %2 個點；應至少 90 個。</translation>
     </message>
     <message>
         <source>Verification check: %1: no 3 x 3 judgement to put the dots in order by.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：沒有用於排列點的 3 x 3 判定。</translation>
     </message>
     <message>
         <source>Verification check: %1: the %2 dots found could not be put in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證檢查：%1：找到的 %2 個點無法排列。</translation>
     </message>
     <message>
         <source>Camera Error - CL%1</source>
-        <translation type="unfinished">相機錯誤 - CL%1</translation>
+        <translation>相機錯誤 - CL%1</translation>
     </message>
     <message>
         <source>Please change the threshold value and camera parameter.</source>
-        <translation type="unfinished">請更改閾值和相機參數。</translation>
+        <translation>請變更閾值和相機參數。</translation>
     </message>
     <message>
         <source>Collect the parameters</source>
-        <translation type="unfinished">收集參數</translation>
+        <translation>收集參數</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no camera picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖案 %1 檢查：%2：沒有相機影像。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: no 3 x 3 judgement to find its dots by.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖案 %1 檢查：%2：沒有用於尋找其點的 3 x 3 判定。</translation>
     </message>
     <message>
         <source>Filter Features</source>
-        <translation type="unfinished">篩選特徵</translation>
+        <translation>篩選點</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 dots found; at least 90 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖案 %1 檢查：%2：找到 %3 個點；應至少 90 個。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: the yellow judge dot is not among the %3 dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖案 %1 檢查：%2：黃色判定點不在找到的 %3 個點中。</translation>
     </message>
     <message>
         <source>Pattern %1 check: %2: %3 of the %4 dots found fit the grid; at least 150 expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖案 %1 檢查：%2：找到的 %4 個點中有 %3 個符合格線；應至少 150 個。</translation>
     </message>
     <message>
         <source>%1 - Finish TP%2 Map</source>
-        <translation type="unfinished">%1 - 完成 TP%2 對應</translation>
+        <translation>%1 - TP%2 映射完成</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished">%1 的點陣圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
+        <translation>%1 的點圖案不一致：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
     </message>
     <message>
         <source>The dot patterns of %1 do not agree with each other.</source>
-        <translation type="unfinished">%1 的點陣圖案彼此不一致。</translation>
+        <translation>%1 的點圖案彼此不一致。</translation>
     </message>
     <message>
         <source>Nothing was sent to the projectors. Keep the camera and the screen still, check the threshold value and verify again.</source>
-        <translation type="unfinished">未向投影機傳送任何內容。請保持相機和螢幕不動，檢查閾值後重新驗證。</translation>
+        <translation>未向投影機傳送任何內容。請保持相機和螢幕靜止，檢查閾值後再次驗證。</translation>
     </message>
     <message>
         <source>Merge check: %1: the dots around the corner cells of the merged grid are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>合併檢查：%1：合併格線角落儲存格周圍的點缺失。</translation>
     </message>
     <message>
         <source>Camera Error- MergeFeature</source>
-        <translation type="unfinished">相機錯誤 - MergeFeature</translation>
+        <translation>相機錯誤 - 合併點</translation>
     </message>
     <message>
         <source>Merge check: %1: pattern %2 lies %3 camera pixels away from the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>合併檢查：%1：圖案 %2 與其他圖案相距 %3 個相機像素。</translation>
     </message>
     <message>
         <source>Merge check: %1: the four patterns do not agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>合併檢查：%1：四個圖案不一致。</translation>
     </message>
     <message>
         <source>Merge check: %1: the maps could not be computed from the dots found.</source>
-        <translation type="unfinished"></translation>
+        <translation>合併檢查：%1：無法根據找到的點計算映射。</translation>
     </message>
     <message>
         <source>Merge Error</source>
-        <translation type="unfinished">合併錯誤</translation>
+        <translation>合併錯誤</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its detected dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射檢查：%1：%3 個目標節點中有 %2 個位於其偵測到的點上。</translation>
     </message>
     <message>
         <source>Mapping check: %1: %2 of %3 target nodes lie on its dots; the blend, %4 pixels, is wider than the narrowest overlap, %5 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射檢查：%1：%3 個目標節點中有 %2 個位於其點上；融合寬度 %4 像素，大於最窄的重疊 %5 像素。</translation>
     </message>
     <message>
         <source>Mapping check: %1: its target area was not mapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>映射檢查：%1：其目標區域未被映射。</translation>
     </message>
     <message>
         <source>Warp table check: %1: the warp tables could not be computed from its nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>變形表檢查：%1：無法根據其節點計算變形表。</translation>
     </message>
     <message>
         <source>Warp file check: %1: its warp file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>變形檔案檢查：%1：無法寫入其變形檔案。</translation>
     </message>
     <message>
         <source>The warp file can not be written</source>
-        <translation type="unfinished">無法寫入變形檔案</translation>
+        <translation>無法寫入變形檔案</translation>
     </message>
     <message>
         <source>Please check following item.</source>
-        <translation type="unfinished">請檢查以下各項。</translation>
+        <translation>請檢查以下各項。</translation>
     </message>
     <message>
         <source>Camera Setting</source>
-        <translation type="unfinished">相機設定</translation>
+        <translation>相機設定</translation>
     </message>
     <message>
         <source>Projectors</source>
-        <translation type="unfinished">投影機</translation>
+        <translation>投影機</translation>
     </message>
     <message>
         <source>Camera position</source>
-        <translation type="unfinished">相機位置</translation>
+        <translation>相機位置</translation>
     </message>
     <message>
         <source>Input of selection</source>
-        <translation type="unfinished">所選輸入</translation>
+        <translation>輸入選擇</translation>
     </message>
     <message>
         <source>Blending cell check: %1 lies in no cell of the %2 x %3 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合儲存格檢查：%1 不在 %2 x %3 佈局的任何儲存格中。</translation>
     </message>
     <message>
         <source>Blending cell check: %1 of %2 projectors lie in a cell of the %3 x %4 layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合儲存格檢查：%2 台投影機中有 %1 台位於 %3 x %4 佈局的儲存格中。</translation>
     </message>
     <message>
         <source>Tiling check: %1 of %2 projectors have maps; a wall needs two.</source>
-        <translation type="unfinished"></translation>
+        <translation>拼接檢查：%2 台投影機中有 %1 台有映射；拼接牆需要兩台。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 do not overlap (0 pixels, 0 %); a blend needs an overlap of at least %3 pixels (%4 %).</source>
-        <translation type="unfinished">重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合至少需要 %3 像素（%4 %）的重疊。</translation>
+        <translation>重疊檢查：%1 與 %2 沒有重疊（0 像素，0 %）；融合需要至少 %3 像素（%4 %）的重疊。</translation>
     </message>
     <message>
         <source>Overlap check: %1 and %2 overlap by %3 pixels (%4 %); a blend needs at least %5 pixels (%6 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>重疊檢查：%1 與 %2 重疊 %3 像素（%4 %）；融合需要至少 %5 像素（%6 %）。</translation>
     </message>
     <message>
         <source>Stacking check: %1 of %2 projectors have maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>堆疊檢查：%2 台投影機中有 %1 台有映射。</translation>
     </message>
     <message>
         <source>Stacking check: no area that all %1 projectors cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>堆疊檢查：沒有所有 %1 台投影機都涵蓋的區域。</translation>
     </message>
     <message>
         <source>Unable to reach target location</source>
-        <translation type="unfinished">無法到達目標位置</translation>
+        <translation>無法到達目標位置</translation>
     </message>
     <message>
         <source>Unable to reach the target location</source>
-        <translation type="unfinished">無法到達目標位置</translation>
+        <translation>無法到達目標位置</translation>
     </message>
 </context>
 <context>
@@ -5084,14 +5092,6 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Name</source>
         <translation>名稱</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -5284,43 +5284,43 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Memory1</source>
-        <translation>Memory1</translation>
+        <translation>記憶 1</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation>Memory2</translation>
+        <translation>記憶 2</translation>
     </message>
     <message>
         <source>Memory3</source>
-        <translation>Memory3</translation>
+        <translation>記憶 3</translation>
     </message>
     <message>
         <source>Memory4</source>
-        <translation>Memory4</translation>
+        <translation>記憶 4</translation>
     </message>
     <message>
         <source>Memory5</source>
-        <translation>Memory5</translation>
+        <translation>記憶 5</translation>
     </message>
     <message>
         <source>Memory6</source>
-        <translation>Memory6</translation>
+        <translation>記憶 6</translation>
     </message>
     <message>
         <source>Memory7</source>
-        <translation>Memory7</translation>
+        <translation>記憶 7</translation>
     </message>
     <message>
         <source>Memory8</source>
-        <translation>Memory8</translation>
+        <translation>記憶 8</translation>
     </message>
     <message>
         <source>Memory9</source>
-        <translation>Memory9</translation>
+        <translation>記憶 9</translation>
     </message>
     <message>
         <source>Memory10</source>
-        <translation>Memory10</translation>
+        <translation>記憶 10</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -5380,35 +5380,35 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The projector %1 refused to load the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 拒絕載入鏡頭記憶「%2」。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the load of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 沒有回應載入鏡頭記憶「%2」的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused to save the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 拒絕儲存鏡頭記憶「%2」。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the save of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 沒有回應儲存鏡頭記憶「%2」的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 拒絕清除鏡頭記憶「%2」。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the clear of the lens memory &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 沒有回應清除鏡頭記憶「%2」的命令。</translation>
     </message>
     <message>
         <source>The projector %1 refused the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 拒絕了鏡頭記憶命令。</translation>
     </message>
     <message>
         <source>The projector %1 did not answer the lens memory command.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 沒有回應鏡頭記憶命令。</translation>
     </message>
     <message>
         <source>Check that the projector is on and reachable, then try again.</source>
@@ -5416,11 +5416,15 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>A memory that holds no lens position cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存鏡頭位置的記憶無法載入。</translation>
     </message>
     <message>
         <source>Move the lens where it belongs and click &quot;Save&quot; first, or choose another memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>請將鏡頭移到所需位置，先按一下「儲存」，或選擇其他記憶。</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>記憶 %1</translation>
     </message>
 </context>
 <context>
@@ -6046,7 +6050,7 @@ Do you want to restart now?</source>
     </message>
     <message>
         <source>The help cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法顯示說明。</translation>
     </message>
     <message>
         <source>These projectors did not answer when their state was asked before the command:</source>
@@ -6156,19 +6160,19 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: no mask is written, its masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>已為投影機 %1 選擇儲存區「關」：不寫入遮罩，其遮罩功能將關閉。</translation>
     </message>
     <message>
         <source>The projector %1 could not be switched to memory &quot;Off&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將投影機 %1 切換到儲存區「關」：%2</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: no mask is written there, their masking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>已為 %1 選擇儲存區「關」：不寫入遮罩，其遮罩功能將關閉。</translation>
     </message>
     <message>
         <source>the transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>傳輸已中止</translation>
     </message>
     <message>
         <source>Not written to %1: %2</source>
@@ -6177,7 +6181,8 @@ Save them as a project of another name?</source>
     <message>
         <source>The mask could not be written to memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將遮罩寫入投影機 %2 的儲存區 %1：
+%3</translation>
     </message>
     <message>
         <source>Not read from %1: %2</source>
@@ -6185,16 +6190,17 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for the projector %1: it keeps no mask, nothing is read. Choose the memory to read first.</source>
-        <translation type="unfinished"></translation>
+        <translation>已為投影機 %1 選擇儲存區「關」：其中沒有遮罩，不讀取任何內容。請先選擇要讀取的儲存區。</translation>
     </message>
     <message>
         <source>The mask is read from memory %1 of the projector %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從投影機 %2 的儲存區 %1 讀取遮罩。</translation>
     </message>
     <message>
         <source>The mask could not be read from memory %1 of the projector %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從投影機 %2 的儲存區 %1 讀取遮罩：
+%3</translation>
     </message>
     <message>
         <source>Written to the projectors: %1.</source>
@@ -6206,7 +6212,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
-        <translation type="unfinished"></translation>
+        <translation>已為 %1 選擇儲存區「關」：其中沒有遮罩，不從中讀取任何內容。</translation>
     </message>
 </context>
 <context>
@@ -6432,15 +6438,15 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the mask&apos;s files could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生遮罩檔案</translation>
     </message>
     <message>
         <source>the projector&apos;s file could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入投影機的檔案</translation>
     </message>
     <message>
         <source>the projector refused &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機拒絕了「%1」（%2）</translation>
     </message>
     <message>
         <source>the project keeps no mask for its memory</source>
@@ -7625,31 +7631,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>The custom logo was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將自訂 Logo 寫入 %1。</translation>
     </message>
     <message>
         <source>The projector %1 did not leave its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 沒有結束 USB 模式。</translation>
     </message>
     <message>
         <source>Switch the projector off and on before you use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先將投影機關閉再開啟，然後再使用。</translation>
     </message>
     <message>
         <source>The projector refused to switch on its USB mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機拒絕開啟 USB 模式。</translation>
     </message>
     <message>
         <source>The custom logo was written to %1 over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>已透過 USB 將自訂 Logo 寫入 %1。</translation>
     </message>
     <message>
         <source>The projector %1 refused to clear its custom logo.</source>
-        <translation type="unfinished"></translation>
+        <translation>投影機 %1 拒絕清除其自訂 Logo。</translation>
     </message>
     <message>
         <source>The custom logo of %1 was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除 %1 的自訂 Logo。</translation>
     </message>
 </context>
 <context>
@@ -7851,7 +7857,7 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Brilliant Color</source>
-        <translation>Brilliant Color</translation>
+        <translation>BrilliantColor</translation>
     </message>
     <message>
         <source>Export</source>
@@ -8221,59 +8227,59 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>RunTransfers</name>
     <message>
         <source>You did not do any calibration before</source>
-        <translation type="unfinished">之前尚未進行任何校正</translation>
+        <translation>您之前沒有進行過校正</translation>
     </message>
     <message>
         <source>Network Connection Errors</source>
-        <translation type="unfinished">網路連線錯誤</translation>
+        <translation>網路連線錯誤</translation>
     </message>
     <message>
         <source>Please check the following item</source>
-        <translation type="unfinished">請檢查以下各項</translation>
+        <translation>請檢查以下各項</translation>
     </message>
     <message>
         <source>Projector Connection.</source>
-        <translation type="unfinished">投影機連線。</translation>
+        <translation>投影機連線。</translation>
     </message>
     <message>
         <source>Network Connection</source>
-        <translation type="unfinished">網路連線</translation>
+        <translation>網路連線</translation>
     </message>
     <message>
         <source>The stored display layout is not valid</source>
-        <translation type="unfinished">儲存的顯示佈局無效</translation>
+        <translation>儲存的顯示佈局無效</translation>
     </message>
     <message>
         <source>Calibration Errors</source>
-        <translation type="unfinished">校正錯誤</translation>
+        <translation>校正錯誤</translation>
     </message>
     <message>
         <source>No warp file can be sent</source>
-        <translation type="unfinished">沒有可傳送的變形檔案</translation>
+        <translation>無法傳送變形檔案</translation>
     </message>
     <message>
         <source>The result files of %1 could not be written</source>
-        <translation type="unfinished">無法寫入 %1 的結果檔案</translation>
+        <translation>無法寫入 %1 的結果檔案</translation>
     </message>
     <message>
         <source>The project did not take the result of %1</source>
-        <translation type="unfinished">專案未接收 %1 的結果</translation>
+        <translation>專案未接受 %1 的結果</translation>
     </message>
     <message>
         <source>The blending result of %1 could not be stored</source>
-        <translation type="unfinished">無法儲存 %1 的融合結果</translation>
+        <translation>無法儲存 %1 的融合結果</translation>
     </message>
     <message>
         <source>Projector Errors</source>
-        <translation type="unfinished">投影機錯誤</translation>
+        <translation>投影機錯誤清單</translation>
     </message>
     <message>
         <source>Projector status is off.</source>
-        <translation type="unfinished">投影機狀態為關閉。</translation>
+        <translation>投影機狀態為關閉。</translation>
     </message>
     <message>
         <source>You did not do any calibration before.</source>
-        <translation type="unfinished">之前尚未進行任何校正。</translation>
+        <translation>您之前沒有進行過校正。</translation>
     </message>
 </context>
 <context>
@@ -8385,11 +8391,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <name>ShippedDocuments</name>
     <message>
         <source>No program on this computer can show %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電腦上沒有程式可以顯示 %1。</translation>
     </message>
     <message>
         <source>The document %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在。</translation>
     </message>
 </context>
 <context>

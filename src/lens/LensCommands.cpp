@@ -2,6 +2,8 @@
 
 #include "panelcycle/PanelCommands.h"
 
+#include <QCoreApplication>
+
 namespace LensCommands {
 
 QString nudgeFunction(const QString &objectName)
@@ -53,7 +55,9 @@ void memoryRange(const QString &minimum, const QString &maximum, int *lowest, in
 
 QString memoryLabel(int n, const QString &storedName)
 {
-    return storedName.isEmpty() ? QStringLiteral("Memory %1").arg(n) : storedName;
+    // A memory without a name of its own is named in the user's language
+    // (the name the projector keeps is shown as it is).
+    return storedName.isEmpty() ? QCoreApplication::translate("LensWidget", "Memory %1").arg(n) : storedName;
 }
 
 MemoryAction memoryActionOf(const QString &objectName)

@@ -30,7 +30,8 @@ inline int memoryNumber(int first, int index) { return first + index; }
 // texts of "Lens MemoryLoad"; 1 and 10 when a text is not a number.
 void memoryRange(const QString &minimum, const QString &maximum, int *lowest, int *highest);
 
-// The shown name of memory n: its stored name, or "Memory n".
+// The shown name of memory n: its stored name, or "Memory n" in the
+// language in use.
 QString memoryLabel(int n, const QString &storedName);
 
 // What a lens-memory button does, by its object name.

@@ -9,6 +9,7 @@
 
 #include "common/DesktopUrl.h"
 #include "common/globals.h"
+#include "theme/Theme.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,23 +20,6 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QUrl>
-
-namespace {
-
-struct Language
-{
-    const char *name;
-    const char *code;
-};
-
-// Display text and stored code; "Finnish" stores sv_FI.
-const Language Languages[] = {
-    {"English", "en_US"},  {"Français", "fr_FR"}, {"Español", "es_ES"}, {"Deutsch", "de_DE"},
-    {"Italiana", "it_IT"}, {"Swedish", "sv_SE"},  {"Finnish", "sv_FI"}, {"Russian", "ru_RU"},
-    {"简体中文", "zh_CN"}, {"繁體中文", "zh_TW"}, {"日本語", "ja_JP"},  {"한국어", "ko_KR"},
-};
-
-} // namespace
 
 DialogUserConfig::DialogUserConfig(QWidget *parent) : CDialog(parent), ui(new Ui::DialogUserConfig)
 {
@@ -123,9 +107,10 @@ void DialogUserConfig::loadSettings()
 
     if (!mLanguages) {
         mLanguages = new QStandardItemModel(this);
-        for (const Language &l : Languages) {
-            auto *item = new QStandardItem(QString::fromUtf8(l.name));
-            item->setData(QString::fromLatin1(l.code), Qt::UserRole);
+        // The ribbon's language menu and this list offer the same languages.
+        for (const Theme::Language &l : Theme::menuLanguages()) {
+            auto *item = new QStandardItem(l.name);
+            item->setData(l.code, Qt::UserRole);
             mLanguages->appendRow(item);
         }
         ui->comboBoxLanguage->setModel(mLanguages);

@@ -1,10 +1,13 @@
 // The layout editor: list and grid built from the projector list file, the
 // file's bytes after placing, swapping, removing and resizing, the 100-cell
-// limit, and saves that must not destroy a list they could not read.
+// limit, saves that must not destroy a list they could not read, and the
+// grid's letters as the Layout dock writes them in every language.
 #include "ModalCatcher.h"
 
 #include "layout/LayoutEditor.h"
 #include "layout/LayoutEditorProjWidget.h"
+#include "layout/LayoutWidget.h"
+#include "theme/Theme.h"
 
 #include <QDragEnterEvent>
 #include <QFile>
@@ -12,7 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -58,6 +63,8 @@ private slots:
     void missingFileSavesHeaderOnly();
     void foreignDropsAreRefused();
     void otherBytesPassThrough();
+    void gridLettersAsTheDockWrites_data();
+    void gridLettersAsTheDockWrites();
 
 private:
     void writeFile(const QByteArray &bytes);
@@ -476,3 +483,36 @@ void TestLayoutEditor::otherBytesPassThrough()
 
 QTEST_MAIN(TestLayoutEditor)
 #include "tst_layouteditor.moc"
+
+void TestLayoutEditor::gridLettersAsTheDockWrites_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Theme::Language &l : Theme::menuLanguages())
+        QTest::newRow(qPrintable(l.code)) << l.code;
+}
+
+// The editor's boxes are captioned with the letters the Layout dock writes
+// the grid's size with ("V:3     H:2"), in every language.
+void TestLayoutEditor::gridLettersAsTheDockWrites()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (code != QLatin1String("en_US")) {
+        QVERIFY(translator.load(Theme::translationResource(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    writeFile(kHeader + "Hall,1,,,3,2\n");
+    LayoutEditor editor;
+    editor.setFilePath(mFile);
+    editor.setGroup(QStringLiteral("Hall"));
+    LayoutWidget dock;
+    dock.setProjectorFile(mFile);
+    dock.setCurrentGroupProvider([] { return QStringLiteral("Hall"); });
+    dock.loadLayout();
+    const QString size = dock.findChild<QLabel *>(QStringLiteral("label_HV"))->text();
+    QCoreApplication::removeTranslator(&translator);
+
+    const QString columns = editor.findChild<QLabel *>(QStringLiteral("label_Col"))->text();
+    const QString rows = editor.findChild<QLabel *>(QStringLiteral("label_Row"))->text();
+    QCOMPARE(size.simplified(), QStringLiteral("%1:3 %2:2").arg(columns, rows));
+}

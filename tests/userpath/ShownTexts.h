@@ -39,6 +39,9 @@ struct Text
 {
     QString path;
     QString text;
+    // Each line of a text of several lines (a box's message and its
+    // reason), as shown.
+    QStringList lines;
 };
 
 inline QString objectPath(const QObject *o)
@@ -84,8 +87,16 @@ inline QString plain(QString text)
 inline void add(QList<Text> *out, const QString &path, const QString &text)
 {
     const QString t = plain(text);
-    if (!t.isEmpty())
-        out->append({path, t});
+    if (t.isEmpty())
+        return;
+    const QString asShown = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QStringList lines;
+    for (const QString &line : asShown.split(QLatin1Char('\n'))) {
+        const QString l = plain(line);
+        if (!l.isEmpty() && l != t)
+            lines << l;
+    }
+    out->append({path, t, lines});
 }
 
 inline void headerTexts(QList<Text> *out, const QString &path, QAbstractItemModel *model, Qt::Orientation o,
@@ -181,6 +192,7 @@ inline bool hasWords(const QString &text)
 // that the language shares).
 struct LanguageFile
 {
+    QSet<QString> sources; // every source text (as shown: one line)
     QSet<QString> unfinished;
     QSet<QString> keptAlike; // finished with the source text itself
     QSet<QString> translations; // every finished translation
@@ -205,6 +217,7 @@ inline LanguageFile readLanguageFile(const QString &path)
             const QString text = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
             if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
                 continue;
+            f.sources.insert(source);
             if (type == QLatin1String("unfinished") || text.isEmpty())
                 f.unfinished.insert(source);
             else if (text == source)
@@ -216,5 +229,121 @@ inline LanguageFile readLanguageFile(const QString &path)
     f.unfinished -= f.keptAlike;
     return f;
 }
+
+// Names and data the program shows alike in every language: product,
+// maker and feature names, the language menu's names, the projectors and
+// group of the tests' projector lists, the libraries the About box names,
+// folders, file names, key combinations, addresses, commands and units.
+inline bool namesAndData(const QString &text)
+{
+    static const QSet<QString> names{
+        // product, maker and feature names
+        QStringLiteral("Beamdesk"), QStringLiteral("Corvane"), QStringLiteral("Roruz Uviruv"), QStringLiteral("Orbicam"),
+        // language names of the language menu
+        QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("Deutsch"),
+        QStringLiteral("Italiana"), QStringLiteral("Swedish"), QStringLiteral("Finnish"), QStringLiteral("Russian"),
+        // the projectors and groups of the tests' projector lists
+        QStringLiteral("Wall"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Centre"),
+        QStringLiteral("Lower Left"), QStringLiteral("Lower Right"), QStringLiteral("Lower Centre"),
+        // libraries and fonts named in the About box
+        QStringLiteral("Qt"), QStringLiteral("OpenCV"), QStringLiteral("QuaZip"), QStringLiteral("hidapi"),
+        QStringLiteral("Noto Sans CJK"), QStringLiteral("DejaVu"),
+        // a focus value the camera is sent as it is shown
+        QStringLiteral("infinity"),
+        // the page keys the others panel hands its (then hidden) table
+        QStringLiteral("CommandTable"), QStringLiteral("CustomLogo")};
+    if (names.contains(text))
+        return true;
+    // Folders, file names, key combinations, lines that begin with an
+    // address (a projector's name and resolution), projector commands.
+    static const QRegularExpression data(QStringLiteral(
+        "^/\\S*$|^[^ /]+\\.(bdk|csv|json|txt|png|bmp|dbf)$|^(\\[[^\\]]+\\] *\\+? *)+$|^\\d+\\.\\d+\\.\\d+\\.\\d+\\b|^op [a-z0-9.]+ [?=]"));
+    if (data.match(text).hasMatch())
+        return true;
+    // Units and addresses: "ms", "min", "px", "MHz", "Hz", links.
+    static const QRegularExpression unit(
+        QStringLiteral("^[-+0-9.,:/x ]*(ms|min|px|MHz|Hz|kHz|sec|fps|mm|cm|nits|cd/m2)?[ 0-9.,:/x]*$|^https?://"));
+    return unit.match(text).hasMatch();
+}
+
+// English left in a window shown in another language: a shown text with
+// words that is one of the program's English source texts (with its values
+// put in), in whole, as one of its lines or as a part before or after a
+// colon or dash ("Local IP Interface : 127.0.0.1"), and that the language's
+// file neither keeps as it is (a name the language shares) nor has as the
+// translation of another text (Spanish "Red" for the network page).
+class EnglishLeftovers
+{
+public:
+    // `file` is the language's translation file; `moreSources` English
+    // texts marked in the sources besides it.
+    explicit EnglishLeftovers(const LanguageFile &file, const QSet<QString> &moreSources = {})
+        : mFile(file)
+    {
+        mEnglish = file.sources + file.unfinished + moreSources;
+        mEnglish -= file.keptAlike;
+        static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d{1,2}|n)"));
+        for (const QString &source : qAsConst(mEnglish)) {
+            if (!source.contains(placeholder))
+                continue;
+            // The longest stretch between the values finds the candidates.
+            QString key;
+            QString pattern;
+            const QStringList pieces = source.split(placeholder);
+            for (int i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    pattern += QStringLiteral(".+");
+                pattern += QRegularExpression::escape(pieces.at(i));
+                if (pieces.at(i).trimmed().size() > key.size())
+                    key = pieces.at(i).trimmed();
+            }
+            if (hasWords(key))
+                mWithValues.append({key, QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'))});
+        }
+    }
+
+    // Whether the shown text `t` is English left over (the command page's
+    // filter buttons, which name the catalogue's categories, are not).
+    bool contains(const Text &t) const
+    {
+        if (t.path.contains(QLatin1String("/widgetCmdButtons/")))
+            return false;
+        if (english(t.text))
+            return true;
+        for (const QString &line : t.lines)
+            if (english(line))
+                return true;
+        return false;
+    }
+
+    bool english(const QString &text) const
+    {
+        if (!hasWords(text) || namesAndData(text) || mFile.translations.contains(text))
+            return false;
+        if (englishWhole(text))
+            return true;
+        static const QRegularExpression separator(QStringLiteral("\\s*[:\\-\u2013]\\s+"));
+        for (const QString &part : text.split(separator, Qt::SkipEmptyParts))
+            if (part.trimmed() != text && hasWords(part) && !mFile.translations.contains(part.trimmed())
+                && englishWhole(part.trimmed()))
+                return true;
+        return false;
+    }
+
+private:
+    bool englishWhole(const QString &text) const
+    {
+        if (mEnglish.contains(text))
+            return true;
+        for (const auto &source : mWithValues)
+            if (text.contains(source.first) && source.second.match(text).hasMatch())
+                return true;
+        return false;
+    }
+
+    LanguageFile mFile;
+    QSet<QString> mEnglish;
+    QList<QPair<QString, QRegularExpression>> mWithValues;
+};
 
 } // namespace ShownTexts

@@ -34,39 +34,6 @@ namespace {
 
 const QChar PseudoOpen(0x27e6);
 
-// Names and units the program shows alike in every language.
-bool allowed(const QString &text)
-{
-    static const QSet<QString> names{
-        // product, maker and feature names
-        QStringLiteral("Beamdesk"), QStringLiteral("Corvane"), QStringLiteral("Roruz Uviruv"), QStringLiteral("Orbicam"),
-        // language names of the language menu
-        QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Español"), QStringLiteral("Deutsch"),
-        QStringLiteral("Italiana"), QStringLiteral("Swedish"), QStringLiteral("Finnish"), QStringLiteral("Russian"),
-        // the projectors and group of the test's projector list
-        QStringLiteral("Wall"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Lower Left"),
-        QStringLiteral("Lower Right"),
-        // libraries and fonts named in the About box
-        QStringLiteral("Qt"), QStringLiteral("OpenCV"), QStringLiteral("QuaZip"), QStringLiteral("hidapi"),
-        QStringLiteral("Noto Sans CJK"), QStringLiteral("DejaVu"),
-        // a focus value the camera is sent as it is shown
-        QStringLiteral("infinity"),
-        // the page keys the others panel hands its (then hidden) table
-        QStringLiteral("CommandTable"), QStringLiteral("CustomLogo")};
-    if (names.contains(text))
-        return true;
-    // Folders, file names, key combinations, lines that begin with an
-    // address (a projector's name and resolution), projector commands.
-    static const QRegularExpression data(QStringLiteral(
-        "^/\\S*$|^[^ /]+\\.(bdk|csv|json|txt|png|bmp|dbf)$|^(\\[[^\\]]+\\] *\\+? *)+$|^\\d+\\.\\d+\\.\\d+\\.\\d+\\b|^op [a-z0-9.]+ [?=]"));
-    if (data.match(text).hasMatch())
-        return true;
-    // Units and addresses: "ms", "min", "px", "MHz", "Hz", links.
-    static const QRegularExpression unit(
-        QStringLiteral("^[-+0-9.,:/x ]*(ms|min|px|MHz|Hz|kHz|sec|fps|mm|cm|nits|cd/m2)?[ 0-9.,:/x]*$|^https?://"));
-    return unit.match(text).hasMatch();
-}
-
 class Tour : public RibbonTour
 {
 public:
@@ -175,21 +142,15 @@ public:
     }
 };
 
-QStringList leftovers(const QList<ShownTexts::Text> &texts, const std::function<bool(const QString &)> &isLeftover)
+QStringList leftovers(const QList<ShownTexts::Text> &texts, const std::function<bool(const ShownTexts::Text &)> &isLeftover)
 {
     QStringList lines;
     QSet<QString> seen;
     for (const ShownTexts::Text &t : texts) {
-        if (!ShownTexts::hasWords(t.text) || allowed(t.text) || !isLeftover(t.text))
-            continue;
-        // The command page's filter buttons name the catalogue's categories.
-        if (t.path.contains(QLatin1String("/widgetCmdButtons/")))
-            continue;
-        const QString line = t.text + QLatin1Char('\t') + t.path;
-        if (seen.contains(t.text))
+        if (seen.contains(t.text) || !isLeftover(t))
             continue;
         seen.insert(t.text);
-        lines << line;
+        lines << t.text + QLatin1Char('\t') + t.path;
     }
     lines.sort();
     return lines;
@@ -258,32 +219,24 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
 
     QStringList found;
     if (pseudo) {
-        found = leftovers(tour.texts, [](const QString &t) { return !t.contains(PseudoOpen); });
+        found = leftovers(tour.texts, [](const ShownTexts::Text &t) {
+            return ShownTexts::hasWords(t.text) && !ShownTexts::namesAndData(t.text)
+                   && !t.path.contains(QLatin1String("/widgetCmdButtons/")) && !t.text.contains(PseudoOpen);
+        });
     } else {
-        const ShownTexts::LanguageFile file = ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_")
-                                                   + code + QStringLiteral(".ts"));
-        // Every text marked in the sources (beside the pseudo translation): one
-        // the language's file does not hold yet shows in English too.
-        QSet<QString> english = file.unfinished;
+        // Every text marked in the sources (beside the pseudo translation)
+        // besides the language's file: one the file does not hold yet shows
+        // in English too.
+        QSet<QString> marked;
         QFile sources(QStringLiteral(BEAMDESK_PSEUDO_QM ".sources"));
         if (sources.open(QIODevice::ReadOnly))
             for (const QByteArray &line : sources.readAll().split('\n'))
-                english.insert(ShownTexts::plain(QString::fromUtf8(line).replace(QLatin1String("\\n"), QLatin1String("\n"))));
-        english -= file.keptAlike;
-        found = leftovers(tour.texts, [&english, &file](const QString &t) {
-            // A translation that happens to spell an English text (Spanish
-            // "Red" for the network page) is no leftover.
-            if (file.translations.contains(t))
-                return false;
-            if (english.contains(t))
-                return true;
-            // A source text shown as a part ("Local IP Interface : 127.0.0.1").
-            for (const QString &part : t.split(QRegularExpression(QStringLiteral("\\s*[:\\-\u2013]\\s+")),
-                                               Qt::SkipEmptyParts))
-                if (english.contains(part.trimmed()))
-                    return true;
-            return false;
-        });
+                marked.insert(ShownTexts::plain(QString::fromUtf8(line).replace(QLatin1String("\\n"), QLatin1String("\n"))));
+        const ShownTexts::EnglishLeftovers english(
+            ShownTexts::readLanguageFile(QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_") + code
+                                         + QStringLiteral(".ts")),
+            marked);
+        found = leftovers(tour.texts, [&english](const ShownTexts::Text &t) { return english.contains(t); });
     }
     if (fit) {
         QVERIFY2(tour.trouble.isEmpty(), qPrintable(tour.trouble.join(QLatin1String("; "))));

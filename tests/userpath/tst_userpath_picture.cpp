@@ -2,9 +2,13 @@
 // "Adjust" and "Picture" on the ribbon. The panel reads the simulated
 // projector, a brightness change reaches the projector, the simulation view
 // redraws its sample picture and the project keeps the value. A change of
-// Smooth Picture rebuilds the geometry layout of the projector's group.
+// Smooth Picture rebuilds the geometry layout of the projector's group. The
+// panel reads the projector again as the user guide says: when the
+// projector is clicked once more, and when the task is opened again.
 #include "UserPath.h"
 
+#include "panelcycle/TaskPanel.h"
+#include "picture/PictureWidget.h"
 #include "project/Project.h"
 #include "picture/ImgProcWidget.h"
 #include "picture/PictureMainWidget.h"
@@ -43,6 +47,7 @@ class tst_UserPathPicture : public QObject
 private slots:
     void pictureTaskReadsChangesSimulatesAndStores();
     void smoothPictureRebuildsTheGeometryLayout();
+    void readsAgainWhenChosenAgain();
     void screenshots();
 };
 
@@ -105,6 +110,33 @@ void tst_UserPathPicture::smoothPictureRebuildsTheGeometryLayout()
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set 127.0.0.2:7000 smooth.picture = 0")), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(warpReads() > before, qPrintable(s.received(ip).join(QLatin1Char('|')).right(300)),
                               10000);
+}
+
+void tst_UserPathPicture::readsAgainWhenChosenAgain()
+{
+    UserPath::Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(openPictureTask(s, ip));
+    auto *panel = s.w->findChild<PictureWidget *>();
+    QVERIFY(panel);
+    auto reads = [&] { return s.received(ip).count(QStringLiteral("op brilliant.color ?")); };
+    // The first read has ended: nothing reads on its own from here.
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
+    const int first = reads();
+
+    // The projector clicked once more in the projector list.
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(reads() > first, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
+    const int second = reads();
+
+    // Another task, then this one again.
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Lens")));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QTRY_VERIFY_WITH_TIMEOUT(reads() > second, 15000);
 }
 
 void tst_UserPathPicture::screenshots()

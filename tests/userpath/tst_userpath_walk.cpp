@@ -21,6 +21,8 @@
 //   or a switch's track standing out less than 3:1 from what lies under it,
 // - an icon-only button without a tool tip, a message box with minimise or
 //   maximise buttons,
+// - a caption, entry, tool tip or message left in English on a page in
+//   another language (ShownTexts::EnglishLeftovers),
 // - a page or view drawn otherwise on its second visit than on its first
 //   (after a start, in the theme of the start): what shows live (status
 //   line, console, a caret) is left out of the comparison.
@@ -33,6 +35,7 @@
 // Faults known and being mended elsewhere are listed once, in the table
 // expectedFailures(): they are reported, not failed on.
 #include "RibbonTour.h"
+#include "ShownTexts.h"
 
 #include "../support/DrawnChecks.h"
 #include "MainWindowTestAccess.h"
@@ -149,6 +152,7 @@ public:
     {
         outDir = qEnvironmentVariable("BEAMDESK_TEST_OUTPUT_DIR");
         shotsDir = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+        readLanguageFile();
     }
 
     MainWindow *w() const { return s.w.get(); }
@@ -184,7 +188,36 @@ public:
                + DrawnChecks::groupTitles(root) + DrawnChecks::cutTabs(root) + DrawnChecks::cutIconCaptions(root)
                + DrawnChecks::cutStrips(root) + DrawnChecks::silentIconButtons(root)
                + DrawnChecks::unevenSliders(root) + DrawnChecks::misalignedControls(root)
-               + DrawnChecks::touchingLabels(root) + DrawnChecks::cutTextLines(root);
+               + DrawnChecks::touchingLabels(root) + DrawnChecks::cutTextLines(root)
+               + englishCaptions(root);
+    }
+
+    // --- English left on a page in another language ---
+
+    // What the language's translation file says of the English texts.
+    std::unique_ptr<ShownTexts::EnglishLeftovers> english;
+    void readLanguageFile()
+    {
+        if (language == QLatin1String("en_US"))
+            return;
+        english = std::make_unique<ShownTexts::EnglishLeftovers>(ShownTexts::readLanguageFile(
+            QStringLiteral(BEAMDESK_SOURCE_DIR "/resources/translations/Beamdesk_") + language + QStringLiteral(".ts")));
+    }
+    // Every text of the look (captions, entries, tool tips, a box's message)
+    // that is still English.
+    QStringList englishCaptions(QWidget *root) const
+    {
+        QStringList found;
+        if (!english)
+            return found;
+        QSet<QString> named;
+        for (const ShownTexts::Text &t : ShownTexts::collect(root)) {
+            if (named.contains(t.text) || !english->contains(t))
+                continue;
+            named.insert(t.text);
+            found << QStringLiteral("%1: \"%2\" left in English").arg(t.path, t.text);
+        }
+        return found;
     }
 
     // The faults of a look (`found`) that no entry of expectedFailures() names.
