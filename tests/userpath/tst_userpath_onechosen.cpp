@@ -65,23 +65,13 @@ QStringList sixAddresses()
     return ips;
 }
 
-// Command lines an address received that change something (no question).
-QStringList writes(Session &s, const QString &ip)
-{
-    QStringList out;
-    for (const QString &line : s.received(ip))
-        if (!line.endsWith(QLatin1Char('?')))
-            out << line;
-    return out;
-}
-
 // The writes each address received after `before` (its count then), one
 // line per address that received any.
 QStringList writesSince(Session &s, const QMap<QString, int> &before)
 {
     QStringList out;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QStringList now = writes(s, it.key()).mid(it.value());
+        const QStringList now = s.writes(it.key()).mid(it.value());
         if (!now.isEmpty())
             out << it.key() + QStringLiteral(": ") + now.join(QLatin1Char('|'));
     }
@@ -92,7 +82,7 @@ QMap<QString, int> writeCounts(Session &s, const QStringList &ips)
 {
     QMap<QString, int> counts;
     for (const QString &ip : ips)
-        counts.insert(ip, writes(s, ip).size());
+        counts.insert(ip, s.writes(ip).size());
     return counts;
 }
 
@@ -192,7 +182,7 @@ void tst_UserPathOneChosen::geometryFirstVisitActsOnTheChosenOnly()
     QMap<QString, int> others = before;
     others.remove(chosen);
     QVERIFY2(writesSince(s, others).isEmpty(), qPrintable(writesSince(s, others).join(QLatin1Char('\n'))));
-    for (const QString &w : writes(s, chosen).mid(before.value(chosen)))
+    for (const QString &w : s.writes(chosen).mid(before.value(chosen)))
         QVERIFY2(w.startsWith(QLatin1String("*warp.keystoneh = ")), qPrintable(w));
 
     // Another projector of the wall chosen, a value typed at once: the panel
@@ -481,7 +471,7 @@ void tst_UserPathOneChosen::blendPreviewFollowsTheProjectorPlace()
                              10000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->busy(), 15000);
     QCOMPARE(bands(), QStringLiteral("left off right on"));
-    QVERIFY2(writes(s, QStringLiteral("127.0.0.3")).isEmpty(), qPrintable(writes(s, QStringLiteral("127.0.0.3")).join(QLatin1Char('|'))));
+    QVERIFY2(s.writes(QStringLiteral("127.0.0.3")).isEmpty(), qPrintable(s.writes(QStringLiteral("127.0.0.3")).join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_UserPathOneChosen)

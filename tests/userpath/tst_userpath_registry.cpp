@@ -95,16 +95,6 @@ public:
     QList<int> codes;
 };
 
-// Command lines an address received that change something (no question).
-QStringList writes(Session &s, const QString &ip)
-{
-    QStringList out;
-    for (const QString &line : s.received(ip))
-        if (!line.endsWith(QLatin1Char('?')))
-            out << line;
-    return out;
-}
-
 // The address of the list's highlighted line ("" for a group or none).
 QString highlighted(Session &s)
 {
@@ -428,7 +418,7 @@ void tst_UserPathRegistry::errorStaysErrorThroughSearches()
     QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ErrorDesc).startsWith(QLatin1String("System FAN")), 20000);
     // Nothing was written to any projector.
     for (const QString &a : {QStringLiteral("127.0.0.2"), ip, QStringLiteral("127.0.0.4")})
-        QVERIFY2(writes(s, a).isEmpty(), qPrintable(a + QLatin1Char(' ') + writes(s, a).join(QLatin1Char('|'))));
+        QVERIFY2(s.writes(a).isEmpty(), qPrintable(a + QLatin1Char(' ') + s.writes(a).join(QLatin1Char('|'))));
 }
 
 // The serial numbers and light hours the status table shows stay shown
