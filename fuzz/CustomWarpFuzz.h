@@ -48,6 +48,9 @@ public:
         data.PM_YMAX = int(std::ceil(double(data.PM_PVW) / p));
     }
     void applySceneUpdate(const CustomWarpSceneUpdate &) override {}
+    void refreshMesh() override {}
+    void currentFileChanged(const QString &) override {}
+    void warpParamChanged() override {}
     void reportWarpError(const QString &text) override { errors << text; }
     void showMessage(Box, const QString &, const QString &text) override { errors << text; }
     void confirmSaved(const QString &, const QString &) override {}

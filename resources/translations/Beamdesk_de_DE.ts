@@ -6120,6 +6120,14 @@ Als Projekt unter einem anderen Namen speichern?</translation>
         <source>Undock</source>
         <translation>Abdocken</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuscode</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Diese Projektoren haben keinen Eingang „%1“ und wurden nicht umgeschaltet:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Für %1 ist der Speicher „Aus“ gewählt: Er hält keine Maske, dort wird nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Das eigene Logo von %1 wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Die Datei %1 ist %2 groß.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Die Grenze gilt für das für den Projektor umgewandelte Bild:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 Pixel mit 16 Bit pro Pixel ergeben %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Der Projektor hat keinen Speicher für freies Warping.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Desacoplar</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Código de estado</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Estos proyectores no tienen la entrada «%1» y no se han cambiado:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Se ha elegido la memoria «Apagado» para %1: no guarda ninguna máscara, no se lee nada allí.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Se borró el logotipo personalizado de %1.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>El archivo %1 ocupa %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>El límite se aplica a la imagen convertida para el proyector:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 píxeles a 16 bits por píxel ocupan %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>El proyector no tiene memoria de deformación libre.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
         <source>Undock</source>
         <translation>Détacher</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Code d&apos;état</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Ces projecteurs n&apos;ont pas d&apos;entrée « %1 » et n&apos;ont pas été commutés :</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>La mémoire « Arrêt » est choisie pour %1 : elle ne contient aucun masque, rien n&apos;y est lu.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Le logo personnalisé de %1 a été effacé.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Le fichier %1 fait %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>La limite s&apos;applique à l&apos;image convertie pour le projecteur :</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixels à 16 bits par pixel font %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Le projecteur n&apos;a pas de mémoire de déformation libre.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Salvarle come progetto con un altro nome?</translation>
         <source>Undock</source>
         <translation>Sgancia</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Codice di stato</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Questi proiettori non hanno l&apos;ingresso &quot;%1&quot; e non sono stati commutati:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Salvarle come progetto con un altro nome?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Per %1 è scelta la memoria &quot;Spento&quot;: non contiene maschere, lì non viene letto nulla.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Il logo personalizzato di %1 è stato cancellato.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Il file %1 è di %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Il limite si applica all&apos;immagine convertita per il proiettore:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixel a 16 bit per pixel occupano %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Il proiettore non ha una memoria di deformazione libera.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>ドッキング解除</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>ステータスコード</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>次のプロジェクターには入力「%1」がないため、切り替えていません:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>%1 にはメモリー「オフ」が選ばれています。マスクを保持していないため、そこからは何も読み込みません。</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation>%1 のカスタムロゴを消去しました。</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>ファイル %1 のサイズは %2 です。</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>この上限はプロジェクター用に変換した画像に適用されます:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 ピクセル、1 ピクセルあたり 16 ビットで %3 になります。</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>プロジェクターにはカスタムワーピングのメモリーがありません。</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>도킹 해제</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>상태 코드</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>다음 프로젝터에는 입력 &quot;%1&quot;이(가) 없어 전환하지 않았습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>%1에 메모리 &quot;끄기&quot;가 선택되어 있습니다. 마스크가 없으므로 아무것도 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation>%1의 사용자 지정 로고를 지웠습니다.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>파일 %1의 크기는 %2입니다.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>이 제한은 프로젝터용으로 변환된 이미지에 적용됩니다:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 픽셀, 픽셀당 16비트로 %3이(가) 됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>프로젝터에 사용자 지정 워핑 메모리가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>Открепить</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Код состояния</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>У этих проекторов нет входа «%1», и они не были переключены:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Для %1 выбрана память «Выкл.»: в ней нет маски, оттуда ничего не читается.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Пользовательский логотип %1 удалён.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Размер файла %1: %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Ограничение относится к изображению, преобразованному для проектора:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 пикселей по 16 бит на пиксель занимают %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>У проектора нет памяти произвольной деформации.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6120,6 +6120,14 @@ Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
         <source>Undock</source>
         <translation>Irrota</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Tilakoodi</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Näissä projektoreissa ei ole tuloa ”%1”, eikä niitä vaihdettu:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Projektorille %1 on valittu muisti &quot;Pois&quot;: siinä ei ole maskia, sieltä ei lueta mitään.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Projektorin %1 mukautettu logo tyhjennettiin.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Tiedoston %1 koko on %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Raja koskee projektorille muunnettua kuvaa:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 kuvapistettä 16 bitillä kuvapistettä kohden vie %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Projektorilla ei ole mukautetun vääristyksen muistia.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

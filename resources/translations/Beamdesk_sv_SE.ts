@@ -6120,6 +6120,14 @@ Spara dem som ett projekt med ett annat namn?</translation>
         <source>Undock</source>
         <translation>Koppla loss</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Statuskod</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Dessa projektorer har ingen ingång ”%1” och växlades inte:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Spara dem som ett projekt med ett annat namn?</translation>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>Minnet &quot;Av&quot; är valt för %1: det har ingen mask, inget läses där.</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <source>The custom logo of %1 was cleared.</source>
         <translation>Den anpassade logotypen för %1 rensades.</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Filen %1 är %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Gränsen gäller bilden som konverterats för projektorn:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 pixlar med 16 bitar per pixel blir %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Projektorn har inget minne för anpassad warp.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6105,6 +6105,14 @@ Lưu chúng thành một dự án có tên khác?</translation>
         <source>Undock</source>
         <translation>Tách khỏi khung</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>Mã trạng thái</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>Các máy chiếu này không có đầu vào &quot;%1&quot; và không được chuyển:</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6195,6 +6203,10 @@ Lưu chúng thành một dự án có tên khác?</translation>
     </message>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7637,6 +7649,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>Tệp %1 có dung lượng %2.</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>Giới hạn áp dụng cho ảnh đã chuyển đổi cho máy chiếu:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 điểm ảnh với 16 bit mỗi điểm ảnh chiếm %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8758,6 +8782,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>Máy chiếu không có bộ nhớ biến dạng tùy chỉnh.</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

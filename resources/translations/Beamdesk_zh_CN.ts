@@ -6120,6 +6120,14 @@ Save them as a project of another name?</source>
         <source>Undock</source>
         <translation>取消停靠</translation>
     </message>
+    <message>
+        <source>Status Code</source>
+        <translation>状态代码</translation>
+    </message>
+    <message>
+        <source>These projectors have no input &quot;%1&quot; and were not switched:</source>
+        <translation>这些投影机没有输入“%1”，未切换：</translation>
+    </message>
 </context>
 <context>
     <name>MaskLayoutWidget</name>
@@ -6213,6 +6221,10 @@ Save them as a project of another name?</source>
     <message>
         <source>Memory &quot;Off&quot; is chosen for %1: it keeps no mask, nothing is read there.</source>
         <translation>已为 %1 选择存储区“关”：其中没有遮罩，不从中读取任何内容。</translation>
+    </message>
+    <message>
+        <source>the masking view does not show it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7669,18 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>The custom logo of %1 was cleared.</source>
         <translation>已清除 %1 的自定义 Logo。</translation>
     </message>
+    <message>
+        <source>The file %1 is %2.</source>
+        <translation>文件 %1 的大小为 %2。</translation>
+    </message>
+    <message>
+        <source>The limit applies to the picture converted for the projector:</source>
+        <translation>此限制适用于为投影机转换后的图像：</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at 16 bits per pixel make %3.</source>
+        <translation>%1 x %2 像素、每像素 16 位，共 %3。</translation>
+    </message>
 </context>
 <context>
     <name>PictureMainWidget</name>
@@ -8779,6 +8803,14 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>The projector has no custom warp memory.</source>
         <translation>投影机没有自定义变形存储器。</translation>
+    </message>
+    <message>
+        <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view does not show it, so its warp could not be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,7 @@ class QWidget;
 // What the calibration panel needs of the main window: the console log, the
 // group its layout view shows, the projector list file, the window to raise
 // after a message, and the settings of the display outputs. The main window
-// implements it; every function has a harmless default so that the panel
-// also works on its own (tests).
+// implements it.
 // The command client's needs (catalogue keys, port, console lines) come with
 // it: the panel hands the same host to its CameraCommands.
 class CalibrationHost : public CameraCommandsHost
@@ -29,93 +28,53 @@ public:
     // Sends one line to a projector through the window's command sender
     // (the same-projector guard of the window applies; the window sees the
     // reply).
-    virtual void sendCommand(const QString &ip, const QString &line)
-    {
-        Q_UNUSED(ip);
-        Q_UNUSED(line);
-    }
+    virtual void sendCommand(const QString &ip, const QString &line) = 0;
     // Sends one line to a projector on a connection of its own and reports
     // its answer once: `done(true)` when the projector took it, false when
     // it refused it or did not answer. The colour match waits for it before
-    // it measures what the setting changed. The default sends it with
-    // sendCommand and reports it taken at once.
-    virtual void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool taken)> done)
-    {
-        sendCommand(ip, line);
-        if (done)
-            done(true);
-    }
+    // it measures what the setting changed.
+    virtual void sendCommandAcknowledged(const QString &ip, const QString &line,
+                                         std::function<void(bool taken)> done) = 0;
     // The catalogue marks the projector's model as of the older family.
-    virtual bool isOlderFamily(const QString &ip) const
-    {
-        Q_UNUSED(ip);
-        return false;
-    }
+    virtual bool isOlderFamily(const QString &ip) const = 0;
     // The panel size of a projector while it is imaging; 100 x 100 otherwise.
-    virtual QSize activeResolution(const QString &ip) const
-    {
-        Q_UNUSED(ip);
-        return QSize(100, 100);
-    }
+    virtual QSize activeResolution(const QString &ip) const = 0;
     // The projector's catalogue has the custom warp memory function.
-    virtual bool hasWarpMemory(const QString &ip) const
-    {
-        Q_UNUSED(ip);
-        return false;
-    }
+    virtual bool hasWarpMemory(const QString &ip) const = 0;
     // The cell in `column` of the command-table row whose "OP Command" is
     // `key` for the projector's model ("" when there is no such row).
-    virtual QString commandItem(const QString &ip, int column, const QString &key) const
-    {
-        Q_UNUSED(ip);
-        Q_UNUSED(column);
-        Q_UNUSED(key);
-        return QString();
-    }
+    virtual QString commandItem(const QString &ip, int column, const QString &key) const = 0;
     // The warp engine of a projector at a panel size: DCT type (1 scaled
     // tables, 3 and 4 raw) and version (1: a coordinate block follows).
-    virtual int dctType(const QString &ip, int width, int height) const
-    {
-        Q_UNUSED(ip);
-        Q_UNUSED(width);
-        Q_UNUSED(height);
-        return 1;
-    }
-    virtual int dctVersion(const QString &ip) const
-    {
-        Q_UNUSED(ip);
-        return 0;
-    }
+    virtual int dctType(const QString &ip, int width, int height) const = 0;
+    virtual int dctVersion(const QString &ip) const = 0;
     // The shared data folder (the calibration keeps its files under
     // "<root>/RoruzUviruv/").
-    virtual QString dataRoot() const { return QString(); }
+    virtual QString dataRoot() const = 0;
     // The name of the group the layout view shows.
-    virtual QString currentGroupName() const { return QString(); }
+    virtual QString currentGroupName() const = 0;
     // The projector list file ("Projectors.csv" of the configuration folder).
-    virtual QString projectorListPath() const { return QString(); }
+    virtual QString projectorListPath() const = 0;
     // False until the window's object-name-to-function map is built; language
     // changes before then are not for the panel.
-    virtual bool hasCaptionTable() const { return true; }
+    virtual bool hasCaptionTable() const = 0;
     // The window raised after the panel's messages; null for none.
-    virtual QWidget *mainWidget() { return nullptr; }
-    QWidget *dialogParent() override { return mainWidget(); }
+    virtual QWidget *mainWidget() = 0;
+    // The command client's dialogs open above it too.
+    QWidget *dialogParent() final { return mainWidget(); }
     // The display-layout tool (a program name or path; empty: none).
-    virtual QString displayLayoutProgram() const { return QStringLiteral("configureMosaic.exe"); }
+    virtual QString displayLayoutProgram() const = 0;
     // The display outputs when the platform reports none of its own (for
     // example a virtual X server): "1920x1200+0+0 1920x1200+1920+0" from the
     // settings; empty
     // for the screens of the platform.
-    virtual QString displayOutputSetting() const { return QString(); }
+    virtual QString displayOutputSetting() const = 0;
 
     // The projector's warp engine ("I Chip" of its catalogue; "" when none).
-    virtual QString iChip(const QString &ip) const
-    {
-        Q_UNUSED(ip);
-        return QString();
-    }
+    virtual QString iChip(const QString &ip) const = 0;
     // The broadcast address of the network interface the program uses
     // ("" when unknown): no warp file is sent there.
-    virtual QString localBroadcast() const { return QString(); }
+    virtual QString localBroadcast() const = 0;
     // The folder of the current project (where exports start).
-    virtual QString projectFolder() const { return QString(); }
+    virtual QString projectFolder() const = 0;
 };

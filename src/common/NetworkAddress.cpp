@@ -1,6 +1,9 @@
 #include "NetworkAddress.h"
 
+#include <QHostAddress>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace NetworkAddress {
 
@@ -23,6 +26,16 @@ QString normalAddress(const QString &text)
         out << QString::number(v);
     }
     return out.join(QLatin1Char('.'));
+}
+
+QStringList inAddressOrder(const QSet<QString> &addresses)
+{
+    QStringList ips(addresses.cbegin(), addresses.cend());
+    std::sort(ips.begin(), ips.end(), [](const QString &a, const QString &b) {
+        const quint32 x = QHostAddress(a).toIPv4Address(), y = QHostAddress(b).toIPv4Address();
+        return x != y ? x < y : a < b;
+    });
+    return ips;
 }
 
 bool isContiguousMask(const QString &text)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // IPv4 settings as a projector takes them: dotted quads of four octets.
 namespace NetworkAddress {
@@ -13,5 +15,8 @@ QString normalAddress(const QString &text);
 // True for a valid address whose bits are ones from the top followed only
 // by zeros (255.255.240.0, 0.0.0.0, 255.255.255.255).
 bool isContiguousMask(const QString &text);
+
+// The addresses in the order of their numbers (127.0.0.9 before 127.0.0.10).
+QStringList inAddressOrder(const QSet<QString> &addresses);
 
 } // namespace NetworkAddress

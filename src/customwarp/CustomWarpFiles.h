@@ -33,15 +33,15 @@ public:
     // Redraws the scene after the tables changed.
     virtual void applySceneUpdate(const CustomWarpSceneUpdate &update) = 0;
     // Refreshes the mesh editor widget (before a warp file of type 2 or 3).
-    virtual void refreshMesh() {}
+    virtual void refreshMesh() = 0;
     // The error line in the main window's log view.
     virtual void reportWarpError(const QString &text) = 0;
     virtual void showMessage(Box box, const QString &title, const QString &text) = 0;
     // The "saved" confirmation: lead-in, line break, file name.
     virtual void confirmSaved(const QString &leadIn, const QString &fileName) = 0;
     // The current file changed (the item clears its window-modified flag).
-    virtual void currentFileChanged(const QString &fileName) { Q_UNUSED(fileName) }
-    virtual void warpParamChanged() {}
+    virtual void currentFileChanged(const QString &fileName) = 0;
+    virtual void warpParamChanged() = 0;
     // Standard file dialogs; an empty answer means cancelled.
     virtual QString askOpenFileName(const QString &title, const QString &start, const QString &filter) = 0;
     virtual QString askSaveFileName(const QString &title, const QString &start, const QString &filter) = 0;

@@ -23,12 +23,6 @@
 #include "warpeditor/ScreenWidget.h"
 
 namespace {
-CustomWarpHost &fallbackHost()
-{
-    static CustomWarpHost host;
-    return host;
-}
-
 struct Panel
 {
     int width;
@@ -38,7 +32,7 @@ const Panel kPanels[5] = {{1920, 1080}, {1920, 1200}, {2712, 1528}, {3840, 2160}
 } // namespace
 
 CustomWarpItem::CustomWarpItem(CustomWarpHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CustomWarpItem), mHost(host ? host : &fallbackHost())
+    : QWidget(parent), ui(new Ui::CustomWarpItem), mHost(host)
 {
     ui->setupUi(this);
     mTheme = mHost->currentTheme();

@@ -872,7 +872,9 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     }
     // Only the answer to the memory query settles it; the grid command's
     // reply that may arrive first does not.
-    if (mPendingReply == 1 && isMemoryReply) {
+    // The answer is the memory of the projector the panel shows: one from
+    // a projector shown before is not taken for it.
+    if (mPendingReply == 1 && isMemoryReply && recordIP == mProjectorIP) {
         QLOG_DEBUG() << "<GetWarpSlot>";
         // Only a memory the box offers settles it; any other answer is taken
         // as a refusal: the box and the panel's memory stay as they were.
@@ -896,6 +898,10 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
             ui->comboBoxWarpMemory->setCurrentIndex(memory);
         }
         mWarpSlot = ui->comboBoxWarpMemory->currentIndex();
+        // The memory shown is the projector's: the project names it as the
+        // one chosen, so that writing the warp (leaving the task, the
+        // group's write) goes to the memory the user sees.
+        Project::saveCustomWarpSlot(CustomWarpSlotInfo{mProjectorIP, mWarpSlot});
         slotEnableWarpControls(mWarpSlot != 0);
         emit sigWarpSlotChanged(CustomWarp::WarpSlot(mWarpSlot), QLatin1String(MemoryKey), false, true);
         mPendingReply = 0;

@@ -10,9 +10,7 @@
 // registry: the network settings, the projector list (its saved projectors
 // with their ports, the addresses it shows and the model it holds for one),
 // the status table's rows, and what the status bar shows of a search. What
-// discovery learns goes out as its signals. The main window implements it;
-// every function has a harmless default so that discovery also works on its
-// own (tests).
+// discovery learns goes out as its signals. The main window implements it.
 class DiscoveryHost
 {
 public:
@@ -20,27 +18,27 @@ public:
 
     // Network settings: the command port, the configured local address and
     // the one in use.
-    virtual int tcpPort() const { return Defaults::CommandPort; }
-    virtual QString configuredLocalIP() const { return QString(); }
-    virtual QString localIP() const { return QString(); }
-    virtual void setLocalIP(const QString &ip) { Q_UNUSED(ip); }
+    virtual int tcpPort() const = 0;
+    virtual QString configuredLocalIP() const = 0;
+    virtual QString localIP() const = 0;
+    virtual void setLocalIP(const QString &ip) = 0;
 
     // The projector list: every saved projector with its port (0 or less:
     // the configured one), whether a line shows an address (saved or in
     // "Found"), and the model it holds for an address.
-    virtual QMap<QString, int> listedPorts() const { return QMap<QString, int>(); }
-    virtual bool listShowsAddress(const QString &ip) const { Q_UNUSED(ip); return false; }
-    virtual QString listedModel(const QString &ip) const { Q_UNUSED(ip); return QString(); }
+    virtual QMap<QString, int> listedPorts() const = 0;
+    virtual bool listShowsAddress(const QString &ip) const = 0;
+    virtual QString listedModel(const QString &ip) const = 0;
 
     // A status row for every connected projector that has none.
-    virtual void ensureStatusRows() {}
+    virtual void ensureStatusRows() = 0;
 
     // Status bar: a reply shown, the search's progress (with its cancel
     // button; the list is not to be edited meanwhile) and its result, and
     // the notice of a search after the list was saved.
-    virtual void displayStatusMessage(const QString &text) { Q_UNUSED(text); }
-    virtual void beginSearchProgress() {}
-    virtual void setSearchProgress(int percent) { Q_UNUSED(percent); }
-    virtual void endSearchProgress(const QString &message) { Q_UNUSED(message); }
-    virtual void showSearchNotice() {}
+    virtual void displayStatusMessage(const QString &text) = 0;
+    virtual void beginSearchProgress() = 0;
+    virtual void setSearchProgress(int percent) = 0;
+    virtual void endSearchProgress(const QString &message) = 0;
+    virtual void showSearchNotice() = 0;
 };

@@ -20,14 +20,6 @@
 
 #include <memory>
 
-namespace {
-DiscoveryHost *defaultHost()
-{
-    static DiscoveryHost host;
-    return &host;
-}
-} // namespace
-
 ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent)
     : QObject(parent), mRegistry(registry)
 {
@@ -38,7 +30,8 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
 
 void ProjectorDiscovery::setHost(DiscoveryHost *host)
 {
-    mHost = host ? host : defaultHost();
+    Q_ASSERT(host);
+    mHost = host;
 }
 
 void ProjectorDiscovery::newUdpReceiver()

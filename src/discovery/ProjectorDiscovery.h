@@ -28,7 +28,7 @@ class ProjectorDiscovery : public QObject
 public:
     ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent = nullptr);
 
-    // The window's side; null restores the default one.
+    // The window's side (not null).
     void setHost(DiscoveryHost *host);
     DiscoveryHost *host() const { return mHost; }
 

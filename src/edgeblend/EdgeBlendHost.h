@@ -6,14 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+class CatalogueLookup;
 class PanelHost;
 class QWidget;
 
 // What the edge-blend panel, page, grid and items need of the main window
-// beyond the task panels' lookups (panelHost()): the projector's model,
-// panel size and layout kind, the current group and the theme. Every
-// function but panelHost() has a harmless default (tests). The panel talks
-// to its page directly (EdgeBlendPair.h).
+// beyond the task panels' host (panelHost()): the projectors' catalogue
+// (model, panel size, layout kind, command lead), the current group and the
+// theme. The panel talks to its page directly (EdgeBlendPair.h).
 class EdgeBlendHost
 {
 public:
@@ -21,18 +21,15 @@ public:
 
     virtual PanelHost *panelHost() = 0;
 
-    virtual bool hasConnectedProjector() const { return false; }
-    virtual QString modelNameByIP(const QString &ip) { Q_UNUSED(ip); return QString(); }
-    // The projector's effective panel size (1920 x 1200 when unknown).
-    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
-    // The catalogue's "TI ASIC" is "7451".
-    virtual bool isTiAsic7451(const QString &ip) { Q_UNUSED(ip); return false; }
-    // Command prefix of the projector ("op ", "*", "&ADDRESS.").
-    virtual QString cmdLeadingByIP(const QString &ip) { Q_UNUSED(ip); return QStringLiteral("op "); }
+    virtual bool hasConnectedProjector() const = 0;
+    // The catalogue as the projector registry answers it, by address: the
+    // model, the effective panel size (1920 x 1200 when unknown), the "TI
+    // ASIC" and the command prefix ("op ", "*", "&ADDRESS.").
+    virtual const CatalogueLookup &lookup() const = 0;
     // The addresses of the current tree group, in tree order, and its name.
-    virtual QStringList currentGroupIPs() const { return QStringList(); }
-    virtual QString currentGroup() const { return QString(); }
-    virtual int themeIndex() const { return 0; }
+    virtual QStringList currentGroupIPs() const = 0;
+    virtual QString currentGroup() const = 0;
+    virtual int themeIndex() const = 0;
     // Parent of the dialogs the page and its items open.
-    virtual QWidget *dialogParent() { return nullptr; }
+    virtual QWidget *dialogParent() = 0;
 };

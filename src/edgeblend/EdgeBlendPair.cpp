@@ -5,44 +5,49 @@
 
 namespace EdgeBlend {
 
+namespace {
+// Connects a value signal of the panel to the slot of the page's relay that
+// takes it, called on the relay itself: the relay is not the page's first
+// base, so a pointer to its member taken as the page's would be called on
+// an address that is not the page's own.
+template <typename Signal, typename... Values>
+void relayTo(EdgeWidget *panel, Signal signal, EdgeMainWidget *page, void (EdgeBlendRelay::*slot)(Values...))
+{
+    EdgeBlendRelay *relay = page;
+    QObject::connect(panel, signal, page, [relay, slot](Values... values) { (relay->*slot)(values...); });
+}
+} // namespace
+
 void connectPanelAndPage(EdgeWidget *panel, EdgeMainWidget *page)
 {
     if (!panel || !page)
         return;
     QObject::connect(panel, &EdgeWidget::sigChangeDimensions, page, &EdgeMainWidget::slotChangeDimensions);
-    // The value slots are the page's relay base's; as the page's members
-    // they connect like its own.
-    using WidthSlot = void (EdgeMainWidget::*)(int, bool);
-    QObject::connect(panel, &EdgeWidget::sigBlendTop, page, WidthSlot(&EdgeMainWidget::slotBlendTop));
-    QObject::connect(panel, &EdgeWidget::sigBlendLeft, page, WidthSlot(&EdgeMainWidget::slotBlendLeft));
-    QObject::connect(panel, &EdgeWidget::sigBlendRight, page, WidthSlot(&EdgeMainWidget::slotBlendRight));
-    QObject::connect(panel, &EdgeWidget::sigBlendBottom, page, WidthSlot(&EdgeMainWidget::slotBlendBottom));
+    // The values go to the page's relay.
+    relayTo(panel, &EdgeWidget::sigBlendTop, page, &EdgeBlendRelay::slotBlendTop);
+    relayTo(panel, &EdgeWidget::sigBlendLeft, page, &EdgeBlendRelay::slotBlendLeft);
+    relayTo(panel, &EdgeWidget::sigBlendRight, page, &EdgeBlendRelay::slotBlendRight);
+    relayTo(panel, &EdgeWidget::sigBlendBottom, page, &EdgeBlendRelay::slotBlendBottom);
     QObject::connect(panel, &EdgeWidget::sigEdgeBlendEnable_changed, page,
                      &EdgeMainWidget::slotEdgeBlendEnable_changed);
-    QObject::connect(panel, &EdgeWidget::sigLevelMode_changed, page,
-                     static_cast<void (EdgeMainWidget::*)(int)>(&EdgeMainWidget::slotLevelMode_changed));
-    QObject::connect(panel, &EdgeWidget::sigAlignPattern_changed, page,
-                     static_cast<void (EdgeMainWidget::*)(bool)>(&EdgeMainWidget::slotAlignPattern_changed));
-    QObject::connect(panel, &EdgeWidget::sigStartTop, page, WidthSlot(&EdgeMainWidget::slotStartTop));
-    QObject::connect(panel, &EdgeWidget::sigStartLeft, page, WidthSlot(&EdgeMainWidget::slotStartLeft));
-    QObject::connect(panel, &EdgeWidget::sigStartRight, page, WidthSlot(&EdgeMainWidget::slotStartRight));
-    QObject::connect(panel, &EdgeWidget::sigStartBottom, page, WidthSlot(&EdgeMainWidget::slotStartBottom));
+    relayTo(panel, &EdgeWidget::sigLevelMode_changed, page, &EdgeBlendRelay::slotLevelMode_changed);
+    relayTo(panel, &EdgeWidget::sigAlignPattern_changed, page, &EdgeBlendRelay::slotAlignPattern_changed);
+    relayTo(panel, &EdgeWidget::sigStartTop, page, &EdgeBlendRelay::slotStartTop);
+    relayTo(panel, &EdgeWidget::sigStartLeft, page, &EdgeBlendRelay::slotStartLeft);
+    relayTo(panel, &EdgeWidget::sigStartRight, page, &EdgeBlendRelay::slotStartRight);
+    relayTo(panel, &EdgeWidget::sigStartBottom, page, &EdgeBlendRelay::slotStartBottom);
 
-    using LevelSlot = void (EdgeMainWidget::*)(int);
-    QObject::connect(panel, &EdgeWidget::sigLevelTop, page, LevelSlot(&EdgeMainWidget::slotLevelTop));
-    QObject::connect(panel, &EdgeWidget::sigLevelRight, page, LevelSlot(&EdgeMainWidget::slotLevelRight));
-    QObject::connect(panel, &EdgeWidget::sigLevelBottom, page, LevelSlot(&EdgeMainWidget::slotLevelBottom));
-    QObject::connect(panel, &EdgeWidget::sigLevelLeft, page, LevelSlot(&EdgeMainWidget::slotLevelLeft));
-    using CornerSlot = void (EdgeMainWidget::*)(QPointF);
-    QObject::connect(panel, &EdgeWidget::sigLevelTopLeft, page, CornerSlot(&EdgeMainWidget::slotLevelTopLeft));
-    QObject::connect(panel, &EdgeWidget::sigLevelTopRight, page, CornerSlot(&EdgeMainWidget::slotLevelTopRight));
-    QObject::connect(panel, &EdgeWidget::sigLevelBottomLeft, page,
-                     CornerSlot(&EdgeMainWidget::slotLevelBottomLeft));
-    QObject::connect(panel, &EdgeWidget::sigLevelBottomRight, page,
-                     CornerSlot(&EdgeMainWidget::slotLevelBottomRight));
-    QObject::connect(panel, &EdgeWidget::sigGainRed, page, LevelSlot(&EdgeMainWidget::slotGainRed));
-    QObject::connect(panel, &EdgeWidget::sigGainGreen, page, LevelSlot(&EdgeMainWidget::slotGainGreen));
-    QObject::connect(panel, &EdgeWidget::sigGainBlue, page, LevelSlot(&EdgeMainWidget::slotGainBlue));
+    relayTo(panel, &EdgeWidget::sigLevelTop, page, &EdgeBlendRelay::slotLevelTop);
+    relayTo(panel, &EdgeWidget::sigLevelRight, page, &EdgeBlendRelay::slotLevelRight);
+    relayTo(panel, &EdgeWidget::sigLevelBottom, page, &EdgeBlendRelay::slotLevelBottom);
+    relayTo(panel, &EdgeWidget::sigLevelLeft, page, &EdgeBlendRelay::slotLevelLeft);
+    relayTo(panel, &EdgeWidget::sigLevelTopLeft, page, &EdgeBlendRelay::slotLevelTopLeft);
+    relayTo(panel, &EdgeWidget::sigLevelTopRight, page, &EdgeBlendRelay::slotLevelTopRight);
+    relayTo(panel, &EdgeWidget::sigLevelBottomLeft, page, &EdgeBlendRelay::slotLevelBottomLeft);
+    relayTo(panel, &EdgeWidget::sigLevelBottomRight, page, &EdgeBlendRelay::slotLevelBottomRight);
+    relayTo(panel, &EdgeWidget::sigGainRed, page, &EdgeBlendRelay::slotGainRed);
+    relayTo(panel, &EdgeWidget::sigGainGreen, page, &EdgeBlendRelay::slotGainGreen);
+    relayTo(panel, &EdgeWidget::sigGainBlue, page, &EdgeBlendRelay::slotGainBlue);
 
     QObject::connect(page, &EdgeMainWidget::sigEdgeItemSelected, panel, &EdgeWidget::slotIP_Selected);
     QObject::connect(panel, &EdgeWidget::sigTriggerMainUpdateGUI, page, &EdgeMainWidget::slotTriggerMainUpdateGUI);

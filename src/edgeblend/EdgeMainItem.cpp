@@ -1,4 +1,5 @@
 #include "EdgeMainItem.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_EdgeMainItem.h"
 
 #include "BlendFileTransfer.h"
@@ -147,7 +148,7 @@ void EdgeMainItem::setProjectorIP(const QString &ip)
         mProjectorStatus = -1;
     }
     mIP = ip;
-    mLeading = mHost->cmdLeadingByIP(ip);
+    mLeading = mHost->lookup().getCmdLeadingByIP(ip);
     const int port = mHost->panelHost()->tcpPortByIP(ip);
     if (port != mPort)
         mPort = port;

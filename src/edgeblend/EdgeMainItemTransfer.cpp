@@ -2,6 +2,7 @@
 // their progress dialog and the boxes they ask and tell through.
 #include "EdgeMainItem.h"
 
+#include "catalogue/CatalogueLookup.h"
 #include "BlendFileTransfer.h"
 #include "EdgeBlendHost.h"
 #include "panelcycle/PanelHost.h"
@@ -24,7 +25,7 @@ void EdgeMainItem::setupTransfer()
     t.value = [panel](const QString &ip, const QString &function) {
         return panel->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
-    t.panelWidth = [host](const QString &ip) { return host->effectiveResolution(ip).width(); };
+    t.panelWidth = [host](const QString &ip) { return host->lookup().getEffectiveResolution(ip).width(); };
     t.log = [panel](const QString &line) { panel->displayLogMessage(line); };
     t.notice = [this](const QString &text) { CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok); };
     t.question = [this](const QString &text) {

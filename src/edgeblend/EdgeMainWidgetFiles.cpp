@@ -3,6 +3,7 @@
 // record, and the requests that the single item's transfer carries out.
 #include "EdgeMainWidget.h"
 
+#include "catalogue/CatalogueLookup.h"
 #include "BlendFileTransfer.h"
 #include "DbfFile.h"
 #include "EdgeBlendHost.h"
@@ -82,7 +83,7 @@ bool EdgeMainWidget::restoreBias(const QString &ip, const QString &target) const
 bool EdgeMainWidget::checkResolutionMatched(const QString &path, const QString &ip) const
 {
     const QString projector = ip.isEmpty() && mSingle ? mSingle->ip() : ip;
-    const QSize panel = mHost->effectiveResolution(projector);
+    const QSize panel = mHost->lookup().getEffectiveResolution(projector);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "[EdgeMainWidget] checkResolutionMatched: DBF file open fail: " << path;

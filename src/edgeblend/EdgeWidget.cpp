@@ -3,6 +3,7 @@
 // blend-width relay. Commands are in EdgeWidgetCommands.cpp, reading back
 // in EdgeWidgetRead.cpp.
 #include "EdgeWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_EdgeWidget.h"
 
 #include "EdgeBlendHost.h"
@@ -268,7 +269,7 @@ void EdgeWidget::applySkins()
 void EdgeWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
-    mPositionLayout = (mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip)) && mEdgeHost->isTiAsic7451(ip);
+    mPositionLayout = (mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip)) && mEdgeHost->lookup().isTiAsic7451(ip);
     mPanelWidth = mPanelHeight = -1;
     refreshDimensions();
     ui->frame_EdgeBlendSelect->setVisible(mPositionLayout);
@@ -284,7 +285,7 @@ void EdgeWidget::refreshDimensions()
 {
     if (mIP.isEmpty())
         return;
-    const QSize size = mEdgeHost->effectiveResolution(mIP);
+    const QSize size = mEdgeHost->lookup().getEffectiveResolution(mIP);
     if (size == panelSize())
         return;
     mPanelWidth = size.width();

@@ -2,6 +2,7 @@
 // batch to the selected projector, the all-colour black level fans out, and
 // what a completed change does afterwards (store, read back, wait box).
 #include "EdgeWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_EdgeWidget.h"
 
 #include "EdgeBlendHost.h"
@@ -124,7 +125,7 @@ void EdgeWidget::sendAllColour(int value)
     }
     const QStringList lines = allColourCommands(value);
     const QStringList controls{kGainAllSpin};
-    if (!splitsAllColourBlue(mEdgeHost->modelNameByIP(mIP))) {
+    if (!splitsAllColourBlue(mEdgeHost->lookup().getModelNameByIP(mIP))) {
         sendBatch(CmdProcControl, lines, QStringLiteral("allcolour"), ui->spinboxEB_GainAll, controls);
         return;
     }
@@ -255,7 +256,7 @@ QString EdgeWidget::valueFunctionOf(const QString &ip, const QString &objectName
 {
     // A width of a 4K panel lives in its " 4K" function; it is stored under
     // the plain item, where the multi view looks for it.
-    const int panelWidth = ip == mIP ? mPanelWidth : mEdgeHost->effectiveResolution(ip).width();
+    const int panelWidth = ip == mIP ? mPanelWidth : mEdgeHost->lookup().getEffectiveResolution(ip).width();
     return EdgeBlend::isBlendWidth4K(objectName, panelWidth) ? function + QStringLiteral(" 4K") : function;
 }
 

@@ -37,9 +37,7 @@ QString className(const QObject *o)
 BasicWarpWidget::BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
     : TaskPanel(host, geometryCycleSettings(), parent), ui(new Ui::BasicWarpWidget), mGeometry(geometry)
 {
-    static GeometryHost fallback;
-    if (!mGeometry)
-        mGeometry = &fallback;
+    Q_ASSERT(mGeometry);
     mCycle->setReadKinds({});
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())

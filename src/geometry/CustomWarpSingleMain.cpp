@@ -215,6 +215,15 @@ void CustomWarpSingleMain::uploadWarp(QString ip, const std::function<void()> &t
     mSequence->uploadWarp(ip, then);
 }
 
+void CustomWarpSingleMain::uploadWarpsOf(const QStringList &ips, const std::function<void()> &then)
+{
+    // A projector edited here and no longer shown is written by its editor
+    // in the group's grid, made from the project (which each play keeps the
+    // edits in) whenever another projector is shown.
+    ensureGroupGrid();
+    mSequence->uploadWarpsOf(ips, then);
+}
+
 // ---------------------------------------------------------------- tool bar
 
 void CustomWarpSingleMain::on_pushButton_Single_clicked()

@@ -69,6 +69,7 @@ public:
     void downloadWarp(QString ip, const std::function<void()> &then = {}) override;
     void uploadWarps(const std::function<void()> &then = {}) override;
     void uploadWarp(QString ip, const std::function<void()> &then = {}) override;
+    void uploadWarpsOf(const QStringList &ips, const std::function<void()> &then = {}) override;
 
 public slots:
     void slotIP_Selected(QString ip);

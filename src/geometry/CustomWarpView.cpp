@@ -122,19 +122,24 @@ void CustomWarpView::sayTransferEnd(int kind, bool group)
         if (outcomes.isEmpty())
             return;
         const WarpSlotSequence::Outcome &o = outcomes.first();
+        const QString after = o.after.isEmpty() ? QString() : QLatin1Char('\n') + o.after;
         if (o.result == WarpSlotSequence::Outcome::Failed)
-            showProblem(failureText(write, o.ip, o.why, o.advice));
+            showProblem(failureText(write, o.ip, o.why, o.advice) + after);
         else if (o.result == WarpSlotSequence::Outcome::LeftOut)
             showProblem((write ? tr("Nothing was written to %1.") : tr("Nothing was read from %1.")).arg(o.ip)
-                        + (o.why.isEmpty() ? QString() : QLatin1Char('\n') + o.why));
+                        + (o.why.isEmpty() ? QString() : QLatin1Char('\n') + o.why) + after);
+        else if (!after.isEmpty())
+            showProblem(QStringLiteral("%1: %2").arg(o.ip, o.after));
         return;
     }
     // A group: every projector is named, what was done, what was left out
     // and why, what failed and where. The grid build only asks for the
     // transfer addresses: it speaks only of failures.
     const bool addressesOnly = mSequence->lastReadAddressesOnly();
-    QStringList done, stopped, said, advice;
+    QStringList done, stopped, said, advice, after;
     for (const WarpSlotSequence::Outcome &o : outcomes) {
+        if (!o.after.isEmpty())
+            after << QStringLiteral("%1: %2").arg(o.ip, o.after);
         if (o.result == WarpSlotSequence::Outcome::Failed && !o.advice.isEmpty() && !advice.contains(o.advice))
             advice << o.advice;
         switch (o.result) {
@@ -156,6 +161,7 @@ void CustomWarpView::sayTransferEnd(int kind, bool group)
     if (!stopped.isEmpty())
         said << (write ? tr("Not written, as the transfer was stopped: %1.") : tr("Not read, as the transfer was stopped: %1."))
                     .arg(stopped.join(QStringLiteral(", ")));
+    said += after;
     said += advice;
     if (addressesOnly) {
         if (!said.isEmpty())
@@ -169,7 +175,7 @@ void CustomWarpView::sayTransferEnd(int kind, bool group)
         said << (write ? tr("The view shows no projector: nothing was written.")
                        : tr("The view shows no projector: nothing was read."));
     // All done: a notice that closes by itself; anything else stays until read.
-    if (done.size() == outcomes.size() && !outcomes.isEmpty())
+    if (done.size() == outcomes.size() && !outcomes.isEmpty() && after.isEmpty())
         showNotice(said.join(QLatin1Char('\n')));
     else
         showProblem(said.join(QLatin1Char('\n')));
@@ -197,6 +203,11 @@ void CustomWarpView::uploadWarp(QString, const std::function<void()> &then)
 {
     if (then)
         then();
+}
+
+void CustomWarpView::uploadWarpsOf(const QStringList &ips, const std::function<void()> &then)
+{
+    mSequence->uploadWarpsOf(ips, then);
 }
 
 CustomWarpItem *CustomWarpView::findEditor(const QString &ip) const

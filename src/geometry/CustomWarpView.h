@@ -51,6 +51,9 @@ public:
     virtual void downloadWarp(QString ip, const std::function<void()> &then = {});
     virtual void uploadWarps(const std::function<void()> &then = {});
     virtual void uploadWarp(QString ip, const std::function<void()> &then = {});
+    // The warps of these projectors only (those with changes not written),
+    // one after the other with one summary.
+    virtual void uploadWarpsOf(const QStringList &ips, const std::function<void()> &then = {});
 
     // The editors of the view in creation order (removed ones are null).
     QList<QPointer<CustomWarpItem>> editors() const { return mEditors; }

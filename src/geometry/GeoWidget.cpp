@@ -1,5 +1,6 @@
 #include "GeoWidget.h"
 #include "catalogue/cataloguelabels.h"
+#include "common/NetworkAddress.h"
 #include "ui_GeoWidget.h"
 
 #include "BasicWarpWidget.h"
@@ -38,9 +39,7 @@ bool correctedModel(const QString &model)
 GeoWidget::GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
     : TaskPanel(host, pageCycleSettings(), parent), ui(new Ui::GeoWidget), mGeometry(geometry)
 {
-    static GeometryHost fallback;
-    if (!mGeometry)
-        mGeometry = &fallback;
+    Q_ASSERT(mGeometry);
     mCycle->setReadKinds({});
     ui->setupUi(this);
     connect(mCycle, &PanelCommandCycle::replyReceived, this, &GeoWidget::onReply);
@@ -296,6 +295,8 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
                   QStringLiteral("auto:custom"));
 }
 
+QStringList GeoWidget::unwrittenIPs() const { return NetworkAddress::inAddressOrder(mUnwritten); }
+
 void GeoWidget::setNeedWrite(const QString &ip, bool v)
 {
     if (v)
@@ -362,7 +363,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
 {
     qDebug() << "[GeoWidget]  slotCmdResultCompleted";
     if (batch.kind == CmdModeReadActiveWarp)
-        mRefreshBasicWarp = mGeometry->lastDiscoveredModelKnown();
+        mRefreshBasicWarp = mGeometry->lastDiscoveredModelFamilyOne();
     else
         mRefreshBasicWarp = true;
     switch (batch.kind) {

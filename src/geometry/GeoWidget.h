@@ -58,6 +58,8 @@ public:
     // written); needWrite(ip) for one projector.
     bool needWrite() const { return !mUnwritten.isEmpty(); }
     bool needWrite(const QString &ip) const { return mUnwritten.contains(ip); }
+    // Those projectors, in address order.
+    QStringList unwrittenIPs() const;
     // A custom warp editor of `ip` reports whether its memory lacks edits.
     void setNeedWrite(const QString &ip, bool v);
     QString selectedIP() const { return mIP; }

@@ -96,24 +96,25 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
     Step &step = mSteps[kind];
     step.ip = ip;
     step.commandId = 0;
-    const QString objectName = command == NetMode ? kNetMode : command == AddressQuery ? kAddress : kMemory;
+    const QString objectName =
+        command == NetMode || command == ModeQuery ? kNetMode : command == AddressQuery ? kAddress : kMemory;
+    const bool query = command == ModeQuery || command == AddressQuery || command == SlotQuery;
     const QString function =
         mHost ? CustomWarp::withoutBrackets(mHost->functionOfObject(objectName)) : QString();
     const QString op = mHost && !function.isEmpty() ? mHost->cmdName2opByIP(function, ip) : QString();
     QString line;
     QString leading = QStringLiteral("op ");
-    if (command == AddressQuery || command == SlotQuery) {
+    if (query) {
         line = mHost && !function.isEmpty() ? mHost->cmdName2queryByIP(function, ip) : QString();
     } else if (!op.isEmpty()) {
         if (mStyle.prefixedCommands && mHost)
             leading = mHost->getCmdLeadingByIP(ip);
         line = QStringLiteral("%1%2 = %3").arg(leading, op).arg(value);
     }
-    const QString key = line.isEmpty() ? QString() : (command == AddressQuery || command == SlotQuery
-                                                          ? MyTcpSocket::commandKey(line)
-                                                          : op);
+    const QString key = line.isEmpty() ? QString() : (query ? MyTcpSocket::commandKey(line) : op);
 
     step.function = function.isEmpty() ? objectName : function;
+    step.command = command;
 
     QLOG_DEBUG() << logTag() + QStringLiteral(" Send TCP commands: IP = ") + ip + QStringLiteral(", cmd = ") + line;
     if (ip.isEmpty() || line.isEmpty()) {
@@ -161,6 +162,14 @@ void WarpSlotSequence::onReply(int commandId, const QString &leading, const QStr
     StepKind kind = Query;
     const bool waited = awaiting(commandId, &kind);
     const ProjectorReply reply = ProjectorReplies::parse(sResult, leading);
+    if (waited && mSteps[kind].command == ModeQuery && sIP == mSteps[kind].ip
+        && (reply.unknownCommand || reply.refused || (reply.names(key) && reply.value == QLatin1String("NA")))) {
+        // A projector that does not tell its mode is switched all the same
+        // and set back to the normal mode afterwards.
+        mSteps[kind].commandId = 0;
+        takeMode(kind, sIP, QString());
+        return;
+    }
     if (reply.unknownCommand) {
         errorTcpCmd(CustomWarp::UnknownCommand);
         if (waited)
@@ -232,7 +241,14 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
     Step &step = mSteps[kind];
     switch (step.value) {
     case 1:
+        if (step.command == ModeQuery) {
+            takeMode(kind, ip, value);
+            return;
+        }
         QLOG_DEBUG() << "<SetNetModeServie>";
+        // Switched by this run: set back once the projector is over.
+        if (kind != Query && setsModeBack())
+            mRun.modeToRestore = mRun.modeFound;
         step.value = 2;
         sendStep(kind, AddressQuery, ip);
         return;
@@ -316,9 +332,32 @@ void WarpSlotSequence::advance(StepKind kind, const QString &ip, const QString &
         endProjector(Outcome::LeftOut, editor ? tr("The projector uses no custom warp memory.") : editorGone());
         return;
     }
+    case kModeBack:
+        if (kind == Query || !mRun.restoring)
+            return;
+        QLOG_DEBUG() << "<SetNetModeBack>";
+        mRun.modeToRestore = -1;
+        endProjector(mRun.held.result, mRun.held.why, mRun.held.advice);
+        return;
     default:
         return;
     }
+}
+
+void WarpSlotSequence::takeMode(StepKind kind, const QString &ip, const QString &value)
+{
+    QLOG_DEBUG() << "<GetNetMode>" << value;
+    bool ok = false;
+    const int found = value.toInt(&ok);
+    mRun.modeFound = ok ? found : 0;
+    Step &step = mSteps[kind];
+    if (ok && found == 1) {
+        // Already in the service mode: it is left so.
+        step.value = 2;
+        sendStep(kind, AddressQuery, ip);
+        return;
+    }
+    sendStep(kind, NetMode, ip, 1);
 }
 
 void WarpSlotSequence::runEditor(StepKind kind, CustomWarpItem *editor, CustomWarp::WarpSlot slot)
@@ -375,6 +414,11 @@ void WarpSlotSequence::onDeadline()
         return;
     // The projector did not finish within its time: its step waits no more.
     Step &step = mSteps[mRun.kind];
+    if (mRun.restoring) {
+        step.commandId = 0;
+        endProjector(Outcome::Failed, tr("The projector did not answer the \"%1\" command in time.").arg(step.function));
+        return;
+    }
     const bool transferring = mRun.editor || mRun.editorEnd;
     step.commandId = 0;
     step.failed = true;
@@ -427,10 +471,29 @@ bool WarpSlotSequence::startProjector(const QString &ip)
     step.failed = false;
     mRun.ip = ip;
     mRun.askedSlot = 0;
+    mRun.modeFound = 0;
+    mRun.modeToRestore = -1;
+    mRun.restoring = false;
+    if (kind == Write) {
+        const QString why = whyNotWritten(ip);
+        if (!why.isEmpty()) {
+            if (!isUserSlot(Project::loadCustomWarpSlot(ip)))
+                note(tr("%1: no custom warp memory is stored for it in the project, nothing was written.").arg(ip));
+            step.value = finalValue(kind);
+            endProjector(Outcome::LeftOut, why);
+            return true;
+        }
+    }
     mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
     if (mHost->hasFunction(ip, kNetMode)) {
         step.value = 1;
-        sendStep(kind, NetMode, ip, 1);
+        // A read or a write asks first, so that it can set the mode back.
+        // The address-only read leaves the projectors in the service mode
+        // for the editors' own transfers (their plays) that follow it.
+        if (setsModeBack())
+            sendStep(kind, ModeQuery, ip);
+        else
+            sendStep(kind, NetMode, ip, 1);
     } else {
         step.value = 2;
         sendStep(kind, AddressQuery, ip);
@@ -452,7 +515,7 @@ void WarpSlotSequence::proceed()
             return;
         note(kind == Read ? tr("%1: the projector has no custom warp memory, nothing was read.").arg(ip)
                           : tr("%1: the projector has no custom warp memory, nothing was written.").arg(ip));
-        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString(), QString()});
         endRun();
         return;
     }
@@ -472,7 +535,7 @@ void WarpSlotSequence::proceed()
                 const CustomWarpItem *e = mRun.editors.at(j);
                 if (e && !mRun.visited.contains(e->data().mProjIP)) {
                     mRun.visited << e->data().mProjIP;
-                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString(), QString()});
+                    mRun.outcomes.append({e->data().mProjIP, Outcome::Stopped, QString(), QString(), QString()});
                 }
             }
             break;
@@ -489,12 +552,12 @@ void WarpSlotSequence::proceed()
         mRun.visited << ip;
         const QString why = mRun.whyLeftOut ? mRun.whyLeftOut(ip) : QString();
         if (!why.isEmpty()) {
-            mRun.outcomes.append({ip, Outcome::LeftOut, why, QString()});
+            mRun.outcomes.append({ip, Outcome::LeftOut, why, QString(), QString()});
             continue;
         }
         if (startProjector(ip))
             return;
-        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString()});
+        mRun.outcomes.append({ip, Outcome::LeftOut, tr("The projector has no custom warp memory."), QString(), QString()});
     }
     endRun();
 }
@@ -509,15 +572,54 @@ void WarpSlotSequence::endProjector(Outcome::Result result, const QString &why, 
     disconnect(mRun.editorEnd);
     mRun.editorEnd = QMetaObject::Connection();
     mRun.editor = nullptr;
-    mRun.ip.clear();
     mSteps[kind].commandId = 0;
+    if (mRun.restoring) {
+        // The set back is over: its failure is said with the projector's outcome.
+        Outcome outcome = mRun.held;
+        if (mRun.modeToRestore >= 0) {
+            outcome.after = tr("Its network mode could not be set back, it may still be in the service mode: %1")
+                                .arg(why);
+            note(QStringLiteral("%1: ").arg(ip) + outcome.after);
+        }
+        finishProjector(outcome);
+        return;
+    }
+    const Outcome outcome{ip, result, why, advice, QString()};
+    if (mRun.modeToRestore < 0) {
+        finishProjector(outcome);
+        return;
+    }
+    // The run switched the projector into the service mode: it goes back to
+    // the mode it was found in, whatever became of the transfer.
+    mRun.held = outcome;
+    mRun.restoring = true;
+    mSteps[kind].value = kModeBack;
+    mDeadline->start(mTiming.watchdogMs + mTiming.loopWaitMs);
+    sendStep(kind, NetMode, ip, mRun.modeToRestore);
+}
+
+void WarpSlotSequence::finishProjector(const Outcome &outcome)
+{
+    const StepKind kind = mRun.kind;
+    mRun.ip.clear();
+    mRun.restoring = false;
+    mRun.modeToRestore = -1;
     // A projector that did not finish is named, so that the user knows
     // which one to look at.
-    if (result == Outcome::Failed)
-        note(kind == Read ? tr("%1: the custom warp was not read.").arg(ip)
-                          : tr("%1: the custom warp was not written.").arg(ip));
-    mRun.outcomes.append({ip, result, why, advice});
+    if (outcome.result == Outcome::Failed)
+        note(kind == Read ? tr("%1: the custom warp was not read.").arg(outcome.ip)
+                          : tr("%1: the custom warp was not written.").arg(outcome.ip));
+    mRun.outcomes.append(outcome);
     proceed();
+}
+
+QString WarpSlotSequence::whyNotWritten(const QString &ip) const
+{
+    if (!isUserSlot(Project::loadCustomWarpSlot(ip)))
+        return tr("No custom warp memory is chosen for it in the project.");
+    if (!mHooks.findEditor || !mHooks.findEditor(ip))
+        return editorGone();
+    return QString();
 }
 
 void WarpSlotSequence::endRun()
@@ -583,6 +685,21 @@ void WarpSlotSequence::uploadWarps(const QList<QPointer<CustomWarpItem>> &editor
     Run run = makeRun(Write, false, then);
     run.group = true;
     run.editors = editors;
+    startRun(run);
+}
+
+void WarpSlotSequence::uploadWarpsOf(const QStringList &ips, const std::function<void()> &then)
+{
+    Run run = makeRun(Write, false, then);
+    run.group = true;
+    for (const QString &ip : ips) {
+        CustomWarpItem *editor = mHooks.findEditor ? mHooks.findEditor(ip) : nullptr;
+        if (editor && editor->data().mProjIP == ip)
+            run.editors << editor;
+        else
+            run.outcomes.append({ip, Outcome::LeftOut, tr("The view does not show it, so its warp could not be written."),
+                                 QString(), QString()});
+    }
     startRun(run);
 }
 

@@ -24,7 +24,12 @@ class CustomWarpViewHost;
 // Per projector: the network service mode is switched on (when its model has
 // one), the address of its file service is asked (the transfer address of
 // that projector's editor), the warp memory stored in the project is set, and
-// the editor then reads or writes that memory by itself. A read of a
+// the editor then reads or writes that memory by itself. A read or a write
+// first asks the projector for its network mode and switches it only when it
+// is not in the service mode already; once the projector is over (done,
+// failed or stopped) the mode it was found in is set again. A write sends
+// nothing at all to a projector it leaves out: whether the project names a
+// memory for it is known before the first command. A read of a
 // projector whose memory the project does not store asks the projector which
 // memory it uses, reads that one and stores it in the project with the warp. A group loop changes
 // only the editor of the projector that answered: the editor the user has
@@ -85,6 +90,9 @@ public:
         // user can do about a failure.
         QString why;
         QString advice;
+        // What went wrong after the transfer itself (its network mode could
+        // not be set back); empty when nothing did.
+        QString after;
     };
 
     WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent);
@@ -110,12 +118,16 @@ public:
     //
     // Group read over the editors (first to last) that `whyLeftOut` lets
     // take part (it returns why a projector is left out, or nothing); with
-    // readBack false it ends with the transfer addresses.
+    // readBack false it ends with the transfer addresses (and leaves the
+    // projectors in the service mode for the editors' own transfers).
     void downloadWarps(const QList<QPointer<CustomWarpItem>> &editors, bool readBack,
                        const std::function<QString(const QString &ip)> &whyLeftOut = {},
                        const std::function<void()> &then = {});
     void downloadWarp(const QString &ip, const std::function<void()> &then = {});
     void uploadWarps(const QList<QPointer<CustomWarpItem>> &editors, const std::function<void()> &then = {});
+    // A group write of these projectors only, each through the editor
+    // findEditor gives for it; one without an editor is left out (and named).
+    void uploadWarpsOf(const QStringList &ips, const std::function<void()> &then = {});
     void uploadWarp(const QString &ip, const std::function<void()> &then = {});
     // A read or a write is under way (or waits to start).
     bool running() const { return mRun.active || !mPending.isEmpty(); }
@@ -137,6 +149,7 @@ public slots:
     void errorTcpCmd(CustomWarp::TcpCmdError err);
 
 private:
+    enum Command { NetMode, ModeQuery, AddressQuery, SlotSet, SlotQuery };
     struct Step
     {
         int value = 0;
@@ -144,9 +157,9 @@ private:
         int commandId = 0; // the command whose answer the step waits for
         QString key;       // that command's key
         QString function;  // and its function, as the user reads it
+        Command command = NetMode;
         bool failed = false;
     };
-    enum Command { NetMode, AddressQuery, SlotSet, SlotQuery };
     // The read or write under way: a group walk or one projector.
     struct Run
     {
@@ -163,6 +176,10 @@ private:
         QString ip; // the projector in progress
         QPointer<CustomWarpItem> editor; // its editor, once it reads or writes
         int askedSlot = 0;               // the memory it named when asked (none stored)
+        int modeFound = 0;               // its network mode when asked (normal when it would not say)
+        int modeToRestore = -1;          // the mode to set again once it is over; -1: not switched
+        bool restoring = false;          // that command is on its way
+        Outcome held;                    // the projector's outcome meanwhile
         QMetaObject::Connection editorEnd;
         QList<Outcome> outcomes;
     };
@@ -170,6 +187,16 @@ private:
     QString logTag() const;
     QString tr2(const char *text) const;
     int finalValue(StepKind kind) const { return kind == Read ? 5 : kind == Write ? 4 : 0; }
+    // The step value while a projector's network mode is set back.
+    static constexpr int kModeBack = 6;
+    // A read of warps or a write sets the projector's network mode back
+    // once it is over; the address-only read does not.
+    bool setsModeBack() const { return mRun.kind == Write || mRun.readBack; }
+    // Why a write leaves a projector out before sending it anything, or nothing.
+    QString whyNotWritten(const QString &ip) const;
+    // The network mode answered is taken; the service mode is switched on
+    // when the projector is not in it.
+    void takeMode(StepKind kind, const QString &ip, const QString &value);
     bool inProgress(StepKind kind) const;
     // Sends a command of the sequence for a step on a connection of its
     // own; the step then waits for its answer. An empty address or command
@@ -200,8 +227,10 @@ private:
     void onDeadline();
     static QString noAnswerAdvice();
     static QString editorGone();
-    // The projector in progress is over; the run goes on.
+    // The projector in progress is over: its network mode is set back when
+    // the run switched it, then the run goes on.
     void endProjector(Outcome::Result result, const QString &why = QString(), const QString &advice = QString());
+    void finishProjector(const Outcome &outcome);
     void endRun();
     void note(const QString &text);
     void showProgress();

@@ -14,12 +14,16 @@ QString inputNormalForm(const QString &name)
 
 int findInputLabel(const QStringList &labels, const QString &requested)
 {
-    const QString want = inputNormalForm(requested);
+    // A projector with one DisplayPort input lists it without a number:
+    // "DisplayPort" and "DisplayPort 1" name the same input, whichever of
+    // the two the label or the request says.
+    const auto normal = [](const QString &name) {
+        const QString n = inputNormalForm(name);
+        return n == QLatin1String("displayport") ? QStringLiteral("displayport1") : n;
+    };
+    const QString want = normal(requested);
     for (int i = 0; i < labels.size(); ++i) {
-        QString label = inputNormalForm(labels[i]);
-        if (label == QLatin1String("displayport"))
-            label = QStringLiteral("displayport1");
-        if (label == want)
+        if (normal(labels[i]) == want)
             return i;
     }
     return -1;

@@ -18,9 +18,11 @@ struct PowerCheckSchedule
 namespace CommandLink {
 
 // Input names compared in normal form: trimmed, lower case, without blanks
-// and hyphens. A label whose normal form is "displayport" stands for
-// "displayport1"; the requested name is taken as it is.
+// and hyphens. "displayport" stands for "displayport1", in a label and in
+// the requested name alike.
 QString inputNormalForm(const QString &name);
+// The position of the first label naming the requested input, -1 when none
+// does.
 int findInputLabel(const QStringList &labels, const QString &requested);
 
 // The address of a time-out text ("... TargetIP:<address> Cmd:...").

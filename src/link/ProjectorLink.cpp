@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -30,10 +29,13 @@ QString guardSlot(const QString &cmd)
     return eq >= 0 ? s.left(eq + 1) : s;
 }
 
-ProjectorLinkHost *defaultHost()
+// Addresses a few to a line (a box does not wrap its lines).
+QString addressLines(const QStringList &ips)
 {
-    static ProjectorLinkHost host;
-    return &host;
+    QStringList lines;
+    for (int i = 0; i < ips.size(); i += 4)
+        lines << ips.mid(i, 4).join(QStringLiteral(", "));
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -62,7 +64,8 @@ ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *hos
 
 void ProjectorLink::setHost(ProjectorLinkHost *host)
 {
-    mHost = host ? host : defaultHost();
+    Q_ASSERT(host);
+    mHost = host;
 }
 
 // ---------------------------------------------------------------- senders
@@ -176,23 +179,6 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
         if ((*count)++ == lastIndex && started)
             started();
     });
-}
-
-QStringList ProjectorLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    QTcpSocket socket;
-    socket.connectToHost(ip, quint16(portOf(ip, port)));
-    if (!socket.waitForConnected(300))
-        return {};
-    socket.write(request.toLatin1());
-    socket.waitForBytesWritten(300);
-    socket.waitForReadyRead(300);
-    QByteArray data = socket.readAll();
-    socket.close();
-    const int nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
-    return QString::fromUtf8(data).split(QLatin1Char('='), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
 void ProjectorLink::queryStatus(const QString &ip, int port, std::function<void(int)> done)
@@ -342,12 +328,6 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
     // the last command went out, the addresses a few to a line (the box does
     // not wrap its lines).
     powerProjectors(mHost->groupIPs(name), on, [this, name, on](const PowerRunOutcome &outcome) {
-        const auto addressLines = [](const QStringList &ips) {
-            QStringList lines;
-            for (int i = 0; i < ips.size(); i += 4)
-                lines << ips.mid(i, 4).join(QStringLiteral(", "));
-            return lines.join(QLatin1Char('\n'));
-        };
         QStringList said;
         if (!outcome.noAnswer.isEmpty())
             said << QCoreApplication::translate("MainWindow",
@@ -401,27 +381,46 @@ void ProjectorLink::setShutterOfSelectedIPs(int value)
     sendShutterToIPs(mHost->groupIPs(mRegistry->currentGroup()), value);
 }
 
-void ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
+bool ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
 {
     const QString key = mRegistry->catalogue().cmdName2opByIP(QStringLiteral("Input Select"), ip);
     if (key.isEmpty() || ip.isEmpty())
-        return;
+        return false;
     const QStringList labels = mRegistry->catalogue().getCmdItemListByIP(key, 2, ip);
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
-        return;
+        return false;
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), mHost->tcpPort());
+    return true;
 }
 
-void ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
+QStringList ProjectorLink::sendInputSelectToIPs(const QStringList &ips, const QString &inputName)
 {
-    for (const QString &ip : ips)
-        sendInputSelect(ip, inputName);
+    QStringList without;
+    for (const QString &ip : ips) {
+        if (!sendInputSelect(ip, inputName))
+            without << ip;
+    }
+    return without;
 }
 
 void ProjectorLink::setInputOfSelectedIPs(const QString &inputName)
 {
-    sendInputSelectToIPs(mHost->groupIPs(mRegistry->currentGroup()), inputName);
+    const QString group = mRegistry->currentGroup();
+    const QStringList without = sendInputSelectToIPs(mHost->groupIPs(group), inputName);
+    if (without.isEmpty())
+        return;
+    // Said once the choice's handler has returned: the commands to the
+    // others are on their way.
+    QTimer::singleShot(0, this, [this, group, inputName, without] {
+        mHost->notify(QCoreApplication::translate("MainWindow", "Input"),
+                      QCoreApplication::translate("MainWindow", "Group") + QStringLiteral(" : ") + group
+                          + QStringLiteral("\n\n")
+                          + QCoreApplication::translate("MainWindow",
+                                                        "These projectors have no input \"%1\" and were not switched:")
+                                .arg(inputName)
+                          + QLatin1Char('\n') + addressLines(without));
+    });
 }
 
 // -------------------------------------------------------------- batch ends

@@ -35,7 +35,7 @@ class ProjectorLink : public QObject
 public:
     ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent = nullptr);
 
-    // The window's side; null restores the default one.
+    // The window's side (not null).
     void setHost(ProjectorLinkHost *host);
     ProjectorLinkHost *host() const { return mHost; }
 
@@ -49,9 +49,6 @@ public:
     // projector's batch is on its way.
     void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
                                   std::function<void()> started = {});
-    // One request and its answer (split at "="), waiting at most 300 ms per
-    // step (the socket's own waits: the event loop does not run meanwhile).
-    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request);
     // The state of one projector asked over a short connection of its own
     // (300 ms to connect, 600 ms for the answer) and reported to the
     // registry; `done` gets the state (-1 without an answer, -2 while no
@@ -74,8 +71,13 @@ public:
     void sendShutter(const QString &ip, int value);
     void sendShutterToIPs(const QStringList &ips, int value);
     void setShutterOfSelectedIPs(int value);
-    void sendInputSelect(const QString &ip, const QString &inputName);
-    void sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    // False when the projector has no input of that name (or no input
+    // command): nothing is sent to it.
+    bool sendInputSelect(const QString &ip, const QString &inputName);
+    // The projectors of the list that have no such input.
+    QStringList sendInputSelectToIPs(const QStringList &ips, const QString &inputName);
+    // The group chosen in the tree; its projectors without such an input
+    // are named in a box.
     void setInputOfSelectedIPs(const QString &inputName);
 
     // Hands the replies of the link's connections to their handlers.

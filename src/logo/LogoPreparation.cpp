@@ -14,6 +14,12 @@
 #include <limits>
 
 namespace {
+// A 16-bit bit-field bitmap is sent as it is.
+bool copiedAsItIs(const BmpFormat &source)
+{
+    return source.infoHeader.bitsPerPixel == 16 && source.infoHeader.compression == 3;
+}
+
 bool fail(QString *error, const QString &why)
 {
     if (error)
@@ -30,10 +36,30 @@ void removeFile(const QString &path)
 }
 } // namespace
 
-qint64 LogoPreparation::rgb565FileSize(const BmpFormat &source)
+qint64 LogoPreparation::rgb565FileSize(int width, int height)
 {
     return BmpFormat::FileHeaderSize + BmpFormat::InfoHeaderSize + 16
-           + qint64(BmpFormat::strideFor(source.infoHeader.width, 16)) * source.rows();
+           + qint64(BmpFormat::strideFor(width, 16)) * height;
+}
+
+qint64 LogoPreparation::rgb565FileSize(const BmpFormat &source)
+{
+    return rgb565FileSize(source.infoHeader.width, source.rows());
+}
+
+qint64 LogoPreparation::networkLogoSize(const QString &path)
+{
+    const BmpFormat src(path);
+    if (!src.isValid())
+        return -1;
+    return copiedAsItIs(src) ? QFileInfo(path).size() : rgb565FileSize(src);
+}
+
+qint64 LogoPreparation::rgb565Limit(const QSize &native)
+{
+    if (!native.isValid() || native.isEmpty())
+        return Rgb565Limit;
+    return qMax(Rgb565Limit, rgb565FileSize(native.width(), native.height()));
 }
 
 bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourcePath, const QString &outPath,
@@ -114,10 +140,10 @@ bool LogoPreparation::convertToBmp565(const BmpFormat &src, const QString &sourc
     return true;
 }
 
-LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path, QString *error)
+LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path, QString *error, qint64 limit)
 {
+    // The logo made before stays what a write sends until a new one is made.
     removeFile(LogoFiles::bmp565Work());
-    removeFile(LogoFiles::bmp565());
     const BmpFormat src(path);
     if (!src.isValid()) {
         fail(error, src.error);
@@ -125,8 +151,8 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
     }
     // The size is known from the headers: a picture too large is refused
     // before anything is decoded or written.
-    const bool asItIs = src.infoHeader.bitsPerPixel == 16 && src.infoHeader.compression == 3;
-    if ((asItIs ? QFileInfo(path).size() : rgb565FileSize(src)) > Rgb565Limit) {
+    const bool asItIs = copiedAsItIs(src);
+    if ((asItIs ? QFileInfo(path).size() : rgb565FileSize(src)) > limit) {
         fail(error, QCoreApplication::translate("Logo", "the converted logo is too large"));
         return Result::TooLarge;
     }
@@ -138,11 +164,12 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
         removeFile(LogoFiles::bmp565Work());
         return Result::Failed;
     }
-    if (QFileInfo(LogoFiles::bmp565Work()).size() > Rgb565Limit) {
+    if (QFileInfo(LogoFiles::bmp565Work()).size() > limit) {
         fail(error, QCoreApplication::translate("Logo", "the converted logo is too large"));
         removeFile(LogoFiles::bmp565Work());
         return Result::TooLarge;
     }
+    removeFile(LogoFiles::bmp565());
     if (!QFile::copy(LogoFiles::bmp565Work(), LogoFiles::bmp565())) {
         fail(error, QCoreApplication::translate("Logo", "cannot write the logo file"));
         return Result::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class BmpFormat;
@@ -26,12 +27,26 @@ bool convertToBmp565(const BmpFormat &source, const QString &sourcePath, const Q
 
 // The size of the RGB565 bitmap convertToBmp565 makes of a source.
 qint64 rgb565FileSize(const BmpFormat &source);
+// The size of an RGB565 bitmap of width x height pixels.
+qint64 rgb565FileSize(int width, int height);
+// The size the network preparation makes of the bitmap at `path`: the
+// file's own for a 16-bit bit-field source (copied unchanged), else the
+// converted one; -1 when it is not a bitmap.
+qint64 networkLogoSize(const QString &path);
+
+// The largest RGB565 bitmap taken for a projector whose native resolution
+// is `native`: Rgb565Limit, or the bitmap of the native resolution where
+// that is larger, so that a projector's own size is always taken (a
+// 3840 x 2160 logo makes about 16 MB).
+qint64 rgb565Limit(const QSize &native);
 
 // "$TMP_BMP565.bmp" from the chosen bitmap (a 16-bit bit-field source is
-// copied unchanged). TooLarge when the result would exceed Rgb565Limit,
-// known from the headers before anything is decoded or written; a failed
-// preparation leaves neither file behind.
-Result prepareNetworkLogo(const QString &path, QString *error = nullptr);
+// copied unchanged). TooLarge when the result would exceed `limit`, known
+// from the headers before anything is decoded or written. A picture refused
+// or that cannot be read leaves no work file behind and keeps the
+// "$TMP_BMP565.bmp" made before: the logo still shown is still the one a
+// write sends.
+Result prepareNetworkLogo(const QString &path, QString *error = nullptr, qint64 limit = Rgb565Limit);
 
 // "~_logo_.spld" from the chosen picture, through "~dtemp_b.bmp" and the
 // encoder's "~_logo_2.spld". Failed when the picture cannot be read or the

@@ -1,4 +1,5 @@
 #include "MainWindowEdgeBlendHost.h"
+#include "catalogue/CatalogueLookup.h"
 #include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/MainWindowPanelHost.h"
@@ -27,24 +28,9 @@ bool MainWindowEdgeBlendHost::hasConnectedProjector() const
     return mWindow->hasConnectedProjector();
 }
 
-QString MainWindowEdgeBlendHost::modelNameByIP(const QString &ip)
+const CatalogueLookup &MainWindowEdgeBlendHost::lookup() const
 {
-    return mWindow->catalogueLookup().getModelNameByIP(ip);
-}
-
-QSize MainWindowEdgeBlendHost::effectiveResolution(const QString &ip)
-{
-    return mWindow->catalogueLookup().getEffectiveResolution(ip);
-}
-
-bool MainWindowEdgeBlendHost::isTiAsic7451(const QString &ip)
-{
-    return mWindow->catalogueLookup().isTiAsic7451(ip);
-}
-
-QString MainWindowEdgeBlendHost::cmdLeadingByIP(const QString &ip)
-{
-    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
+    return mWindow->registry()->catalogue();
 }
 
 QStringList MainWindowEdgeBlendHost::currentGroupIPs() const

@@ -16,10 +16,7 @@ public:
 
     PanelHost *panelHost() override;
     bool hasConnectedProjector() const override;
-    QString modelNameByIP(const QString &ip) override;
-    QSize effectiveResolution(const QString &ip) override;
-    bool isTiAsic7451(const QString &ip) override;
-    QString cmdLeadingByIP(const QString &ip) override;
+    const CatalogueLookup &lookup() const override;
     QStringList currentGroupIPs() const override;
     QString currentGroup() const override;
     int themeIndex() const override;

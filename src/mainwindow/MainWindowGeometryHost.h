@@ -20,6 +20,7 @@ public:
     QSize effectiveResolution(const QString &ip) override;
     bool hasConnectedProjector() override;
     bool geoMultiView() override;
+    bool lastDiscoveredModelFamilyOne() override;
     int customWarpSlot(const QString &ip) override;
     void uploadWarp(const QString &ip, const std::function<void()> &then) override;
     void buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue) override;

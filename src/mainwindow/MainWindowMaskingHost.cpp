@@ -26,9 +26,10 @@ int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme
 QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->catalogueLookup().getEffectiveResolution(ip); }
 QSize MainWindowMaskingHost::editedMaskPanel()
 {
-    // The alignment view is given the panel of the active page's current view.
+    // The alignment view is given the panel of the active page's current
+    // view; without one, the default panel.
     MaskView *view = mWindow->activeMaskPage()->currentView();
-    return view ? view->panelSize() : MaskingHost::editedMaskPanel();
+    return view ? view->panelSize() : Defaults::PanelSize;
 }
 QString MainWindowMaskingHost::currentGroup() const { return mWindow->registry()->currentGroup(); }
 QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->registry()->connectedIPs(); }

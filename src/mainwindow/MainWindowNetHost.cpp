@@ -162,6 +162,38 @@ void MainWindow::statusProgressStep()
     }
 }
 
+void MainWindow::hideBatchProgress()
+{
+    if (mBatchLabel)
+        mBatchLabel->hide();
+    if (mStatusProgressBar)
+        mStatusProgressBar->hide();
+}
+
+void MainWindow::beginSearchProgress()
+{
+    // The list is not edited while a search fills it.
+    if (mProjectorTree)
+        mProjectorTree->setEnabled(false);
+    setStatusProgressVisible(true);
+    mBatchLabel->setText(tr("Searching targets       "));
+    mStatusProgressBar->setRange(0, 100);
+    mStatusProgressBar->setValue(0);
+}
+
+void MainWindow::setSearchProgress(int percent)
+{
+    mStatusProgressBar->setValue(percent);
+}
+
+void MainWindow::endSearchProgress(const QString &message)
+{
+    setStatusProgressVisible(false);
+    statusBar()->showMessage(message);
+    if (mProjectorTree)
+        mProjectorTree->setEnabled(true);
+}
+
 void MainWindow::setStatusProgressVisible(bool on)
 {
     if (!searchCancelButton) {
@@ -188,26 +220,30 @@ bool MainWindowNetHost::statusPollEnabled() const { return mWindow->settings().s
 
 QStringList MainWindowNetHost::listedIPs() const
 {
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getAllIPs() : QStringList();
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    return tree ? tree->getAllIPs() : QStringList();
 }
 
 bool MainWindowNetHost::listHasProjector(const QString &ip) const
 {
-    return mWindow->mProjectorTree && mWindow->mProjectorTree->findProjectorItem(ip) != nullptr;
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    return tree && tree->findProjectorItem(ip) != nullptr;
 }
 
 bool MainWindowNetHost::listShowsAddress(const QString &ip) const
 {
-    return mWindow->mProjectorTree && !mWindow->mProjectorTree->findItemsRecursive(ip).isEmpty();
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    return tree && !tree->findItemsRecursive(ip).isEmpty();
 }
 
 QMap<QString, int> MainWindowNetHost::listedPorts() const
 {
     QMap<QString, int> ports;
-    if (!mWindow->mProjectorTree)
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    if (!tree)
         return ports;
     QList<ProjectorEntry> entries;
-    mWindow->mProjectorTree->getEntries(entries);
+    tree->getEntries(entries);
     for (const ProjectorEntry &e : entries)
         ports.insert(e.ip, e.port);
     return ports;
@@ -215,12 +251,14 @@ QMap<QString, int> MainWindowNetHost::listedPorts() const
 
 QString MainWindowNetHost::listedModel(const QString &ip) const
 {
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getModelByIP(ip) : QString();
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    return tree ? tree->getModelByIP(ip) : QString();
 }
 
 QStringList MainWindowNetHost::groupIPs(const QString &group)
 {
-    return mWindow->mProjectorTree ? mWindow->mProjectorTree->getGroupIPs(group) : QStringList();
+    const ProjectorTreeWidget *tree = mWindow->projectorTree();
+    return tree ? tree->getGroupIPs(group) : QStringList();
 }
 
 bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
@@ -249,17 +287,18 @@ void MainWindowNetHost::saveLogFile(const QString &name, const QStringList &line
     mWindow->saveLogFile(name, lines);
 }
 
-QTime MainWindowNetHost::addConsoleTask(const QTime &start) { return mWindow->mConsoleLog->addTask(start); }
+QTime MainWindowNetHost::addConsoleTask(const QTime &start) { return mWindow->consoleLog()->addTask(start); }
 
 bool MainWindowNetHost::consoleTaskOpen(const QTime &start) const
 {
-    return mWindow->mConsoleLog && mWindow->mConsoleLog->listTasks().contains(start);
+    const ConsoleLog *console = mWindow->consoleLog();
+    return console && console->listTasks().contains(start);
 }
 
 void MainWindowNetHost::clearTaskLogLines()
 {
-    if (mWindow->mConsoleLog)
-        mWindow->mConsoleLog->clearTaskLogLines();
+    if (ConsoleLog *console = mWindow->consoleLog())
+        console->clearTaskLogLines();
 }
 
 // ---------------------------------------------------- status bar and boxes
@@ -276,36 +315,11 @@ void MainWindowNetHost::showStatusBar(const QString &name, const QStringList &it
     mWindow->showStatusBar(name, items);
 }
 
-void MainWindowNetHost::hideBatchProgress()
-{
-    if (mWindow->mBatchLabel)
-        mWindow->mBatchLabel->hide();
-    if (mWindow->mStatusProgressBar)
-        mWindow->mStatusProgressBar->hide();
-}
-
+void MainWindowNetHost::hideBatchProgress() { mWindow->hideBatchProgress(); }
 void MainWindowNetHost::statusProgressStep() { mWindow->statusProgressStep(); }
-
-void MainWindowNetHost::beginSearchProgress()
-{
-    // The list is not edited while a search fills it.
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->setEnabled(false);
-    mWindow->setStatusProgressVisible(true);
-    mWindow->mBatchLabel->setText(MainWindow::tr("Searching targets       "));
-    mWindow->mStatusProgressBar->setRange(0, 100);
-    mWindow->mStatusProgressBar->setValue(0);
-}
-
-void MainWindowNetHost::setSearchProgress(int percent) { mWindow->mStatusProgressBar->setValue(percent); }
-
-void MainWindowNetHost::endSearchProgress(const QString &message)
-{
-    mWindow->setStatusProgressVisible(false);
-    mWindow->statusBar()->showMessage(message);
-    if (mWindow->mProjectorTree)
-        mWindow->mProjectorTree->setEnabled(true);
-}
+void MainWindowNetHost::beginSearchProgress() { mWindow->beginSearchProgress(); }
+void MainWindowNetHost::setSearchProgress(int percent) { mWindow->setSearchProgress(percent); }
+void MainWindowNetHost::endSearchProgress(const QString &message) { mWindow->endSearchProgress(message); }
 
 void MainWindowNetHost::showSearchNotice()
 {
@@ -321,5 +335,11 @@ bool MainWindowNetHost::confirm(const QString &title, const QString &text)
 
 void MainWindowNetHost::notify(const QString &title, const QString &text)
 {
-    CMsgBox::ask(mWindow, title, text, QDialogButtonBox::Ok, 540);
+    // Open, not run: it reports the end of a run, and the status checks
+    // that follow the run go on meanwhile.
+    auto *box = new CMsgBox(mWindow);
+    box->setObjectName(QStringLiteral("linkNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(540, 200));
+    box->open();
 }

@@ -4,9 +4,6 @@
 #include "link/ProjectorLinkHost.h"
 #include "status/StatusCheckHost.h"
 
-#include <QPointer>
-
-class CommonSettingsWidget;
 class MainWindow;
 
 // What the command link, the status check cycle and discovery ask of the
@@ -61,12 +58,8 @@ public:
     bool confirm(const QString &title, const QString &text) override;
     void notify(const QString &title, const QString &text) override;
 
-protected:
-    MainWindow *window() const { return mWindow; }
-
 private:
-    // Fills the common settings panel once its read has been answered.
-    static void fillWhenRead(QPointer<CommonSettingsWidget> panel, int looksLeft);
-
+    // Only what the window offers everyone (its settings, its projector
+    // list, console log, status table and status bar).
     MainWindow *mWindow;
 };

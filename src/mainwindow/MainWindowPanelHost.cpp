@@ -162,9 +162,9 @@ void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBo
     mWindow->catalogueLookup().refreshComboBoxForCurrent(context, box, key);
 }
 
-int MainWindowPanelHost::queryStatusBlocking(const QString &ip, int port)
+void MainWindowPanelHost::queryStatus(const QString &ip, int port, std::function<void(int)> done)
 {
-    return mWindow->statusCheck()->queryStatusBlocking(ip, port);
+    mWindow->commandLink()->queryStatus(ip, port, std::move(done));
 }
 
 void MainWindowPanelHost::refreshStatus()

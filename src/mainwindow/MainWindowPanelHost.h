@@ -63,7 +63,7 @@ public:
     void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) override;
     void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
     void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) override;
-    int queryStatusBlocking(const QString &ip, int port) override;
+    void queryStatus(const QString &ip, int port, std::function<void(int)> done) override;
     void refreshStatus() override;
     void showStatusBar(const QString &name, const QStringList &items) override;
 

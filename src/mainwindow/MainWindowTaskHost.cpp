@@ -41,7 +41,7 @@ void MainWindowTaskHost::leaveCalibration() { mWindow->leaveCalibration(); }
 bool MainWindowTaskHost::geometryNeedsWrite() const { return mWindow->mGeoWidget && mWindow->mGeoWidget->needWrite(); }
 bool MainWindowTaskHost::masksNeedWrite() const { return mWindow->mMaskingWidget && mWindow->mMaskingWidget->needWrite(); }
 void MainWindowTaskHost::uploadWarps() { mWindow->uploadWarpsBeforeLeaving(); }
-void MainWindowTaskHost::uploadMasks() { mWindow->slotUploadMasks(); }
+void MainWindowTaskHost::uploadMasks() { mWindow->uploadMasksBeforeLeaving(); }
 
 void MainWindowTaskHost::setTreeSelectable(bool on)
 {

@@ -11,6 +11,7 @@ public:
     explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
 
     int projectorStatusCode(const QString &ip) override;
+    int maxProjectors() const override;
     QStringList connectedIPs() const override;
     QString currentGroupName() const override;
     QString localIP() const override;

@@ -17,7 +17,6 @@
 #include "mainwindow/MainWindowNetHost.h"
 #include "registry/ProjectorRegistry.h"
 #include "status/ProjectorStatusLink.h"
-#include "common/EventWait.h"
 #include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/MainWindowTaskHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
@@ -200,11 +199,6 @@ void MainWindow::startAfterFirstProbe()
         // Bound to the window, so that a window closed early never runs it.
         QTimer::singleShot(mRegistry->connectedIPs().size() * 300 + 5000, this, [this] { startupStatusSweep(); });
     });
-}
-
-void MainWindow::delayMs(int ms)
-{
-    waitWithEvents(ms);
 }
 
 void MainWindow::settleLayoutsBeforeFirstFrame()

@@ -241,6 +241,7 @@ public:
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
+    void giveConsoleRoom();
     void saveDockState();
     void updateWindowTitle();
     void showStatusBar(const QString &name, const QStringList &items);
@@ -596,14 +597,18 @@ private:
     // discovery (their classes in link/, status/ and discovery/), what they ask
     // of the window, and the status bar's batch progress ----
 public:
-    friend class MainWindowNetHost;
     // The window hands out the subsystems' own objects (built with the window).
     class ProjectorLink *commandLink() const { return mCommandLink; }
     class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
     class ProjectorDiscovery *discovery() const { return mDiscovery; }
-    // Waits `ms` while the event loop runs (the geometry task's transfers).
-    void delayMs(int ms);
+    // The status bar's progress: a batch's step and its end; a search's
+    // caption, percentage and Cancel button (the projector list takes no
+    // edits meanwhile) and its result.
     void statusProgressStep();
+    void hideBatchProgress();
+    void beginSearchProgress();
+    void setSearchProgress(int percent);
+    void endSearchProgress(const QString &message);
 
 signals:
     void sigEndStatusBar();
@@ -910,8 +915,12 @@ private:
     void connectGeometryPanels();
     void onActiveWarpCompleted(const QString &ip, const QString &activeWarp);
     // "Yes" to writing the geometry task's changes before leaving it: the
-    // warps of the view mode in use are written, on screen or not yet.
+    // warps with changes not written are written by the view mode in use,
+    // on screen or not yet, each to its own projector; no other projector
+    // is sent anything.
     void uploadWarpsBeforeLeaving();
+    // The same for the masking task's masks with changes not written.
+    void uploadMasksBeforeLeaving();
     // The write of one projector's warp by the shown view; `then` runs once it is over.
     void writeWarp(const QString &ip, const std::function<void()> &then);
     // A read or write of the geometry view shown when its turn comes, as a

@@ -19,6 +19,7 @@
 #include "project/Project.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TaskSwitcher.h"
+#include "status/StatusExport.h"
 #include "warp/ArcWarpModel.h"
 #include "warp/FourCornersWarpModel.h"
 #include "warp/KeystoneWarpModel.h"
@@ -64,6 +65,10 @@ QSize MainWindowGeometryHost::effectiveResolution(const QString &ip)
 }
 bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
+bool MainWindowGeometryHost::lastDiscoveredModelFamilyOne()
+{
+    return ModelFamily::classify(mWindow->registry()->lastModel()) == 1;
+}
 int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
 void MainWindowGeometryHost::uploadWarp(const QString &ip, const std::function<void()> &then)
 {
@@ -547,13 +552,16 @@ void MainWindow::uploadWarpsBeforeLeaving()
             end();
             return;
         }
+        // Only the projectors whose warps have changes not written, each
+        // into its own memory: the others of the group hear nothing.
+        const QStringList edited = self->geoWidget()->unwrittenIPs();
         // The single view comes up only once the projector's active warp
         // has been read back after entering the task, so it may not be
         // shown yet: its editors hold the changes all the same.
         if (self->mCustomWarpViewMode != 0)
-            self->geoMultiMain()->uploadWarps(end);
+            self->geoMultiMain()->uploadWarpsOf(edited, end);
         else
-            self->customWarpSingleMain()->uploadWarps(end);
+            self->customWarpSingleMain()->uploadWarpsOf(edited, end);
     });
     if (!*over)
         loop.exec();

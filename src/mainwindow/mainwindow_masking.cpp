@@ -609,3 +609,14 @@ void MainWindow::slotUploadMasks()
     mMaskLayoutWidget->syncViewsFromProject();
     mMaskLayoutWidget->uploadMasks();
 }
+
+void MainWindow::uploadMasksBeforeLeaving()
+{
+    if (!mMaskLayoutWidget || !mMaskingWidget)
+        return;
+    // Only the masks edited and not written since, each to its own
+    // projector: the others of the group hear nothing (not even their
+    // memory, which a write of memory "Off" would switch off).
+    mMaskLayoutWidget->syncViewsFromProject();
+    mMaskLayoutWidget->uploadMasksOf(mMaskingWidget->unwrittenIPs());
+}

@@ -445,6 +445,7 @@ void MainWindow::on_actionNetwork_triggered()
     {
         DialogNetworkConfig dialog(this);
         dialog.setLocalIP(mProjectHost->configuredLocalIp());
+        dialog.setAddressInUse(mSettings.localIP());
         result = dialog.exec();
     }
     mProjectHost->readIni();

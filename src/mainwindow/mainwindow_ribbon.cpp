@@ -260,6 +260,8 @@ void MainWindow::buildRibbon()
             if (QDockWidget *dock = this->*member) {
                 dock->show();
                 dock->raise();
+                if (dock == mDockConsole)
+                    giveConsoleRoom();
             }
         });
     }
@@ -547,3 +549,16 @@ void MainWindow::retranslateRibbonPages()
     }
 }
 
+// The console the user asks for shows with room to read it: a third of the
+// window's height at least, and a task panel beside it does not take that
+// room back (its tool boxes keep the split until another section opens).
+void MainWindow::giveConsoleRoom()
+{
+    if (!mDockConsole || mDockConsole->isFloating())
+        return;
+    const int room = qMax(height() / 3, mDockConsole->minimumSizeHint().height());
+    resizeDocks({mDockConsole}, {room}, Qt::Vertical);
+    if (mDockSettings && mDockSettings->isVisible())
+        for (CToolBox *box : mDockSettings->findChildren<CToolBox *>())
+            box->keepDockSplit();
+}

@@ -355,7 +355,7 @@ QStringList MainWindow::statusExportLines() const
 {
     if (!mTableModelStatus)
         return {};
-    return StatusExport::buildLines(*mTableModelStatus, mStatusHeaders);
+    return StatusExport::buildLines(*mTableModelStatus, StatusColumns::exportHeaderTexts());
 }
 
 void MainWindow::on_pushButtonExportStatus_clicked()

@@ -69,6 +69,7 @@ constexpr int ColSerial = 4;
 // ------------------------------------------------------------------ host
 
 int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->mRegistry->statusCode(ip); }
+int MainWindowTreeHost::maxProjectors() const { return Defaults::MaxProjectors; }
 QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->mRegistry->connectedIPs(); }
 QString MainWindowTreeHost::currentGroupName() const { return mWindow->mRegistry->currentGroup(); }
 QString MainWindowTreeHost::localIP() const { return mWindow->settings().localIP(); }

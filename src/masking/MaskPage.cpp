@@ -64,9 +64,11 @@ MaskView *MaskPage::createMaskView(const QString &objectName, const QString &ip)
     view->slotChangeTheme(mHost ? mHost->themeIndex() : mTheme);
     view->setEditHistory(new EditHistory());
     connectMaskView(view);
+    // The view shows the memory the project names; the projector is not
+    // told anything: building a view sends nothing.
     Masking::MaskingSlot slot = Masking::SlotNone;
     if (MaskView::storedSlot(ip, slot))
-        view->slotMaskingSlotChanged(slot, kMemoryControl);
+        view->slotMaskingSlotChanged1(slot, kMemoryControl);
     return view;
 }
 
@@ -227,11 +229,13 @@ void MaskPage::showCurrentInPanel()
 
 void MaskPage::restoreMaskingSlots()
 {
+    // The views show the memories of the project just opened; the
+    // projectors hear nothing of it (the project's write does that).
     const QList<QPointer<MaskView>> views(mMaskViews.cbegin(), mMaskViews.cend());
     for (const QPointer<MaskView> &view : views) {
         Masking::MaskingSlot slot = Masking::SlotNone;
         if (view && MaskView::storedSlot(view->projectorIP(), slot))
-            view->slotMaskingSlotChanged(slot, kMemoryControl);
+            view->slotMaskingSlotChanged1(slot, kMemoryControl);
     }
 }
 
@@ -539,7 +543,7 @@ void MaskPage::waitForTransfer(const QPointer<MaskView> &view, int slicesLeft)
     QTimer::singleShot(mWaitSliceMs, this, [this, view, slicesLeft] { waitForTransfer(view, slicesLeft - 1); });
 }
 
-void MaskPage::transferAll(bool upload)
+void MaskPage::transferAll(bool upload, const QStringList &only, bool onlyThese)
 {
     // A second click while a walk runs does not start a second one.
     if (mGroupTransfer)
@@ -549,7 +553,14 @@ void MaskPage::transferAll(bool upload)
     mGroupDone.clear();
     mGroupOff.clear();
     mGroupFailed.clear();
-    mGroupQueue = QList<QPointer<MaskView>>(mMaskViews.cbegin(), mMaskViews.cend());
+    mGroupQueue.clear();
+    for (MaskView *view : qAsConst(mMaskViews))
+        if (!onlyThese || only.contains(view->projectorIP()))
+            mGroupQueue << view;
+    if (onlyThese)
+        for (const QString &ip : only)
+            if (!findMaskViewByIP(ip))
+                mGroupFailed << tr("Not written to %1: %2").arg(ip, tr("the masking view does not show it"));
     transferNext();
 }
 
@@ -605,6 +616,7 @@ void MaskPage::syncViewsFromProject()
 
 void MaskPage::downloadMasks() { transferAll(false); }
 void MaskPage::uploadMasks() { transferAll(true); }
+void MaskPage::uploadMasksOf(const QStringList &ips) { transferAll(true, ips, true); }
 
 // ---- events ------------------------------------------------------------------------------------
 

@@ -59,6 +59,9 @@ public:
     // tells when the last one has ended and the summary was said.
     void downloadMasks();
     void uploadMasks();
+    // The same write for these projectors' views only; a projector the
+    // page has no view of is named in the summary as not written.
+    void uploadMasksOf(const QStringList &ips);
     void setTransferWait(int waitSliceMs, int waitSlices);
     // Views whose stored mask changed meanwhile (edited on the other page)
     // take it from the project.
@@ -181,7 +184,7 @@ private:
     void notice(const QString &text);
     void problem(const QString &text);
     QWidget *boxParent();
-    void transferAll(bool upload);
+    void transferAll(bool upload, const QStringList &only = QStringList(), bool onlyThese = false);
     // Starts the next view's transfer of the group walk, or ends the walk.
     void transferNext();
     // Goes on with the walk once the view's transfer has ended (or its

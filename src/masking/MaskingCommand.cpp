@@ -41,12 +41,6 @@ LastLine &lastLine()
     static LastLine last;
     return last;
 }
-
-PanelHost &fallbackPanelHost()
-{
-    static PanelHost host;
-    return host;
-}
 } // namespace
 
 MaskingCommand::MaskingCommand(MaskingHost *host, QObject *parent) : QObject(parent), mHost(host)
@@ -65,7 +59,9 @@ MaskingCommand::MaskingCommand(MaskingHost *host, QObject *parent) : QObject(par
     connect(this, &MaskingCommand::sigSetNodeColor, this, &MaskingCommand::slotSetNodeColor);
     connect(this, &MaskingCommand::sigClearNodes, this, &MaskingCommand::slotClearNodes);
 
-    PanelHost *panel = mHost && mHost->panelHost() ? mHost->panelHost() : &fallbackPanelHost();
+    // The cycle's port, console and reply lookups are the window's.
+    Q_ASSERT(mHost && mHost->panelHost());
+    PanelHost *panel = mHost->panelHost();
     PanelCommandCycle::Settings settings;
     settings.panelClass = QStringLiteral("MaskingCommand");
     settings.guardMs = 0; // every line goes out; a close one is only noted

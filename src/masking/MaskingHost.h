@@ -3,8 +3,7 @@
 // What the masking panel, pages and views ask of the main window: the
 // projectors' catalogue lookups and control refreshes, the window that owns
 // their dialogs, the theme, a projector's panel size, the panel of the mask
-// being edited, the group shown and the projectors found on the network. Every function but the first two has a
-// harmless default, so that the parts also work on their own (tests, demos).
+// being edited, the group shown and the projectors found on the network.
 
 #include "common/ProgramDefaults.h"
 
@@ -24,31 +23,19 @@ public:
     // Parent of message boxes and the transfer progress dialogs.
     virtual QWidget *dialogParent() = 0;
 
-    virtual int themeIndex() const { return 0; }
+    virtual int themeIndex() const = 0;
     // The panel the masks of a projector are drawn for.
-    virtual QSize effectiveResolution(const QString &ip)
-    {
-        Q_UNUSED(ip);
-        return Defaults::PanelSize;
-    }
+    virtual QSize effectiveResolution(const QString &ip) = 0;
     // The panel of the mask the masking panel edits (its view's own size).
-    virtual QSize editedMaskPanel() { return Defaults::PanelSize; }
+    virtual QSize editedMaskPanel() = 0;
     // The projector group the grid page lays out ("Found": the discovered ones).
-    virtual QString currentGroup() const { return QString(); }
-    virtual QStringList discoveredIPs() const { return QStringList(); }
+    virtual QString currentGroup() const = 0;
+    virtual QStringList discoveredIPs() const = 0;
     // The single-view page is the masking page in front (else the grid page).
-    virtual bool singleMaskViewActive() const { return false; }
+    virtual bool singleMaskViewActive() const = 0;
     // Whether the mask shown for the projector was drawn with no memory
     // chosen, so that nothing keeps it.
-    virtual bool hasUnkeptMask(const QString &ip)
-    {
-        Q_UNUSED(ip);
-        return false;
-    }
+    virtual bool hasUnkeptMask(const QString &ip) = 0;
     // That mask becomes the mask of the projector's memory `slot` in the project.
-    virtual void keepMask(const QString &ip, int slot)
-    {
-        Q_UNUSED(ip);
-        Q_UNUSED(slot);
-    }
+    virtual void keepMask(const QString &ip, int slot) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QSignalMapper>
 #include <QToolButton>
 
+#include "common/NetworkAddress.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
@@ -340,7 +341,8 @@ void MaskingWidget::paintEdgeSwatches()
 
 void MaskingWidget::on_comboboxMaskingMemory_currentIndexChanged(int index)
 {
-    if (!keepOrDropUnkeptMask(index)) {
+    bool kept = false;
+    if (!keepOrDropUnkeptMask(index, &kept)) {
         // The user stays on "Off" with the mask: the list shows it again and
         // the view hears of no change.
         const bool blocked = ui->comboboxMaskingMemory->blockSignals(true);
@@ -348,11 +350,22 @@ void MaskingWidget::on_comboboxMaskingMemory_currentIndexChanged(int index)
         ui->comboboxMaskingMemory->blockSignals(blocked);
         return;
     }
-    Project::saveMaskingProject(mProjIP, {qMakePair(QStringLiteral("CurrSlot"), QString::number(index))});
+    // The views take the memory the project names before they write. An
+    // edited mask belongs to the memory it was drawn in: the question comes
+    // before the project names the new memory, so that "Yes" writes it
+    // there. A mask drawn on "Off" and just kept as the new memory's belongs
+    // to that one: the project names it first.
+    const auto nameMemory = [this, index] {
+        Project::saveMaskingProject(mProjIP, {qMakePair(QStringLiteral("CurrSlot"), QString::number(index))});
+    };
+    if (kept)
+        nameMemory();
     emit sigVerifyWriteMasks();
+    if (!kept)
+        nameMemory();
 }
 
-bool MaskingWidget::keepOrDropUnkeptMask(int index)
+bool MaskingWidget::keepOrDropUnkeptMask(int index, bool *kept)
 {
     // Only the user's choice is questioned, not a refill from the catalogue
     // (which runs with the mapper blocked).
@@ -368,6 +381,7 @@ bool MaskingWidget::keepOrDropUnkeptMask(int index)
         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, 460);
     if (answer == QDialogButtonBox::Yes) {
         mHost->keepMask(mProjIP, index);
+        *kept = true;
         return true;
     }
     return answer == QDialogButtonBox::No;
@@ -493,6 +507,8 @@ void MaskingWidget::updateGUI()
 }
 
 void MaskingWidget::slotSetNeedWrite(bool v) { slotMaskNeedsWrite(mProjIP, v); }
+
+QStringList MaskingWidget::unwrittenIPs() const { return NetworkAddress::inAddressOrder(mUnwritten); }
 
 void MaskingWidget::slotMaskNeedsWrite(const QString &ip, bool write)
 {

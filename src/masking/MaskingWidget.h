@@ -45,6 +45,8 @@ public:
     void refreshFromProject();
     // Some projector's mask was edited and not written to it since.
     bool needWrite() const { return !mUnwritten.isEmpty(); }
+    // Those projectors, in address order.
+    QStringList unwrittenIPs() const;
     Masking::MaskingSlot maskingSlot() const { return mMaskingSlot; }
     QString projectorIP() const { return mProjIP; }
     QString projectFile() const { return mProjectFile; }
@@ -212,9 +214,9 @@ private:
     void edgeEnabled(Masking::EdgeType side, bool checked);
     void applyEnablingRules();
     // Choosing memory `index` while a mask drawn on "Off" is shown: asks
-    // whether to keep it for that memory (done), drop it, or stay on "Off"
-    // (false).
-    bool keepOrDropUnkeptMask(int index);
+    // whether to keep it for that memory (done, `kept` set), drop it, or
+    // stay on "Off" (false).
+    bool keepOrDropUnkeptMask(int index, bool *kept);
     // The six on/off check boxes the themes draw as switches.
     QList<QCheckBox *> switches() const;
     void lineTypeChanged(Masking::EdgeType side, int index);

@@ -28,28 +28,28 @@ public:
     // Takes ownership of the snapshot and keeps it on the undo stack.
     virtual void pushUndo(MaskMemento *memento) = 0;
 
-    virtual void setViewCursor(Qt::CursorShape) {}
+    virtual void setViewCursor(Qt::CursorShape) = 0;
     // The View Warp button was released on it / the Align Warp button toggled.
-    virtual void setViewWarp(bool) {}
-    virtual void changeAlignWarp(bool) {}
-    virtual void setUndoEnabled(bool) {}
+    virtual void setViewWarp(bool) = 0;
+    virtual void changeAlignWarp(bool) = 0;
+    virtual void setUndoEnabled(bool) = 0;
     // Edge, insertion index and panel position of the last "Add point".
-    virtual bool getContextPoint(MaskEdge *&, int &, QPoint &) { return false; }
+    virtual bool getContextPoint(MaskEdge *&, int &, QPoint &) = 0;
     // Every mouse release: the mask is stored in the project.
-    virtual void saveMaskToProject() {}
-    virtual void updateView() {}
+    virtual void saveMaskToProject() = 0;
+    virtual void updateView() = 0;
 
     // Notifications.
-    virtual void fineTuneSelect(const QPoint &, const Masking::MarkerMoveRange &) {}
-    virtual void fineTuneDeSelect() {}
-    virtual void fineTunePosChanged(const QPoint &) {}
-    virtual void fineTuneBitmapSelect(const QRect &) {}
-    virtual void bitmapSelected() {}
-    virtual void bitmapDeSelected() {}
-    virtual void bitmapPosChanged(const QPoint &) {}
-    virtual void bitmapSizeChanged(const QSize &) {}
-    virtual void redrawSceneObjects() {}
-    virtual void previewImage() {}
-    virtual void updateNodeToProjector() {}
-    virtual void updateCommonByView() {}
+    virtual void fineTuneSelect(const QPoint &, const Masking::MarkerMoveRange &) = 0;
+    virtual void fineTuneDeSelect() = 0;
+    virtual void fineTunePosChanged(const QPoint &) = 0;
+    virtual void fineTuneBitmapSelect(const QRect &) = 0;
+    virtual void bitmapSelected() = 0;
+    virtual void bitmapDeSelected() = 0;
+    virtual void bitmapPosChanged(const QPoint &) = 0;
+    virtual void bitmapSizeChanged(const QSize &) = 0;
+    virtual void redrawSceneObjects() = 0;
+    virtual void previewImage() = 0;
+    virtual void updateNodeToProjector() = 0;
+    virtual void updateCommonByView() = 0;
 };

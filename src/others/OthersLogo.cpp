@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -125,9 +126,26 @@ bool OthersLogo::confirm(const QString &title, const QString &text)
            == QDialogButtonBox::Ok;
 }
 
-void OthersLogo::sizeMessage(int number)
+namespace {
+QString dataSize(qint64 bytes)
 {
-    showBox(QCoreApplication::translate("OthersWidget", "Open Image"), QStringLiteral("\n") + QCoreApplication::translate("OthersWidget", "Maximum file size") + QStringLiteral(" : %1MB").arg(number));
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+} // namespace
+
+void OthersLogo::sizeMessage(qint64 limit, const QString &what)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    const QString number = limit % MB == 0 ? QString::number(limit / MB) : QLocale().toString(limit / double(MB), 'f', 1);
+    showBox(QCoreApplication::translate("OthersWidget", "Open Image"),
+            QStringLiteral("\n") + QCoreApplication::translate("OthersWidget", "Maximum file size")
+                + QStringLiteral(" : %1MB").arg(number) + QLatin1Char('\n') + what);
+}
+
+QString OthersLogo::fileSizeText(const QString &path)
+{
+    return QCoreApplication::translate("OthersWidget", "The file %1 is %2.")
+        .arg(QFileInfo(path).fileName(), dataSize(QFileInfo(path).size()));
 }
 
 bool OthersLogo::checkLogoFile(const QString &path)
@@ -161,11 +179,11 @@ QString OthersLogo::pickLogoFile()
     const QString candidate = dialog.selectedFiles().first();
     const qint64 size = QFileInfo(candidate).size();
     if (mKEM != 2 && size > LogoPreparation::UsbFileLimit) {
-        sizeMessage(7);
+        sizeMessage(LogoPreparation::UsbFileLimit, fileSizeText(candidate));
         return QString();
     }
     if (mKEM == 2 && !compressed && size > LogoPreparation::UncompressedFileLimit) {
-        sizeMessage(10);
+        sizeMessage(LogoPreparation::UncompressedFileLimit, fileSizeText(candidate));
         return QString();
     }
     return candidate;
@@ -201,12 +219,25 @@ bool OthersLogo::makeLogoFile(const QString &path)
             !mHost.upload.intValue || mHost.upload.intValue(mProjIP, QStringLiteral("Logo Compressed"), 1) != 0;
         if (!compressed)
             return true; // the picture itself is sent
-        switch (LogoPreparation::prepareNetworkLogo(path, &why)) {
+        // A logo of the projector's own resolution is always taken.
+        const qint64 limit = LogoPreparation::rgb565Limit(mNative);
+        switch (LogoPreparation::prepareNetworkLogo(path, &why, limit)) {
         case LogoPreparation::Result::Ok:
             return true;
-        case LogoPreparation::Result::TooLarge:
-            sizeMessage(5);
+        case LogoPreparation::Result::TooLarge: {
+            const QSize size = pictureSize(path);
+            sizeMessage(limit,
+                        QCoreApplication::translate("OthersWidget",
+                                                    "The limit applies to the picture converted for the projector:")
+                            + QLatin1Char('\n')
+                            + QCoreApplication::translate("OthersWidget",
+                                                          "%1 x %2 pixels at 16 bits per pixel make %3.")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(dataSize(LogoPreparation::networkLogoSize(path)))
+                            + QLatin1Char('\n') + fileSizeText(path));
             return false;
+        }
         case LogoPreparation::Result::NotBitmap:
             showBox(QCoreApplication::translate("OthersWidget", "Warning"), QCoreApplication::translate("OthersWidget", "Wrong file format (It should be BMP file)"));
             return false;

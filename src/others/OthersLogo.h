@@ -75,7 +75,11 @@ private:
     void closeProgress();
     void showBox(const QString &title, const QString &text, bool modal = true);
     bool confirm(const QString &title, const QString &text);
-    void sizeMessage(int number);
+    // A picture refused by a size limit: the limit and what it applies to
+    // (`what`: the chosen file, or the picture converted for the projector).
+    void sizeMessage(qint64 limit, const QString &what);
+    // "The file NAME is SIZE." for a limit on the chosen file.
+    static QString fileSizeText(const QString &path);
     // Makes from a picture the file the selected projector's line takes
     // ("$TMP_BMP565.bmp" or the splash file; nothing when the picture itself
     // is sent); says what went wrong and what to do when it cannot.

@@ -35,11 +35,17 @@ bool isSkippedRow(const QString &objectName)
            || objectName.contains(QLatin1String("private"), Qt::CaseInsensitive);
 }
 
+// The access column of a function in the projector's catalogue: "=" it is
+// set, "?" it is read.
+QString accessOf(const CommandCatalogue &catalogue, const QString &ip, const QString &function)
+{
+    return catalogue.itemByColumnKeyByIP(ip, CommandCatalogue::ColAccess, function, CommandCatalogue::ColFunction);
+}
+
 // Whether a function of the projector's catalogue takes a set command.
 bool isSettable(const CommandCatalogue &catalogue, const QString &ip, const QString &function)
 {
-    return catalogue.itemByColumnKeyByIP(ip, CommandCatalogue::ColAccess, function, CommandCatalogue::ColFunction)
-        .contains(QLatin1Char('='));
+    return accessOf(catalogue, ip, function).contains(QLatin1Char('='));
 }
 
 // The function names of one projector's catalogue block, in table order.
@@ -119,11 +125,18 @@ QList<AdjustItem> itemsToStore(const QList<Query> &queries, const QMap<QString, 
 bool isProtectedFunction(const QString &function)
 {
     for (const char *part : {"DHCP", "DNS", "Gateway", "IP Address", "SubnetMask", "Input Select", "PIP Input",
-                             "Test Pattern", "Shutter"}) {
+                             "Test Pattern", "AlignPattern", "Shutter"}) {
         if (function.contains(QLatin1String(part)))
             return true;
     }
     return false;
+}
+
+bool isAction(const CommandCatalogue &catalogue, const QString &ip, const QString &function)
+{
+    if (function == QLatin1String("Clock Date") || function == QLatin1String("Clock Time"))
+        return true;
+    return !accessOf(catalogue, ip, function).contains(QLatin1Char('?'));
 }
 
 QString bareValue(const QString &stored)
@@ -159,7 +172,7 @@ QStringList writeCommands(const QList<AdjustItem> &items, const CommandCatalogue
         if (function.isEmpty() || isProtectedFunction(function))
             continue;
         const QString key = catalogue.cmdName2opByIP(function, ip).trimmed();
-        if (key.isEmpty() || !isSettable(catalogue, ip, function))
+        if (key.isEmpty() || !isSettable(catalogue, ip, function) || isAction(catalogue, ip, function))
             continue;
         const QString value = bareValue(item.value);
         if (value.isEmpty() || value == QLatin1String("NA"))
@@ -239,7 +252,8 @@ RestorePlan restoreCommands(const QJsonObject &backup, const Catalogue::WidgetFu
             if (!isParenthesised(function))
                 continue;
             const QString key = catalogue.cmdName2opByIP(function, ip).trimmed();
-            if (key.isEmpty() || !isSettable(catalogue, ip, withoutParentheses(function)))
+            const QString bare = withoutParentheses(function);
+            if (key.isEmpty() || !isSettable(catalogue, ip, bare) || isAction(catalogue, ip, bare))
                 continue;
             const QString value = bareValue(v.isString() ? v.toString() : v.toVariant().toString());
             if (value.isEmpty() || value == QLatin1String("NA"))

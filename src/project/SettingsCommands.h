@@ -51,11 +51,20 @@ QList<AdjustItem> itemsToStore(const QList<Query> &queries, const QMap<QString, 
 
 // True when a function is never written back to a projector from the
 // project: its name holds (letter case as given) "DHCP", "DNS", "Gateway",
-// "IP Address", "SubnetMask", "Input Select", "PIP Input", "Test Pattern" or
-// "Shutter" - the projector's addressing, its input choices, its test pattern
-// and its shutter. Other network settings ("Network Mode", "Network
-// StandbyPower") are written like any other.
+// "IP Address", "SubnetMask", "Input Select", "PIP Input", "Test Pattern",
+// "AlignPattern" or "Shutter" - the projector's addressing, its input
+// choices, the patterns it shows and its shutter. Other network settings
+// ("Network Mode", "Network StandbyPower") are written like any other.
 bool isProtectedFunction(const QString &function);
+
+// True when writing a function does something once instead of setting a
+// value the projector keeps: a function the projector's catalogue cannot
+// read back (power, resets, lens moves, the lens memories' save, load and
+// clear, lens centring, the factory reset, the steps of a file transfer),
+// and the projector's clock ("Clock Date", "Clock Time"), whose values read
+// earlier are past when they would be written back. A restore writes none
+// of them; the clock's time zone is a setting and is written.
+bool isAction(const CommandCatalogue &catalogue, const QString &ip, const QString &function);
 
 // A stored value made ready to send: every "[...]" label removed, then
 // trimmed. Empty when nothing is left.
@@ -66,8 +75,8 @@ bool hasControlCharacter(const QString &text);
 
 // The set commands of one projector's stored settings, in the items' order.
 // An item is written only when the projector's catalogue has a settable
-// function whose normalised name equals the item, the function is not
-// protected, and its value is neither empty nor "NA". Items whose value holds
+// function whose normalised name equals the item, the function is neither
+// protected nor an action, and its value is neither empty nor "NA". Items whose value holds
 // a control character are refused and listed in *refused (item names).
 QStringList writeCommands(const QList<AdjustItem> &items, const CommandCatalogue &catalogue, const QString &ip,
                           QStringList *refused = nullptr);

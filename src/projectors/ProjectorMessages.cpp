@@ -40,7 +40,13 @@ void notify(QWidget *parent, const QString &title, const QString &text, const QS
 
 QWidget *notice(QWidget *parent, const QString &title, const QString &text)
 {
-    return CMsgBox::showNotice(parent ? parent->window() : nullptr, title, text, 3500, false);
+    auto *box = new CMsgBox(parent ? parent->window() : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
+    box->setTextAlignment(Qt::AlignCenter);
+    box->show();
+    return box;
 }
 
 bool ask(QWidget *parent, const QString &title, const QString &text, const QSize &size)

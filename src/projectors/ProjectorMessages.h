@@ -24,8 +24,8 @@ struct Request
 // Shows a notice (one OK button).
 void notify(QWidget *parent, const QString &title, const QString &text,
             const QSize &size = QSize(540, 200));
-// Shows a notice that closes by itself after a few seconds, without
-// holding up the user; the notice's window.
+// Shows a notice with an OK button that stays until the user closes it,
+// without holding up the user meanwhile; the notice's window.
 QWidget *notice(QWidget *parent, const QString &title, const QString &text);
 // Asks a question; true on OK.
 bool ask(QWidget *parent, const QString &title, const QString &text,

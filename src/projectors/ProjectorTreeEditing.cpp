@@ -5,7 +5,6 @@
 #include "ui_ProjectorTreeWidget.h"
 
 #include "common/ProgramDefaults.h"
-#include "common/EventWait.h"
 #include "common/globals.h"
 #include "log/QsLog.h"
 #include "projectors/DialogAddProjector.h"
@@ -588,6 +587,7 @@ void ProjectorTreeWidget::on_actionEditLayout_triggered()
     if (!outcome.saved)
         return;
     applyLayout(group, outcome);
-    waitWithEvents(kDeferredMs);
+    // Announced at once: the window takes the saved layout before anything
+    // else (a click on the calibration page's Next) can look at it.
     emit sigLayoutSaved();
 }

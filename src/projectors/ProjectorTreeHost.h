@@ -25,8 +25,7 @@ struct LayoutEditorOutcome
 };
 
 // The services the projector tree needs from the main window. The main window
-// implements this interface; every function has a harmless default so that
-// the tree also works on its own (tests, early start-up).
+// implements this interface.
 class ProjectorTreeHost
 {
 public:
@@ -34,60 +33,53 @@ public:
 
     // State code of a projector (0 Standby, 1 Warm up, 2 Imaging, 3 Cooling,
     // 4 Error, 6 other), from the command table's "Projector Status" value.
-    virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
+    virtual int projectorStatusCode(const QString &ip) = 0;
 
     // Largest number of projectors the tree holds, "Found" included.
-    virtual int maxProjectors() const { return Defaults::MaxProjectors; }
+    virtual int maxProjectors() const = 0;
 
     // Projector selection.
-    virtual QStringList connectedIPs() const { return QStringList(); }
-    virtual QString currentGroupName() const { return QString(); }
-    virtual QString localIP() const { return QString(); }
+    virtual QStringList connectedIPs() const = 0;
+    virtual QString currentGroupName() const = 0;
+    virtual QString localIP() const = 0;
 
     // Status table rows.
-    virtual void appendStatusRow(const QString &ip) { Q_UNUSED(ip); }
-    virtual void removeStatusRow(const QString &ip) { Q_UNUSED(ip); }
-    virtual void setStatusCell(const QString &ip, int column, const QString &text)
-    { Q_UNUSED(ip); Q_UNUSED(column); Q_UNUSED(text); }
+    virtual void appendStatusRow(const QString &ip) = 0;
+    virtual void removeStatusRow(const QString &ip) = 0;
+    virtual void setStatusCell(const QString &ip, int column, const QString &text) = 0;
     // A projector gone from the list: everything the program keeps for its
     // address is forgotten (a projector found there later starts afresh).
-    virtual void forgetProjector(const QString &ip) { Q_UNUSED(ip); }
+    virtual void forgetProjector(const QString &ip) = 0;
     // The list is read anew: the discovery record of an address it held goes.
-    virtual void removeUdpProjector(const QString &ip) { Q_UNUSED(ip); }
+    virtual void removeUdpProjector(const QString &ip) = 0;
 
     // A projector was added: refresh the list of connected projectors.
-    virtual void refreshConnectedProjectors() {}
+    virtual void refreshConnectedProjectors() = 0;
     // Sends one batch of commands to a projector.
-    virtual void sendCommands(const QString &ip, const QStringList &commands, int port)
-    { Q_UNUSED(ip); Q_UNUSED(commands); Q_UNUSED(port); }
+    virtual void sendCommands(const QString &ip, const QStringList &commands, int port) = 0;
     // Forced refresh of every polled value of one projector.
-    virtual void refreshProjector(const QString &ip) { Q_UNUSED(ip); }
+    virtual void refreshProjector(const QString &ip) = 0;
 
     // Address-range search: runs the search dialog (false when cancelled),
     // opened on the range of the known projectors, and starts the search of
     // the chosen range.
-    virtual bool runSearchDialog(const QString &localIP, const QStringList &known, QString *first, QString *last)
-    { Q_UNUSED(localIP); Q_UNUSED(known); Q_UNUSED(first); Q_UNUSED(last); return false; }
-    virtual void searchProjectors(const QString &first, const QString &last)
-    { Q_UNUSED(first); Q_UNUSED(last); }
+    virtual bool runSearchDialog(const QString &localIP, const QStringList &known, QString *first, QString *last) = 0;
+    virtual void searchProjectors(const QString &first, const QString &last) = 0;
     // Probe progress on the status bar and the start-up splash screen.
-    virtual void showSearchProgress(int percent, bool somethingFound)
-    { Q_UNUSED(percent); Q_UNUSED(somethingFound); }
+    virtual void showSearchProgress(int percent, bool somethingFound) = 0;
 
     // Status polling switch, cleared while a read dialog runs.
-    virtual bool statusPollEnabled() const { return false; }
-    virtual void setStatusPollEnabled(bool on) { Q_UNUSED(on); }
+    virtual bool statusPollEnabled() const = 0;
+    virtual void setStatusPollEnabled(bool on) = 0;
 
     // Settings transfer: run the read or write dialog modally for these
     // projectors (the read dialog is followed by the action monitor).
-    virtual void runReadDialog(const QStringList &ips) { Q_UNUSED(ips); }
-    virtual void runWriteDialog(const QStringList &ips) { Q_UNUSED(ips); }
+    virtual void runReadDialog(const QStringList &ips) = 0;
+    virtual void runWriteDialog(const QStringList &ips) = 0;
 
     // Layout editor of one group, run modally on the given file.
-    virtual LayoutEditorOutcome runLayoutEditor(const QString &projectorFile, const QString &group)
-    { Q_UNUSED(projectorFile); Q_UNUSED(group); return LayoutEditorOutcome(); }
+    virtual LayoutEditorOutcome runLayoutEditor(const QString &projectorFile, const QString &group) = 0;
     // The edited group's grid becomes the current layout.
     virtual void addLayoutProjectors(const QString &group, int rows, int cols,
-                                     const QList<LayoutCellInfo> &cells)
-    { Q_UNUSED(group); Q_UNUSED(rows); Q_UNUSED(cols); Q_UNUSED(cells); }
+                                     const QList<LayoutCellInfo> &cells) = 0;
 };

@@ -35,12 +35,6 @@ enum Column {
 };
 
 
-ProjectorTreeHost &defaultHost()
-{
-    static ProjectorTreeHost host;
-    return host;
-}
-
 QString foundName()
 {
     return ProjectorNameRules::foundGroupName();
@@ -49,7 +43,7 @@ QString foundName()
 } // namespace
 
 ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host ? host : &defaultHost())
+    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host)
 {
     ui->setupUi(this);
     createContextMenus();
@@ -628,6 +622,10 @@ void ProjectorTreeWidget::setDragEnabled(bool enabled)
 {
     mEditAllowed = enabled;
     ui->treeWidget->setDragEnabled(enabled);
+    // The notice that the list is edited elsewhere is done with once it is
+    // editable here.
+    if (enabled && mEditNotice)
+        mEditNotice->close();
 }
 
 void ProjectorTreeWidget::triggerEditLayout()

@@ -12,10 +12,35 @@ namespace {
 
 const char *const Context = "MainWindow";
 
-// Answers for a switcher without a host.
+// Answers for a switcher without a host (the window's last moments, its
+// own host already gone): nothing is done, nothing waits to be written, and
+// every question counts as closed without an answer.
+class DetachedHost : public TaskSwitcherHost
+{
+public:
+    int ask(const QString &, const QString &) override { return 0; }
+    void showTask(int) override {}
+    void showMonitor() override {}
+    void enterCalibration() override {}
+    void leaveCalibration() override {}
+    bool geometryNeedsWrite() const override { return false; }
+    bool masksNeedWrite() const override { return false; }
+    void uploadWarps() override {}
+    void uploadMasks() override {}
+    void setTreeSelectable(bool) override {}
+    void setTreeDragEnabled(bool) override {}
+    void setLayoutEditEnabled(bool) override {}
+    void decideLayoutEditEnable() override {}
+    void showSettingsDock(const QString &) override {}
+    void hideSettingsDock() override {}
+    void refreshTask(int, const QString &) override {}
+    bool statusPollEnabled() const override { return true; }
+    void setStatusPollEnabled(bool) override {}
+};
+
 TaskSwitcherHost &neutralHost()
 {
-    static TaskSwitcherHost host;
+    static DetachedHost host;
     return host;
 }
 

@@ -66,22 +66,39 @@ void DialogNetworkConfig::selectAddress(const QString &ip)
     mUnlistedLocalIP = index < 0 ? ip : QString();
 }
 
-void DialogNetworkConfig::setLocalIP(const QString &ip)
+void DialogNetworkConfig::fillAddresses()
 {
     ui->comboBoxLocalIP->clear();
     ui->comboBoxLocalIP->addItems(mAddresses ? mAddresses() : localIpv4Addresses());
+    if (!mAddressInUse.isEmpty() && ui->comboBoxLocalIP->findText(mAddressInUse, Qt::MatchFixedString) < 0)
+        ui->comboBoxLocalIP->addItem(mAddressInUse);
     // Loopback is never listed: on a machine whose only network is loopback
     // the box says so instead of standing empty.
     ui->comboBoxLocalIP->setPlaceholderText(ui->comboBoxLocalIP->count() == 0 ? tr("No interface found")
                                                                               : QString());
+}
+
+void DialogNetworkConfig::setLocalIP(const QString &ip)
+{
+    fillAddresses();
     selectAddress(ip);
+}
+
+void DialogNetworkConfig::setAddressInUse(const QString &ip)
+{
+    mAddressInUse = ip.trimmed();
+    fillAddresses();
+    selectAddress(mAddressInUse);
 }
 
 void DialogNetworkConfig::loadSettings()
 {
     QSettings settings(configFile(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Default"));
-    selectAddress(settings.value(QStringLiteral("LocalIP"), QStringLiteral("127.0.0.1")).toString());
+    // The address in use, when known, is the one the ribbon shows.
+    selectAddress(mAddressInUse.isEmpty()
+                      ? settings.value(QStringLiteral("LocalIP"), QStringLiteral("127.0.0.1")).toString()
+                      : mAddressInUse);
     ui->lineEdit_IpTotal->setText(settings.value(QStringLiteral("IpTotal"), 25).toString());
     ui->lineEdit_TcpPort->setText(settings.value(QStringLiteral("TcpPort"), Defaults::CommandPort).toString());
     ui->lineEdit_UdpPortRX->setText(QString::number(Defaults::DiscoveryReplyPort));

@@ -30,6 +30,11 @@ public:
     // Fills the list with the machine's addresses and selects the one equal
     // to ip (none when it is not among them).
     void setLocalIP(const QString &ip);
+    // The address projectors are reached through now, as the ribbon's
+    // corner shows it: offered even when the machine lists no such
+    // interface (a loopback-only machine), and shown as the current choice
+    // in place of the one the file holds.
+    void setAddressInUse(const QString &ip);
 
     void loadSettings();
     void saveSettings();
@@ -47,6 +52,7 @@ protected:
 
 private:
     void selectAddress(const QString &ip);
+    void fillAddresses();
     void updateApplyEnabled();
 
     Ui::DialogNetworkConfig *ui;
@@ -54,4 +60,5 @@ private:
     std::function<QStringList()> mAddresses;
     // A stored address that is not offered now is written back unchanged.
     QString mUnlistedLocalIP;
+    QString mAddressInUse;
 };

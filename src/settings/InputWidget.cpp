@@ -4,6 +4,7 @@
 #include "SelectedProjectorHost.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -50,8 +51,19 @@ void InputWidget::updateGUI()
 
 void InputWidget::slotUpdateLampPixmap(QString sIP)
 {
-    const int state = mHost->queryStatusBlocking(sIP, mHost->configuredTcpPort());
-    ui->comboboxInput->setEnabled(state == 1 || state == 2);
+    // The list takes no input until the projector has told its state; the
+    // answer comes from the event loop, and only the latest question's
+    // answer counts (an older one may be for another projector).
+    ui->comboboxInput->setEnabled(false);
+    const int asked = ++mStateQuestion;
+    QPointer<InputWidget> self(this);
+    mHost->queryStatus(sIP, mHost->configuredTcpPort(), [self, asked, sIP](int state) {
+        if (!self || asked != self->mStateQuestion)
+            return;
+        if (state == -1)
+            self->mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "No Answer@") + sIP);
+        self->ui->comboboxInput->setEnabled(state == 1 || state == 2);
+    });
 }
 
 void InputWidget::slotCntrlPnl_InputChanged(QWidget *widget)

@@ -12,7 +12,8 @@ class SelectedProjectorHost;
 // Chooses the signal input of the main window's selected projector. Reads
 // and writes go through the window's senders; the window handles the
 // replies. The input list can be used only while the projector is warming
-// up or imaging.
+// up or imaging; its state is asked anew with each refresh, and the list
+// takes no input until the answer is in.
 class InputWidget : public QWidget
 {
     Q_OBJECT
@@ -38,4 +39,5 @@ private:
     SelectedProjectorHost *mHost;
     QSignalMapper mMapper;
     bool mControlsConnected = false;
+    int mStateQuestion = 0; // the latest state question; older answers are dropped
 };

@@ -15,38 +15,36 @@ class QWidget;
 // What the small panels that work on the main window's selected projector
 // (test pattern, input) need of the window: its senders, whose replies the
 // window handles itself, its catalogue lookups for the selected projector,
-// and its console, status bar and status check. Every function has a
-// harmless default.
+// and its console, status bar and status check.
 class SelectedProjectorHost
 {
 public:
     virtual ~SelectedProjectorHost() = default;
 
     // Caption-table entry of an object name ("(Test Pattern)").
-    virtual QString functionOfObject(const QString &objectName) const { Q_UNUSED(objectName); return QString(); }
-    virtual bool hasCaptionTable() const { return false; }
+    virtual QString functionOfObject(const QString &objectName) const = 0;
+    virtual bool hasCaptionTable() const = 0;
 
-    virtual QString selectedIP() const { return QString(); }
-    virtual bool hasConnectedProjector() const { return false; }
+    virtual QString selectedIP() const = 0;
+    virtual bool hasConnectedProjector() const = 0;
     // The command key of a function for the selected projector.
-    virtual QString cmdName2opCurrentIP(const QString &function) { Q_UNUSED(function); return QString(); }
+    virtual QString cmdName2opCurrentIP(const QString &function) = 0;
     // The configured command port ("TcpPort", 7000 when missing).
-    virtual int configuredTcpPort() const { return Defaults::CommandPort; }
+    virtual int configuredTcpPort() const = 0;
 
-    virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port)
-    { Q_UNUSED(ip); Q_UNUSED(cmd); Q_UNUSED(port); }
-    virtual void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
-    { Q_UNUSED(start); Q_UNUSED(ip); Q_UNUSED(cmds); Q_UNUSED(port); }
+    virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) = 0;
+    virtual void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) = 0;
 
     // Items and value of a combo box from the selected projector's catalogue.
-    virtual void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
-    { Q_UNUSED(context); Q_UNUSED(box); Q_UNUSED(key); }
-    // The projector's state code, asked and waited for; -1 without an answer.
-    virtual int queryStatusBlocking(const QString &ip, int port) { Q_UNUSED(ip); Q_UNUSED(port); return -1; }
-    virtual void refreshStatus() {}
+    virtual void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) = 0;
+    // The projector's state code, asked over a connection of its own; `done`
+    // gets it from the event loop (-1 without an answer, -2 while no
+    // projector is connected).
+    virtual void queryStatus(const QString &ip, int port, std::function<void(int)> done) = 0;
+    virtual void refreshStatus() = 0;
 
-    virtual void displayLogMessage(const QString &line) { Q_UNUSED(line); }
-    virtual void showStatusBar(const QString &name, const QStringList &items) { Q_UNUSED(name); Q_UNUSED(items); }
+    virtual void displayLogMessage(const QString &line) = 0;
+    virtual void showStatusBar(const QString &name, const QStringList &items) = 0;
 };
 
 // The steps the panels on the selected projector share.

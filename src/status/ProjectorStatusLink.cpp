@@ -19,12 +19,7 @@ void ProjectorStatusLink::checkAll(const QTime &start, const QStringList &functi
 
 int ProjectorStatusLink::tcpPortByIP(const QString &ip)
 {
-    return mLink ? mLink->getTcpPortByIP(ip) : StatusCheckLink::tcpPortByIP(ip);
-}
-
-QStringList ProjectorStatusLink::sendTcpCmdSync(const QString &ip, int port, const QString &request)
-{
-    return mLink ? mLink->sendTcpCmdSync(ip, port, request) : QStringList();
+    return mLink ? mLink->getTcpPortByIP(ip) : Defaults::CommandPort;
 }
 
 bool ProjectorStatusLink::proberBusy()

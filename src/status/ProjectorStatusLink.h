@@ -16,7 +16,6 @@ public:
     bool sendStatusQuery(const QString &ip, const QString &cmd) override;
     void checkAll(const QTime &start, const QStringList &functions, std::function<void()> started) override;
     int tcpPortByIP(const QString &ip) override;
-    QStringList sendTcpCmdSync(const QString &ip, int port, const QString &request) override;
     bool proberBusy() override;
     void probe(const QMap<QString, int> &ports, QObject *context,
                std::function<void(const QStringList &)> done) override;

@@ -21,18 +21,6 @@
 #include <memory>
 
 namespace {
-StatusCheckHost *defaultHost()
-{
-    static StatusCheckHost host;
-    return &host;
-}
-
-StatusCheckLink *defaultLink()
-{
-    static StatusCheckLink link;
-    return &link;
-}
-
 int stateNumber(StatusCheckCycle::CheckState state)
 {
     return int(state);
@@ -74,12 +62,14 @@ StatusCheckCycle::~StatusCheckCycle() = default;
 
 void StatusCheckCycle::setHost(StatusCheckHost *host)
 {
-    mHost = host ? host : defaultHost();
+    Q_ASSERT(host);
+    mHost = host;
 }
 
 void StatusCheckCycle::setLink(StatusCheckLink *link)
 {
-    mLink = link ? link : defaultLink();
+    Q_ASSERT(link);
+    mLink = link;
 }
 
 void StatusCheckCycle::askStatus(const QString &ip, CheckState state)
@@ -245,13 +235,6 @@ void StatusCheckCycle::startStatusCheckSweep()
             if (asked)
                 mRegistry->reportStatusReply(ip, parts);
         });
-}
-
-int StatusCheckCycle::queryStatusBlocking(const QString &ip, int port)
-{
-    if (mRegistry->connectedIPs().isEmpty())
-        return -2;
-    return mRegistry->reportStatusReply(ip, mLink->sendTcpCmdSync(ip, port, QStringLiteral("op status ?\r\n")));
 }
 
 void StatusCheckCycle::refreshAddressStatus(const QString &ip)

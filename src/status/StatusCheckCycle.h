@@ -44,7 +44,7 @@ public:
                      QObject *parent = nullptr);
     ~StatusCheckCycle() override;
 
-    // The window's side and the link; null restores the default ones.
+    // The window's side and the link (neither null).
     void setHost(StatusCheckHost *host);
     // Where what the cycle learns goes.
     ProjectorRegistry *registry() const { return mRegistry; }
@@ -72,10 +72,6 @@ public:
     // The state queries of the full check: one listed projector after the
     // other, each over a short connection of its own.
     void startStatusCheckSweep();
-    // The state of one projector, asked with the socket's own waits (the
-    // event loop does not run meanwhile); -2 while no projector is
-    // connected, -1 without an answer.
-    int queryStatusBlocking(const QString &ip, int port);
     // "Refresh status" of one projector: its state first, then the polled values.
     void refreshAddressStatus(const QString &ip);
     // The status query of a click on the list's projector `ip`; `ended` runs

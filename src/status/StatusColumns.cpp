@@ -42,6 +42,14 @@ QStringList headerTexts()
     return texts;
 }
 
+QStringList exportHeaderTexts()
+{
+    QStringList texts = headerTexts();
+    texts[StatusRaw] = QCoreApplication::translate("MainWindow", "Status Code");
+    texts[ErrorCode] = QCoreApplication::translate("MainWindow", "Error Code");
+    return texts;
+}
+
 QVector<int> initialWidths()
 {
     return {120, 180, 180, 150, 0, 135, 32, 100, 120, 0, 0, 0, 0, 0, 120};

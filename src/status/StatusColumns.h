@@ -33,6 +33,11 @@ enum Column {
 QStringList headerSourceTexts();
 // Header texts translated in the context "MainWindow".
 QStringList headerTexts();
+// Header texts of the "status.csv" export: the table's, with the two raw
+// columns named apart from the words beside them ("Status Code" before
+// "Status", "Error Code" before "Error"), so that no two columns of the file
+// share a name.
+QStringList exportHeaderTexts();
 // Whether a column's header text is translated.
 bool isHeaderTranslated(int column);
 

@@ -8,12 +8,11 @@
 // What the custom-logo view asks of the main window: a projector's state
 // code (2 is imaging), its effective native resolution, and whether the
 // caption table is built yet (language changes before then are ignored).
-// The defaults let the view run on its own (tests).
 class CustomLogoHost
 {
 public:
     virtual ~CustomLogoHost() = default;
-    virtual int projectorStatusCode(const QString &ip) { Q_UNUSED(ip); return 6; }
-    virtual QSize effectiveResolution(const QString &ip) { Q_UNUSED(ip); return Defaults::PanelSize; }
-    virtual bool hasCaptionTable() const { return false; }
+    virtual int projectorStatusCode(const QString &ip) = 0;
+    virtual QSize effectiveResolution(const QString &ip) = 0;
+    virtual bool hasCaptionTable() const = 0;
 };

@@ -32,6 +32,10 @@ public:
     int iconSize() const;
     // Hides the section titles (a box that shows one section needs none).
     void hideSectionTitles();
+    // The split with the docks beside this one is the user's (a dock they
+    // asked for was just given its room): no room is taken from them until
+    // another section opens, as after a drag of the split.
+    void keepDockSplit() { m_userSplit = true; }
 
 public slots:
     void slotChangeTheme(int theme);

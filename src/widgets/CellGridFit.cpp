@@ -73,6 +73,7 @@ CellGridFit::CellGridFit(QScrollArea *area, QGridLayout *grid, const QSize &base
     , mApply(std::move(apply))
     , mFitLater(new NextTurn(this, [this] { fit(); }))
 {
+    connect(area, &QObject::destroyed, this, [this] { mArea = nullptr; });
     area->installEventFilter(this);
     area->viewport()->installEventFilter(this);
 }
@@ -129,9 +130,10 @@ bool CellGridFit::eventFilter(QObject *watched, QEvent *event)
     // the view has finished its own handling of the change (new cell sizes
     // set while it lays its scroll bars out leave it with the bars of the
     // old sizes, over cells that now fit).
-    if (mArea && (watched == mArea->viewport() || watched == mArea)
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        if (event->type() == QEvent::Resize && watched == mArea->viewport())
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == QEvent::Show) && mArea
+        && (watched == mArea || watched == mArea->viewport())) {
+        if (type == QEvent::Resize && watched != mArea)
             fit();
         mFitLater->request();
     }

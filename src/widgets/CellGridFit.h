@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 
 #include <functional>
@@ -41,7 +40,8 @@ int rowCount(const QGridLayout *grid);
 // view's less those margins. The cells are fitted again whenever the view's
 // size changes and when fit() is called (the grid rebuilt); a view not shown
 // has no size yet and is fitted when it shows. A size the user chose
-// (Ctrl+wheel, setUserSized) is kept.
+// (Ctrl+wheel, setUserSized) is kept. Once the area is destroyed the fit
+// does nothing.
 class CellGridFit : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QScrollArea> mArea;
+    // Null from the moment the area signals `destroyed`: its view and
+    // contents, destroyed after that, still send the filter their events.
+    QScrollArea *mArea;
     QGridLayout *mGrid;
     QSize mBase;
     int mMinWidth;

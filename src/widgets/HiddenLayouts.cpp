@@ -67,49 +67,70 @@ void applyCurrentPage(QStackedWidget *stack)
     }
 }
 
+// The filters below are children of the scroll area they serve, and watch
+// its contents and itself. While the area is destroyed, its contents go
+// (with its view) before the filters do, and their events still reach the
+// filters when the area is a scroll area no more: a filter forgets its area
+// when the area signals `destroyed` (QWidget's destructor does so before it
+// deletes the children), and looks at an event's type before it touches the
+// area, so that nothing of a scroll area is called once the area's own
+// destructor has run.
+class ScrollAreaFilter : public QObject
+{
+public:
+    explicit ScrollAreaFilter(QScrollArea *area) : QObject(area), mArea(area)
+    {
+        connect(area, &QObject::destroyed, this, [this] { mArea = nullptr; });
+    }
+
+protected:
+    // Whether `watched` is what the area shows now.
+    bool isContents(QObject *watched) const { return mArea && watched == mArea->widget(); }
+
+    QScrollArea *mArea;
+};
+
 // Gives a scroll area the height of its contents whenever they lay out anew.
 // (A scroll area's own size hint keeps the contents' size of its first
 // measure, and is bounded by a few text lines.)
-class ContentsWatcher : public QObject
+class ContentsWatcher : public ScrollAreaFilter
 {
 public:
-    explicit ContentsWatcher(QScrollArea *area) : QObject(area), mArea(area) { fit(); }
+    explicit ContentsWatcher(QScrollArea *area) : ScrollAreaFilter(area) { fit(); }
 
     void fit()
     {
-        if (QWidget *contents = mArea->widget())
+        if (QWidget *contents = mArea ? mArea->widget() : nullptr)
             mArea->setFixedHeight(contents->sizeHint().height() + 2 * mArea->frameWidth());
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
+        if (event->type() == QEvent::LayoutRequest && isContents(watched))
             fit();
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    QScrollArea *mArea;
 };
 
 // Grows the dock around a scroll area to what the area holds, once its
 // contents have laid out anew.
-class DockGrower : public QObject
+class DockGrower : public ScrollAreaFilter
 {
 public:
-    explicit DockGrower(QScrollArea *area) : QObject(area), mArea(area), mGrow(this, [this] { grow(); }) {}
+    explicit DockGrower(QScrollArea *area) : ScrollAreaFilter(area), mGrow(this, [this] { grow(); }) {}
 
     void schedule() { mGrow.request(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == mArea->widget() && event->type() == QEvent::LayoutRequest)
+        const QEvent::Type type = event->type();
+        if (type == QEvent::LayoutRequest && isContents(watched))
             schedule();
         // Shown, or left smaller by the docks around it (a dock opened and
         // closed beside it, the window made smaller and larger again).
-        if (watched == mArea && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        if ((type == QEvent::Show || type == QEvent::Resize) && watched == mArea)
             schedule();
         return QObject::eventFilter(watched, event);
     }
@@ -117,7 +138,7 @@ protected:
 private:
     void grow()
     {
-        QWidget *contents = mArea->widget();
+        QWidget *contents = mArea ? mArea->widget() : nullptr;
         if (!contents || !mArea->isVisible())
             return;
         QMainWindow *window = nullptr;
@@ -140,7 +161,6 @@ private:
             window->resizeDocks({dock}, {dock->width() + wide}, Qt::Horizontal);
     }
 
-    QScrollArea *mArea;
     NextTurn mGrow;
 };
 

@@ -32,6 +32,8 @@ public:
         if (line.endsWith(QLatin1String("<WarpItem>")))
             log << line;
     }
+    void displayStatusMessage(const QString &) override {}
+    QWidget *dialogParent() override { return nullptr; }
 
     QHash<QString, QString> keys{{QStringLiteral("Shutter"), QStringLiteral("shutter")}};
     QHash<QString, QStringList> options;

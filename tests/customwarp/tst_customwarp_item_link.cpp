@@ -3,6 +3,7 @@
 // command with the projector's prefix, and clearing a memory.
 #include "WarpLinkTestSupport.h"
 
+#include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "link/QTftp.h"
@@ -12,7 +13,7 @@
 
 using namespace warplinktest;
 
-class ItemHost : public CustomWarpHost
+class ItemHost : public CustomWarpHostStandIn
 {
 public:
     QMap<QString, QString> ops = ql1080Ops();

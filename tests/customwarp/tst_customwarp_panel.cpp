@@ -3,7 +3,7 @@
 // the reply parser and the colour presets.
 #include "WarpLinkTestSupport.h"
 
-#include "customwarp/CustomWarpPanelHost.h"
+#include "../support/PanelHostStandIn.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "project/Project.h"
 #include "ui_CustomWarpWidget.h"
@@ -39,7 +39,7 @@ static void whenDialog(std::function<void(QWidget *)> act)
 }
 
 // The main window as far as the panel sees it, with the QL-1080's catalogue.
-class FakeHost : public CustomWarpPanelHost
+class FakeHost : public CustomWarpPanelHostStandIn
 {
 public:
     QMap<QString, QString> ops = ql1080Ops();

@@ -46,6 +46,7 @@ public:
     void confirmSaved(const QString &leadIn, const QString &fileName) override { confirmations << leadIn + fileName; }
     void currentFileChanged(const QString &) override { ++currentFileChanges; }
     void warpParamChanged() override { ++paramChanges; }
+    void refreshMesh() override {}
     QString askOpenFileName(const QString &title, const QString &start, const QString &filter) override
     {
         dialogs << title + "|" + start + "|" + filter;

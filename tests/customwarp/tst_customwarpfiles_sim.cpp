@@ -26,6 +26,9 @@ public:
     }
     void updateNativeResolution() override {}
     void applySceneUpdate(const CustomWarpSceneUpdate &) override {}
+    void refreshMesh() override {}
+    void currentFileChanged(const QString &) override {}
+    void warpParamChanged() override {}
     void reportWarpError(const QString &) override {}
     void showMessage(Box, const QString &, const QString &) override {}
     void confirmSaved(const QString &, const QString &) override {}

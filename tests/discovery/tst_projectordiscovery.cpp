@@ -4,6 +4,7 @@
 // follow-ups, and the address-range search. No window: the projector list,
 // the status table and the status bar are played by the test.
 #include "SimProcess.h"
+#include "../support/NetHostStandIns.h"
 #include "common/ProgramDefaults.h"
 
 #include "catalogue/commandcatalogue.h"
@@ -42,7 +43,7 @@ struct Call
 // The projector list, the status table, the settings and the status bar as
 // discovery, the link and the cycle ask them: the list's lines (address ->
 // model), its saved projectors' ports, and what was asked of the rest.
-class FakeWindow : public DiscoveryHost, public StatusCheckHost, public ProjectorLinkHost
+class FakeWindow : public NetHostStandIn
 {
 public:
     int port = Defaults::CommandPort;

@@ -6,6 +6,7 @@
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
 
+#include "catalogue/CatalogueLookup.h"
 #include "common/globals.h"
 #include "edgeblend/EdgeBlendHost.h"
 #include "edgeblend/EdgeWidget.h"
@@ -24,20 +25,11 @@ class EdgeTestHost : public CataloguePanelHost, public EdgeBlendHost
 public:
     PanelHost *panelHost() override { return this; }
     bool hasConnectedProjector() const override { return !connected.isEmpty(); }
-    QString modelNameByIP(const QString &ip) override { return catalogue.modelNameByIP(ip); }
-    QSize effectiveResolution(const QString &ip) override
-    {
-        Lookups::EffectiveResolutionSources sources;
-        sources.smoothPicture = [this, ip] { return catalogue.smoothPictureValue(ip); };
-        sources.modelName = [this, ip] { return catalogue.modelNameByIP(ip); };
-        return Lookups::effectiveResolution(value(ip, QStringLiteral("Native Resolution Width")),
-                                            value(ip, QStringLiteral("Native Resolution Height")), sources);
-    }
-    bool isTiAsic7451(const QString &ip) override { return catalogue.isTiAsic7451(ip); }
-    QString cmdLeadingByIP(const QString &ip) override { return catalogue.cmdLeadingByIP(ip); }
+    const CatalogueLookup &lookup() const override { return catalogueLookup; }
     QStringList currentGroupIPs() const override { return groupIPs; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
+    QWidget *dialogParent() override { return nullptr; }
     // Levels and gains the panel passes on to its page, as "level SIDE V",
     // "gain COLOUR V" and "corner CORNER X,Y".
     void record(EdgeWidget *panel)
@@ -71,6 +63,8 @@ public:
         }
     }
 
+    // The catalogue and caption table above as the program's lookup answers them.
+    CatalogueLookup catalogueLookup{&catalogue, &map, QString()};
     QStringList groupIPs;
     QString group;
     int theme = 0;

@@ -4,6 +4,7 @@
 // from the project, zoom, and the forms.
 #include "EdgeFixture.h"
 
+#include "edgeblend/EdgeBlendPair.h"
 #include "edgeblend/EdgeMainItem.h"
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeMultiMain.h"
@@ -52,6 +53,7 @@ private slots:
     void cellsHoldTheirContents_data();
     void cellsHoldTheirContents();
     void pageRelaysAndViewSwitch();
+    void panelValuesReachThePreviews();
     void panelSizeReachesItsProjectorsPreview();
     void previewsKeepTheirProjectorsLook();
     void forms();
@@ -545,6 +547,45 @@ void TstEdgeViews::pageRelaysAndViewSwitch()
     QCOMPARE(page.singleItem()->size(), QSize(1727, 899));
 }
 
+// Through the connections the program makes between the panel and the page,
+// every width, start, level, corner level and gain the panel sets reaches
+// the single preview.
+void TstEdgeViews::panelValuesReachThePreviews()
+{
+    EdgeWidget panel(host.get());
+    EdgeMainWidget page(host.get());
+    connectPanelAndPage(&panel, &page);
+    emit panel.sigStartTop(10, true);
+    emit panel.sigStartRight(11, true);
+    emit panel.sigStartBottom(12, true);
+    emit panel.sigStartLeft(13, true);
+    emit panel.sigBlendTop(100, true);
+    emit panel.sigBlendRight(101, true);
+    emit panel.sigBlendBottom(102, true);
+    emit panel.sigBlendLeft(103, true);
+    emit panel.sigLevelTop(1);
+    emit panel.sigLevelRight(2);
+    emit panel.sigLevelBottom(3);
+    emit panel.sigLevelLeft(4);
+    emit panel.sigLevelTopLeft(QPointF(1, 2));
+    emit panel.sigLevelTopRight(QPointF(3, 4));
+    emit panel.sigLevelBottomLeft(QPointF(5, 6));
+    emit panel.sigLevelBottomRight(QPointF(7, 8));
+    emit panel.sigGainRed(7);
+    emit panel.sigGainGreen(8);
+    emit panel.sigGainBlue(9);
+    const EdgePreviewGeometry &g = page.singleItem()->geometry();
+    const auto sides = [](const int (&values)[4]) {
+        return QVector<int>{values[Top], values[Right], values[Bottom], values[Left]};
+    };
+    QCOMPARE(sides(g.start), (QVector<int>{10, 11, 12, 13}));
+    QCOMPARE(sides(g.blend), (QVector<int>{100, 101, 102, 103}));
+    QCOMPARE(sides(g.level), (QVector<int>{1, 2, 3, 4}));
+    QCOMPARE((QVector<QPointF>{g.cornerTopLeft, g.cornerTopRight, g.cornerBottomLeft, g.cornerBottomRight}),
+             (QVector<QPointF>{QPointF(1, 2), QPointF(3, 4), QPointF(5, 6), QPointF(7, 8)}));
+    QCOMPARE(g.gainColour(), QColor(7, 8, 9));
+}
+
 // A panel size belongs to one projector: it reaches that projector's preview
 // whichever is selected (the selection may follow a moment later), and a
 // preview built anew by a rebuild of the grid starts at it.
@@ -570,13 +611,12 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
 }
 
 namespace {
-// A window that knows each projector's panel size before it is selected.
+// A window that knows each projector's state (and, from its catalogue, its
+// panel size) before it is selected.
 class SizedHost : public EdgeTestHost
 {
 public:
-    QSize effectiveResolution(const QString &ip) override { return sizes.value(ip, QSize(1920, 1200)); }
     int projectorStatusCode(const QString &ip) override { return states.value(ip, StateImaging); }
-    QMap<QString, QSize> sizes;
     QMap<QString, int> states;
 };
 } // namespace
@@ -594,7 +634,7 @@ void TstEdgeViews::previewsKeepTheirProjectorsLook()
     const QString wide = QStringLiteral("10.6.0.1");
     const QString plain = QStringLiteral("10.6.0.2");
     const QString resting = QStringLiteral("10.6.0.3");
-    sized.sizes.insert(wide, QSize(3840, 2160));
+    QVERIFY(sized.catalogue.loadBlock(wide, QStringLiteral("QT-4K750"), shippedPlugins(), {}));
     sized.states.insert(resting, StateStandby);
     for (const QString &ip : {wide, resting})
         QVERIFY(Project::saveAdjustSettings(

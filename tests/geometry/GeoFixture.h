@@ -45,6 +45,7 @@ public:
     }
     bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return multiView; }
+    bool lastDiscoveredModelFamilyOne() override { return familyOne; }
     int customWarpSlot(const QString &) override { return slot; }
     void uploadWarp(const QString &ip, const std::function<void()> &then) override
     {
@@ -77,6 +78,7 @@ public:
     CataloguePanelHost *host;
     QStringList calls;
     bool multiView = false;
+    bool familyOne = true;
     int slot = 0;
 };
 

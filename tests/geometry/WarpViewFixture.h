@@ -4,6 +4,7 @@
 // from them), projector simulators with TFTP, and a project file for the
 // stored warp memories.
 #include "CataloguePanelHost.h"
+#include "../support/WarpHostStandIns.h"
 #include "../support/ShippedCatalogues.h"
 #include "../support/SimProcess.h"
 
@@ -32,7 +33,7 @@ signals:
     void sigChangeTheme(int theme);
 };
 
-class WarpViewHost : public CustomWarpViewHost
+class WarpViewHost : public CustomWarpViewHostStandIn
 {
 public:
     // CustomWarpHost
@@ -106,8 +107,9 @@ public:
     BasicWarpWidget *panel = nullptr;
 };
 
-// The program's catalogues and two variants: "QL-1080 NoNet" without the
-// network mode and "QL-1080 NoMem" without the warp memory.
+// The program's catalogues and three variants: "QL-1080 NoNet" without the
+// network mode, "QL-1080 NoMem" without the warp memory and "QL-1080
+// SetMode" whose network mode can be set but not read.
 inline bool writeTestCatalogues(const QString &dir)
 {
     if (!copyShippedCatalogues(dir))
@@ -116,14 +118,26 @@ inline bool writeTestCatalogues(const QString &dir)
     if (!source.open(QIODevice::ReadOnly))
         return false;
     const QList<QByteArray> lines = source.readAll().split('\n');
-    for (const auto &variant : {qMakePair(QByteArray(",Network Mode,"), QStringLiteral("QL-1080 NoNet")),
-                                qMakePair(QByteArray(",Custom Warp,"), QStringLiteral("QL-1080 NoMem"))}) {
-        QFile out(dir + QLatin1Char('/') + variant.second + QStringLiteral(".csv"));
+    struct Variant
+    {
+        QByteArray row;    // the lines of this function
+        QByteArray access; // take this access column ("" drops the lines)
+        QString name;
+    };
+    for (const Variant &variant : {Variant{",Network Mode,", "", QStringLiteral("QL-1080 NoNet")},
+                                   Variant{",Custom Warp,", "", QStringLiteral("QL-1080 NoMem")},
+                                   Variant{",Network Mode,", "=", QStringLiteral("QL-1080 SetMode")}}) {
+        QFile out(dir + QLatin1Char('/') + variant.name + QStringLiteral(".csv"));
         if (!out.open(QIODevice::WriteOnly))
             return false;
         for (const QByteArray &line : lines) {
-            if (!line.contains(variant.first))
+            if (!line.contains(variant.row)) {
                 out.write(line + '\n');
+            } else if (!variant.access.isEmpty()) {
+                QList<QByteArray> cells = line.split(',');
+                cells[4] = variant.access;
+                out.write(cells.join(',') + '\n');
+            }
         }
     }
     return true;
@@ -151,8 +165,10 @@ struct WarpViewFixture
         return Project::createProjectFile(projectFile) && writeTestCatalogues(pluginDir);
     }
 
-    // The projector at base + n plays a model; extra simulator options give
-    // it a misbehaviour (projectors with the same options share a process).
+    // The projector at base + n plays a model, which may be followed by
+    // options of that projector alone ("QL-1080,refuse=..."); extra
+    // simulator options give it a misbehaviour (projectors with the same
+    // options share a process).
     QString address(int n) const { return base + QString::number(n); }
 
     bool startSim(const QList<QPair<int, QString>> &projectors, const QStringList &extra = {})
@@ -166,7 +182,7 @@ struct WarpViewFixture
         if (!sim->startArgs(args + extra))
             return false;
         for (const auto &p : projectors) {
-            if (!host.cat.addProjector(address(p.first), p.second, 7000, pluginDir))
+            if (!host.cat.addProjector(address(p.first), p.second.section(QLatin1Char(','), 0, 0), 7000, pluginDir))
                 return false;
         }
         sims.push_back(std::move(sim));

@@ -3,6 +3,8 @@
 // guard, the reset batches, the groups it shows, the enable rules and what
 // lands in the project.
 #include "GeoFixture.h"
+#include "../support/PanelHostStandIn.h"
+#include "../support/WarpHostStandIns.h"
 
 #include "geometry/BasicWarpWidget.h"
 #include "widgets/CToolBox.h"
@@ -37,6 +39,10 @@ const QStringList kGroups{QStringLiteral("groupBox_Keystone"),   QStringLiteral(
                           QStringLiteral("groupBox_Rotation"),   QStringLiteral("groupBox_Pincushion"),
                           QStringLiteral("groupBox_Arc"),        QStringLiteral("groupBox_WallCorner"),
                           QStringLiteral("groupBox_Blanking")};
+
+// The hosts of a panel that only shows its form.
+PanelHostStandIn formHost;
+GeometryHostStandIn formGeometry;
 } // namespace
 
 class TstGeometryPanels : public QObject
@@ -132,7 +138,7 @@ void TstGeometryPanels::formInventory()
     QFETCH(QString, name);
     QFETCH(int, min);
     QFETCH(int, max);
-    BasicWarpWidget p(nullptr, nullptr);
+    BasicWarpWidget p(&formHost, &formGeometry);
     QWidget *w = p.findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
     if (auto *slider = qobject_cast<QSlider *>(w)) {
@@ -152,7 +158,7 @@ void TstGeometryPanels::formInventory()
 
 void TstGeometryPanels::formTextsAndOrder()
 {
-    BasicWarpWidget p(nullptr, nullptr);
+    BasicWarpWidget p(&formHost, &formGeometry);
     QCOMPARE(p.objectName(), QStringLiteral("BasicWarpWidget"));
     auto *box = p.findChild<CToolBox *>(QStringLiteral("toolBox"));
     QVERIFY(box);
@@ -188,7 +194,7 @@ void TstGeometryPanels::formTextsAndOrder()
     QCOMPARE(first->nextInFocusChain()->objectName(), QStringLiteral("pushbtnKH1"));
     QCOMPARE(first->nextInFocusChain()->nextInFocusChain()->objectName(), QStringLiteral("spinboxKeystoneH"));
     // After construction only Blanking shows, the read frame is hidden.
-    panel.reset(new CountingPanel(nullptr, nullptr));
+    panel.reset(new CountingPanel(&formHost, &formGeometry));
     QCOMPARE(visibleGroups(), QStringList{QStringLiteral("Blanking")});
     QVERIFY(panel->findChild<QWidget *>(QStringLiteral("frameBackground"))->isHidden());
 }

@@ -3,6 +3,7 @@
 // keyboard and wheel, the warp parameters for the masking views, and the
 // single view's hidden group grid.
 #include "WarpViewFixture.h"
+#include "../support/WarpHostStandIns.h"
 
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/GeometryHost.h"
@@ -66,14 +67,14 @@ QStringList cells(QWidget *view)
     return out;
 }
 // The projectors the geometry panel is pointed at, in order.
-struct PointingHost : GeometryHost
+struct PointingHost : GeometryHostStandIn
 {
     QStringList ips;
     QString cmdLeadingByIP(const QString &ip) override
     {
         if (ips.isEmpty() || ips.last() != ip)
             ips << ip;
-        return GeometryHost::cmdLeadingByIP(ip);
+        return GeometryHostStandIn::cmdLeadingByIP(ip);
     }
 };
 } // namespace

@@ -33,6 +33,8 @@ private slots:
     void offlineInSingleView();
     void activeWarpOfAnotherProjector_data();
     void activeWarpOfAnotherProjector();
+    void basicPageReadsAgainForFamilyOne_data();
+    void basicPageReadsAgainForFamilyOne();
 
 private:
     bool build(const QString &model, const QStringList &simArgs = {}, const QString &dir = geoPluginDir());
@@ -306,6 +308,37 @@ void TstGeoWidget::activeWarpOfAnotherProjector()
     QTRY_COMPARE(fx.stored().value(QStringLiteral("Active_Warp")).section(QLatin1Char(' '), 0, 0), value);
     QCOMPARE(currentPage(), shown);
     QCOMPARE(basic->activeWarp(), basicWarp);
+}
+
+void TstGeoWidget::basicPageReadsAgainForFamilyOne_data()
+{
+    QTest::addColumn<bool>("familyOne");
+    QTest::newRow("family 1") << true;
+    QTest::newRow("other family") << false;
+}
+
+void TstGeoWidget::basicPageReadsAgainForFamilyOne()
+{
+    // The page's own projector's active warp read for the multi view: the
+    // basic page it shows reads its values again only when the latest
+    // discovered model is of family 1.
+    QFETCH(bool, familyOne);
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=1")}));
+    fx.geometry->familyOne = familyOne;
+    bool readAgain = false;
+    int outcomes = 0;
+    // Connected after the page's own handler: runs once the page has shown
+    // the answer.
+    connect(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted, this, [&](const QString &, const QString &) {
+        readAgain = basic->busy();
+        ++outcomes;
+    });
+    page->refreshActiveWarp(fx.ip);
+    QTRY_COMPARE(outcomes, 1);
+    QCOMPARE(currentPage(), QStringLiteral("BasicWarp"));
+    QCOMPARE(readAgain, familyOne);
+    if (familyOne)
+        QVERIFY(fx.waitReceived(QStringLiteral("op blanking.top ?")));
 }
 
 QTEST_MAIN(TstGeoWidget)

@@ -39,6 +39,9 @@ private slots:
     void groupTransfersKeepTheWireOrder_data();
     void groupTransfersKeepTheWireOrder();
     void groupReadAsksForUnstoredMemoriesAndSaysWhatItDid();
+    void networkModeIsLeftAsItWasFound_data();
+    void networkModeIsLeftAsItWasFound();
+    void writeOfChosenProjectorsSendsNothingToTheOthers();
 
 private:
     std::unique_ptr<WarpViewFixture> f;
@@ -111,29 +114,35 @@ void TestWarpSlotSequence::writeSequence_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("editorSend");
-    // The multi view writes with the projector's own prefix; the address is
-    // always asked with "op".
+    // The last line: the network mode set back as it was found (none
+    // without a network mode).
+    QTest::addColumn<QString>("modeBack");
+    // The multi view writes with the projector's own prefix; the address and
+    // the network mode are always asked with "op".
     QTest::newRow("multi, op")
         << true << "QL-1080"
-        << QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 2"} << "op custom_warp_send = 2";
+        << QStringList{"op network_mode ?", "op network_mode = 1", "op network_ip_address ?", "op custom_warp = 2"}
+        << "op custom_warp_send = 2" << "op network_mode = 0";
     QTest::newRow("multi, star")
         << true << "QT-4K750"
-        << QStringList{"*network.mode = 1", "op network.ip.address ?", "*custom.warp = 2"} << "op custom.warp.send = 2";
+        << QStringList{"op network.mode ?", "*network.mode = 1", "op network.ip.address ?", "*custom.warp = 2"}
+        << "op custom.warp.send = 2" << "*network.mode = 0";
     QTest::newRow("multi, ampersand")
         << true << "QX-W9000"
-        << QStringList{"&ADDR.ins.NetworkMode = 1", "op ins.NetworkIPAddress ?", "&ADDR.geo.CustomWarp = 2"}
-        << "op geo.CustomWarpSend = 2";
+        << QStringList{"op ins.NetworkMode ?", "&ADDR.ins.NetworkMode = 1", "op ins.NetworkIPAddress ?",
+                       "&ADDR.geo.CustomWarp = 2"}
+        << "op geo.CustomWarpSend = 2" << "&ADDR.ins.NetworkMode = 0";
     QTest::newRow("multi, no network mode")
         << true << "QL-1080 NoNet" << QStringList{"op network_ip_address ?", "op custom_warp = 2"}
-        << "op custom_warp_send = 2";
+        << "op custom_warp_send = 2" << QString();
     // The single view always writes "op" lines.
     QTest::newRow("single, ampersand")
         << false << "QX-W9000"
-        << QStringList{"op ins.NetworkMode = 1", "op ins.NetworkIPAddress ?", "op geo.CustomWarp = 2"}
-        << "op geo.CustomWarpSend = 2";
+        << QStringList{"op ins.NetworkMode ?", "op ins.NetworkMode = 1", "op ins.NetworkIPAddress ?", "op geo.CustomWarp = 2"}
+        << "op geo.CustomWarpSend = 2" << "op ins.NetworkMode = 0";
     QTest::newRow("single, no network mode")
         << false << "QL-1080 NoNet" << QStringList{"op network_ip_address ?", "op custom_warp = 2"}
-        << "op custom_warp_send = 2";
+        << "op custom_warp_send = 2" << QString();
 }
 
 void TestWarpSlotSequence::writeSequence()
@@ -142,6 +151,7 @@ void TestWarpSlotSequence::writeSequence()
     QFETCH(QString, model);
     QFETCH(QStringList, lines);
     QFETCH(QString, editorSend);
+    QFETCH(QString, modeBack);
     QVERIFY(f->startSim({{2, model}}));
     const QString ip = f->address(2);
     QVERIFY(WarpViewFixture::storeSlot(ip, 2));
@@ -160,6 +170,12 @@ void TestWarpSlotSequence::writeSequence()
     QVERIFY2(got.size() > lines.size(), qPrintable(got.join('\n')));
     QCOMPARE(got.mid(0, lines.size()), expand(lines, 2));
     QCOMPARE(got.at(lines.size()), editorSend);
+    // Once the editor's own lines are over, the projector's network mode
+    // goes back to normal, as it was found.
+    if (modeBack.isEmpty())
+        QVERIFY2(got.filter(QStringLiteral("etwork")).filter(QStringLiteral("ode")).isEmpty(), qPrintable(got.join('\n')));
+    else
+        QCOMPARE(got.last(), expand({modeBack}, 2).first());
     CustomWarpItem *editor = view->findEditor(ip);
     QCOMPARE(editor->data().mTransferIP, ip);
     QCOMPARE(editor->data().mWarpSlot, 2);
@@ -222,15 +238,17 @@ void TestWarpSlotSequence::groupReadTakesCustomWarpProjectorsOnly()
     GeoMultiMain *view = multiView({2, 3});
     QVERIFY(whole(view, [&] { view->downloadWarps(true); }));
     const QStringList first = f->received(2);
-    QVERIFY2(first.size() > 3, qPrintable(first.join('\n')));
-    QCOMPARE(first.mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
-    QCOMPARE(first.at(3), QStringLiteral("op custom_warp_receive = 1"));
+    QVERIFY2(first.size() > 4, qPrintable(first.join('\n')));
+    QCOMPARE(first.mid(0, 4), (QStringList{"op network_mode ?", "op network_mode = 1", "op network_ip_address ?",
+                                           "op custom_warp = 1"}));
+    QCOMPARE(first.at(4), QStringLiteral("op custom_warp_receive = 1"));
+    QCOMPARE(first.last(), QStringLiteral("op network_mode = 0"));
     QCOMPARE(f->received(3), QStringList());
 
     // A group write takes every projector with a warp memory.
     QVERIFY(whole(view, [&] { view->uploadWarps(); }));
-    QCOMPARE(f->received(3).mid(0, 3),
-             (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+    QCOMPARE(f->received(3).mid(0, 4), (QStringList{"op network_mode ?", "op network_mode = 1",
+                                                    "op network_ip_address ?", "op custom_warp = 1"}));
 }
 
 void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor_data()
@@ -311,9 +329,10 @@ void TestWarpSlotSequence::singleReadAsksForTheMemoryInUse()
     CustomWarpSingleMain *view = singleView(2);
     QVERIFY(whole(view, [&] { view->downloadWarp(f->address(2)); }));
     const QStringList got = f->received(2);
-    QVERIFY2(got.size() > 3, qPrintable(got.join('\n')));
-    QCOMPARE(got.mid(0, 4), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp ?",
-                                         "op custom_warp_receive = 2"}));
+    QVERIFY2(got.size() > 4, qPrintable(got.join('\n')));
+    QCOMPARE(got.mid(0, 5), (QStringList{"op network_mode ?", "op network_mode = 1", "op network_ip_address ?",
+                                         "op custom_warp ?", "op custom_warp_receive = 2"}));
+    QCOMPARE(got.last(), QStringLiteral("op network_mode = 0"));
     QCOMPARE(view->currentEditor()->data().mWarpSlot, 2);
     QCOMPARE(view->sequence()->readStep(), 0);
 }
@@ -352,14 +371,17 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn_data()
     QTest::addColumn<QString>("report");
     // What the user is told about the projector: the step and what happened.
     QTest::addColumn<QString>("why");
+    // The projector's last line: its network mode set back (none when it
+    // never answered).
+    QTest::addColumn<QString>("last");
     QTest::newRow("silent") << QStringList{"--silent"} << "Command Timeout <WarpMain>"
-                            << "The projector did not answer the \"Network Mode\" command.";
+                            << "The projector did not answer the \"Network Mode\" command." << "op network_mode ?";
     QTest::newRow("memory not available") << QStringList{"--warp-fault", "Custom Warp=na"} << "Command Error <WarpMain>"
-                                          << "The projector refused the \"Custom Warp\" command.";
+                                          << "The projector refused the \"Custom Warp\" command." << "op network_mode = 0";
     QTest::newRow("memory refused") << QStringList{"--warp-fault", "Custom Warp=nack"} << "Command Error <WarpMain>"
-                                    << "The projector refused the \"Custom Warp\" command.";
+                                    << "The projector refused the \"Custom Warp\" command." << "op network_mode = 0";
     QTest::newRow("memory unknown") << QStringList{"--warp-fault", "Custom Warp=unknown"} << "Unknown Command <WarpMain>"
-                                    << "The projector does not know the \"Custom Warp\" command.";
+                                    << "The projector does not know the \"Custom Warp\" command." << "op network_mode = 0";
 }
 
 void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
@@ -367,6 +389,7 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     QFETCH(QStringList, misbehaviour);
     QFETCH(QString, report);
     QFETCH(QString, why);
+    QFETCH(QString, last);
     // The first projector fails, the second answers.
     QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}}, misbehaviour));
     QVERIFY(f->startSim({{3, QStringLiteral("QL-1080")}}));
@@ -393,8 +416,12 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     QVERIFY(secondStartedEarly);
     QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
     QVERIFY(f->host.console.contains(f->address(2) + QStringLiteral(": the custom warp was not written.")));
-    QVERIFY(f->received(2).size() <= 3);
-    QCOMPARE(f->received(3).mid(0, 3), (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}));
+    // Nothing was sent to the failed projector's memory; its network mode
+    // went back as it was.
+    QVERIFY2(f->received(2).filter(QStringLiteral("custom_warp_send")).isEmpty() && f->received(2).last() == last,
+             qPrintable(f->received(2).join('\n')));
+    QCOMPARE(f->received(3).mid(0, 4), (QStringList{"op network_mode ?", "op network_mode = 1", "op network_ip_address ?",
+                                                    "op custom_warp = 1"}));
     QCOMPARE(view->sequence()->writeStep(), 0);
     const QList<WarpSlotSequence::Outcome> outcomes = view->sequence()->report();
     QCOMPARE(outcomes.size(), 2);
@@ -505,7 +532,7 @@ void TestWarpSlotSequence::groupTransfersKeepTheWireOrder()
     for (const auto &p : {qMakePair(2, 1), qMakePair(3, 2)}) {
         const QString at = QString::number(p.first) + QLatin1Char(' ');
         const int slot = p.second;
-        expected << at + "op network_mode = 1" << at + "op network_ip_address ?"
+        expected << at + "op network_mode ?" << at + "op network_mode = 1" << at + "op network_ip_address ?"
                  << at + QStringLiteral("op custom_warp = %1").arg(slot);
         if (write)
             expected << at + QStringLiteral("op custom_warp_send = %1").arg(slot)
@@ -517,6 +544,8 @@ void TestWarpSlotSequence::groupTransfersKeepTheWireOrder()
             expected << at + QStringLiteral("op custom_warp_receive = %1").arg(slot)
                      << at + QStringLiteral("op custom_warp_receive = %1").arg(slot + 100)
                      << at + "op custom_warp_grid = 2" << at + "op custom_warp_receive = 0";
+        // The network mode goes back before the next projector starts.
+        expected << at + "op network_mode = 0";
     }
     QVERIFY2(heard == expected, qPrintable(heard.join(QLatin1Char('\n'))));
 }
@@ -533,11 +562,14 @@ void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
     f->host.setActiveWarp(f->address(4), QStringLiteral("0"));
     QVERIFY(WarpViewFixture::storeSlot(f->address(2), 1));
     QVERIFY(WarpViewFixture::storeSlot(f->address(3), 2));
+    QVERIFY(WarpViewFixture::storeSlot(f->address(5), 1));
     WarpSlotSequence::Timing timing;
     timing.watchdogMs = 800;
     GeoMultiMain *view = multiView({2, 3, 4, 5}, timing);
     QVERIFY(whole(view, [&] { view->uploadWarps(); }));
     QVERIFY(!f->memoryLines(3).filter(QStringLiteral(" written slot=2 ")).isEmpty());
+    // The projector left out heard nothing: no network mode, no address.
+    QCOMPARE(f->received(4), QStringList());
     // The write's box names the projectors written, left out and failed.
     const QString written = shownBoxText(QStringLiteral("warpTransfer"), 10000);
     QVERIFY2(written.contains(QStringLiteral("Written to the projectors: %1, %2.").arg(f->address(2), f->address(3)))
@@ -569,6 +601,76 @@ void TestWarpSlotSequence::groupReadAsksForUnstoredMemoriesAndSaysWhatItDid()
     QVERIFY2(said.contains(QStringLiteral("Not read from %1: The projector did not answer the \"Network Mode\" command.")
                                .arg(f->address(5))),
              qPrintable(said));
+}
+
+void TestWarpSlotSequence::networkModeIsLeftAsItWasFound_data()
+{
+    // The projector (with its own simulator options after the model).
+    QTest::addColumn<QString>("projector");
+    // Every network mode line it heard, in order.
+    QTest::addColumn<QStringList>("modeLines");
+    // The write's box says the mode could not be set back.
+    QTest::addColumn<bool>("saysNotSetBack");
+    const QString ask = QStringLiteral("op network_mode ?");
+    const QString on = QStringLiteral("op network_mode = 1");
+    const QString off = QStringLiteral("op network_mode = 0");
+    QTest::newRow("normal") << "QL-1080" << QStringList{ask, on, off} << false;
+    QTest::newRow("already in the service mode") << "QL-1080,preset=network_mode=1" << QStringList{ask} << false;
+    QTest::newRow("mode not readable") << "QL-1080 SetMode" << QStringList{ask, on, off} << false;
+    QTest::newRow("set back refused") << "QL-1080,refuse=network_mode=0:nack" << QStringList{ask, on, off} << true;
+}
+
+void TestWarpSlotSequence::networkModeIsLeftAsItWasFound()
+{
+    QFETCH(QString, projector);
+    QFETCH(QStringList, modeLines);
+    QFETCH(bool, saysNotSetBack);
+    QVERIFY(f->startSim({{2, projector}}));
+    const QString ip = f->address(2);
+    QVERIFY(WarpViewFixture::storeSlot(ip, 1));
+    GeoMultiMain *view = multiView({2});
+    QVERIFY(whole(view, [&] { view->uploadWarps(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
+    const QStringList got = f->received(2);
+    QCOMPARE(got.filter(QStringLiteral("network_mode")), modeLines);
+    // A mode switched is set back after the editor's last line.
+    if (modeLines.size() > 1)
+        QCOMPARE(got.last(), modeLines.last());
+    const QList<WarpSlotSequence::Outcome> outcomes = view->sequence()->report();
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first().result, WarpSlotSequence::Outcome::Done);
+    QCOMPARE(!outcomes.first().after.isEmpty(), saysNotSetBack);
+    const QString said = shownBoxText(QStringLiteral("warpTransfer"), 10000);
+    QVERIFY2(said.contains(QStringLiteral("Written to the projectors: %1.").arg(ip)), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("%1: Its network mode could not be set back").arg(ip)), saysNotSetBack);
+    closeBoxes();
+}
+
+void TestWarpSlotSequence::writeOfChosenProjectorsSendsNothingToTheOthers()
+{
+    // Three projectors, each with a memory in the project: the write of the
+    // middle one (and of one the view does not show) leaves the others
+    // without a single line.
+    QVERIFY(f->startSim({{2, QStringLiteral("QL-1080")}, {3, QStringLiteral("QL-1080")}, {4, QStringLiteral("QL-1080")}}));
+    for (int n : {2, 3, 4})
+        QVERIFY(WarpViewFixture::storeSlot(f->address(n), 1));
+    GeoMultiMain *view = multiView({2, 3, 4});
+    const QString absent = f->address(9);
+    QVERIFY(whole(view, [&] { view->uploadWarpsOf({f->address(3), absent}); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(3).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
+    QCOMPARE(f->received(2), QStringList());
+    QCOMPARE(f->received(4), QStringList());
+    const QList<WarpSlotSequence::Outcome> outcomes = view->sequence()->report();
+    QCOMPARE(outcomes.size(), 2);
+    QCOMPARE(outcomes.at(0).ip, absent);
+    QCOMPARE(outcomes.at(0).result, WarpSlotSequence::Outcome::LeftOut);
+    QCOMPARE(outcomes.at(1).ip, f->address(3));
+    QCOMPARE(outcomes.at(1).result, WarpSlotSequence::Outcome::Done);
+    const QString said = shownBoxText(QStringLiteral("warpTransfer"), 10000);
+    QVERIFY2(said.contains(QStringLiteral("Written to the projectors: %1.").arg(f->address(3)))
+                 && said.contains(QStringLiteral("Left out %1: ").arg(absent)),
+             qPrintable(said));
+    closeBoxes();
 }
 
 QTEST_MAIN(TestWarpSlotSequence)

@@ -150,7 +150,11 @@ void TestLinkGuard::inputLabels_data()
     QTest::newRow("case and blanks") << labels << " hdmi1 " << 0;
     QTest::newRow("hyphen") << labels << "HDMI 2" << 1;
     QTest::newRow("displayport 1") << labels << "DisplayPort 1" << 2;
-    QTest::newRow("plain displayport") << labels << "DisplayPort" << -1;
+    // The label as a one-model group's input box offers it.
+    QTest::newRow("plain displayport") << labels << "DisplayPort" << 2;
+    QTest::newRow("second displayport") << labels << "DisplayPort 2" << -1;
+    const QStringList numbered{QStringLiteral("DisplayPort 1"), QStringLiteral("DisplayPort 2")};
+    QTest::newRow("numbered displayport") << numbered << "DisplayPort" << 0;
     QTest::newRow("unknown") << labels << "SDI" << -1;
 }
 

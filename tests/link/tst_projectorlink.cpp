@@ -4,6 +4,7 @@
 // commands, and batch-end handling. No window: what the link asks of the
 // program around it is recorded.
 #include "SimProcess.h"
+#include "../support/NetHostStandIns.h"
 
 #include "consolelog/ConsoleLog.h"
 #include "catalogue/commandcatalogue.h"
@@ -35,7 +36,7 @@ QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &pre
 
 // What the link asks of the program around it: its console lines and tasks
 // (a console log of its own), its log files, and the answers a test gives.
-class RecordingHost : public ProjectorLinkHost
+class RecordingHost : public NetHostStandIn
 {
 public:
     int port = 7000;
@@ -45,6 +46,7 @@ public:
     std::function<bool(const QString &, const QString &)> onConfirm;
     std::function<bool(const QString &)> onGroupSchedule;
     std::function<QStringList(const QString &)> onGroupIPs;
+    QStringList notices; // "title|text" of every box shown
 
     int tcpPort() const override { return port; }
     void displayLogMessage(const QString &line) override
@@ -64,6 +66,7 @@ public:
         return onGroupSchedule ? onGroupSchedule(group) : false;
     }
     QStringList groupIPs(const QString &group) override { return onGroupIPs ? onGroupIPs(group) : QStringList(); }
+    void notify(const QString &title, const QString &text) override { notices << title + QLatin1Char('|') + text; }
 };
 
 // Simulator arguments for projectors of a catalogued model.
@@ -94,6 +97,7 @@ private slots:
     void errorRecordNamedAfterBatchProjector();
     void shutterAndInput();
     void uncataloguedProjectorGetsNothing();
+    void groupInputNamesWhoHasNoSuchInput();
     void checkAllEndedByTimeout();
     void groupPower();
     void manyProjectorsAnsweringTogether();
@@ -114,6 +118,7 @@ private:
     // The registry, the link and the cycle, wired as the program wires them.
     std::unique_ptr<ProjectorRegistry> registry;
     std::unique_ptr<RecordingHost> host;
+    NetHostStandIn cycleHost; // the cycle's window: nothing listed, nothing shown
     ProjectorLink *link = nullptr;
     std::unique_ptr<ProjectorStatusLink> statusLink;
     StatusCheckCycle *cycle = nullptr;
@@ -128,7 +133,7 @@ void TestProjectorLink::init()
     host = std::make_unique<RecordingHost>();
     link = new ProjectorLink(registry.get(), host.get(), registry.get());
     statusLink = std::make_unique<ProjectorStatusLink>(link, nullptr);
-    cycle = new StatusCheckCycle(registry.get(), nullptr, statusLink.get(), registry.get());
+    cycle = new StatusCheckCycle(registry.get(), &cycleHost, statusLink.get(), registry.get());
     connect(link, &ProjectorLink::sigCmdResult, cycle, &StatusCheckCycle::slotCmdResult);
     connect(link, &ProjectorLink::sigStatusTimedOut, cycle, &StatusCheckCycle::slotStatusTimedOut);
     connect(cycle, &StatusCheckCycle::sigGetStatusCmd, link, &ProjectorLink::slotGetStatusCmd);
@@ -470,6 +475,41 @@ void TestProjectorLink::uncataloguedProjectorGetsNothing()
     link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), sim.port);
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
+}
+
+// The group's input goes to every projector that has it; those that have
+// not are named once, in one box.
+void TestProjectorLink::groupInputNamesWhoHasNoSuchInput()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(3, cataloguedModel()));
+    host->port = sim.port;
+    const QStringList ips = sim.addresses;
+    registry->setConnected(ips);
+    registry->assumeModel(ips[0], QStringLiteral("QT-4K750"));
+    registry->assumeModel(ips[1], QStringLiteral("SIM-K1")); // no catalogue: no input command
+    registry->assumeModel(ips[2], QStringLiteral("QT-4K750"));
+    registry->select(QString(), QStringLiteral("Wall"));
+    host->onGroupIPs = [ips](const QString &) { return ips; };
+
+    // The catalogue's own label, as a one-model group's list offers it.
+    link->setInputOfSelectedIPs(QStringLiteral("DisplayPort"));
+    for (const QString &ip : {ips[0], ips[2]})
+        QVERIFY2(waitUntil([&] { return sim.received(ip).contains("op input.select = 2\r\n"); }, 15000),
+                 qPrintable(ip));
+    QVERIFY(waitUntil([&] { return !host->notices.isEmpty(); }, 5000));
+    QCOMPARE(host->notices, QStringList{QStringLiteral("Input|Group : Wall\n\nThese projectors have no input "
+                                                       "\"DisplayPort\" and were not switched:\n")
+                                        + ips[1]});
+    QVERIFY(sim.received(ips[1]).isEmpty());
+
+    // A group whose projectors all have it: nothing to say.
+    host->notices.clear();
+    host->onGroupIPs = [ips](const QString &) { return QStringList{ips[0], ips[2]}; };
+    link->setInputOfSelectedIPs(QStringLiteral("HDMI 2"));
+    for (const QString &ip : {ips[0], ips[2]})
+        QVERIFY(waitUntil([&] { return sim.received(ip).contains("op input.select = 1\r\n"); }, 15000));
+    QVERIFY(host->notices.isEmpty());
 }
 
 void TestProjectorLink::checkAllEndedByTimeout()

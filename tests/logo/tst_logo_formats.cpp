@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -107,6 +108,8 @@ private slots:
     void networkPreparation();
     void networkPreparationRemovesStaleFiles();
     void networkPreparationRefusesFromTheHeaders();
+    void networkLimitTakesTheProjectorsOwnSize_data();
+    void networkLimitTakesTheProjectorsOwnSize();
     void splashExactBytes_data();
     void splashExactBytes();
     void splashEncoderWritesTheDataFile();
@@ -302,11 +305,11 @@ void TestLogoFormats::networkPreparation()
     QCOMPARE(LogoPreparation::prepareNetworkLogo(copy), Result::Ok);
     QCOMPARE(readFile(LogoFiles::bmp565()), small);
 
-    // 2780 x 1528 makes 8,495,750 bytes: refused.
+    // 2780 x 1528 makes 8,495,750 bytes: refused, the logo made before kept.
     const QString huge = writeFile(mDir, QStringLiteral("huge.bmp"),
                                    bitmap(2780, 1528, 24, QByteArray(BmpFormat::strideFor(2780, 24) * 1528, 1)));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(huge), Result::TooLarge);
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    QCOMPARE(readFile(LogoFiles::bmp565()), small);
 }
 
 void TestLogoFormats::networkPreparationRemovesStaleFiles()
@@ -317,7 +320,8 @@ void TestLogoFormats::networkPreparationRemovesStaleFiles()
     QVERIFY(QFile::exists(LogoFiles::bmp565()));
     const QString notBmp = writeFile(mDir, QStringLiteral("n.bmp"), QByteArray("GIF89a not a bitmap at all"));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(notBmp), Result::NotBitmap);
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    // The logo made before is kept for the write; no work file is left.
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), qint64(70 + 8 * 2));
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
 }
 
@@ -326,13 +330,17 @@ void TestLogoFormats::networkPreparationRefusesFromTheHeaders()
     using LogoPreparation::Result;
     // 66 bytes of run-length 8-bit pixels claiming 4000 x 4000: the RGB565
     // file would hold 32 MB. Refused from the headers, before the picture is
-    // decoded; no converted file is left behind.
+    // decoded; no converted file is left behind, the logo made before is
+    // kept.
+    const QString good = writeFile(mDir, QStringLiteral("g.bmp"), bitmap(3, 2, 24, QByteArray(24, 9)));
+    QCOMPARE(LogoPreparation::prepareNetworkLogo(good), Result::Ok);
+    const QByteArray made = readFile(LogoFiles::bmp565());
     QByteArray rle = bitmap(4000, 4000, 8, QByteArray("\x00\x01\x00\x00", 4) + QByteArray(4, 0), 0, 1);
     const QString path = writeFile(mDir, QStringLiteral("rle.bmp"), rle);
     QString why;
     QCOMPARE(LogoPreparation::prepareNetworkLogo(path, &why), Result::TooLarge);
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
-    QVERIFY(!QFile::exists(LogoFiles::bmp565()));
+    QCOMPARE(readFile(LogoFiles::bmp565()), made);
     // 1280 columns: 2047 rows make 5,240,390 bytes and are taken, 2048 rows
     // make 5,242,950 bytes, past the 5 MiB limit.
     const int wide = 1280;
@@ -345,6 +353,47 @@ void TestLogoFormats::networkPreparationRefusesFromTheHeaders()
                                    bitmap(wide, fits + 1, 24, QByteArray(wide * 3 * (fits + 1), 1)));
     QCOMPARE(LogoPreparation::prepareNetworkLogo(over), Result::TooLarge);
     QVERIFY(!QFile::exists(LogoFiles::bmp565Work()));
+}
+
+// The converted logo's limit is 5 MiB, or the RGB565 bitmap of the
+// projector's native resolution where that is larger: a 4K projector takes
+// a logo of its own 3840 x 2160 (16,588,870 bytes converted), also from a
+// small 1-bit file, and refuses a larger one.
+void TestLogoFormats::networkLimitTakesTheProjectorsOwnSize_data()
+{
+    QTest::addColumn<QSize>("native");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("taken");
+    const qint64 uhd = 70 + qint64(3840) * 2 * 2160;
+    QTest::newRow("4K, its own size") << QSize(3840, 2160) << QSize(3840, 2160) << uhd << true;
+    QTest::newRow("4K, one row more") << QSize(3840, 2160) << QSize(3840, 2161) << uhd << false;
+    QTest::newRow("WUXGA, a 4K picture") << QSize(1920, 1200) << QSize(3840, 2160) << LogoPreparation::Rgb565Limit
+                                          << false;
+    QTest::newRow("WUXGA, its own size") << QSize(1920, 1200) << QSize(1920, 1200) << LogoPreparation::Rgb565Limit
+                                          << true;
+    QTest::newRow("unknown resolution") << QSize() << QSize(3840, 2160) << LogoPreparation::Rgb565Limit << false;
+}
+
+void TestLogoFormats::networkLimitTakesTheProjectorsOwnSize()
+{
+    QFETCH(QSize, native);
+    QFETCH(QSize, picture);
+    QFETCH(qint64, limit);
+    QFETCH(bool, taken);
+    QCOMPARE(LogoPreparation::rgb565Limit(native), limit);
+    QImage mono(picture, QImage::Format_Mono);
+    mono.fill(1);
+    const QString path = mDir.filePath(QStringLiteral("mono.bmp"));
+    QVERIFY(mono.save(path, "BMP"));
+    QVERIFY(QFileInfo(path).size() < 1200 * 1024);
+    const qint64 converted = 70 + qint64(picture.width()) * 2 * picture.height();
+    QCOMPARE(LogoPreparation::networkLogoSize(path), converted);
+    const qint64 before = QFileInfo(LogoFiles::bmp565()).size();
+    const LogoPreparation::Result result = LogoPreparation::prepareNetworkLogo(path, nullptr, limit);
+    QCOMPARE(result, taken ? LogoPreparation::Result::Ok : LogoPreparation::Result::TooLarge);
+    // A refused picture leaves the logo made before as it was.
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), taken ? converted : before);
 }
 
 void TestLogoFormats::splashExactBytes_data()

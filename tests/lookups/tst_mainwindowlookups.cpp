@@ -1,5 +1,10 @@
 #include "common/globals.h"
+#include "mainwindow/MainWindowGeometryHost.h"
+#include "mainwindow/MainWindowPanelHost.h"
+#include "mainwindow/MainWindowProjectHost.h"
+#include "mainwindow/MainWindowTreeHost.h"
 #include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorStatusCode.h"
 #include "registry/ProjectorRegistry.h"
 #include "../support/ProjectHostStandIn.h"
 
@@ -33,6 +38,10 @@ private slots:
     void catalogueValues();
     void resolutions();
     void activeResolutionFollowsState();
+    void everyHostTellsTheSameState_data();
+    void everyHostTellsTheSameState();
+    void basicWarpReadAgainForFamilyOne_data();
+    void basicWarpReadAgainForFamilyOne();
     void projectorMapAndProbe();
     void groupLayoutOfCurrentProject();
     void layoutEditButton();
@@ -104,13 +113,67 @@ void TestMainWindowLookups::resolutions()
 void TestMainWindowLookups::activeResolutionFollowsState()
 {
     QMap<QString, int> states{{"127.0.0.2", 2}, {"127.0.0.3", 0}};
-    mHost->played.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, -1); };
+    mHost->played.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, int(StateOther)); };
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(3840, 2400));
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(100, 100));
     states["127.0.0.3"] = 2;
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(1920, 1200));
-    mHost->played.projectorStatusCode = [](const QString &) { return -1; }; // no state known
+    mHost->played.projectorStatusCode = [](const QString &) { return int(StateOther); }; // no state known
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(100, 100));
+}
+
+void TestMainWindowLookups::everyHostTellsTheSameState_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QStringList>("reply"); // split at "="; empty: no answer
+    QTest::addColumn<int>("code");
+    QTest::newRow("never asked") << "10.9.9.8" << false << QStringList() << int(StateOther);
+    QTest::newRow("no answer") << "10.9.9.7" << true << QStringList() << int(StateOther);
+    QTest::newRow("imaging") << "10.9.9.6" << true << QStringList{"OP STATUS ", " 2"} << int(StateImaging);
+    QTest::newRow("error") << "10.9.9.5" << true << QStringList{"OP STATUS ", " 4"} << int(StateError);
+}
+
+// The panels, the custom logo view, the project actions and the projector
+// tree ask the window for a projector's state: one answer, with one code
+// for "no state known".
+void TestMainWindowLookups::everyHostTellsTheSameState()
+{
+    QFETCH(QString, ip);
+    QFETCH(bool, asked);
+    QFETCH(QStringList, reply);
+    QFETCH(int, code);
+    if (asked)
+        mWindow->registry()->reportStatusReply(ip, reply);
+    MainWindowPanelHost *panels = MainWindowPanelHost::of(mWindow);
+    MainWindowProjectHost project(mWindow);
+    MainWindowTreeHost tree(mWindow);
+    QCOMPARE(static_cast<PanelHost *>(panels)->projectorStatusCode(ip), code);
+    QCOMPARE(static_cast<CustomLogoHost *>(panels)->projectorStatusCode(ip), code);
+    QCOMPARE(project.projectorStatusCode(ip), code);
+    QCOMPARE(tree.projectorStatusCode(ip), code);
+}
+
+void TestMainWindowLookups::basicWarpReadAgainForFamilyOne_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("again");
+    QTest::newRow("family 1 model number") << "QW-5300" << true;
+    QTest::newRow("family 1 series") << "R9T_Series 12" << true;
+    QTest::newRow("family 0") << "RW640 Pro" << false;
+    QTest::newRow("other") << "QT-4K750" << false;
+    QTest::newRow("none yet") << "" << false;
+}
+
+// After the geometry page read a projector's active warp, the basic warp
+// panel reads its own values again only for a model of family 1, the
+// family of the latest discovery reply.
+void TestMainWindowLookups::basicWarpReadAgainForFamilyOne()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, again);
+    mWindow->registry()->setLastModel(model);
+    QCOMPARE(MainWindowGeometryHost::of(mWindow)->lastDiscoveredModelFamilyOne(), again);
 }
 
 void TestMainWindowLookups::projectorMapAndProbe()

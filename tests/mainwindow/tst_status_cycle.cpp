@@ -8,6 +8,7 @@
 #include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
+#include "link/ProjectorLink.h"
 #include "status/StatusCheckCycle.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "../support/WindowParts.h"
@@ -292,7 +293,9 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
     QTRY_VERIFY_WITH_TIMEOUT(w->registry()->connectedIPs().isEmpty(), 15000);
     QVERIFY(!w->hasConnectedProjector());
     QVERIFY(!partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->isEnabled());
-    QCOMPARE(w->statusCheck()->queryStatusBlocking(QStringLiteral("127.0.0.2"), 7000), -2);
+    int state = 0;
+    w->commandLink()->queryStatus(QStringLiteral("127.0.0.2"), 7000, [&state](int s) { state = s; });
+    QTRY_COMPARE(state, -2);
 }
 
 QTEST_MAIN(tst_StatusCycle)

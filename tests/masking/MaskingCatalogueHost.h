@@ -5,13 +5,13 @@
 
 #include "catalogue/captiontable.h"
 #include "catalogue/cataloguecsv.h"
-#include "masking/MaskingHost.h"
-#include "panelcycle/PanelHost.h"
+#include "../support/MaskingHostStandIn.h"
+#include "../support/PanelHostStandIn.h"
 
 #include <QHash>
 #include <QStringList>
 
-class MaskingCatalogueHost : public MaskingHost, public PanelHost
+class MaskingCatalogueHost : public MaskingHostStandIn, public PanelHostStandIn
 {
 public:
     MaskingCatalogueHost()

@@ -3,6 +3,7 @@
 // back with their mask and history, copy and paste of a view, per-view panel
 // sizes, the single view following the selection, the project's "StrJson"
 // and "CurrSlot" (read with xmllint), the panel's edits and the colour picker.
+#include "../support/MaskingHostStandIn.h"
 #include "../support/ProgramFolders.h"
 
 #include "common/globals.h"
@@ -42,11 +43,9 @@
 
 namespace {
 
-class TestHost : public MaskingHost
+class TestHost : public MaskingHostStandIn
 {
 public:
-    PanelHost *panelHost() override { return nullptr; }
-    QWidget *dialogParent() override { return nullptr; }
     QSize effectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
     QSize editedMaskPanel() override { return edited; }
     QString currentGroup() const override { return group; }

@@ -52,6 +52,19 @@ public:
     }
     void fineTuneDeSelect() override { calls << QStringLiteral("fineTuneDeSelect"); }
     void updateCommonByView() override { calls << QStringLiteral("updateCommonByView"); }
+
+    // What the tests do not follow.
+    void setUndoEnabled(bool) override {}
+    void updateView() override {}
+    void fineTunePosChanged(const QPoint &) override {}
+    void fineTuneBitmapSelect(const QRect &) override {}
+    void bitmapSelected() override {}
+    void bitmapDeSelected() override {}
+    void bitmapPosChanged(const QPoint &) override {}
+    void bitmapSizeChanged(const QSize &) override {}
+    void redrawSceneObjects() override {}
+    void previewImage() override {}
+    void updateNodeToProjector() override {}
 };
 
 // A picture black on its left half and white on its right half, in a colour

@@ -5,12 +5,12 @@
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/controlrefresh.h"
-#include "panelcycle/PanelHost.h"
+#include "../support/PanelHostStandIn.h"
 #include "projectors/ProjectorStatusCode.h"
 
 #include <QStandardItemModel>
 
-class CataloguePanelHost : public PanelHost
+class CataloguePanelHost : public PanelHostStandIn
 {
 public:
     CataloguePanelHost()

@@ -1,7 +1,7 @@
 // The picture simulation's pixel rules on small pictures with known results,
 // the image adjustment view that applies them, and the picture simulation
 // view around it.
-#include "panelcycle/PanelHost.h"
+#include "../support/PanelHostStandIn.h"
 #include "picture/ImgProcWidget.h"
 #include "picture/PictureAdjust.h"
 #include "picture/PictureMainWidget.h"
@@ -121,7 +121,7 @@ QString firstDifference(const QImage &source, const QImage &got, int satOffset, 
     return QString();
 }
 
-class Host : public PanelHost
+class Host : public PanelHostStandIn
 {
 public:
     QStringList connected;

@@ -162,6 +162,24 @@ void TestSettingsCommands::writeList_data()
     QTest::newRow("test pattern") << "Test_Pattern" << "1 [Grid]" << "" << false;
     QTest::newRow("auto test pattern") << "Auto_Test_Pattern" << "1" << "" << false;
     QTest::newRow("shutter") << "Shutter" << "1 [Closed]" << "" << false;
+    QTest::newRow("align pattern") << "EdgeBlend_AlignPattern" << "1 [On]" << "" << false;
+    // Actions are never replayed: a lens memory saved over with where the
+    // lens is now, a lens moved, a projector switched or reset.
+    QTest::newRow("lens memory save") << "Lens_MemorySave" << "1" << "" << false;
+    QTest::newRow("lens memory load") << "Lens_MemoryLoad" << "1" << "" << false;
+    QTest::newRow("lens memory clear") << "Lens_MemoryClear" << "1" << "" << false;
+    QTest::newRow("lens centre") << "Lens_Center" << "1" << "" << false;
+    QTest::newRow("lens nudge") << "Lens_Up" << "1" << "" << false;
+    QTest::newRow("power off") << "Power_Off" << "1" << "" << false;
+    QTest::newRow("factory reset") << "Factory_Reset" << "1" << "" << false;
+    QTest::newRow("warp reset") << "Warp_Reset" << "1" << "" << false;
+    // The clock read when the project was saved is past: never written.
+    QTest::newRow("clock date") << "Clock_Date" << "2026-01-01" << "" << false;
+    QTest::newRow("clock time") << "Clock_Time" << "08:00" << "" << false;
+    // Settings beside them are.
+    QTest::newRow("clock time zone") << "Clock_Time_Zone" << "2" << "op clock.time.zone = 2" << false;
+    QTest::newRow("lens memory name") << "Lens_Memory1" << "Hall" << "op lens.mem.1 = Hall" << false;
+    QTest::newRow("schedule time") << "Schedule1_On_Time" << "07:30" << "op schedule1.on.time = 07:30" << false;
     QTest::newRow("CR LF inside") << "Brightness" << "5\r\nop network.dhcp = 1" << "" << true;
     QTest::newRow("tab inside") << "Brightness" << "5\t6" << "" << true;
 }
@@ -218,8 +236,8 @@ void TestSettingsCommands::restoreList()
 {
     QJsonObject basic{{"comboboxAspectRatio_Info", "1 [16:9]"},
                       {"comboboxAutoSource_Info", "1 [On]"},
-                      {"toolbuttonPowerOff", ""},
-                      {"toolbuttonPowerOn", ""},
+                      {"toolbuttonPowerOff", "1"},
+                      {"toolbuttonPowerOn", "1"},
                       {"textModelName_Info", "QT-4K750"},
                       {"comboboxBlanking_Info", "NA"}};
     QJsonObject installation{{"lineeditIpAddress", "10.0.0.9"},
@@ -230,14 +248,22 @@ void TestSettingsCommands::restoreList()
                              {"comboboxNetworkMode", "1 [Service]"},
                              {"comboboxStandbyPower", "0 [Eco]"}};
     QJsonObject picture{{"sliderBrightness", "7\r\nop network.dhcp = 1"}, {"spinboxBrightness", "8"}};
-    QJsonObject file{{"IP", A}, {"Tag", "Backup"}, {"Basic", basic}, {"Installation", installation},
-                     {"Picture", picture}};
+    // Actions a file may hold a value for are never replayed; the clock is
+    // left alone, its time zone restored.
+    QJsonObject lens{{"pushbuttonSave", "1"}, {"pushbuttonCenterLens", "1"}};
+    QJsonObject service{{"dateeditClockDate", "2026-01-01"},
+                        {"timeeditClockTime", "08:00"},
+                        {"spinboxClockTimezone", "3"},
+                        {"pushbuttonFactoryReset", "1"}};
+    QJsonObject file{{"IP", A},           {"Tag", "Backup"}, {"Basic", basic}, {"Installation", installation},
+                     {"Picture", picture}, {"Lens", lens},    {"Service", service}};
     const RestorePlan plan = restoreCommands(file, mMap, mCat, A);
     QVERIFY(plan.isBackup);
     QCOMPARE(plan.fileIp, A);
     // Addressing is never restored; the other network settings are.
     QCOMPARE(plan.commands, (QStringList{"op aspect.ratio = 1", "op auto.source = 1", "op network.mode = 1",
-                                         "op network.standbypower = 0", "op brightness = 8"}));
+                                         "op network.standbypower = 0", "op brightness = 8",
+                                         "op clock.time.zone = 3"}));
     QCOMPARE(plan.refused, QStringList{"sliderBrightness"});
 }
 

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -55,6 +56,10 @@ public:
     int projectorStatusCode(const QString &ip) override { return codes.value(ip, 6); }
     int maxProjectors() const override { return limit; }
     QString currentGroupName() const override { return group; }
+    QStringList connectedIPs() const override { return QStringList(); }
+    QString localIP() const override { return QString(); }
+    bool runSearchDialog(const QString &, const QStringList &, QString *, QString *) override { return false; }
+    void searchProjectors(const QString &, const QString &) override {}
     void appendStatusRow(const QString &ip) override { calls << "appendStatusRow " + ip; }
     void removeStatusRow(const QString &ip) override { calls << "removeStatusRow " + ip; }
     void setStatusCell(const QString &ip, int c, const QString &t) override
@@ -71,7 +76,13 @@ public:
     void setStatusPollEnabled(bool on) override { poll = on; }
     void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << poll; }
     void runWriteDialog(const QStringList &ips) override { writes << ips; }
-    LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override { return layout; }
+    std::function<void()> duringEditor; // runs while the editor is open
+    LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override
+    {
+        if (duringEditor)
+            duringEditor();
+        return layout;
+    }
     void addLayoutProjectors(const QString &g, int rows, int cols, const QList<LayoutCellInfo> &cells) override
     { calls << QString("addLayoutProjectors %1 %2 %3 %4").arg(g).arg(rows).arg(cols).arg(cells.size()); }
 };
@@ -869,8 +880,21 @@ void TestProjectorTree::layoutEditorFollowUp()
     mHost->layout.cols = 3;
     mHost->layout.cells = {LayoutCellInfo{"192.168.0.22", "Right", 1, 2}, LayoutCellInfo{}};
     QSignalSpy layoutSaved(mTree, &ProjectorTreeWidget::sigLayoutSaved);
+    // The saved layout is announced within the click, and nothing else runs
+    // inside it: an event queued while the editor was open (a reply, a
+    // timer, another click) comes after it.
+    enum { NotRun, InsideClick, AfterClick } queued = NotRun;
+    bool inClick = false;
+    mHost->duringEditor = [&] {
+        QTimer::singleShot(0, mTree, [&] { queued = inClick ? InsideClick : AfterClick; });
+    };
+    inClick = true;
     mTree->triggerEditLayout();
+    inClick = false;
+    QVERIFY(queued != InsideClick);
     QCOMPARE(layoutSaved.count(), 1);
+    QTRY_COMPARE(queued, AfterClick);
+    mHost->duringEditor = nullptr;
     QVERIFY(mHost->calls.contains("addLayoutProjectors Hall 2 3 2"));
     QTreeWidgetItem *hall = mTree->findGroupItem("Hall");
     QCOMPARE(hall->text(6), QString("3"));

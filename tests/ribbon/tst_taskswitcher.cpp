@@ -103,6 +103,7 @@ struct Fixture : TaskSwitcherHost
     void setTreeSelectable(bool on) override { treeSelectable = on; }
     void setTreeDragEnabled(bool on) override { treeDrag = on; }
     void setLayoutEditEnabled(bool on) override { layoutEdit = on; }
+    void decideLayoutEditEnable() override {}
     void showSettingsDock(const QString &title) override
     {
         settingsDock.setWindowTitle(title);

@@ -21,7 +21,6 @@ public:
     QMap<QString, QString> keys{{"(Test Pattern)", "test.pattern"}, {"(Input Select)", "input.select"}};
     QString ip = QStringLiteral("127.0.0.2");
     bool connected = true;
-    int status = 2;
     QStringList listItems; // what the catalogue refresh puts into a combo box
     int listIndex = 0;
 
@@ -53,7 +52,15 @@ public:
         box->addItems(listItems);
         box->setCurrentIndex(listIndex);
     }
-    int queryStatusBlocking(const QString &, int) override { return status; }
+    // State questions wait here until the test answers them.
+    QList<std::function<void(int)>> stateQuestions;
+    QStringList stateAsked; // "ip|port"
+    void queryStatus(const QString &to, int port, std::function<void(int)> done) override
+    {
+        stateAsked << QStringLiteral("%1|%2").arg(to).arg(port);
+        stateQuestions << std::move(done);
+    }
+    void answerState(int index, int state) { stateQuestions.at(index)(state); }
     void refreshStatus() override { ++refreshes; }
     void displayLogMessage(const QString &line) override { console << line; }
     void showStatusBar(const QString &name, const QStringList &) override { statusBars << name; }
@@ -72,6 +79,7 @@ private slots:
     void patternLanguageChangeSendsNothing();
     void inputReadChangeAndState_data();
     void inputReadChangeAndState();
+    void inputOnlyLatestStateCounts();
     void inputWithoutAddressOrConnection();
     void bothPanelsOnTheWire();
 };
@@ -194,20 +202,22 @@ void TstSelectedPanels::inputReadChangeAndState_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("standby") << 0 << false;
-    QTest::newRow("warming up") << 1 << true;
-    QTest::newRow("imaging") << 2 << true;
-    QTest::newRow("cooling") << 3 << false;
-    QTest::newRow("error") << 4 << false;
-    QTest::newRow("no answer") << -1 << false;
+    QTest::addColumn<QStringList>("console"); // after the read's own line
+    QTest::newRow("standby") << 0 << false << QStringList();
+    QTest::newRow("warming up") << 1 << true << QStringList();
+    QTest::newRow("imaging") << 2 << true << QStringList();
+    QTest::newRow("cooling") << 3 << false << QStringList();
+    QTest::newRow("error") << 4 << false << QStringList();
+    QTest::newRow("no answer") << -1 << false << QStringList{"No Answer@127.0.0.2"};
+    QTest::newRow("none connected") << -2 << false << QStringList();
 }
 
 void TstSelectedPanels::inputReadChangeAndState()
 {
     QFETCH(int, status);
     QFETCH(bool, enabled);
+    QFETCH(QStringList, console);
     RecordingHost host;
-    host.status = status;
     host.listItems = QStringList{"HDMI 1", "HDMI 2", "DVI"};
     InputWidget panel(&host);
     QCOMPARE(panel.objectName(), QStringLiteral("InputWidget"));
@@ -218,11 +228,42 @@ void TstSelectedPanels::inputReadChangeAndState()
     QVERIFY(host.console.first().startsWith(QStringLiteral("--- Update Input Info. ---@")));
     panel.updateGUI();
     QCOMPARE(box->count(), 3);
+    // The state is asked, not waited for: the list takes no input until the
+    // answer is in.
+    QCOMPARE(host.stateAsked, QStringList{"127.0.0.2|7010"});
+    QVERIFY(!box->isEnabled());
+    host.answerState(0, status);
     QCOMPARE(box->isEnabled(), enabled);
+    QCOMPARE(host.console.mid(1), console);
     QVERIFY(host.single.isEmpty());
     box->setCurrentIndex(2);
     QCOMPARE(host.single, QStringList{"127.0.0.2|op input.select = 2|7010"});
     QTRY_COMPARE(host.refreshes, 1);
+}
+
+void TstSelectedPanels::inputOnlyLatestStateCounts()
+{
+    RecordingHost host;
+    host.listItems = QStringList{"HDMI 1", "HDMI 2"};
+    InputWidget panel(&host);
+    auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
+    panel.updateGUI();
+    // Another projector is selected before the first one answered.
+    host.ip = QStringLiteral("127.0.0.3");
+    panel.updateGUI();
+    QCOMPARE(host.stateAsked, (QStringList{"127.0.0.2|7010", "127.0.0.3|7010"}));
+    host.answerState(1, 0);
+    QVERIFY(!box->isEnabled());
+    // The first projector's late answer is not the selected one's state.
+    host.answerState(0, 2);
+    QVERIFY(!box->isEnabled());
+    QVERIFY(host.console.isEmpty());
+    // The panel gone before the answer: nothing is touched.
+    auto *gone = new InputWidget(&host);
+    gone->updateGUI();
+    delete gone;
+    host.answerState(2, -1);
+    QVERIFY(host.console.isEmpty());
 }
 
 void TstSelectedPanels::inputWithoutAddressOrConnection()
@@ -277,7 +318,12 @@ void TstSelectedPanels::bothPanelsOnTheWire()
     input.reconnectControls();
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op input.select ?")), 10000);
     auto *inputBox = input.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
-    QTRY_VERIFY_WITH_TIMEOUT((input.updateGUI(), inputBox->isEnabled()), 10000);
+    // The state question goes out on a connection of its own and the window
+    // goes on meanwhile: the list takes input once the answer has come in
+    // through the event loop, never within the refresh itself.
+    input.updateGUI();
+    QVERIFY(!inputBox->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(inputBox->isEnabled(), 10000);
     QCOMPARE(inputBox->itemText(2), QStringLiteral("DisplayPort"));
     inputBox->setCurrentIndex(2);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.lines().contains(QStringLiteral("set %1:7000 input.select = 2").arg(ip)), 10000);

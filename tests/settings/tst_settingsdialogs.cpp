@@ -60,6 +60,8 @@ private slots:
     void networkExactLocalIp_data();
     void networkExactLocalIp();
     void networkSetLocalIpIsExact();
+    void networkShowsTheAddressInUse_data();
+    void networkShowsTheAddressInUse();
     void networkFallbacksAndFixedUdpPorts();
     void networkPortTyping();
     void networkPortMustBeOneTo65535_data();
@@ -338,6 +340,43 @@ void TestSettingsDialogs::networkSetLocalIpIsExact()
     d.setAddressSource([] { return QStringList{"10.0.0.10"}; });
     d.setLocalIP("10.0.0.10");
     QVERIFY(box->placeholderText().isEmpty());
+}
+
+// The address projectors are reached through now (the ribbon's) is the
+// dialog's choice, offered also on a machine whose only network is
+// loopback; saving keeps it.
+void TestSettingsDialogs::networkShowsTheAddressInUse_data()
+{
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("inUse");
+    QTest::addColumn<int>("count");
+    QTest::newRow("loopback only") << QStringList() << "127.0.0.1" << "127.0.0.1" << 1;
+    QTest::newRow("another than stored") << QStringList{"10.0.0.1", "192.168.1.5"} << "10.0.0.1" << "192.168.1.5"
+                                         << 2;
+    QTest::newRow("stored interface gone") << QStringList{"192.168.1.5"} << "10.0.0.1" << "192.168.1.5" << 1;
+}
+
+void TestSettingsDialogs::networkShowsTheAddressInUse()
+{
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, stored);
+    QFETCH(QString, inUse);
+    QFETCH(int, count);
+    writeIni(mIni, ("LocalIP=" + stored + "\n").toUtf8());
+    auto *d = new DialogNetworkConfig;
+    mDialog.reset(d);
+    d->setConfigFile(mIni);
+    d->setAddressSource([addresses] { return addresses; });
+    d->setLocalIP(stored);
+    d->setAddressInUse(inUse);
+    d->show();
+    auto *box = child<QComboBox>(d, "comboBoxLocalIP");
+    QCOMPARE(box->currentText(), inUse);
+    QCOMPARE(box->count(), count);
+    QVERIFY(box->placeholderText().isEmpty());
+    d->on_pushButtonApply_clicked();
+    QCOMPARE(iniValue(mIni, "LocalIP").toString(), inUse);
 }
 
 void TestSettingsDialogs::networkFallbacksAndFixedUdpPorts()

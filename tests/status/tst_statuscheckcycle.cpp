@@ -5,6 +5,7 @@
 #include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusCheckHost.h"
+#include "../support/NetHostStandIns.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -18,7 +19,7 @@ namespace {
 const QString kIp = QStringLiteral("127.0.0.7");
 
 // Records what the cycle asks of the window and the link, one line per call.
-class Recorder : public StatusCheckHost, public StatusCheckLink
+class Recorder : public NetHostStandIn, public StatusCheckLinkStandIn
 {
 public:
     QStringList calls;

@@ -81,12 +81,12 @@ void TestStatusExport::exportBytes()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("status.csv");
     QString error;
-    QVERIFY(StatusExport::writeLines(path, StatusExport::buildLines(*model, StatusColumns::headerTexts()),
+    QVERIFY(StatusExport::writeLines(path, StatusExport::buildLines(*model, StatusColumns::exportHeaderTexts()),
                                      &error));
     QVERIFY(error.isEmpty());
 
     const QByteArray expected =
-        "IP Address,Name,Model Name,Serial Number,Status,Status,Error,Error,Light Hours 1,"
+        "IP Address,Name,Model Name,Serial Number,Status Code,Status,Error Code,Error,Light Hours 1,"
         "Light Hours 2,Filter Hours,LightSources,Input,Signal,\r\n"
         "127.0.0.2,\"Hall A, left\",RQ3310M,\"SN\"\"01\"\"\",2,Imaging,0611,"
         "System FAN (1~16) 2 Init Fail,1234.5,20,300,2,HDMI 1,1920x1080@60,\r\n"

@@ -5,6 +5,7 @@
 // model's catalogue (the panel's children by name come with TestHelpers.h).
 
 #include "calibration/CalibrationHost.h"
+#include "common/ProgramDefaults.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
 #include "TestHelpers.h"
@@ -22,6 +23,10 @@
 #include <functional>
 #include <memory>
 
+// Every other answer is spelled out: no catalogue, the command port, a
+// line sent goes nowhere and counts as taken, no projector imaging (the
+// 100 x 100 stand-in size), no warp memory, scaled warp tables, no folders,
+// no window above the panel.
 class CalibrationTestHost : public CalibrationHost
 {
 public:
@@ -31,6 +36,30 @@ public:
     bool hasCaptionTable() const override { return captionTable; }
     QString displayLayoutProgram() const override { return tool; }
     QString displayOutputSetting() const override { return outputs; }
+
+    QString commandKey(const QString &, const QString &) const override { return QString(); }
+    QStringList commandOptions(const QString &, const QString &) const override { return QStringList(); }
+    QString modelName(const QString &) const override { return QString(); }
+    int commandPort() const override { return Defaults::CommandPort; }
+    void displayStatusMessage(const QString &) override {}
+    void sendCommand(const QString &, const QString &) override {}
+    void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override
+    {
+        sendCommand(ip, line);
+        if (done)
+            done(true);
+    }
+    bool isOlderFamily(const QString &) const override { return false; }
+    QSize activeResolution(const QString &) const override { return QSize(100, 100); }
+    bool hasWarpMemory(const QString &) const override { return false; }
+    QString commandItem(const QString &, int, const QString &) const override { return QString(); }
+    int dctType(const QString &, int, int) const override { return 1; }
+    int dctVersion(const QString &) const override { return 0; }
+    QString dataRoot() const override { return QString(); }
+    QWidget *mainWidget() override { return nullptr; }
+    QString iChip(const QString &) const override { return QString(); }
+    QString localBroadcast() const override { return QString(); }
+    QString projectFolder() const override { return QString(); }
 
     QStringList log;
     QString group;

@@ -327,10 +327,12 @@ inline QStringList emptyFrames(QWidget *root)
         const QMetaObject *m = w->metaObject();
         if (m != &QFrame::staticMetaObject && m != &QStackedWidget::staticMetaObject && !qobject_cast<QGroupBox *>(w))
             continue;
-        auto *f = static_cast<QFrame *>(w);
-        const bool lined = f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
-        if (lined || (f->frameWidth() <= 0 && !qobject_cast<QGroupBox *>(w)))
-            continue;
+        // A group box draws its border without being a frame.
+        if (const auto *f = qobject_cast<const QFrame *>(w)) {
+            const bool lined = f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
+            if (lined || f->frameWidth() <= 0)
+                continue;
+        }
         // A border laid over the whole of a widget of the program's own that
         // paints its picture itself (a preview) frames that picture.
         const QWidget *p = w->parentWidget();

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/mainwindow.h"
+#include "projectors/ProjectorStatusCode.h"
 
 #include <QPointer>
 
@@ -10,7 +11,8 @@
 // The window's answers to its project actions with any of them played by
 // the test: a function set in `played` answers instead of the window (a
 // played updater counts as there); the others go to the window, or, for a
-// neutral stand-in, do nothing and answer with a neutral value. Installed
+// neutral stand-in, do nothing and answer with a neutral value (polling
+// off, nothing connected or listed, no state known, no updater). Installed
 // on the window while it lives.
 class ProjectHostStandIn : public MainWindowProjectHost
 {
@@ -62,16 +64,14 @@ public:
     {
         if (played.statusPollEnabled)
             return played.statusPollEnabled();
-        return neutral ? ProjectActionHost::statusPollEnabled() : MainWindowProjectHost::statusPollEnabled();
+        return neutral ? false : MainWindowProjectHost::statusPollEnabled();
     }
 
     void setStatusPollEnabled(bool on) override
     {
         if (played.setStatusPollEnabled)
             played.setStatusPollEnabled(on);
-        else if (neutral)
-            ProjectActionHost::setStatusPollEnabled(on);
-        else
+        else if (!neutral)
             MainWindowProjectHost::setStatusPollEnabled(on);
     }
 
@@ -79,16 +79,14 @@ public:
     {
         if (played.statusPollMinutes)
             return played.statusPollMinutes();
-        return neutral ? ProjectActionHost::statusPollMinutes() : MainWindowProjectHost::statusPollMinutes();
+        return neutral ? 0 : MainWindowProjectHost::statusPollMinutes();
     }
 
     void setStatusPollMinutes(int minutes) override
     {
         if (played.setStatusPollMinutes)
             played.setStatusPollMinutes(minutes);
-        else if (neutral)
-            ProjectActionHost::setStatusPollMinutes(minutes);
-        else
+        else if (!neutral)
             MainWindowProjectHost::setStatusPollMinutes(minutes);
     }
 
@@ -96,9 +94,7 @@ public:
     {
         if (played.readIni)
             played.readIni();
-        else if (neutral)
-            ProjectActionHost::readIni();
-        else
+        else if (!neutral)
             MainWindowProjectHost::readIni();
     }
 
@@ -106,23 +102,21 @@ public:
     {
         if (played.configuredLocalIp)
             return played.configuredLocalIp();
-        return neutral ? ProjectActionHost::configuredLocalIp() : MainWindowProjectHost::configuredLocalIp();
+        return neutral ? QString() : MainWindowProjectHost::configuredLocalIp();
     }
 
     int configuredTcpPort() const override
     {
         if (played.configuredTcpPort)
             return played.configuredTcpPort();
-        return neutral ? ProjectActionHost::configuredTcpPort() : MainWindowProjectHost::configuredTcpPort();
+        return neutral ? Defaults::CommandPort : MainWindowProjectHost::configuredTcpPort();
     }
 
     void setTakeConfiguredLocalIp(bool on) override
     {
         if (played.setTakeConfiguredLocalIp)
             played.setTakeConfiguredLocalIp(on);
-        else if (neutral)
-            ProjectActionHost::setTakeConfiguredLocalIp(on);
-        else
+        else if (!neutral)
             MainWindowProjectHost::setTakeConfiguredLocalIp(on);
     }
 
@@ -130,9 +124,7 @@ public:
     {
         if (played.searchProjector)
             played.searchProjector(ip1, ip2);
-        else if (neutral)
-            ProjectActionHost::searchProjector(ip1, ip2);
-        else
+        else if (!neutral)
             MainWindowProjectHost::searchProjector(ip1, ip2);
     }
 
@@ -140,9 +132,7 @@ public:
     {
         if (played.retranslateRibbonLabels)
             played.retranslateRibbonLabels();
-        else if (neutral)
-            ProjectActionHost::retranslateRibbonLabels();
-        else
+        else if (!neutral)
             MainWindowProjectHost::retranslateRibbonLabels();
     }
 
@@ -150,9 +140,7 @@ public:
     {
         if (played.updateWindowTitle)
             played.updateWindowTitle();
-        else if (neutral)
-            ProjectActionHost::updateWindowTitle();
-        else
+        else if (!neutral)
             MainWindowProjectHost::updateWindowTitle();
     }
 
@@ -160,23 +148,21 @@ public:
     {
         if (played.theme)
             return played.theme();
-        return neutral ? ProjectActionHost::theme() : MainWindowProjectHost::theme();
+        return neutral ? 0 : MainWindowProjectHost::theme();
     }
 
     QStringList connectedIPs() const override
     {
         if (played.connectedIPs)
             return played.connectedIPs();
-        return neutral ? ProjectActionHost::connectedIPs() : MainWindowProjectHost::connectedIPs();
+        return neutral ? QStringList() : MainWindowProjectHost::connectedIPs();
     }
 
     void readAllProjectors() override
     {
         if (played.readAllProjectors)
             played.readAllProjectors();
-        else if (neutral)
-            ProjectActionHost::readAllProjectors();
-        else
+        else if (!neutral)
             MainWindowProjectHost::readAllProjectors();
     }
 
@@ -184,9 +170,7 @@ public:
     {
         if (played.writeAllProjectors)
             played.writeAllProjectors();
-        else if (neutral)
-            ProjectActionHost::writeAllProjectors();
-        else
+        else if (!neutral)
             MainWindowProjectHost::writeAllProjectors();
     }
 
@@ -194,16 +178,14 @@ public:
     {
         if (played.treeEntries)
             return played.treeEntries();
-        return neutral ? ProjectActionHost::treeEntries() : MainWindowProjectHost::treeEntries();
+        return neutral ? QList<QPair<QString, int>>() : MainWindowProjectHost::treeEntries();
     }
 
     void storeProjectorMap(const ProjectorNetMap &map) override
     {
         if (played.storeProjectorMap)
             played.storeProjectorMap(map);
-        else if (neutral)
-            ProjectActionHost::storeProjectorMap(map);
-        else
+        else if (!neutral)
             MainWindowProjectHost::storeProjectorMap(map);
     }
 
@@ -213,7 +195,7 @@ public:
         if (played.probeAddresses)
             done(played.probeAddresses(probes));
         else if (neutral)
-            ProjectActionHost::probeAddresses(probes, std::move(done));
+            done(QStringList());
         else
             MainWindowProjectHost::probeAddresses(probes, std::move(done));
     }
@@ -222,16 +204,14 @@ public:
     {
         if (played.projectorStatusCode)
             return played.projectorStatusCode(ip);
-        return neutral ? ProjectActionHost::projectorStatusCode(ip) : MainWindowProjectHost::projectorStatusCode(ip);
+        return neutral ? int(StateOther) : MainWindowProjectHost::projectorStatusCode(ip);
     }
 
     void refreshAddressStatus(const QString &ip) override
     {
         if (played.refreshAddressStatus)
             played.refreshAddressStatus(ip);
-        else if (neutral)
-            ProjectActionHost::refreshAddressStatus(ip);
-        else
+        else if (!neutral)
             MainWindowProjectHost::refreshAddressStatus(ip);
     }
 
@@ -239,7 +219,7 @@ public:
     {
         if (played.statusTableVisible)
             return played.statusTableVisible();
-        return neutral ? ProjectActionHost::statusTableVisible() : MainWindowProjectHost::statusTableVisible();
+        return neutral ? false : MainWindowProjectHost::statusTableVisible();
     }
 
     bool startUpdater() override
@@ -248,37 +228,35 @@ public:
             played.startUpdater();
             return true;
         }
-        return neutral ? ProjectActionHost::startUpdater() : MainWindowProjectHost::startUpdater();
+        return neutral ? false : MainWindowProjectHost::startUpdater();
     }
 
     bool calibrationActive() const override
     {
         if (played.calibrationActive)
             return played.calibrationActive();
-        return neutral ? ProjectActionHost::calibrationActive() : MainWindowProjectHost::calibrationActive();
+        return neutral ? false : MainWindowProjectHost::calibrationActive();
     }
 
     QString currentGroup() const override
     {
         if (played.currentGroup)
             return played.currentGroup();
-        return neutral ? ProjectActionHost::currentGroup() : MainWindowProjectHost::currentGroup();
+        return neutral ? QString() : MainWindowProjectHost::currentGroup();
     }
 
     bool layoutEditEnabled() const override
     {
         if (played.layoutEditEnabled)
             return played.layoutEditEnabled();
-        return neutral ? ProjectActionHost::layoutEditEnabled() : MainWindowProjectHost::layoutEditEnabled();
+        return neutral ? false : MainWindowProjectHost::layoutEditEnabled();
     }
 
     void setLayoutEditEnabled(bool on) override
     {
         if (played.setLayoutEditEnabled)
             played.setLayoutEditEnabled(on);
-        else if (neutral)
-            ProjectActionHost::setLayoutEditEnabled(on);
-        else
+        else if (!neutral)
             MainWindowProjectHost::setLayoutEditEnabled(on);
     }
 

@@ -353,6 +353,16 @@ const QList<Fixture> &fixtures()
              return w;
          },
          [](QWidget *w) { return DrawnChecks::touchingLabels(w); }},
+        {"group box with nothing in it",
+         [](bool faulty) {
+             QWidget *w = page(Light);
+             auto *box = new QGroupBox(QStringLiteral("Network"), w);
+             box->setGeometry(10, 10, 300, 120);
+             if (!faulty)
+                 (new QLabel(QStringLiteral("DHCP"), box))->setGeometry(10, 30, 100, 24);
+             return w;
+         },
+         [](QWidget *w) { return LookChecks::emptyFrames(w); }},
     };
     return list;
 }

@@ -142,6 +142,17 @@ inline bool pickMemoryOf(Session &s, const QString &ip, const QString &text, int
     return QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 10000) || fail(6);
 }
 
+// The editor's play, grab point and upload are over.
+inline bool editorIdle(CustomWarpItem *editor)
+{
+    return QTest::qWaitFor(
+        [editor] {
+            CustomWarpLink *l = editor->link();
+            return l->playState() == 0 && l->longCmdState() == 0 && l->uploadState() == 0;
+        },
+        20000);
+}
+
 // Drags the node (row, column) of an editor by `by` view pixels with the
 // mouse, as a user does: press on the node, a few moves with the button
 // held, release. True when the node moved.

@@ -177,7 +177,10 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     // The status poll's active-warp question may fall between the write's lines.
     QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
     written.removeAll(QStringLiteral("op active_warp ?"));
-    QVERIFY2(written.mid(0, 3) == (QStringList{"op network_mode = 1", "op network_ip_address ?", "op custom_warp = 1"}),
+    // The view's build put the projector in the service mode: the write
+    // finds it so and leaves it.
+    QVERIFY2(written.mid(0, 3) == (QStringList{"op network_mode ?", "op network_ip_address ?", "op custom_warp = 1"})
+                 && written.filter(QStringLiteral("op network_mode = ")).isEmpty(),
              qPrintable(written.join('\n')));
     QTRY_VERIFY_WITH_TIMEOUT(s.consoleText().contains(QStringLiteral("127.0.0.3: no custom warp memory is stored")), 15000);
 

@@ -201,13 +201,18 @@ void tst_UserPathGroupWarp::singleView()
     QTRY_VERIFY_WITH_TIMEOUT(editor->link()->playState() == 0 && editor->link()->longCmdState() == 0, 15000);
 
     // Choosing the memory again asks first whether to write the changes to
-    // the projectors: "Yes" writes every projector of the group.
+    // the projectors: "Yes" writes the edited one alone.
     whenDialogOpensMatching([](QWidget *d) { return buttonByText(d, QStringLiteral("Yes")) != nullptr; },
                             [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Yes")), Qt::LeftButton); });
     UnansweredBoxes unanswered;
-    auto *memory = s.w->findChild<CustomWarpWidget *>()->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
+    auto *panel = s.w->findChild<CustomWarpWidget *>();
+    auto *memory = panel->findChild<QComboBox *>(QStringLiteral("comboBoxWarpMemory"));
     QVERIFY(pickFromList(memory, QStringLiteral("User 1")));
-    QVERIFY2(waitWritten(s, view), qPrintable((warpLines(s, kLeft) + warpLines(s, kRight)).join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(!warpLines(s, kLeft).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->sequence()->running() && !view->sequence()->progressDialog()->isVisible(), 30000);
+    QVERIFY2(warpLines(s, kRight).filter(QStringLiteral(" received file=")).isEmpty()
+                 && s.received(kRight).filter(QStringLiteral("network_mode =")).isEmpty(),
+             qPrintable(warpLines(s, kRight).join('\n')));
     QCOMPARE(view->currentEditor(), editor);
     QCOMPARE(editor->data().mWarpSlot, 1);
     QCOMPARE(editor->data().mTransferIP, kLeft);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTreeWidget>
@@ -171,6 +172,15 @@ void tst_UserPathLayout::exportStatusTable()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     QVERIFY2(text.startsWith(QLatin1String("IP Address")), qPrintable(text));
+    // Each column of the file has a name of its own: the raw state and
+    // error code are named apart from the words beside them.
+    const QString header = text.section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY2(header.startsWith(QLatin1String("IP Address,Name,Model Name,Serial Number,Status Code,Status,Error Code,"
+                                             "Error,Light Hours 1,")),
+             qPrintable(header));
+    QStringList names = header.split(QLatin1Char(','));
+    QCOMPARE(names.takeLast(), QString()); // every line ends with a comma
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     QVERIFY(text.contains(QLatin1String("127.0.0.2")));
     QVERIFY(text.contains(QLatin1String("127.0.0.3")));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dataDir)});

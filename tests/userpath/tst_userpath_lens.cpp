@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace UserPath;
@@ -28,6 +29,7 @@ private slots:
     void loadingAnEmptyMemoryIsRefusedInABox();
     void commonSettingsOfOneProjector();
     void groupSettingsOfTheWall();
+    void groupInputSendsEveryChoiceOfItsList();
 };
 
 void tst_UserPathLens::lensMemoryAndNudgeStop()
@@ -175,6 +177,53 @@ void tst_UserPathLens::groupSettingsOfTheWall()
     QTest::mouseClick(powerOn, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(s.received(QStringLiteral("127.0.0.3")).contains(QStringLiteral("op power.on")), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(s.sim.states(QStringLiteral("127.0.0.3")).contains(2), 15000);
+}
+
+// Every input the group's list offers (the catalogue's labels of the
+// group's model) goes to every projector of the group, each entry in turn
+// picked from the opened list; nothing else is sent, and no box says a
+// projector could not take it.
+void tst_UserPathLens::groupInputSendsEveryChoiceOfItsList()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750")}));
+    QVERIFY(s.waitConnected(2));
+    UnansweredBoxes unanswered(3000);
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    auto *panel = s.w->findChild<GroupSettingsWidget *>();
+    QTRY_VERIFY(panel && panel->isVisible());
+    auto *input = panel->findChild<QComboBox *>(QStringLiteral("comboboxInput"));
+    QTRY_VERIFY_WITH_TIMEOUT(input->isEnabled() && input->isVisible(), 10000);
+    QStringList offered;
+    for (int i = 0; i < input->count(); ++i)
+        offered << input->itemText(i);
+    QCOMPARE(offered, (QStringList{QStringLiteral("HDMI 1"), QStringLiteral("HDMI 2"), QStringLiteral("DisplayPort"),
+                                   QStringLiteral("HDBaseT"), QStringLiteral("12G-SDI")}));
+
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    const auto inputWrites = [&s](const QString &ip) {
+        return s.received(ip).filter(QRegularExpression(QStringLiteral("^op input\\.select = ")));
+    };
+    // The last entry first, so that every pick changes the box.
+    QStringList order = offered;
+    order.move(order.size() - 1, 0);
+    for (const QString &entry : order) {
+        const int value = offered.indexOf(entry);
+        QMap<QString, int> before;
+        for (const QString &ip : ips)
+            before[ip] = inputWrites(ip).size();
+        QVERIFY2(pickFromList(input, entry), qPrintable(entry));
+        for (const QString &ip : ips) {
+            const QString said = QStringLiteral("set %1:7000 input.select = %2").arg(ip).arg(value);
+            QTRY_VERIFY2_WITH_TIMEOUT(inputWrites(ip).size() > before[ip] && simSaid(s, said),
+                                      qPrintable(entry + QLatin1Char(' ') + ip + QLatin1Char('\n')
+                                                 + s.received(ip).join(QLatin1Char('\n'))),
+                                      10000);
+            // One command per pick, the entry's own value.
+            QCOMPARE(inputWrites(ip).mid(before[ip]), QStringList{QStringLiteral("op input.select = %1").arg(value)});
+        }
+    }
+    QVERIFY2(unanswered.none(), qPrintable(unanswered.texts()));
 }
 
 QTEST_MAIN(tst_UserPathLens)

@@ -5,11 +5,13 @@
 #include "UserPath.h"
 
 #include "../support/SimDlpController.h"
+#include "logo/LogoFiles.h"
 #include "others/OthersLogo.h"
 #include "others/OthersWidget.h"
 #include "widgets/CMsgBox.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QRegularExpression>
@@ -109,6 +111,7 @@ private slots:
     void aFailedTransferSaysWhatFailedAndWhatToDo();
     void everyNetworkModelTakesTheLogo_data();
     void everyNetworkModelTakesTheLogo();
+    void a4KProjectorTakesALogoOfItsOwnSize();
 
 private:
     // Selects the projector, opens the others panel's custom-logo page;
@@ -314,6 +317,69 @@ void tst_UserPathLogo::everyNetworkModelTakesTheLogo()
     auto *startup = s.w->findChild<OthersWidget *>()->findChild<QComboBox *>(QStringLiteral("comboboxStartupLogo"));
     QVERIFY(startup);
     QTRY_COMPARE_WITH_TIMEOUT(startup->currentText(), QStringLiteral("Custom"), 20000);
+}
+
+// A QT-4K750 takes a logo of its own 3840 x 2160, although it makes about
+// 16 MB once converted for the projector: a 1-bit file of 1 MB is opened
+// without a word. A larger picture is refused with the limit and what it
+// applies to: the converted picture's size, not only the file's.
+void tst_UserPathLogo::a4KProjectorTakesALogoOfItsOwnSize()
+{
+    Session s;
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.start({ip + QStringLiteral(",model=QT-4K750,state=2")}, "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                                                                       "Wall,1,,,1,1\n"
+                                                                       " ,1,127.0.0.2,Left,0,0,7000,\n"));
+    QVERIFY(s.waitConnected(1));
+    QWidget *view = openLogoPage(s, ip);
+    QVERIFY(view);
+    OthersLogo *logo = s.w->findChild<OthersWidget *>()->logo();
+    const auto monoPicture = [&s](const QString &name, QSize size) {
+        QImage mono(size, QImage::Format_Mono);
+        mono.fill(0);
+        const QString path = s.dir.filePath(name);
+        return mono.save(path, "BMP") ? path : QString();
+    };
+    const QString own = monoPicture(QStringLiteral("uhd.bmp"), QSize(3840, 2160));
+    QVERIFY(!own.isEmpty());
+    QVERIFY(QFileInfo(own).size() < 1100 * 1024);
+    {
+        Boxes boxes;
+        whenFileDialogOpens(own);
+        QTest::mouseClick(buttonByText(view, QStringLiteral("Open")), Qt::LeftButton);
+        QAbstractButton *write = buttonByText(view, QStringLiteral("Write to projector"));
+        QVERIFY(write);
+        QTRY_VERIFY2_WITH_TIMEOUT(write->isEnabled() && logo->logoFile() == own, qPrintable(boxes.texts.join('\n')),
+                                  20000);
+        QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), qint64(70) + 3840 * 2 * 2160);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    }
+
+    // 4000 x 2400 makes 19,200,070 bytes, past the 4K panel's 16,588,870.
+    const QString larger = monoPicture(QStringLiteral("larger.bmp"), QSize(4000, 2400));
+    QVERIFY(!larger.isEmpty());
+    QString said;
+    QStringList faults;
+    whenFileDialogOpens(larger);
+    whenDialogOpensMatching(
+        [](QWidget *m) { return qobject_cast<CMsgBox *>(m) && boxText(m).contains(QLatin1String("Maximum file size")); },
+        [&](QWidget *m) {
+            said = boxText(m);
+            faults = lookInEveryTheme(s.w.get(), QStringLiteral("logo-too-large"), m);
+            m->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        },
+        20000);
+    QTest::mouseClick(buttonByText(view, QStringLiteral("Open")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 60000);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY2(said.contains(QLatin1String("Maximum file size : 15.8MB"))
+                 && said.contains(QLatin1String("picture converted for the projector"))
+                 && said.contains(QLatin1String("4000 x 2400 pixels at 16 bits per pixel make 18.3 MB."))
+                 && said.contains(QLatin1String("The file larger.bmp is 1.1 MB.")),
+             qPrintable(said));
+    // The logo opened before stays the one shown and the file a write sends.
+    QCOMPARE(logo->logoFile(), own);
+    QCOMPARE(QFileInfo(LogoFiles::bmp565()).size(), qint64(70) + 3840 * 2 * 2160);
 }
 
 QTEST_MAIN(tst_UserPathLogo)

@@ -1,6 +1,7 @@
 // Clicks that must not end in silence: a group switched on with a projector
 // that does not answer, a right click on the projector list while a task is
-// open, an address the add-projector dialog refuses.
+// open, an address the add-projector dialog refuses, the network settings
+// opened from the ribbon's corner, the console asked for on a task page.
 #include "UserPath.h"
 
 #include "settings/GroupSettingsWidget.h"
@@ -8,6 +9,8 @@
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QPlainTextEdit>
 
 using namespace UserPath;
 
@@ -53,6 +56,8 @@ private slots:
     void groupPowerOnNamesWhoDidNotAnswer();
     void rightClickOnATaskPageSaysWhereTheListIsEdited();
     void invalidAddressBoxHasAnOkButton();
+    void networkSettingsShowTheInterfaceInUse();
+    void consoleComesBackOnATaskPage();
 };
 
 // "Power On" of the group settings for a group of which one projector does
@@ -111,15 +116,15 @@ void tst_UserPathSilences::rightClickOnATaskPageSaysWhereTheListIsEdited()
     QTest::mouseClick(s.tree()->viewport(), Qt::RightButton, {}, pos);
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(s.tree()->viewport(), &event);
+    const auto shownNotice = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<CMsgBox *>(top))
+                if (box->isVisible() && boxText(box).contains(QLatin1String("\"Management\" page")))
+                    return box;
+        return static_cast<CMsgBox *>(nullptr);
+    };
     QPointer<CMsgBox> notice;
-    QTRY_VERIFY_WITH_TIMEOUT((notice = [] {
-                                 for (QWidget *top : QApplication::topLevelWidgets())
-                                     if (auto *box = qobject_cast<CMsgBox *>(top))
-                                         if (box->isVisible() && boxText(box).contains(QLatin1String("\"Management\" page")))
-                                             return box;
-                                 return static_cast<CMsgBox *>(nullptr);
-                             }()) != nullptr,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT((notice = shownNotice()) != nullptr, 5000);
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(s.tree()->currentItem(), marked);
     QVERIFY(marked->isSelected() && !other->isSelected());
@@ -130,8 +135,23 @@ void tst_UserPathSilences::rightClickOnATaskPageSaysWhereTheListIsEdited()
     for (QWidget *top : QApplication::topLevelWidgets())
         shown += qobject_cast<CMsgBox *>(top) && top->isVisible();
     QCOMPARE(shown, 1);
-    // It closes by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 10000);
+    // It stays until the user is done with it: it has an OK button and does
+    // not hold up the window meanwhile...
+    auto *buttons = notice->findChild<QDialogButtonBox *>();
+    QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    QVERIFY(ok && ok->isVisible() && ok->isEnabled());
+    QVERIFY(!notice->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("projector-list-notice"), notice);
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    // ... OK closes it ...
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 5000);
+    // ... and so does going where the list is edited.
+    QApplication::sendEvent(s.tree()->viewport(), &event);
+    QTRY_VERIFY_WITH_TIMEOUT((notice = shownNotice()) != nullptr, 5000);
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), 5000);
 }
 
 // An address the add-projector dialog refuses is said in a box the user
@@ -162,6 +182,92 @@ void tst_UserPathSilences::invalidAddressBoxHasAnOkButton()
     QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 20000);
     QVERIFY(hadOk);
     QVERIFY(dialogStayed);
+}
+
+// The network settings, opened from the ribbon's corner, show as chosen the
+// interface the corner names as in use (on a machine whose only network is
+// loopback too), not "No interface found".
+void tst_UserPathSilences::networkSettingsShowTheInterfaceInUse()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    QToolButton *corner = nullptr;
+    for (QWidget *c : s.w->tabToolbar()->CornerWidgets())
+        if (auto *b = qobject_cast<QToolButton *>(c))
+            if (b->text().startsWith(QLatin1String("Local IP Interface : ")))
+                corner = b;
+    QVERIFY(corner);
+    const QString inUse = corner->text().section(QStringLiteral(" : "), 1);
+    QVERIFY(!inUse.isEmpty());
+    QString shown;
+    QString placeholder;
+    QStringList faults;
+    bool seen = false;
+    whenDialogOpens([&](QWidget *d) {
+        auto *box = d->findChild<QComboBox *>(QStringLiteral("comboBoxLocalIP"));
+        if (box) {
+            shown = box->currentText();
+            placeholder = box->placeholderText();
+        }
+        faults = lookInEveryTheme(s.w.get(), QStringLiteral("network-settings-in-use"), d);
+        seen = true;
+        QTest::mouseClick(buttonByText(d, QStringLiteral("Cancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(corner, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
+    QCOMPARE(shown, inUse);
+    QVERIFY2(placeholder.isEmpty(), qPrintable(placeholder));
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// "View" > "Console" on a task page shows the console with room to read
+// it, also beside a task panel that takes every row it can, and also after
+// the user closed the console.
+void tst_UserPathSilences::consoleComesBackOnATaskPage()
+{
+    Session s;
+    QVERIFY(s.start());
+    QVERIFY(s.waitConnected(2));
+    const QString ip = QStringLiteral("127.0.0.2");
+    QVERIFY(s.clickTree(ip));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    // A window of a common screen's size, the task with the tallest panel.
+    keepLookSize(s.w.get());
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));
+    auto *console = s.w->findChild<QDockWidget *>(QStringLiteral("Console"));
+    QVERIFY(console);
+    auto *text = console->findChild<QPlainTextEdit *>(QStringLiteral("plainTextConsole"));
+    QVERIFY(text);
+    // Room for a good many lines: a fifth of the window's height (beside
+    // this panel the console kept only what the panel left over).
+    const auto shows = [&s, console, text] {
+        return console->isVisible() && text->isVisible() && text->viewport()->height() >= s.w->height() / 5;
+    };
+    const auto sizes = [console, text] {
+        return QStringLiteral("console %1 x %2, its text %3 px high")
+            .arg(console->width())
+            .arg(console->height())
+            .arg(text->viewport()->height());
+    };
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(s.clickRibbon(QStringLiteral("View"), QStringLiteral("Console")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(QString::number(round) + QLatin1Char(' ') + sizes()), 5000);
+        // And stays so once the task panel has laid out beside it.
+        settleLayout();
+        QVERIFY2(shows(), qPrintable(QString::number(round) + QLatin1Char(' ') + sizes()));
+        if (round == 0) {
+            const QStringList faults = lookInEveryTheme(s.w.get(), QStringLiteral("console-beside-common"));
+            QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+        }
+        // Closed with its title bar's close button.
+        QAbstractButton *close = console->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!console->isVisible(), 5000);
+        // Back on the task's ribbon page in between, as a user goes.
+        QVERIFY(s.openPage(QStringLiteral("Adjust")));
+    }
 }
 
 QTEST_MAIN(tst_UserPathSilences)

@@ -70,17 +70,6 @@ CustomWarpItem *backToCustomWarp(Session &s)
                : nullptr;
 }
 
-// The editor's play and the grab point after it are over.
-bool idle(CustomWarpItem *editor)
-{
-    return QTest::qWaitFor(
-        [editor] {
-            CustomWarpLink *l = editor->link();
-            return l->playState() == 0 && l->longCmdState() == 0 && l->uploadState() == 0;
-        },
-        20000);
-}
-
 int plays(Session &s)
 {
     return memLines(s).filter(QStringLiteral(" play file=")).size();
@@ -103,7 +92,7 @@ void tst_UserPathWarpLeave::asksOnlyForUnwrittenEdits()
     const int before = plays(s);
     QVERIFY(dragNode(editor, 1, 1, QPoint(30, 0)));
     QTRY_VERIFY_WITH_TIMEOUT(plays(s) > before, 15000);
-    QVERIFY(idle(editor));
+    QVERIFY(editorIdle(editor));
     QVERIFY(geo->needWrite());
     bool asked = false;
     QVERIFY(leaveGeometry(s, &asked));
@@ -112,13 +101,13 @@ void tst_UserPathWarpLeave::asksOnlyForUnwrittenEdits()
     // Written, then only the grid switched on and the warp previewed.
     editor = backToCustomWarp(s);
     QVERIFY(editor);
-    QVERIFY(idle(editor));
+    QVERIFY(editorIdle(editor));
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
     QVERIFY(write);
     QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled(), 15000);
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" written slot=1 ")).size() == 1, 20000);
-    QVERIFY(idle(editor));
+    QVERIFY(editorIdle(editor));
     QVERIFY(!geo->needWrite());
 
     QAbstractButton *gridOn = buttonByText(panel, QStringLiteral("On"));
@@ -127,7 +116,7 @@ void tst_UserPathWarpLeave::asksOnlyForUnwrittenEdits()
     int played = plays(s);
     QTest::mouseClick(gridOn, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(plays(s) > played, 15000);
-    QVERIFY(idle(editor));
+    QVERIFY(editorIdle(editor));
 
     QAbstractButton *preview = buttonByText(panel, QStringLiteral("Preview"));
     QVERIFY(preview);
@@ -135,7 +124,7 @@ void tst_UserPathWarpLeave::asksOnlyForUnwrittenEdits()
     played = plays(s);
     QTest::mouseClick(preview, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(plays(s) > played, 15000);
-    QVERIFY(idle(editor));
+    QVERIFY(editorIdle(editor));
     QVERIFY(!geo->needWrite());
 
     QVERIFY(leaveGeometry(s, &asked));

@@ -13,12 +13,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "warpeditor/MeshScene.h"
 
 namespace {
-class UhdHost : public CustomWarpHost
+class UhdHost : public CustomWarpHostStandIn
 {
 public:
     QSize getEffectiveResolution(const QString &) override { return QSize(3840, 2160); }

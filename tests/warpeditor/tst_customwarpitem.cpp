@@ -11,6 +11,7 @@
 
 #include "EditorTestSupport.h"
 #include "../support/Pictures.h"
+#include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include <QAction>
@@ -30,7 +31,7 @@ signals:
 };
 
 namespace {
-class FakeHost : public CustomWarpHost
+class FakeHost : public CustomWarpHostStandIn
 {
 public:
     QSize resolution{1920, 1200};

@@ -8,13 +8,14 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpFiles.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "warp/WarpText.h"
 
 namespace {
-class LogHost : public CustomWarpHost
+class LogHost : public CustomWarpHostStandIn
 {
 public:
     QStringList log;

@@ -2,8 +2,9 @@
 // follows the panel it shows (wider for a wide one, narrower again for a
 // narrow one), a tool box's sections keep their choices and sliders usable,
 // a scrolled section shows whole rows, an open section takes the rows a dock
-// below it has to spare, and the cells of a grid of projectors fit their
-// view's width, margins included.
+// below it has to spare, the cells of a grid of projectors fit their
+// view's width, margins included, and none of these fits acts on a scroll
+// area that is being destroyed.
 #include "widgets/CToolBox.h"
 #include "widgets/CellGridFit.h"
 #include "widgets/HiddenLayouts.h"
@@ -96,6 +97,40 @@ QString cutCaption(const QList<QLabel *> &captions, bool topToo)
     return QString();
 }
 
+// A widget of a scroll area's contents that, while the area is destroyed
+// (the contents go with its view), sends the contents a layout request and
+// the area a resize, as the events a dying area still passes on; what the
+// fits did in answer is left in `heightChanged` and `cellsFitted`.
+class LastWords : public QWidget
+{
+public:
+    LastWords(QScrollArea *area, QWidget *contents, const int *fits)
+        : mArea(area), mContents(contents), mFits(fits)
+    {
+    }
+    ~LastWords() override
+    {
+        const int height = mArea->maximumHeight();
+        const int fits = *mFits;
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(mContents, &layout);
+        QResizeEvent resize(QSize(100, 100), mArea->size());
+        QCoreApplication::sendEvent(mArea, &resize);
+        heightChanged = mArea->maximumHeight() != height;
+        cellsFitted = *mFits != fits;
+    }
+
+    static bool heightChanged;
+    static bool cellsFitted;
+
+private:
+    QWidget *mArea;
+    QWidget *mContents;
+    const int *mFits;
+};
+bool LastWords::heightChanged = false;
+bool LastWords::cellsFitted = false;
+
 } // namespace
 
 class TestPanelFit : public QObject
@@ -110,6 +145,8 @@ private slots:
     void fittedCells_data();
     void fittedCells();
     void gridFitsItsViewWithItsMargins();
+    void fitsLeaveADyingAreaAlone_data();
+    void fitsLeaveADyingAreaAlone();
 };
 
 // A dock holds a stack of panels, sized by its current one (as the task
@@ -380,6 +417,55 @@ void TestPanelFit::gridFitsItsViewWithItsMargins()
     QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px wide in %2 px").arg(cells.first()->width()).arg(contents->width())));
     area.resize(900, 560);
     QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("cells %1 px high in %2 px").arg(cells.first()->height()).arg(area.viewport()->height())));
+}
+
+void TestPanelFit::fitsLeaveADyingAreaAlone_data()
+{
+    QTest::addColumn<int>("fit");
+    QTest::newRow("area as high as its contents") << 0;
+    QTest::newRow("dock grows with its contents") << 1;
+    QTest::newRow("grid cells fit the view") << 2;
+}
+
+// A scroll area in a dock, its contents watched by one of the fits, is
+// destroyed while shown: the fit takes no part in what the area still
+// sends on its way out (it no longer is a scroll area), and a fit that
+// outlives the area does nothing after it.
+void TestPanelFit::fitsLeaveADyingAreaAlone()
+{
+    QFETCH(int, fit);
+    int fits = 0;
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+    auto *dock = new QDockWidget(QStringLiteral("Settings"), &window);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    auto *grid = new QGridLayout(contents);
+    grid->addWidget(new QLabel(QStringLiteral("cell")), 0, 0);
+    grid->addWidget(new LastWords(area, contents, &fits), 0, 1);
+    area->setWidget(contents);
+    dock->setWidget(area);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    if (fit == 0)
+        sizeScrollAreaByContents(area);
+    else if (fit == 1)
+        growDockWithContents(area);
+    else
+        new CellGridFit(area, grid, QSize(200, 100), 50, [&fits](const QSize &) { ++fits; }, &window);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (fit == 2)
+        QTRY_VERIFY(fits > 0);
+    fits = 0;
+    LastWords::heightChanged = LastWords::cellsFitted = false;
+    delete area;
+    QVERIFY(!LastWords::heightChanged);
+    QVERIFY(!LastWords::cellsFitted);
+    // What the fits asked for the next turn finds the area gone.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(fits, 0);
 }
 
 QTEST_MAIN(TestPanelFit)

@@ -118,6 +118,19 @@ public:
     {
         status(QStringLiteral("Bitmap at %1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
     }
+    // The demo keeps no project, no masking panel and no projector, and its
+    // undo and redo are menu entries that are always there.
+    void setUndoEnabled(bool) override {}
+    void saveMaskToProject() override {}
+    void fineTuneDeSelect() override {}
+    void bitmapSelected() override {}
+    void bitmapDeSelected() override {}
+    void bitmapPosChanged(const QPoint &) override {}
+    void bitmapSizeChanged(const QSize &) override {}
+    void redrawSceneObjects() override {}
+    void previewImage() override {}
+    void updateNodeToProjector() override {}
+    void updateCommonByView() override {}
 
     void undo()
     {

@@ -70,6 +70,12 @@ bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
             if (key.isEmpty() || !modes.contains(mode))
                 return false;
             cfg->refusedSets.insert(key, mode);
+        } else if (name == QLatin1String("preset")) {
+            // KEY=VALUE: this projector's start value, laid over --preset.
+            const int eq = value.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return false;
+            cfg->presets.append({value.left(eq).trimmed(), value.mid(eq + 1).trimmed()});
         } else {
             return false;
         }
@@ -101,7 +107,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("discovery-port"), QStringLiteral("UDP port of the discovery probe (default 35070)."), QStringLiteral("port")},
         {QStringLiteral("discovery-reply-port"), QStringLiteral("UDP port the replies go to (default 35069; 0: the probe's source port)."), QStringLiteral("port")},
         {QStringLiteral("state"), QStringLiteral("Power state at start: 0 standby, 2 imaging, 4 error."), QStringLiteral("n")},
-        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N][,refuse=KEY[=VALUE]:MODE]; repeatable, replaces --count. refuse: the projector does not carry out a command that sets KEY (to VALUE; reads answer as usual): MODE nack, na or unknown refuses it, silent never answers it; each is reported as \"refused ADDRESS:PORT KEY = VALUE MODE\" (repeatable)."), QStringLiteral("entry")},
+        {QStringLiteral("projector"), QStringLiteral("One projector, ADDR[:PORT][,model=NAME][,state=N][,refuse=KEY[=VALUE]:MODE][,preset=KEY=VALUE]; repeatable, replaces --count. preset: a start value of this projector alone, laid over --preset (repeatable). refuse: the projector does not carry out a command that sets KEY (to VALUE; reads answer as usual): MODE nack, na or unknown refuses it, silent never answers it; each is reported as \"refused ADDRESS:PORT KEY = VALUE MODE\" (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("warm-up"), QStringLiteral("Warm-up time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("cool-down"), QStringLiteral("Cool-down time in ms (default 2000)."), QStringLiteral("ms")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},

@@ -35,6 +35,24 @@ public:
             return QString::number(panel.height());
         return QString();
     }
+    // A projector of its own: no catalogue beyond its panel, the raw tables
+    // of a UHD panel, nothing logged, no theme changes, no window above.
+    QObject *themeNotifier() override { return nullptr; }
+    QString getCmdLeadingByIP(const QString &) override { return QStringLiteral("op "); }
+    int getTcpPortByIP(const QString &) override { return Defaults::CommandPort; }
+    QString getIChip(const QString &) override { return QString(); }
+    int getDctType(const QString &, int width, int height) override
+    {
+        return (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1;
+    }
+    int getDctVersion(const QString &) override { return 0; }
+    void displayLogMessage(const QString &) override {}
+    QString functionOfObject(const QString &) const override { return QString(); }
+    QString cmdName2opByIP(const QString &, const QString &) override { return QString(); }
+    int getSmoothPictureValue(const QString &) override { return -1; }
+    QString getModelNameByIP(const QString &) override { return QString(); }
+    void displayStatusMessage(const QString &) override {}
+    QWidget *dialogParent() override { return nullptr; }
 };
 } // namespace
 
