@@ -299,8 +299,8 @@ void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, 
 void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
 {
     QLOG_DEBUG() << "[GeoMultiMain] slotGetSetActiveWarpCompleted(), ip = " + ip + ", activateWarp = " + activeWarp;
-    if (!isVisible())
-        return;
+    // Hidden too: a warp chosen in a single view is the one this view shows
+    // when it comes back.
     const bool custom = WarpViewRules::isCustomWarp(activeWarp);
     for (const QPointer<DMeshWidget> &p : mPreviews) {
         if (!p || p->mIp != ip)

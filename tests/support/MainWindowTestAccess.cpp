@@ -53,10 +53,3 @@ MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWind
     return {window.mKeystoneWarpModel.get(), window.mFourCornersWarpModel.get(), window.mArcWarpModel.get()};
 }
 
-void MainWindowTestAccess::clickStatusRowFromTree(MainWindow &window, const QModelIndex &row)
-{
-    window.mSelectFromTree = true;
-    window.on_tableViewStatus_clicked(row);
-    window.mSelectFromTree = false;
-}
-

@@ -1,7 +1,6 @@
 #pragma once
 
 class MainWindow;
-class QModelIndex;
 class QString;
 class WarpModel;
 
@@ -41,7 +40,4 @@ public:
         WarpModel *arc;
     };
     static WarpModels warpModels(const MainWindow &window);
-    // A status table row clicked as a selection in the tree passes it on
-    // (the quick path, without a click back on the tree).
-    static void clickStatusRowFromTree(MainWindow &window, const QModelIndex &row);
 };
