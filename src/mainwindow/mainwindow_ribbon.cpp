@@ -550,15 +550,15 @@ void MainWindow::retranslateRibbonPages()
 }
 
 // The console the user asks for shows with room to read it: a third of the
-// window's height at least, and a task panel beside it does not take that
-// room back (its tool boxes keep the split until another section opens).
+// window's height. A task panel beside it may take rows back for a section
+// that would scroll, but leaves the console's text a fifth of the window's
+// height at the least.
 void MainWindow::giveConsoleRoom()
 {
     if (!mDockConsole || mDockConsole->isFloating())
         return;
-    const int room = qMax(height() / 3, mDockConsole->minimumSizeHint().height());
+    const int least = mDockConsole->minimumSizeHint().height();
+    const int room = qMax(height() / 3, least);
+    mDockConsole->setProperty(CToolBox::KeptHeightProperty, qMin(room, height() / 5 + least));
     resizeDocks({mDockConsole}, {room}, Qt::Vertical);
-    if (mDockSettings && mDockSettings->isVisible())
-        for (CToolBox *box : mDockSettings->findChildren<CToolBox *>())
-            box->keepDockSplit();
 }

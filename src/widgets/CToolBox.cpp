@@ -453,14 +453,15 @@ void CToolBox::borrowDockRoom()
     if (!dock)
         return;
     // A dock of the same column that is taller than its own least height
-    // gives what it can; the window's layout takes the new sizes in before
+    // (or the height it is to keep) gives what it can; the window's layout takes the new sizes in before
     // the next measure.
     for (QDockWidget *other : window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other == dock || !other->isVisible() || other->isFloating()
             || window->dockWidgetArea(other) != window->dockWidgetArea(dock) || other->x() >= dock->geometry().right()
             || other->geometry().right() <= dock->x())
             continue;
-        const int least = other->minimumSizeHint().expandedTo(other->minimumSize()).height();
+        const int least = qMax(other->minimumSizeHint().expandedTo(other->minimumSize()).height(),
+                               other->property(KeptHeightProperty).toInt());
         const int give = qMin(shortOf, other->height() - least);
         if (give <= 0)
             continue;

@@ -32,10 +32,10 @@ public:
     int iconSize() const;
     // Hides the section titles (a box that shows one section needs none).
     void hideSectionTitles();
-    // The split with the docks beside this one is the user's (a dock they
-    // asked for was just given its room): no room is taken from them until
-    // another section opens, as after a drag of the split.
-    void keepDockSplit() { m_userSplit = true; }
+    // The name of a dock's property holding the height a section of a tool
+    // box beside it leaves that dock at the least when it takes room from
+    // it (a dock the user asked for keeps the room to be read).
+    static constexpr const char *KeptHeightProperty = "keptHeight";
 
 public slots:
     void slotChangeTheme(int theme);

@@ -196,7 +196,7 @@ void tst_UserPathDockRoom::theColourPanelNeedsNoScrolling()
 
 // Korean, the "Blend" task with the console opened from the "View" page:
 // its general section scrolls only when the console has no rows left to
-// give it; its black-level section, taller than the dock, shows no caption
+// give it above the room it keeps to be read; its black-level section, taller than the dock, shows no caption
 // cut by its view's edges.
 void tst_UserPathDockRoom::theKoreanBlendPanelShowsWholeRows()
 {
@@ -220,8 +220,12 @@ void tst_UserPathDockRoom::theKoreanBlendPanelShowsWholeRows()
     };
     QScrollArea *area = areaOf();
     QVERIFY(area);
+    // What the console has above the least it keeps: its own least height,
+    // or the room to read that "Console" gave it.
     const auto consoleSpare = [console] {
-        return console->height() - console->minimumSizeHint().expandedTo(console->minimumSize()).height();
+        return console->height()
+               - qMax(console->minimumSizeHint().expandedTo(console->minimumSize()).height(),
+                      console->property(CToolBox::KeptHeightProperty).toInt());
     };
     const auto scrollsWithRoom = [&] {
         keepLookSize(s.w.get());
