@@ -265,17 +265,21 @@ void TestOthersMain::longCaptionsTakeTwoLines()
     for (int c = 0; c < header.size(); ++c)
         QVERIFY2(wrapping->sectionSize(c) >= qMax(wrapping->sectionSizeHint(c), cells(c)), qPrintable(header.at(c)));
 
-    // Narrower still than the captions need on two lines: the table keeps
-    // to its view, the longest captions shortened and whole in their tool
-    // tips, no cell cut.
-    w.resize(w.width() - view->viewport()->width() + twoLines - 60, 400);
-    QTRY_COMPARE(view->viewport()->width(), twoLines - 60);
+    // Narrower still than the captions need on two lines even closely
+    // padded: the table keeps to its view, the longest captions shortened
+    // and whole in their tool tips, no cell cut.
+    int tight = 0;
+    for (int c = 0; c < header.size(); ++c)
+        tight += qMax(wrapping->tightSectionSize(c), cells(c));
+    QVERIFY2(tight < twoLines, qPrintable(QStringLiteral("%1 / %2").arg(tight).arg(twoLines)));
+    w.resize(w.width() - view->viewport()->width() + tight - 60, 400);
+    QTRY_COMPARE(view->viewport()->width(), tight - 60);
     QTRY_COMPARE(wrapping->length(), view->viewport()->width());
     QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
     int shortened = 0;
     for (int c = 0; c < header.size(); ++c) {
         QVERIFY2(wrapping->sectionSize(c) >= cells(c), qPrintable(header.at(c)));
-        if (wrapping->sectionSize(c) < wrapping->sectionSizeHint(c)) {
+        if (wrapping->isShortened(c)) {
             ++shortened;
             QVERIFY2(LookChecks::shortenedWithToolTip(wrapping, c, header.at(c)), qPrintable(header.at(c)));
         }
