@@ -3185,6 +3185,13 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Die Zielposition ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 liegt teilweise außerhalb des Kamerabilds: sein Bild reicht etwa %2 Kamerapixel über den linken Rand hinaus (%3 % davon sind nicht zu sehen).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 liegt teilweise außerhalb des Kamerabilds: sein Bild reicht etwa %2 Kamerapixel über den oberen Rand hinaus (%3 % davon sind nicht zu sehen).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 liegt teilweise außerhalb des Kamerabilds: sein Bild reicht etwa %2 Kamerapixel über den rechten Rand hinaus (%3 % davon sind nicht zu sehen).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 liegt teilweise außerhalb des Kamerabilds: sein Bild reicht etwa %2 Kamerapixel über den unteren Rand hinaus (%3 % davon sind nicht zu sehen).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>Der Teil, den die Kamera nicht sieht, wird nicht gemessen. Drehen Sie die Kamera oder verschieben Sie das Objektiv, bis die Kamera das ganze Bild sieht, und überprüfen Sie erneut, oder fahren Sie mit Weiter fort.</translation>
     </message>
 </context>
 <context>

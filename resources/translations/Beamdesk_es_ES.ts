@@ -3185,6 +3185,13 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>No leído</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>No se puede alcanzar la posición de destino</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 queda en parte fuera de la imagen de la cámara: su imagen sobrepasa el borde izquierdo en unos %2 píxeles de cámara (no se ve el %3 % de ella).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 queda en parte fuera de la imagen de la cámara: su imagen sobrepasa el borde superior en unos %2 píxeles de cámara (no se ve el %3 % de ella).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 queda en parte fuera de la imagen de la cámara: su imagen sobrepasa el borde derecho en unos %2 píxeles de cámara (no se ve el %3 % de ella).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 queda en parte fuera de la imagen de la cámara: su imagen sobrepasa el borde inferior en unos %2 píxeles de cámara (no se ve el %3 % de ella).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>La parte que la cámara no ve no se mide. Gire la cámara o mueva el objetivo hasta que la cámara vea toda la imagen y vuelva a verificar, o continúe con Siguiente.</translation>
     </message>
 </context>
 <context>

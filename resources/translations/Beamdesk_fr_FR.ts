@@ -3185,6 +3185,13 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non lu</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Impossible d&apos;atteindre la position cible</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 est en partie hors de l&apos;image de la caméra : son image dépasse le bord gauche d&apos;environ %2 pixels caméra (%3 % n&apos;en est pas vu).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 est en partie hors de l&apos;image de la caméra : son image dépasse le bord supérieur d&apos;environ %2 pixels caméra (%3 % n&apos;en est pas vu).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 est en partie hors de l&apos;image de la caméra : son image dépasse le bord droit d&apos;environ %2 pixels caméra (%3 % n&apos;en est pas vu).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 est en partie hors de l&apos;image de la caméra : son image dépasse le bord inférieur d&apos;environ %2 pixels caméra (%3 % n&apos;en est pas vu).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>La partie que la caméra ne voit pas n&apos;est pas mesurée. Tournez la caméra ou déplacez l&apos;objectif jusqu&apos;à ce que la caméra voie toute l&apos;image et vérifiez à nouveau, ou continuez avec Suivant.</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non letto</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Impossibile raggiungere la posizione di destinazione</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 è in parte fuori dall&apos;immagine della fotocamera: la sua immagine supera il bordo sinistro di circa %2 pixel della fotocamera (il %3 % non è visibile).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 è in parte fuori dall&apos;immagine della fotocamera: la sua immagine supera il bordo superiore di circa %2 pixel della fotocamera (il %3 % non è visibile).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 è in parte fuori dall&apos;immagine della fotocamera: la sua immagine supera il bordo destro di circa %2 pixel della fotocamera (il %3 % non è visibile).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 è in parte fuori dall&apos;immagine della fotocamera: la sua immagine supera il bordo inferiore di circa %2 pixel della fotocamera (il %3 % non è visibile).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>La parte che la fotocamera non vede non viene misurata. Ruotare la fotocamera o spostare l&apos;obiettivo finché la fotocamera non vede l&apos;intera immagine e verificare di nuovo, oppure proseguire con Avanti.</translation>
     </message>
 </context>
 <context>

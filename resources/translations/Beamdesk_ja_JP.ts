@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>未読み込み</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation>目標位置に到達できません</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 はカメラの画像から一部はみ出しています：その画像は左端を約 %2 カメラピクセル越えています（%3 % が見えていません）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 はカメラの画像から一部はみ出しています：その画像は上端を約 %2 カメラピクセル越えています（%3 % が見えていません）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 はカメラの画像から一部はみ出しています：その画像は右端を約 %2 カメラピクセル越えています（%3 % が見えていません）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 はカメラの画像から一部はみ出しています：その画像は下端を約 %2 カメラピクセル越えています（%3 % が見えていません）。</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>カメラに見えない部分は測定されません。画像全体がカメラに映るまでカメラの向きを変えるかレンズを動かしてから再度検証するか、「次へ」で続行してください。</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>읽지 않음</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation>목표 위치에 도달할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1이(가) 카메라 화면을 일부 벗어났습니다: 화면이 왼쪽 가장자리를 약 %2 카메라 픽셀 넘어갑니다(%3 %가 보이지 않음).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1이(가) 카메라 화면을 일부 벗어났습니다: 화면이 위쪽 가장자리를 약 %2 카메라 픽셀 넘어갑니다(%3 %가 보이지 않음).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1이(가) 카메라 화면을 일부 벗어났습니다: 화면이 오른쪽 가장자리를 약 %2 카메라 픽셀 넘어갑니다(%3 %가 보이지 않음).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1이(가) 카메라 화면을 일부 벗어났습니다: 화면이 아래쪽 가장자리를 약 %2 카메라 픽셀 넘어갑니다(%3 %가 보이지 않음).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>카메라가 보지 못하는 부분은 측정되지 않습니다. 카메라가 전체 화면을 볼 때까지 카메라를 돌리거나 렌즈를 움직인 후 다시 검증하거나, 다음으로 계속하십시오.</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Не считано</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Не удаётся достичь целевого положения</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 частично выходит за пределы изображения камеры: его изображение заходит примерно на %2 пикселей камеры за левый край (%3 % его не видно).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 частично выходит за пределы изображения камеры: его изображение заходит примерно на %2 пикселей камеры за верхний край (%3 % его не видно).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 частично выходит за пределы изображения камеры: его изображение заходит примерно на %2 пикселей камеры за правый край (%3 % его не видно).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 частично выходит за пределы изображения камеры: его изображение заходит примерно на %2 пикселей камеры за нижний край (%3 % его не видно).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>Часть, которую камера не видит, не измеряется. Поверните камеру или сдвиньте объектив, чтобы камера видела всё изображение, и проверьте снова или продолжите кнопкой «Далее».</translation>
     </message>
 </context>
 <context>

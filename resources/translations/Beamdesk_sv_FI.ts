@@ -3185,6 +3185,13 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Ei luettu</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Kohdesijaintiin ei päästä</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 on osittain kameran kuvan ulkopuolella: sen kuva ulottuu noin %2 kamerapikseliä vasemman reunan yli (%3 % siitä ei näy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 on osittain kameran kuvan ulkopuolella: sen kuva ulottuu noin %2 kamerapikseliä yläreunan yli (%3 % siitä ei näy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 on osittain kameran kuvan ulkopuolella: sen kuva ulottuu noin %2 kamerapikseliä oikean reunan yli (%3 % siitä ei näy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 on osittain kameran kuvan ulkopuolella: sen kuva ulottuu noin %2 kamerapikseliä alareunan yli (%3 % siitä ei näy).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>Osaa, jota kamera ei näe, ei mitata. Käännä kameraa tai siirrä objektiivia, kunnes kamera näkee koko kuvan, ja vahvista uudelleen, tai jatka valinnalla Seuraava.</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Inte läst</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Unable to reach the target location</source>
         <translation>Målpositionen kan inte nås</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 ligger delvis utanför kamerans bild: dess bild når cirka %2 kamerapixlar förbi vänsterkanten (%3 % av den syns inte).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 ligger delvis utanför kamerans bild: dess bild når cirka %2 kamerapixlar förbi överkanten (%3 % av den syns inte).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 ligger delvis utanför kamerans bild: dess bild når cirka %2 kamerapixlar förbi högerkanten (%3 % av den syns inte).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 ligger delvis utanför kamerans bild: dess bild når cirka %2 kamerapixlar förbi nederkanten (%3 % av den syns inte).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>Den del som kameran inte ser mäts inte. Vrid kameran eller flytta objektivet tills kameran ser hela bilden och verifiera igen, eller fortsätt med Nästa.</translation>
     </message>
 </context>
 <context>

@@ -3173,6 +3173,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>Chưa đọc</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4920,6 +4927,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 nằm một phần ngoài khung hình của camera: hình của nó vượt quá cạnh trái khoảng %2 điểm ảnh camera (%3 % không được nhìn thấy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 nằm một phần ngoài khung hình của camera: hình của nó vượt quá cạnh trên khoảng %2 điểm ảnh camera (%3 % không được nhìn thấy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 nằm một phần ngoài khung hình của camera: hình của nó vượt quá cạnh phải khoảng %2 điểm ảnh camera (%3 % không được nhìn thấy).</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 nằm một phần ngoài khung hình của camera: hình của nó vượt quá cạnh dưới khoảng %2 điểm ảnh camera (%3 % không được nhìn thấy).</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>Phần camera không nhìn thấy sẽ không được đo. Hãy xoay camera hoặc dịch ống kính cho đến khi camera thấy toàn bộ hình rồi kiểm tra lại, hoặc tiếp tục bằng Tiếp theo.</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>未读取</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation>无法到达目标位置</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位于相机画面之外：其画面超出左边缘约 %2 个相机像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位于相机画面之外：其画面超出上边缘约 %2 个相机像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位于相机画面之外：其画面超出右边缘约 %2 个相机像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位于相机画面之外：其画面超出下边缘约 %2 个相机像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>相机看不到的部分不会被测量。请转动相机或移动镜头，直到相机能看到整个画面后重新验证，或点击“下一步”继续。</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,13 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
 </context>
 <context>
+    <name>DMeshWidget</name>
+    <message>
+        <source>Not read</source>
+        <translation>未讀取</translation>
+    </message>
+</context>
+<context>
     <name>DbfFile</name>
     <message>
         <source>shorter than a header</source>
@@ -4932,6 +4939,26 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Unable to reach the target location</source>
         <translation>無法到達目標位置</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the left edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位於相機畫面之外：其畫面超出左邊緣約 %2 個相機像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the top edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位於相機畫面之外：其畫面超出上邊緣約 %2 個相機像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the right edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位於相機畫面之外：其畫面超出右邊緣約 %2 個相機像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>%1 is partly outside the camera&apos;s picture: its picture reaches about %2 camera pixels past the bottom edge (%3 % of it is not seen).</source>
+        <translation>%1 部分位於相機畫面之外：其畫面超出下邊緣約 %2 個相機像素（有 %3 % 看不到）。</translation>
+    </message>
+    <message>
+        <source>The part the camera does not see is not measured. Turn the camera or move the lens until the camera sees the whole picture and verify again, or go on with Next.</source>
+        <translation>相機看不到的部分不會被測量。請轉動相機或移動鏡頭，直到相機能看到整個畫面後重新驗證，或按「下一步」繼續。</translation>
     </message>
 </context>
 <context>

@@ -26,8 +26,14 @@ public:
     // panel shows, the display list once it shows.
     virtual void prepareToShow() = 0;
     virtual void shown() = 0;
-    // Leaving the task: the pattern windows close and the camera stops.
+    // A calibration run is under way: leaving now would end it unfinished.
+    virtual bool runInProgress() const = 0;
+    // Leaving the task: a run under way ends (every shutter it closed opens
+    // again), the pattern windows close and the camera stops.
     virtual void leave() = 0;
+    // Runs `then` once the projectors answered what leaving sent them (at
+    // once when it sent nothing), so that the program may end after it.
+    virtual void whenLeft(std::function<void()> then) = 0;
     // What the panel asks of the window as the user works: another group
     // chosen, and whether the layout may be edited meanwhile.
     virtual void setRequests(std::function<void(const QString &group)> chooseGroup,

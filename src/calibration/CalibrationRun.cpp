@@ -91,7 +91,10 @@ void CalibrationRun::log(const QString &line)
 
 void CalibrationRun::after(int ms, std::function<void()> step)
 {
-    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, std::move(step));
+    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, [this, left = mLeft, step = std::move(step)] {
+        if (left == mLeft)
+            step();
+    });
 }
 
 // ---- Projector commands ------------------------------------------------------
@@ -348,4 +351,23 @@ void CalibrationRun::endRun()
     mSetup.calibrationStarted = false;
     mGeometry->stop();
     mShutters->dropWaiting();
+}
+
+bool CalibrationRun::inProgress() const
+{
+    return mSetup.calibrationStarted || mSetup.page != RunSetup::PageEnvironment;
+}
+
+bool CalibrationRun::leave()
+{
+    if (!inProgress())
+        return false;
+    ++mLeft;
+    endRun();
+    mColour->stop();
+    if (mCommands)
+        mCommands->stop();
+    const int reopened = mShutters->reopenAfterLeaving();
+    log(QStringLiteral("$S00090 - The run was left before its end; %1 shutters are opened again.").arg(reopened));
+    return true;
 }

@@ -185,6 +185,13 @@ public:
     // The run is over (the wizard back on its first page): nothing of it
     // goes on from there, and the next run starts as the first one did.
     void endRun();
+    // A run is under way: started on the first page and not ended, or the
+    // wizard is past its first page.
+    bool inProgress() const;
+    // The user leaves a run before its end (the task or the program): its
+    // chains, timed steps, colour match and warp transfer stop, and every
+    // shutter it closed opens again. True when there was a run to leave.
+    bool leave();
 
 signals:
     // The wizard's controls that start a run: usable or not (a reset or a
@@ -207,6 +214,7 @@ private:
     CameraCommands *mCommands = nullptr;
     QList<QStringList> mBlendingAreas;
     int mChainDelayMs = 2000;
+    quint64 mLeft = 0; // runs left so far: the timed steps of a left run do not run
     std::unique_ptr<GeometryRun> mGeometry;
     std::unique_ptr<ColourRoad> mColour;
     std::unique_ptr<RunTransfers> mTransfers;

@@ -7,6 +7,7 @@
 #include "calibration/CalibrationHost.h"
 #include "calibration/ColourRoad.h"
 #include "calibration/GeometryRun.h"
+#include "calibration/ProjectorShutters.h"
 #include "calibration/RunTransfers.h"
 #include "camera/CameraAddressDialog.h"
 #include "camera/CameraCommandLink.h"
@@ -20,6 +21,7 @@
 #include "warp/mesh/WarpTableBuilder.h"
 #include "warpeditor/MeshWidget.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/DialogStacking.h"
 #include "widgets/HiddenLayouts.h"
 
 #include <QGuiApplication>
@@ -387,10 +389,7 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
         return;
     if (!mMessage) {
         mMessage = new CMsgBox(this);
-        connect(mMessage, &QDialog::finished, this, [this] {
-            if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
-                w->raise();
-        });
+        connect(mMessage, &QDialog::finished, this, &CameraMainWidget::raiseWindow);
     }
     CMsgBox *box = mMessage;
     mMsgBox = box;
@@ -466,9 +465,14 @@ void CameraMainWidget::askLayoutTool(std::function<void(bool agreed)> answer)
     dialog->open();
 }
 
+// The window comes up at the end of a step, but never over a box of its
+// own that is open: a box is told before the window is raised in several
+// steps, and without a window manager nothing would put it back above its
+// window (it would wait, modal and unseen, under it).
 void CameraMainWidget::raiseWindow()
 {
-    if (QWidget *w = mHost ? mHost->mainWidget() : nullptr)
+    QWidget *w = mHost ? mHost->mainWidget() : nullptr;
+    if (w && !hasOpenDialog(w->window()))
         w->raise();
 }
 
@@ -641,9 +645,30 @@ void CameraMainWidget::setRequests(std::function<void(const QString &group)> cho
 void CameraMainWidget::leave()
 {
     mCamera->dropPendingConnect();
+    // A run left unfinished ends here: nothing of it goes on while the
+    // user is elsewhere, and no projector stays dark; the wizard is on its
+    // first page for the next one.
+    if (mRun->leave()) {
+        mLensRepeat->stopRepeating();
+        mFineTune.ready = false;
+        ui->pushButton_Next->show();
+        ui->pushButton_Back->show();
+        ui->pushButton_verifyTP->setEnabled(true);
+        ui->stackedWidget_Calibration->setCurrentIndex(PageEnvironment);
+        enableEnvironment(true);
+        setWizardButtonsEnabled(true);
+        ui->frame_Steps->setEnabled(true);
+        updateStepUi();
+    }
     closePatternWindows();
     if (isCameraRunning())
         slot_StopCamera();
+}
+
+void CameraMainWidget::whenLeft(std::function<void()> then)
+{
+    // Answered or failed (and said so in the log), the program may go on.
+    mRun->shutters().whenSet(then, then);
 }
 
 void CameraMainWidget::closePatternWindows()

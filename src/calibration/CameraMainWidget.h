@@ -99,7 +99,9 @@ public:
     void setProjectorGroup(const QString &group) override { slot_SetProjectorIP(group); }
     void prepareToShow() override;
     void shown() override { refreshDisplayList(); }
+    bool runInProgress() const override { return mRun->inProgress(); }
     void leave() override;
+    void whenLeft(std::function<void()> then) override;
     void setRequests(std::function<void(const QString &group)> chooseGroup,
                      std::function<void(bool editable)> layoutEditable) override;
 

@@ -49,6 +49,9 @@ public:
     void correctionTick(); // one tick of the match
     // Cancel: the match ends, every value back as it was, without a box.
     void cancelMatch();
+    // The run is left: the region search and the match end (the match's
+    // values back as they were), without a box.
+    void stop();
     QTimer *colourTimer() const { return mColourTimer; }
     std::unique_ptr<ColourMatch> &match() { return mMatch; }
     ColourMatch::Report &report() { return mReport; }

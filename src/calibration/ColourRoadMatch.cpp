@@ -336,6 +336,12 @@ void ColourRoad::cancelMatch()
     sendColourChanges(back);
 }
 
+void ColourRoad::stop()
+{
+    mRegionTimer->stop();
+    cancelMatch();
+}
+
 void ColourRoad::stopMatch(const QString &reason)
 {
     mColourTimer->stop();

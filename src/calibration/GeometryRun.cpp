@@ -8,6 +8,7 @@
 #include "camera/CameraFrameView.h"
 #include "camera/PictureFiles.h"
 #include "common/ProgramDefaults.h"
+#include "detection/CameraCoverage.h"
 #include "detection/CircleFeatures.h"
 #include "detection/TestPatterns.h"
 #include "log/QsLog.h"
@@ -403,10 +404,10 @@ void GeometryRun::verifyCapture()
     mRun.log(QStringLiteral("$S00016 - Finish map arrangement."));
     mRun.log(QStringLiteral("$S00017 - Finish building vanish space."));
     mRun.log(QStringLiteral("$S00018 - Finish building filter the feature."));
-    analyseVerification(temp);
+    analyseVerification(temp, frame.size());
 }
 
-void GeometryRun::analyseVerification(const Detection::PointMap &temp)
+void GeometryRun::analyseVerification(const Detection::PointMap &temp, cv::Size frame)
 {
     const CalibrationView::Form form = mRun.view()->form();
     storeAt(mTempMaps, mCurrent, temp);
@@ -415,6 +416,51 @@ void GeometryRun::analyseVerification(const Detection::PointMap &temp)
     storeAt(mFilterSettings, mCurrent, QList<double>{form.circleMargin, form.threshold, form.radius});
     mRun.view()->raiseWindow();
     emit verified();
+    warnPartlySeen(temp, frame);
+}
+
+// A projector whose picture reaches past the camera's picture is measured
+// only where the camera sees it: the user hears which one and how much, and
+// may move the camera or the lens and verify again, or go on.
+void GeometryRun::warnPartlySeen(const Detection::PointMap &temp, cv::Size frame)
+{
+    // Less than this past the frame is within what the dots tell.
+    const double tolerance = 8.0;
+    const Detection::CameraCoverage seen =
+        Detection::cameraCoverage(temp, frame, cv::Size(Defaults::PanelWidth, Defaults::PanelHeight), tolerance);
+    if (!seen.outside(tolerance))
+        return;
+    const QString ip = mRun.setup().calibIPs.value(mCurrent);
+    QString what;
+    switch (seen.farthest) {
+    case Detection::CameraCoverage::Left:
+        what = tr("%1 is partly outside the camera's picture: its picture reaches about %2 camera pixels past the "
+                  "left edge (%3 % of it is not seen).");
+        break;
+    case Detection::CameraCoverage::Top:
+        what = tr("%1 is partly outside the camera's picture: its picture reaches about %2 camera pixels past the "
+                  "top edge (%3 % of it is not seen).");
+        break;
+    case Detection::CameraCoverage::Right:
+        what = tr("%1 is partly outside the camera's picture: its picture reaches about %2 camera pixels past the "
+                  "right edge (%3 % of it is not seen).");
+        break;
+    case Detection::CameraCoverage::Bottom:
+        what = tr("%1 is partly outside the camera's picture: its picture reaches about %2 camera pixels past the "
+                  "bottom edge (%3 % of it is not seen).");
+        break;
+    }
+    what = what.arg(ip).arg(qRound(seen.pixels)).arg(std::max(1, qRound(100.0 * seen.share)));
+    const QString code = QStringLiteral("#S00079 - ");
+    mRun.log(code + what);
+    CalibrationView::Box box;
+    box.title = tr("Warning");
+    box.text = code + what + QLatin1Char('\n')
+               + tr("The part the camera does not see is not measured. Turn the camera or move the lens until the "
+                    "camera sees the whole picture and verify again, or go on with Next.");
+    box.message = true;
+    box.listing = true;
+    mRun.view()->tell(box);
 }
 
 // ---- Collection of the shifted grids ----------------------------------------------
@@ -777,6 +823,12 @@ void GeometryRun::lastShutterOpen()
         mRun.shutters().send(ips.at(i), i == ips.size() - 1 ? 0 : 1);
 }
 
+void GeometryRun::allShuttersOpen()
+{
+    for (const QString &ip : mRun.setup().calibIPs)
+        mRun.shutters().send(ip, 0);
+}
+
 void GeometryRun::buildTiling()
 {
     const RunSetup &s = mRun.setup();
@@ -882,8 +934,7 @@ void GeometryRun::buildTiling()
             emit finished(false);
             return;
         }
-        for (const QString &ip : ips)
-            mRun.shutters().send(ip, 0);
+        allShuttersOpen();
         mRun.log(QStringLiteral("$S00032 - Draw the output of test pattern."));
         emit resultShown(true);
         drawProjectionPreview();
@@ -915,9 +966,9 @@ void GeometryRun::finishHardRun(bool filesOk, bool tiling)
         emit finished(false);
         return;
     }
+    // The result shows on every projector of the run, stacked as tiled.
+    allShuttersOpen();
     if (tiling) {
-        for (const QString &ip : ips)
-            mRun.shutters().send(ip, 0);
         mRun.log(QStringLiteral("$S00032 - Draw the output of test pattern."));
         drawGridOverlay(Defaults::PanelWidth, Defaults::PanelHeight);
         mRun.after(ips.size() / 2 * mRun.scaled(1000), [this] { emit tilingResultReady(); });
@@ -1032,6 +1083,7 @@ void GeometryRun::buildStacking()
     }
     mRun.log(QStringLiteral("$S00051 - Draw HDMI output."));
     drawSoftStackingMeshes();
+    allShuttersOpen();
     emit resultShown(false);
     emit finished(true);
 }

@@ -206,7 +206,8 @@ private:
     QString parameterMessage() const;
     void failJudgement(bool judge);
     void verifyCapture();
-    void analyseVerification(const Detection::PointMap &temp);
+    void analyseVerification(const Detection::PointMap &temp, cv::Size frame);
+    void warnPartlySeen(const Detection::PointMap &temp, cv::Size frame);
     void collectSlot(int stage);
     void failCollection(int stage);
     void collectCapture(int n);
@@ -214,6 +215,8 @@ private:
     QString disagreementText(const Detection::ProjectorMaps &maps) const;
     void finishHardRun(bool filesOk, bool tiling);
     void lastShutterOpen();
+    // The result is shown: every projector of the run lit again.
+    void allShuttersOpen();
     QString mappingCheckLine(int i, int mapped) const;
     QString cellCheckLine(const Detection::BlendingArea &area) const;
     // The failure box of a geometry step: its code's text and the line of

@@ -23,12 +23,33 @@ void ProjectorShutters::send(const QString &ip, int value)
     state.wanted = value;
     state.command = ++mCommands;
     state.status = Pending;
+    // One command at a time per projector: two on connections of their own
+    // may reach it in either order, and the older would have the last word.
+    // The state wanted last goes once the one on its way is answered.
+    if (!state.onItsWay)
+        transmit(ip, key);
+}
+
+void ProjectorShutters::transmit(const QString &ip, const QString &key)
+{
+    State &state = mStates[ip];
+    state.onItsWay = true;
     const quint64 command = state.command;
     QPointer<ProjectorShutters> self(this);
-    mHost->sendCommandAcknowledged(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
-                                   [self, ip, command](bool taken) {
-                                       if (self)
-                                           self->answered(ip, command, taken);
+    mHost->sendCommandAcknowledged(ip, QStringLiteral("op %1 = %2").arg(key).arg(state.wanted),
+                                   [self, ip, key, command](bool taken) {
+                                       if (!self)
+                                           return;
+                                       const auto it = self->mStates.find(ip);
+                                       if (it == self->mStates.end())
+                                           return;
+                                       it->onItsWay = false;
+                                       // A later state was asked for meanwhile: it goes now.
+                                       if (it->command != command) {
+                                           self->transmit(ip, key);
+                                           return;
+                                       }
+                                       self->answered(ip, command, taken);
                                    });
 }
 
@@ -41,7 +62,9 @@ void ProjectorShutters::sendAll(const QStringList &ips, int value)
 void ProjectorShutters::later(int ms, std::function<void()> send)
 {
     ++mScheduled;
-    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, [this, send = std::move(send)] {
+    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, this, [this, generation = mGeneration, send = std::move(send)] {
+        if (generation != mGeneration)
+            return;
         --mScheduled;
         send();
         runWaiters();
@@ -92,6 +115,23 @@ void ProjectorShutters::clear()
 void ProjectorShutters::dropWaiting()
 {
     mWaiters.clear();
+}
+
+int ProjectorShutters::reopenAfterLeaving()
+{
+    ++mGeneration;
+    mScheduled = 0;
+    mWaiters.clear();
+    QStringList closed;
+    for (auto it = mStates.cbegin(); it != mStates.cend(); ++it) {
+        // Closed, or not known to have opened.
+        if (it->wanted != 0 || it->status == Failed)
+            closed << it.key();
+    }
+    closed.sort();
+    for (const QString &ip : qAsConst(closed))
+        send(ip, 0);
+    return closed.size();
 }
 
 void ProjectorShutters::answered(const QString &ip, quint64 command, bool taken)

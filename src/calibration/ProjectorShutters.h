@@ -41,6 +41,11 @@ public:
     void clear();
     // No step waits any more (the run they belong to ended).
     void dropWaiting();
+    // The run was left: no step waits and no command that later() holds
+    // goes out any more; every projector last told to close its shutter (or
+    // that did not take an opening) is told to open it again: the run's
+    // reset opened them all. Returns how many were told.
+    int reopenAfterLeaving();
 
 signals:
     // Every projector confirmed its shutter: what the camera sees changed
@@ -57,12 +62,14 @@ private:
         int wanted = 0;      // 0 open, 1 closed
         quint64 command = 0; // the latest command: only its answer counts
         Status status = Pending;
+        bool onItsWay = false; // a command is sent and not yet answered
     };
     struct Waiter
     {
         std::function<void()> step;
         std::function<void()> failed;
     };
+    void transmit(const QString &ip, const QString &key);
     void answered(const QString &ip, quint64 command, bool taken);
     void runWaiters();
 
@@ -70,5 +77,6 @@ private:
     QHash<QString, State> mStates;
     quint64 mCommands = 0;
     int mScheduled = 0;
+    quint64 mGeneration = 0; // commands held by later() belong to it
     QList<Waiter> mWaiters;
 };

@@ -412,6 +412,13 @@ void CameraCommands::resetFlows()
     resetTransferBar();
 }
 
+void CameraCommands::stop()
+{
+    mFunctionIndex = NoFunction;
+    if (flowActive())
+        abortFlows(QString());
+}
+
 void CameraCommands::abortFlows(const QString &message)
 {
     const bool wasActive = flowActive();

@@ -65,6 +65,11 @@ public:
     QProgressDialog *transferDialog() const { return mTransferDialog; }
     QProgressDialog *assistDialog() const { return mAssistDialog; }
 
+    // The run that drives the client was left: its replies produce nothing
+    // any more, and a warp transfer under way ends (the projector's send
+    // mode closed again) without a report.
+    void stop();
+
     // Sends one command line; true when a connection was started.
     bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
 

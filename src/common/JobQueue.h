@@ -22,17 +22,18 @@ public:
 
     // Starts `job` now when none runs, else after the jobs before it. A job
     // with a `name` that is already waiting under that name is not added
-    // again (the waiting one does the same work).
-    void run(const QString &name, const Job &job)
+    // again (the waiting one does the same work): false then.
+    bool run(const QString &name, const Job &job)
     {
         if (!name.isEmpty()) {
             for (const Waiting &w : qAsConst(mWaiting))
                 if (w.name == name)
-                    return;
+                    return false;
         }
         mWaiting.append({name, job});
         if (!mBusy)
             next();
+        return true;
     }
     bool busy() const { return mBusy; }
     int waiting() const { return mWaiting.size(); }

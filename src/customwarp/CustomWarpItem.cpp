@@ -193,6 +193,11 @@ void CustomWarpItem::setGridPosition(int row, int column)
     mData.mGridColumn = column;
 }
 
+void CustomWarpItem::fitCanvasToCell()
+{
+    ui->graphicsView->setMinimumHeight(0);
+}
+
 void CustomWarpItem::setCorrectionList(int rows, int columns, const QList<QVector4D> &list)
 {
     mGrid->setFromCorrectionList(rows, columns, list);

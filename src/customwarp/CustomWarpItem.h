@@ -50,6 +50,10 @@ public:
     void setProjectorName(const QString &name);
     void setTransferIP(const QString &ip) { mData.mTransferIP = ip; }
     void setGridPosition(int row, int column);
+    // Held in a cell of a grid of fixed size: the canvas takes what the
+    // cell leaves under the title, however small the cells are fitted,
+    // instead of keeping its least height of its own (a view of its own).
+    void fitCanvasToCell();
     void setCorrectionList(int rows, int columns, const QList<QVector4D> &list);
     void updateControlPanel();
     void simulateClick();

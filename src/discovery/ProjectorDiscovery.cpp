@@ -140,10 +140,10 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     const QString state = r.power == QLatin1String("1")   ? QStringLiteral("2")
                           : r.power == QLatin1String("0") ? QStringLiteral("0")
                                                           : QString();
-    if (!state.isEmpty()) {
-        mRegistry->reportState(ip, state);
-        emit sigGotReturnStatusValue(ip, state);
-    }
+    // A projector in Error says it is off: its Error stays until it
+    // answers a state query with another state.
+    if (!state.isEmpty())
+        mRegistry->reportPowerFlag(ip, state);
     mHost->displayStatusMessage(text);
     mRegistry->reportValue(ip, QStringLiteral("OP MODEL"), r.model);
     mRegistry->reportValue(ip, QStringLiteral("OP SER.NO"), r.serial);
@@ -161,7 +161,6 @@ void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model,
     emit sigProjectorAnswered(ip, model, serial, mac);
     if (!mRegistry->isConnected(ip)) {
         mRegistry->addConnected(ip);
-        emit sigUpdateConnectedIP(mRegistry->connectedIPs());
         qDebug() << "Add New IP" << ip;
     }
     if (!listed) {
@@ -279,7 +278,6 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 
 void ProjectorDiscovery::finishAddressRange(const QStringList &found, bool cancelled)
 {
-    emit sigUpdateConnectedIP(found);
     mHost->endSearchProgress(
         (cancelled ? QCoreApplication::translate("MainWindow", "Search cancelled. ") : QString())
         + QCoreApplication::translate("MainWindow", "Found target: ") + QString::number(found.size()));
@@ -310,13 +308,23 @@ void ProjectorDiscovery::slotSearchProjector(QString ip1, QString ip2)
 
 void ProjectorDiscovery::finishSearch(const QStringList &found, bool cancelled)
 {
-    for (const QString &ip : found)
+    // The projectors found that the program knows nothing of yet (new ones,
+    // ones found again after a delete) are asked their polled values once
+    // their discovery replies (their models) are in, as the start asks them.
+    QStringList fresh;
+    for (const QString &ip : found) {
+        if (mRegistry->reportedValues(ip).isEmpty())
+            fresh << ip;
         mRegistry->addConnected(ip);
+    }
     mHost->ensureStatusRows();
     if (!found.isEmpty())
         emit sigFoundGroup(found);
     QTimer::singleShot(0, this, &ProjectorDiscovery::slotStartUdpBroadcast);
-    QTimer::singleShot(timings.followUpChecksMs, this, [this] {
+    QTimer::singleShot(timings.followUpChecksMs, this, [this, fresh] {
+        for (const QString &ip : fresh)
+            if (mRegistry->isConnected(ip))
+                emit sigProjectorReached(ip);
         probeListedProjectors([this] {
             mHost->ensureStatusRows();
             emit sigNewCheckStatus(true);

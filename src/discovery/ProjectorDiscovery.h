@@ -17,10 +17,11 @@ class ProjectorRegistry;
 class QTimer;
 
 // Finding the projectors: the UDP probe and its replies (each recorded in
-// the registry, with its model and the connected list), the address-range
-// search with its finish, the probe of saved projectors no search found, and
-// the choice of the local interface the probe leaves from. What it learns of
-// a projector the list and the status table take from its signals.
+// the registry, with its model, state and the connected list), the
+// address-range search with its finish, the probe of saved projectors no
+// search found, and the choice of the local interface the probe leaves from.
+// What it learns of a projector is the registry's to tell; its signals give
+// the projector list its lines and groups.
 class ProjectorDiscovery : public QObject
 {
     Q_OBJECT
@@ -69,17 +70,14 @@ public:
 
 signals:
     void sigSearchFinished(QStringList found, bool cancelled);
-    void sigUpdateConnectedIP(QStringList slConnectedIP);
-    // The power state a reply reports ("2" imaging, "0" standby).
-    void sigGotReturnStatusValue(QString ip, QString status);
     // The status check of all connected projectors after a search.
     void sigNewCheckStatus(bool force);
     // A discovered projector without a model in the list: its state is asked.
     void sigAskStatus(QString ip);
     // The first reply of an address: its status row, named after its model.
     void sigNewAddress(QString ip, QString model);
-    // A projector answered: its lines in the list are marked connected and
-    // carry its serial number, MAC and model.
+    // A projector answered: its lines in the list carry its serial number,
+    // MAC and model.
     void sigProjectorAnswered(QString ip, QString model, QString serial, QString mac);
     // The projectors that answered and belong to no saved group: the "Found" group.
     void sigFoundGroup(QStringList ips);
@@ -90,7 +88,9 @@ signals:
     void sigSearchStarting(QStringList connectedBefore);
     // The local address in use was chosen among so many interfaces.
     void sigLocalAddressChosen(QString ip, int interfaces);
-    // A saved projector that no search found answered a probe.
+    // A projector whose polled values are to be asked: a saved one that no
+    // search found answered a probe, or a search found one the program knew
+    // nothing of.
     void sigProjectorReached(QString ip);
     // The search has settled: the list's current line is clicked again.
     void sigSearchSettled();

@@ -8,8 +8,10 @@
 #include "panelcycle/PanelHost.h"
 #include "widgets/ElidedLabel.h"
 
+#include <QBoxLayout>
 #include <QDebug>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsPolygonItem>
@@ -92,6 +94,11 @@ EdgeMainItem::EdgeMainItem(EdgeBlendHost *host, QWidget *parent)
     mStateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mStateLabel->setElideMode(Qt::ElideRight);
     ui->horizontalLayout->addWidget(mStateLabel, 1);
+    ui->frameTitle->installEventFilter(this);
+    // The preview takes what the cell leaves under its title, which may
+    // take two lines in a narrow cell: the cells of a wide wall are fitted
+    // side by side, as low as their width makes them.
+    ui->graphicsView->setMinimumHeight(40);
     refreshState();
     setupTransfer();
 }
@@ -172,6 +179,27 @@ QString EdgeMainItem::title() const
 void EdgeMainItem::refreshTitle()
 {
     ui->label_IP->setText(title());
+    layoutTitle();
+}
+
+void EdgeMainItem::layoutTitle()
+{
+    // The name and the state side by side while both show whole in the
+    // cell's width, else the state on a line of its own under the name: a
+    // narrow cell (a wall of many columns, a long word) never cuts either.
+    QBoxLayout *row = ui->horizontalLayout;
+    const QMargins m = row->contentsMargins();
+    const QString state = mStateLabel->text();
+    const int need = m.left() + QFontMetrics(ui->label_IP->font()).horizontalAdvance(ui->label_IP->text())
+                     + (state.isEmpty() ? 0 : 10 + QFontMetrics(mStateLabel->font()).horizontalAdvance(state))
+                     + m.right() + 2 * ui->frameTitle->frameWidth();
+    const bool side = need <= ui->frameTitle->width();
+    const QBoxLayout::Direction direction = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row->direction() == direction)
+        return;
+    row->setDirection(direction);
+    row->setSpacing(side ? 10 : 0);
+    mStateLabel->setAlignment((side ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 QString EdgeMainItem::stateText() const
@@ -188,6 +216,7 @@ QString EdgeMainItem::stateText() const
 void EdgeMainItem::refreshState()
 {
     mStateLabel->setText(stateText());
+    layoutTitle();
     // Nothing read: grey, or dark when the projector shows nothing anyway.
     const bool dark = mProjectorStatus >= 0 && mProjectorStatus != 2;
     mUnknownCover->setBrush(dark ? QColor(Qt::black) : QColor(128, 128, 128));
@@ -563,6 +592,8 @@ bool EdgeMainItem::eventFilter(QObject *watched, QEvent *event)
     // own resize: the panel is fitted into it once that is done.
     if (watched == ui->graphicsView && event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, &EdgeMainItem::slotResized);
+    if (watched == ui->frameTitle && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        layoutTitle();
     if (watched == mScene || watched == ui->graphicsView) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

@@ -158,6 +158,7 @@ private:
     void setupTransfer(); // EdgeMainItemTransfer.cpp
     void refreshTitle();
     void refreshState();
+    void layoutTitle();
     void setStateKnown();
     void applyThemeColours();
     void applyFrameStyle();

@@ -52,6 +52,12 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << box->currentText()
                            << mHost->lookup().functionOfObject(name);
         command = PanelCommands::setCommand(key, box->currentIndex());
+        // Another place in the array puts the widths on other sides: the
+        // preview shows them there at once.
+        if (mPositionLayout && box == ui->comboboxEdgeBlendSelect) {
+            relayBlendHori(ui->sliderEB_WhiteHori->value());
+            relayBlendVert(ui->sliderEB_WhiteVert->value());
+        }
     } else if (auto *slider = qobject_cast<QSlider *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << slider->value()
                            << mHost->lookup().functionOfObject(name);

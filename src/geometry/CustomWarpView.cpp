@@ -265,6 +265,7 @@ void CustomWarpView::addEditor(CustomWarpItem *editor, int column, int row)
     attachEditor(editor);
     if (column >= 0 && row >= 0) {
         editor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        editor->fitCanvasToCell();
         editor->setFixedSize(mCellSize);
         if (mChrome.grid)
             mChrome.grid->addWidget(editor, row, column);
@@ -378,8 +379,10 @@ void CustomWarpView::updateFullscreenIcon()
     const bool on = mChrome.fullscreen->isChecked();
     mChrome.fullscreen->setIcon(
         QIcon(QStringLiteral(":/images/%1.png").arg(WarpViewRules::fullscreenIcon(mTheme, on))));
+    // At least 36 px high (66 in full screen), higher when its buttons
+    // need it (a large font): they never lie on its border lines.
     if (mChrome.menu)
-        mChrome.menu->setFixedHeight(on ? 66 : 36);
+        mChrome.menu->setMinimumHeight(on ? 66 : 36);
     mChrome.fullscreen->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: 0px; }"));
 }
 

@@ -41,13 +41,15 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     // base theme's, unreadable on the light one).
     updateHitIcon();
     updateFullscreenIcon();
-    // The layout tip floats over the view instead of sitting in the tool bar.
+    // The layout tip leaves the tool bar for the view: a line of its own
+    // above the grid, so that it never lies across a cell's or the view's
+    // border, whatever room the docks leave.
     ui->label_LayoutTip->hide();
     ui->label_LayoutTip->setStyleSheet(QStringLiteral("color: red"));
-    ui->label_LayoutTip->setParent(this);
-    ui->label_LayoutTip->move(500, 400);
-    ui->label_LayoutTip->setMinimumWidth(500);
-    ui->label_LayoutTip->hide();
+    ui->label_LayoutTip->setWordWrap(true);
+    ui->label_LayoutTip->setContentsMargins(15, 10, 15, 10);
+    ui->label_LayoutTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui->verticalLayout_3->insertWidget(0, ui->label_LayoutTip);
 }
 
 GeoMultiMain::~GeoMultiMain()
@@ -73,8 +75,6 @@ void GeoMultiMain::initViewButtons()
 void GeoMultiMain::updateLayoutTip(bool show)
 {
     ui->label_LayoutTip->setVisible(show);
-    if (show)
-        ui->label_LayoutTip->raise();
 }
 
 void GeoMultiMain::loadLayout()
@@ -299,8 +299,8 @@ void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, 
 void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
 {
     QLOG_DEBUG() << "[GeoMultiMain] slotGetSetActiveWarpCompleted(), ip = " + ip + ", activateWarp = " + activeWarp;
-    if (!isVisible())
-        return;
+    // Hidden too: a warp chosen in a single view is the one this view shows
+    // when it comes back.
     const bool custom = WarpViewRules::isCustomWarp(activeWarp);
     for (const QPointer<DMeshWidget> &p : mPreviews) {
         if (!p || p->mIp != ip)

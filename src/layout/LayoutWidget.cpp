@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "projectors/ProjectorListFile.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -60,6 +61,21 @@ void LayoutWidget::setResolutionProvider(std::function<QSize(const QString &)> p
 void LayoutWidget::setCurrentGroupProvider(std::function<QString()> provider)
 {
     mGroupProvider = std::move(provider);
+}
+
+void LayoutWidget::follow(ProjectorRegistry *registry)
+{
+    setStatusProvider([registry](const QString &ip) { return registry->statusCode(ip); });
+    // A tile names the projector's panel as its model's catalogue gives it
+    // (the size the views start from), not the signal on its input.
+    setResolutionProvider(
+        [registry](const QString &ip) { return registry->catalogue().getModelNativeResolution(ip); });
+    setCurrentGroupProvider([registry] { return registry->currentGroup(); });
+    connect(registry, &ProjectorRegistry::stateChanged, this, [this](const QString &ip, const QString &status) {
+        refreshStatus(ip, QStringLiteral("Projector Status"), status);
+        update();
+    });
+    connect(registry, &ProjectorRegistry::modelChanged, this, &LayoutWidget::updateTileResolution);
 }
 
 void LayoutWidget::setThemeProvider(std::function<int()> provider)

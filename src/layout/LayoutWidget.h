@@ -9,6 +9,7 @@
 #include <memory>
 
 class LayoutPreviewIconWidget;
+class ProjectorRegistry;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -43,6 +44,10 @@ public:
     void setResolutionProvider(std::function<QSize(const QString &ip)> provider);
     void setCurrentGroupProvider(std::function<QString()> provider);
     void setThemeProvider(std::function<int()> provider);
+    // Shows the projectors as the registry knows them: their states, their
+    // models' panels and the current group, each tile following what it is
+    // told from then on (sets the first three providers).
+    void follow(ProjectorRegistry *registry);
     // The projector list file; projectDir + "/Projectors.csv" when not set.
     void setProjectorFile(const QString &path);
     QString projectorFile() const;

@@ -9,9 +9,7 @@
 struct PowerCheckSchedule
 {
     QList<int> onByIP{3000, 15000, 30000, 45000};
-    int onRefreshAfterMs = 1000;
     QList<int> offByIP{3000, 15000, 31000, 47000, 93000, 139000};
-    int offRefreshAfterMs = 500;
     QList<int> onAll{3000, 15000, 30000, 45000};
     QList<int> offAll{3000, 15000, 30000, 45000, 90000, 135000};
     int powerDelayMs = 300; // wait before a power command

@@ -249,11 +249,10 @@ void ProjectorLink::slotSetPower(QString sIP, bool flag)
     // The checks count from the command.
     sendPower(sIP, flag, [this, sIP, flag] {
         const QList<int> checks = flag ? powerSchedule.onByIP : powerSchedule.offByIP;
-        const int refreshAfter = flag ? powerSchedule.onRefreshAfterMs : powerSchedule.offRefreshAfterMs;
-        for (int at : checks) {
+        // The task panel showing the projector reads it again as its state
+        // changes (the window follows the registry's states).
+        for (int at : checks)
             QTimer::singleShot(at, this, [this, sIP] { emit sigNewCheckStatusByIP(true, sIP); });
-            QTimer::singleShot(at + refreshAfter, this, [this, sIP] { refreshTaskPanel(sIP); });
-        }
     });
 }
 
@@ -489,10 +488,3 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
     mHost->hideBatchProgress();
 }
 
-// ------------------------------------- task panel refresh
-
-void ProjectorLink::refreshTaskPanel(const QString &ip)
-{
-    if (mRegistry->isConnected(ip))
-        emit sigRefreshTaskPanel(ip);
-}

@@ -79,8 +79,6 @@ public:
     // The group chosen in the tree; its projectors without such an input
     // are named in a box.
     void setInputOfSelectedIPs(const QString &inputName);
-    // Refreshes the task panel of a connected projector (sigRefreshTaskPanel).
-    void refreshTaskPanel(const QString &ip);
 
     // Hands the replies of the link's connections to their handlers.
     ReplyPacer *replyPacer() const { return mReplies; }
@@ -100,8 +98,6 @@ signals:
     // The status checks that follow a power command.
     void sigNewCheckStatus(bool force);
     void sigNewCheckStatusByIP(bool force, QString ip);
-    // The current task panel is to read its values again from a connected projector.
-    void sigRefreshTaskPanel(QString ip);
 
 public slots:
     void slotGetStatusCmd(QString ip);

@@ -99,6 +99,21 @@ void SendGuard::flush(const QString &address)
         h.send();
 }
 
+void SendGuard::forget(const QString &address)
+{
+    mHeld.remove(address);
+    if (QTimer *timer = mTimers.value(address))
+        timer->stop();
+    mLastSlotOf.remove(address);
+    const QString prefix = address + QLatin1Char('\n');
+    for (auto it = mLastPayload.begin(); it != mLastPayload.end();) {
+        if (it.key().startsWith(prefix))
+            it = mLastPayload.erase(it);
+        else
+            ++it;
+    }
+}
+
 int SendGuard::heldCount(const QString &address) const
 {
     return mHeld.value(address).size();

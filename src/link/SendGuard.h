@@ -35,6 +35,10 @@ public:
                std::function<void()> sendLater);
 
     int heldCount(const QString &address) const;
+    // The address is another projector's from now on (its projector was
+    // deleted): what is held for it is dropped, and nothing sent before
+    // counts as a repeat.
+    void forget(const QString &address);
     // Whether a call of this address and slot is held now.
     bool isHeld(const QString &address, const QString &slot) const;
 

@@ -51,23 +51,12 @@ void MainWindow::createProjectorServices()
     connect(mDiscovery, &ProjectorDiscovery::sigNewCheckStatus, mStatusCheck, &StatusCheckCycle::sigNewCheckStatus);
     connect(mDiscovery, &ProjectorDiscovery::sigAskStatus, mStatusCheck,
             [this](const QString &ip) { mStatusCheck->askStatus(ip, StatusCheckCycle::CheckState::Asked); });
-    // The states they learn reach the status table and the views.
-    connect(mStatusCheck, &StatusCheckCycle::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
-    connect(mDiscovery, &ProjectorDiscovery::sigGotReturnStatusValue, this, &MainWindow::slotGotReturnStatusValue);
     connect(mStatusCheck, &StatusCheckCycle::sigClickedImaging, this, &MainWindow::refreshCommonPanel);
     connect(mStatusCheck, &StatusCheckCycle::sigClickedSilent, this, [this] {
         if (mCommonSettingsWidget)
             mCommonSettingsWidget->setSignalControlsEnabled(false);
     });
-    connect(mCommandLink, &ProjectorLink::sigRefreshTaskPanel, this, [this](const QString &ip) {
-        if (mTaskSwitcher)
-            mTaskSwitcher->refreshTaskPanel(ip, QStringList{ip});
-    });
-    // What the registry learns of a projector reaches what shows it.
-    connect(mRegistry, &ProjectorRegistry::valueReported, this, &MainWindow::showReplyValue);
-    connect(mRegistry, &ProjectorRegistry::modelChanged, this, &MainWindow::followModelChange);
-    connect(mRegistry, &ProjectorRegistry::connectedChanged, this, &MainWindow::showConnectedList);
-    connect(mRegistry, &ProjectorRegistry::activeChanged, this, [this] { selectComboEntry(mRegistry->activeIP()); });
+    followRegistry();
     connectDiscoveryToViews();
 }
 
@@ -129,19 +118,6 @@ void MainWindow::showConnectedList(const QStringList &ips)
     selectComboEntry(mRegistry->activeIP());
     ui->comboboxIP->setEnabled(!ips.isEmpty());
     ui->pushButton_SendCmd->setEnabled(!ips.isEmpty());
-}
-
-// A projector that reports another model: the tile names the new panel, the
-// list its model, and a task panel showing it reads it again with the new
-// model's commands.
-void MainWindow::followModelChange(const QString &ip, const QString &model)
-{
-    if (mLayoutWidget)
-        mLayoutWidget->updateTileResolution(ip);
-    if (mProjectorTree)
-        mProjectorTree->setModelByIP(ip, model);
-    if (ip == mRegistry->activeIP())
-        mCommandLink->refreshTaskPanel(ip);
 }
 
 // The clicked projector is imaging: its common settings are read again and

@@ -18,6 +18,7 @@
 #include "ribbon/TaskSwitcher.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ControlInUse.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QDockWidget>
 #include <QMessageBox>
@@ -73,8 +74,12 @@ void MainWindowTaskHost::showSettingsDock(const QString &title)
 
 void MainWindowTaskHost::hideSettingsDock()
 {
-    if (mWindow->mDockSettings)
-        mWindow->mDockSettings->hide();
+    if (!mWindow->mDockSettings)
+        return;
+    mWindow->mDockSettings->hide();
+    // A wide task panel's width goes with it: the common settings beside
+    // the monitor keep the width they need, the status table the rest.
+    narrowDockColumn(mWindow, mWindow->dockWidgetArea(mWindow->mDockSettings));
 }
 
 void MainWindowTaskHost::refreshTask(int task, const QString &)

@@ -21,7 +21,6 @@
 #include "mainwindow/MainWindowTaskHost.h"
 #include "mainwindow/MainWindowTransferHost.h"
 #include "mainwindow/MainWindowTreeHost.h"
-#include "status/RepeatGuard.h"
 #include "status/TableModelStatus.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
@@ -283,10 +282,8 @@ void MainWindow::buildWarpViews()
     multi->slotChangeTheme(mSettings.theme());
     basic->slotChangeTheme(mSettings.theme());
     basic->preview()->slotChangeTheme(mSettings.theme());
-    if (mTreeItemIP) {
-        multi->slotIP_Selected(*mTreeItemIP);
-        single->slotIP_Selected(*mTreeItemIP);
-    }
+    followActiveProjector(mRegistry, multi);
+    followActiveProjector(mRegistry, single);
     connectWarpViews();
 }
 

@@ -166,9 +166,6 @@ private:
     void slotStatusPollTick();
     void connectColourPair();
     void connectPicturePair();
-    // The latest projector selection (sigTreeItemIPSelected), handed to the
-    // panels and views above when they are built.
-    std::optional<QString> mTreeItemIP;
 
     Ui::MainWindow *ui = nullptr;
     QTimer *mStatusPollTimer = nullptr;
@@ -234,6 +231,13 @@ private:
     // camera.
     void enterCalibration();
     void leaveCalibration();
+    // Closing the window while a calibration run is under way asks first
+    // (as leaving the task does); on Yes the window closes once the run is
+    // left and its projectors answered. True while the window stays open
+    // for it.
+    bool calibrationHoldsClose();
+    QPointer<CMsgBox> mLeaveCalibrationQuestion;
+    bool mClosingAfterCalibration = false;
 
     // ---- mainwindow_frame.cpp: title bar, docks, status bar, window events ----
 public:
@@ -373,7 +377,6 @@ private:
     // (mainwindow_settingspanels.cpp, mainwindow_others.cpp, mainwindow_warpwiring.cpp) ----
 private:
     void connectPowerButton();                 // CommonSettingsWidget::sigPowerButtonClicked -> slotSetPower
-    void updateCommonSettingsByStatus();       // the common settings panel follows the selected projector's state
     void connectOthersMainView();              // OthersWidget::sigPageChanged -> slotOthersPageChanged, slotSetTable
     void connectWarpViews();                   // geometry views -> main window and the custom-warp panel once built
     void connectWarpWidgets();                 // custom-warp and geometry panels -> geometry views, main window
@@ -476,16 +479,15 @@ public:
     bool hasConnectedProjector() const;
     int getProjectorStatusCode(const QString &ip) const;
 
-    // Discovery results and projector selection.
-    void updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value);
+    // Projector selection.
     void clickTreeItemByIP(const QString &ip);
-    void setCurrentTreeItemByIP(const QString &ip);
+    // The current task's panel reads the projector the panels act on again,
+    // once every panel has taken it (from the event loop).
+    void refreshActiveTaskSoon();
     void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
     QString decodeErrorCode(const QString &code) const;
 
 signals:
-    void sigSelectedIP_Changed(QString sIP);
-    void sigTreeItemIPSelected(QString sIP);
     void sigRefreshStatusColByIPs(QStringList slIP);
     void sigDecideLayoutEditEnable();
 
@@ -520,9 +522,13 @@ private:
     // The steps of a click on a list line (mainwindow_tree.cpp).
     void showProjectorChosen(const QString &ip);
     void showGroupChosen(const QString &group);
-    void showSelectionInViews(const QString &ip, bool isProjector, bool announce);
+    void showSelectionInViews(const QString &ip, bool isProjector);
     void takeUpClickQuery(const QString &ip, bool wasConnected);
-    void refreshTaskPanelLater(const QString &ip);
+    // What the window itself shows of the registry's projectors follows it:
+    // the address box, the console's model, the current task's panel.
+    void followRegistry();
+    // The state code of the active projector its panel was last read in.
+    int mActiveState = -1;
     // The connected list made anew from a probe of the list's projectors;
     // `then` runs once it is (from the event loop).
     void updateConnectedByProbe(std::function<void()> then);
@@ -535,7 +541,6 @@ private:
     // The group the layout view and the group views show (emptied when a
     // search starts, so that the next click builds them again).
     QString mShownGroup;
-    bool mSelectFromTree = false;
     quint64 mTreeClicks = 0; // clicks on tree lines so far (the user's and the program's)
 
     // ---- mainwindow_status.cpp: status table, its columns, status refresh, export ----
@@ -553,10 +558,8 @@ public:
     void setStatusCell(const QString &ip, int column, const QString &text);
     QStringList getStatusTableIPs();
     void refreshStatusNames();
-    void selectStatusRowByIP(const QString &ip);
     QStringList getRefreshQueryCmds(const QString &ip);
     QStringList getPollingCmdsExt(const QString &ip);
-    void updateStatusTableItemData(const QString &ip, const QString &key, const QString &value);
     static int isModelFamilyMatch(const QString &model);
     // The lines "status.csv" receives (header, then one line per row).
     QStringList statusExportLines() const;
@@ -568,7 +571,6 @@ public:
     QStringList mStatusHeaders;
 
 public slots:
-    void slotGotReturnStatusValue(QString ip, QString status);
     void slotRefreshStatus();
     void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
     void slotRefreshStatusColByIPs(QStringList slIP);
@@ -594,8 +596,9 @@ private:
     class QMenu *mStatusColumnMenu = nullptr;
     class QAction *mActionRefreshStatus = nullptr;
     class QPushButton *mExportStatusButton = nullptr;
-    std::unique_ptr<class RepeatGuard> mStatusRowGuard;
-    bool mClickFromStatusTable = false;
+    // The table marks the chosen projector's row; the console follows the
+    // active one's model.
+    void showActiveInConsole(const QString &ip);
 
     // ---- MainWindowNetHost.cpp: the command link, the status check cycle and
     // discovery (their classes in link/, status/ and discovery/), what they ask
@@ -623,9 +626,6 @@ private:
     void createProjectorServices();
     void connectDiscoveryToViews();
     void setStatusProgressVisible(bool on);
-    // What the registry learns reaches what shows it.
-    void showReplyValue(const QString &ip, const QString &key, const QString &value);
-    void followModelChange(const QString &ip, const QString &model);
     void showConnectedList(const QStringList &ips);
     void refreshCommonPanel(const QString &ip);
 
@@ -751,6 +751,9 @@ private:
     QString mUnsavedReason;           // why the file took no change
     bool pollingBeforeProjectAction() const;
     void setPollingForProjectAction(bool on);
+    // Every projector's settings read into the project, the status poll
+    // paused meanwhile.
+    void readProjectorsIntoProject();
     ConsoleLog *mConsoleLog = nullptr;
     std::unique_ptr<class MainWindowProjectHost> mOwnProjectHost;
     class ProjectActionHost *mProjectHost = nullptr;
@@ -937,11 +940,20 @@ private:
     // Layout builds and warp transfers of the geometry task, one after the
     // other (each goes on from the projectors' answers).
     JobQueue *geometryJobs();
+    // A job of geometryJobs(). From when it is asked for until it is over
+    // the geometry panel shows busy and takes no input: a build or a transfer
+    // points it at the group's other projectors in turn, and a change made
+    // meanwhile would reach one of them.
+    void runGeometryJob(const QString &name, const std::function<void(const std::function<void()> &done)> &job);
+    int mGeometryJobsOpen = 0;
     // The multi view's layout build, one job of geometryJobs(): the active
     // warp of each projector of the group from `index` on, then the grid,
     // its custom warps, then the basic warps' previews.
     void readGeometryActiveWarps(const QStringList &ips, int index, bool doDownload,
                                  const std::function<void()> &done);
+    // The grid of the current group's cells, each captioned with the warp
+    // last known of its projector.
+    void fillGeometryGrid();
     void fillGeometryLayout(bool doDownload, const std::function<void()> &done);
     void finishGeometryLayout(const std::function<void()> &done);
     // Whether the layout build goes on (the multi view is still the one

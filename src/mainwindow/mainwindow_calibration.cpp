@@ -8,6 +8,7 @@
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
 #include "mainwindow/MainWindowCalibrationHost.h"
+#include "widgets/CMsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -88,4 +90,37 @@ void MainWindow::leaveCalibration()
 {
     if (mCalibrationPanel)
         mCalibrationPanel->leave();
+}
+
+bool MainWindow::calibrationHoldsClose()
+{
+    // Asked already, or left and waiting for the projectors' answers.
+    if (mLeaveCalibrationQuestion || mClosingAfterCalibration)
+        return true;
+    if (!mCalibrationPanel || !mCalibrationPanel->runInProgress())
+        return false;
+    // The question of leaving the task; its answer is a continuation.
+    auto *box = new CMsgBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setUp(tr("Attention"), tr("Please make sure leaving Roruz Uviruv."),
+               QDialogButtonBox::Yes | QDialogButtonBox::No, QSize());
+    box->setModal(true);
+    mLeaveCalibrationQuestion = box;
+    connect(box, &QDialog::finished, this, [this](int answer) {
+        mLeaveCalibrationQuestion.clear();
+        if (answer != QDialogButtonBox::Yes || !mCalibrationPanel)
+            return;
+        mClosingAfterCalibration = true;
+        leaveCalibration();
+        // Closed from the event loop: also when nothing was waited for, the
+        // question's own answer is over by then.
+        mCalibrationPanel->whenLeft([this] {
+            QTimer::singleShot(0, this, [this] {
+                mClosingAfterCalibration = false;
+                close();
+            });
+        });
+    });
+    box->open();
+    return true;
 }

@@ -3,8 +3,9 @@
 // them, or an accessor that something else reaches them through), so that
 // the window shows sooner and nothing holds up the event loop while
 // discovery's replies come in. A part built later takes the same place in
-// its stack, the theme in force and the latest projector selection, as if
-// it had been built with the window and had followed every selection.
+// its stack, the theme in force and the projector selection the registry
+// holds, and follows the registry's selection from then on, as if it had
+// been built with the window.
 #include "mainwindow.h"
 #include "registry/ProjectorRegistry.h"
 #include "link/ProjectorLink.h"
@@ -102,8 +103,8 @@ PictureWidget *MainWindow::pictureWidget()
         mSettingsStack->insertWidget(0, panel);
         mPictureWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            panel->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, panel);
+        followChosenLine(mRegistry, panel);
         connectPicturePair();
         connect(panel, &PictureWidget::sigRefreshSP, this, &MainWindow::slotRefreshSp);
     }
@@ -116,8 +117,7 @@ PictureMainWidget *MainWindow::pictureMainWidget()
         auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
         mPictureMainWidget = view;
         insertCentralPage(view);
-        if (mTreeItemIP)
-            view->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, view);
     }
     return mPictureMainWidget;
 }
@@ -129,8 +129,8 @@ ColorWidget *MainWindow::colorWidget()
         insertBefore(mSettingsStack, panel, mOthersWidget);
         mColorWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            panel->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, panel);
+        followChosenLine(mRegistry, panel);
         connectColourPair();
     }
     return mColorWidget;
@@ -144,8 +144,7 @@ ColorMainWidget *MainWindow::colorMainWidget()
         mColorMainWidget = view;
         insertCentralPage(view);
         view->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            view->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, view);
         connectColourPair();
     }
     return mColorMainWidget;
@@ -158,8 +157,7 @@ OthersWidget *MainWindow::othersWidget()
         mSettingsStack->addWidget(panel);
         mOthersWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            panel->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, panel);
         connectOthersMainView();
         createLogoWork();
         connect(panel, &OthersWidget::sigCustomLogo_selected, this, [this](QString path) {
@@ -182,8 +180,7 @@ CustomLogoMainWidget *MainWindow::customLogoMainWidget()
         auto *view = new CustomLogoMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
         mCustomLogoMainWidget = view;
         insertCentralPage(view);
-        if (mTreeItemIP)
-            view->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, view);
         if (mLogoServable)
             view->slotUIServable_checked(*mLogoServable);
         connect(view, &CustomLogoMainWidget::sigOpenLogo_clicked, this, [this] {
@@ -211,8 +208,7 @@ LensMainWidget *MainWindow::lensMainWidget()
         mLensMainWidget = view;
         insertCentralPage(view);
         view->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            view->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, view);
     }
     return mLensMainWidget;
 }
@@ -224,8 +220,7 @@ LensWidget *MainWindow::lensWidget()
         mLensWidget = panel;
         insertSettingsPanel(panel);
         panel->slotChangeTheme(mSettings.theme());
-        if (mTreeItemIP)
-            panel->slotIP_Selected(*mTreeItemIP);
+        followActiveProjector(mRegistry, panel);
         connect(panel, &LensWidget::sigTriggerMainUpdateGUI, this, [this] {
             if (LensMainWidget *view = lensMainWidget())
                 view->slotTriggerMainUpdateGUI();
@@ -250,6 +245,8 @@ GeoWidget *MainWindow::geoWidget()
     GeometryHost *const geometry = MainWindowGeometryHost::of(this);
     auto *geo = new GeoWidget(MainWindowPanelHost::of(this), geometry, mSettingsStack);
     mGeoWidget = geo;
+    // A build or transfer asked for before the panel was made holds it too.
+    geo->setEnabled(mGeometryJobsOpen == 0);
     insertSettingsPanel(geo);
     auto *basic = new BasicWarpWidget(MainWindowPanelHost::of(this), geometry, geo->warpPageParent());
     auto *custom = new CustomWarpWidget(MainWindowPanelHost::of(this), geo->warpPageParent());
@@ -267,14 +264,14 @@ GeoWidget *MainWindow::geoWidget()
 
     basic->slotChangeTheme(mSettings.theme());
     custom->slotChangeTheme(mSettings.theme());
-    if (mTreeItemIP) {
-        basic->slotIP_Selected(*mTreeItemIP);
-        geo->slotIP_Selected(*mTreeItemIP);
-    }
+    followActiveProjector(mRegistry, basic);
+    followActiveProjector(mRegistry, geo);
     if (!mRegistry->selectedIP().isEmpty()) {
         basic->slotSelectedIP_Changed(mRegistry->selectedIP());
         custom->slotSelectedIP_Changed(mRegistry->selectedIP());
     }
+    followChosenLine(mRegistry, basic);
+    followChosenLine(mRegistry, custom);
     connectWarpWidgets();
     return mGeoWidget;
 }

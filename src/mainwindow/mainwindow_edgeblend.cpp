@@ -44,18 +44,18 @@ void MainWindow::buildEdgeBlendPair()
     connect(this, &MainWindow::sigChangeTheme, panel, &EdgeWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, page, &EdgeMainWidget::slotChangeTheme);
     connect(this, &MainWindow::sigOpenProject_clicked, page, &EdgeMainWidget::slotOpenProject_clicked);
-    connect(this, &MainWindow::sigTreeItemIPSelected, panel, &EdgeWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, page, &EdgeMainWidget::slotIP_Selected);
     // A group changed while the single view was shown reaches the multi view
     // when the user turns to it.
     connect(page, &EdgeMainWidget::sigViewMode_clicked, this, [this] { rebuildStaleEdgeLayout(); });
     EdgeBlend::connectPanelAndPage(panel, page);
     // A preview clicked selects its projector in the tree too.
     connect(page, &EdgeMainWidget::sigEdgeItemSelected, this, &MainWindow::slotSelectProjectorTreeItem);
-    if (mTreeItemIP) {
-        panel->slotIP_Selected(*mTreeItemIP);
-        page->slotIP_Selected(*mTreeItemIP);
-    }
+    followActiveProjector(mRegistry, panel);
+    followActiveProjector(mRegistry, page);
+    // Its previews show each projector's state as the registry is told it.
+    connect(mRegistry, &ProjectorRegistry::stateChanged, page, [page](const QString &ip, const QString &status) {
+        page->refreshStatus(ip, QStringLiteral("Projector Status"), status);
+    });
 }
 
 void MainWindow::slotBuildEdgeLayout()

@@ -354,6 +354,11 @@ void MainWindow::on_actionOpen_Config_Location_triggered()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A calibration run under way is not dropped unasked.
+    if (calibrationHoldsClose()) {
+        event->ignore();
+        return;
+    }
     // Changes the project's file could not take are not dropped unasked.
     if (!confirmUnsavedProject()) {
         event->ignore();

@@ -101,9 +101,6 @@ void MainWindow::connectGeometryPanels()
 {
     // The panels are built on first use (geoWidget()) and take the latest
     // selection and the theme then.
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mBasicWarpWidget,
-                       &BasicWarpWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mGeoWidget, &GeoWidget::slotIP_Selected);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mBasicWarpWidget,
                        &BasicWarpWidget::slotChangeTheme);
     // The views are wired when they are built (connectWarpViews), the view
@@ -228,6 +225,37 @@ JobQueue *MainWindow::geometryJobs()
     return mGeometryJobs;
 }
 
+void MainWindow::runGeometryJob(const QString &name, const std::function<void(const std::function<void()> &done)> &job)
+{
+    QPointer<MainWindow> self(this);
+    const auto showBusy = [self] {
+        if (!self || !self->mGeoWidget)
+            return;
+        const bool busy = self->mGeometryJobsOpen > 0;
+        self->mGeoWidget->setEnabled(!busy);
+        if (busy)
+            self->mGeoWidget->setCursor(Qt::BusyCursor);
+        else
+            self->mGeoWidget->unsetCursor();
+    };
+    const bool queued = geometryJobs()->run(name, [self, job, showBusy](const JobQueue::Done &done) {
+        auto over = std::make_shared<bool>(false);
+        job([self, done, showBusy, over] {
+            if (*over)
+                return;
+            *over = true;
+            if (self)
+                --self->mGeometryJobsOpen;
+            showBusy();
+            done();
+        });
+    });
+    if (!queued)
+        return;
+    ++mGeometryJobsOpen;
+    showBusy();
+}
+
 void MainWindow::slotBuildGeometryLayout(bool doDownload)
 {
     if (mCustomWarpViewMode == 0)
@@ -238,10 +266,13 @@ void MainWindow::slotBuildGeometryLayout(bool doDownload)
     // loop, once what asked for it (a task switch, a click in the tree) has
     // finished: nothing run during its waits sees that half done.
     QPointer<MainWindow> self(this);
-    geometryJobs()->run(QStringLiteral("layout %1").arg(doDownload), [self, doDownload](const JobQueue::Done &done) {
+    runGeometryJob(QStringLiteral("layout %1").arg(doDownload), [self, doDownload](const JobQueue::Done &done) {
         QTimer::singleShot(0, self, [self, doDownload, done] {
             if (!self || !self->geometryLayoutGoesOn(done))
                 return;
+            // The group's cells show at once; the reads then bring each
+            // one's warp.
+            self->fillGeometryGrid();
             self->readGeometryActiveWarps(self->getCurrentGroupIPs(), 0, doDownload, done);
         });
     });
@@ -287,7 +318,7 @@ void MainWindow::readGeometryActiveWarps(const QStringList &ips, int index, bool
     fillGeometryLayout(doDownload, done);
 }
 
-void MainWindow::fillGeometryLayout(bool doDownload, const std::function<void()> &done)
+void MainWindow::fillGeometryGrid()
 {
     geoMultiMain()->clearProjectors();
     if (mRegistry->currentGroup() == QLatin1String("Found")) {
@@ -304,6 +335,11 @@ void MainWindow::fillGeometryLayout(bool doDownload, const std::function<void()>
     } else {
         geoMultiMain()->loadLayout();
     }
+    geoMultiMain()->selectProjector(mRegistry->selectedIP());
+}
+
+void MainWindow::fillGeometryLayout(bool doDownload, const std::function<void()> &done)
+{
     QPointer<MainWindow> self(this);
     geoMultiMain()->downloadWarps(doDownload, [self, done] {
         if (!self || !self->geometryLayoutGoesOn(done))
@@ -447,7 +483,7 @@ void MainWindow::runWarpTransfer(const std::function<void(CustomWarpView *, cons
                                  const std::function<void()> &then)
 {
     QPointer<MainWindow> self(this);
-    geometryJobs()->run(QString(), [self, transfer, then](const JobQueue::Done &done) {
+    runGeometryJob(QString(), [self, transfer, then](const JobQueue::Done &done) {
         const auto end = [done, then] {
             done();
             if (then)
@@ -505,7 +541,7 @@ void MainWindow::uploadWarpsBeforeLeaving()
     auto over = std::make_shared<bool>(false);
     QPointer<MainWindow> self(this);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    geometryJobs()->run(QString(), [self, over, waiting](const JobQueue::Done &done) {
+    runGeometryJob(QString(), [self, over, waiting](const JobQueue::Done &done) {
         const auto end = [over, waiting, done] {
             *over = true;
             if (waiting)

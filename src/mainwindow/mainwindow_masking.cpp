@@ -102,12 +102,9 @@ void MainWindow::buildMaskingParts()
     for (MaskPage *page : {static_cast<MaskPage *>(grid), static_cast<MaskPage *>(single)}) {
         connect(this, &MainWindow::sigChangeTheme, page, &MaskPage::slotChangeTheme);
         connect(this, &MainWindow::sigOpenProject_clicked, page, &MaskPage::slotOpenProject_clicked);
-        connect(this, &MainWindow::sigTreeItemIPSelected, page, &MaskPage::slotIP_Selected);
     }
     connect(this, &MainWindow::sigChangeTheme, panel, &MaskingWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, align, &MaskingAlignWarpWidget::setTheme);
-    connect(this, &MainWindow::sigTreeItemIPSelected, panel, &MaskingWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigSelectedIP_Changed, panel, &MaskingWidget::slotSelectedIP_Changed);
 
     connectMaskingBlock(grid, true);
     connect(single, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
@@ -127,12 +124,11 @@ void MainWindow::buildMaskingParts()
 
     // As if built with the window: the latest selection, then the grid of
     // the group shown.
-    if (mTreeItemIP) {
-        grid->slotIP_Selected(*mTreeItemIP);
-        single->slotIP_Selected(*mTreeItemIP);
-        panel->slotIP_Selected(*mTreeItemIP);
-    }
+    followActiveProjector(mRegistry, static_cast<MaskPage *>(grid));
+    followActiveProjector(mRegistry, static_cast<MaskPage *>(single));
+    followActiveProjector(mRegistry, panel);
     panel->slotSelectedIP_Changed(mRegistry->selectedIP());
+    followChosenLine(mRegistry, panel);
     slotBuildMaskLayout(mRegistry->selectedIP());
 }
 

@@ -19,6 +19,7 @@
 #include "settings/DialogNetworkConfig.h"
 #include "settings/DialogUserConfig.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/DialogStacking.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -150,7 +151,12 @@ void MainWindow::tellProjectNotWritable(const QString &path, const QString &text
         if (answer == QDialogButtonBox::Save && sameProjectFile(path, projectFile))
             saveAsAsked(true);
     });
-    box->open();
+    // Shown once a box or dialog open now is answered, not over it.
+    QPointer<CMsgBox> question(box);
+    afterOpenDialogs(this, box, [question] {
+        if (question)
+            question->open();
+    });
 }
 
 void MainWindow::checkProjectWritable(const QString &path)
@@ -282,8 +288,10 @@ void MainWindow::slotOpenProject()
     if (openProjectFile(path)) {
         emit sigOpenProject_clicked();
         if (write) {
+            // The write's questions open once the project's own boxes (a
+            // read-only project) are answered, not over them.
             QTimer::singleShot(3000, this, [this] {
-                mProjectHost->writeAllProjectors();
+                afterOpenDialogs(this, this, [this] { mProjectHost->writeAllProjectors(); });
             });
         }
     }
@@ -294,11 +302,16 @@ bool MainWindow::slotSaveProject()
 {
     if (projectFile.isEmpty())
         return slotSaveAsProject();
+    readProjectorsIntoProject();
+    return true;
+}
+
+void MainWindow::readProjectorsIntoProject()
+{
     const bool polling = pollingBeforeProjectAction();
     setPollingForProjectAction(false);
     mProjectHost->readAllProjectors();
     setPollingForProjectAction(polling);
-    return true;
 }
 
 bool MainWindow::slotSaveAsProject()
@@ -329,8 +342,9 @@ bool MainWindow::saveAsAsked(bool readProjectors)
 
     CMsgBox::showNotice(this, tr("Save"), tr("The project is saved as file:") + QLatin1Char('\n') + path, 5000, true);
 
+    // The read's questions open once the notice is closed, not over it.
     if (readProjectors)
-        mProjectHost->readAllProjectors();
+        afterOpenDialogs(this, this, [this] { readProjectorsIntoProject(); });
     QLOG_DEBUG() << "slotSaveAsProject~1";
     return true;
 }

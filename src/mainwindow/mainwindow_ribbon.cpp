@@ -374,6 +374,10 @@ void MainWindow::showTaskViews(int task)
                 // has finished, so that nothing run during its waits sees
                 // the switch half done.
                 slotBuildGeometryLayout(false);
+            } else {
+                // The panel reads the projector it shows: another one may
+                // have been chosen while the task was away.
+                mGeoWidget->refresh();
             }
         } else if (mGeoWidget) {
             mGeoWidget->refresh();

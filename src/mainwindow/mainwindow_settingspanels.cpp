@@ -56,8 +56,3 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
     return mGroupSettingsWidget;
 }
 
-void MainWindow::updateCommonSettingsByStatus()
-{
-    if (mCommonSettingsWidget)
-        mCommonSettingsWidget->updateEnabledByStatus();
-}

@@ -15,12 +15,12 @@
 #include "log/QsLog.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "registry/ProjectorRegistry.h"
-#include "status/RepeatGuard.h"
 #include "status/StatusBarDelegate.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusExport.h"
 #include "status/StatusTable.h"
+#include "status/StatusTableFeed.h"
 #include "status/TableModelStatus.h"
 
 #include <QAction>
@@ -76,11 +76,10 @@ void MainWindow::createStatusTable()
     mStatusBarDelegate = parts.delegate;
     ProjectorRegistry *registry = mRegistry;
     mTableModelStatus->setStatusCodeProvider([registry](const QString &ip) { return registry->statusCode(ip); });
-    connect(mDiscovery, &ProjectorDiscovery::sigUpdateConnectedIP, mTableModelStatus,
-            &TableModelStatus::slotUpdateConnectedIP);
+    mTableModelStatus->setConnectedProvider([registry](const QString &ip) { return registry->isConnected(ip); });
+    // What the registry is told of each projector shows in its row.
+    new StatusTableFeed(registry, ui->tableViewStatus);
     ui->tableViewStatus->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (!mStatusRowGuard)
-        mStatusRowGuard = std::make_unique<RepeatGuard>(300);
 
     // The export button below the table.
     if (!mExportStatusButton && ui->tableViewStatus->parentWidget()) {
@@ -216,18 +215,6 @@ void MainWindow::refreshStatusNames()
     StatusTable::refreshNames(ui->tableViewStatus, [&names](const QString &ip) { return names.value(ip); });
 }
 
-void MainWindow::selectStatusRowByIP(const QString &ip)
-{
-    if (!mRegistry->isConnected(ip))
-        return;
-    const QModelIndex index = findStatusIndex(0, ip);
-    if (!index.isValid())
-        return;
-    ui->tableViewStatus->scrollTo(index);
-    StatusTable::selectOnlyRow(ui->tableViewStatus, index.row());
-    on_tableViewStatus_clicked(index);
-}
-
 QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
 {
     QStringList out;
@@ -248,41 +235,35 @@ QStringList MainWindow::getPollingCmdsExt(const QString &ip)
 
 // ------------------------------------------------------ clicks and error box
 
+// A row click chooses the row's projector as a click on its line in the
+// list does (the list's line is clicked): the selection is one, and the
+// table shows it as the list does (StatusTableFeed).
 void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
 {
     if (!index.isValid() || !ui->tableViewStatus->model())
         return;
+    clickTreeItemByIP(ui->tableViewStatus->model()->index(index.row(), IpAddress).data().toString());
+}
+
+// The console and the error-code box follow the projector the panels act
+// on: its model's command pages, its error code.
+void MainWindow::showActiveInConsole(const QString &ip)
+{
+    const QModelIndex index = ip.isEmpty() ? QModelIndex() : findStatusIndex(0, ip);
+    if (!index.isValid())
+        return;
     QAbstractItemModel *model = ui->tableViewStatus->model();
-    const QString ip = model->index(index.row(), IpAddress).data().toString();
-    if (mStatusRowGuard && !mStatusRowGuard->accept(ip))
-        return;
-    if (!mRegistry->isConnected(ip)) {
-        qDebug() << "IP Not Connected!" << ip << mRegistry->connectedIPs();
-        if (!mSelectFromTree)
-            clickTreeItemByIP(ip);
-        return;
-    }
     const QString modelName = model->index(index.row(), ModelName).data().toString();
-    qDebug() << "ip = " << ip << ", sModel = " << modelName << ", _slAvailablePJ = " << _slAvailablePJ;
-    if (modelName.isNull() || !mRegistry->modelFiles().contains(modelName)) {
-        qDebug() << "Unknown model name:" << modelName << _slAvailablePJ;
+    if (modelName.isEmpty() || !mRegistry->modelFiles().contains(modelName)) {
         LOG_ERROR() << "Unknown model name:" << modelName << "in available PJ" << _slAvailablePJ;
         return;
     }
-    if (mSelectFromTree) {
-        setCurrentTreeItemByIP(ip);
-    } else {
-        mClickFromStatusTable = true;
-        clickTreeItemByIP(ip);
-    }
     mRegistry->setLastModel(modelName);
     updateCmdCategoryButtons(mRegistry->modelFiles().value(modelName));
-    if (!modelName.isEmpty()) {
-        const QString code = model->index(index.row(), ErrorCode).data().toString();
-        if (!code.isEmpty())
-            ui->lineEditErrCode->setText(code);
-        mRegistry->assumeModel(ip, modelName);
-    }
+    const QString code = model->index(index.row(), ErrorCode).data().toString();
+    if (!code.isEmpty())
+        ui->lineEditErrCode->setText(code);
+    mRegistry->assumeModel(ip, modelName);
 }
 
 void MainWindow::on_tableViewStatus_doubleClicked(const QModelIndex &index)
@@ -310,8 +291,7 @@ void MainWindow::slotRefreshClicked(QString sIP, bool force, QStringList slCmd)
     qDebug() << "[MainWindow] slotRefreshClicked: sIP = " << sIP << ", slCmd = " << slCmd;
     if (!force && !ui->tableViewStatus->isVisible())
         return;
-    const QStringList connected = mProjectorTree ? mProjectorTree->getConnectedIPs() : mRegistry->connectedIPs();
-    if (!connected.contains(sIP))
+    if (!mRegistry->isConnected(sIP))
         return;
     const QStringList batch = refreshBatch(slCmd, slCmd.isEmpty() ? getRefreshQueryCmds(sIP) : QStringList());
     // The batch's end line carries the same stamp as this start line.
@@ -350,7 +330,7 @@ void MainWindow::on_actionRefreshStatus_triggered()
         return;
     }
     mStatusCheck->slotCheckStatus(true);
-    mCommandLink->refreshTaskPanel(getSelectedIP());
+    refreshActiveTaskSoon();
 }
 
 void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
@@ -365,84 +345,10 @@ void MainWindow::slotRefreshStatusColByIPs(QStringList slIP)
 
 // ------------------------------------------------------------ state replies
 
-// A state the registry has taken in: the status table, the list and the
-// layout show it.
-void MainWindow::slotGotReturnStatusValue(QString ip, QString status)
-{
-    setStatusCell(ip, StatusRaw, status);
-    if (mLayoutWidget)
-        mLayoutWidget->refreshStatus(ip, QStringLiteral("Projector Status"), status);
-    if (mProjectorTree)
-        mProjectorTree->refreshStatus(ip, QStringLiteral("Projector Status"), status);
-    if (mLayoutWidget)
-        mLayoutWidget->update();
-    if (mProjectorTree)
-        mProjectorTree->update();
-    ui->tableViewStatus->viewport()->update();
-    if (ip == mStatusCheck->clickedIP())
-        updateCommonSettingsByStatus();
-}
-
 void MainWindow::startupStatusSweep()
 {
     traceStep("startupStatusSweep");
     mStatusCheck->startupStatusSweep();
-}
-
-void MainWindow::updateStatusTableItemData(const QString &ip, const QString &key, const QString &value)
-{
-    const QString op = key.mid(3);
-    const QStringList names = catalogueLookup().cmdOp2NameList(op);
-    if (names.isEmpty())
-        return;
-    const QModelIndex index = findStatusIndex(0, ip);
-    if (!index.isValid())
-        return;
-    QString current = names.first();
-    for (const QString &name : names) {
-        const int column = columnForFunction(name);
-        if (column < 0)
-            continue;
-        current = name;
-        QString shown = value;
-        if (name.contains(QLatin1String("Projector Status"))) {
-            const QString old = ui->tableViewStatus->model()->index(index.row(), column).data().toString();
-            if (old != value)
-                qDebug() << "Status changed:" << ip << old << value;
-        } else if (name.contains(QLatin1String("Active Source"))) {
-            const QString stored = catalogueLookup().getCMDitemByColumnKeyByIP(ip, 3, op, 2);
-            const int open = stored.indexOf(QLatin1Char('['));
-            const int close = stored.indexOf(QLatin1Char(']'));
-            if (open >= 0 && close > open)
-                shown = stored.mid(open + 1, close - open - 1);
-        }
-        // Stored as the catalogue names it; the table shows it translated.
-        setStatusCell(ip, column, shown);
-        break;
-    }
-    if (current.contains(QLatin1String("Error Code"))) {
-        const QString code = ui->tableViewStatus->model()->index(index.row(), ErrorCode).data().toString();
-        // Stored untranslated; the table shows it in the language in force.
-        const QString desc = errorDescriptionForTable(decodeErrorCode(code));
-        setStatusCell(ip, ErrorDesc, desc);
-        if (mLayoutWidget)
-            mLayoutWidget->refreshStatus(ip, QStringLiteral("Error Desc"), desc);
-    }
-    if (current.contains(QLatin1String("Model Name"))) {
-        const CatalogueLookup &catalogue = catalogueLookup();
-        setStatusCell(ip, Life, catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source Life"), 1));
-        const QString sources = catalogue.getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Light Source"), 1);
-        setStatusCell(ip, LightSources, QString::number(sources.toInt()));
-    }
-    ui->tableViewStatus->viewport()->update();
-    if (mEdgeMainWidget)
-        mEdgeMainWidget->refreshStatus(ip, current, value);
-    if (current.contains(QLatin1String("Projector Status"))) {
-        if (mLayoutWidget)
-            mLayoutWidget->refreshStatus(ip, current, value);
-        if (mProjectorTree)
-            mProjectorTree->refreshStatus(ip, current, value);
-    }
 }
 
 QStringList MainWindow::statusExportLines() const

@@ -38,6 +38,7 @@
 #include "status/StatusTable.h"
 #include "status/TableModelStatus.h"
 #include "customwarp/CustomWarpWidget.h"
+#include "panelcycle/PanelCommandCycle.h"
 #include "picture/PictureWidget.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -132,6 +133,7 @@ QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
         mTreeHost = std::make_unique<MainWindowTreeHost>(this);
     mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), dock);
     mProjectorTree->setObjectName(QStringLiteral("projectorTree"));
+    mProjectorTree->follow(mRegistry);
     return mProjectorTree;
 }
 
@@ -140,13 +142,7 @@ QWidget *MainWindow::createLayoutView(QDockWidget *dock)
     traceStep("createLayoutView");
     mLayoutWidget = new LayoutWidget(dock);
     mLayoutWidget->setObjectName(QStringLiteral("layoutView"));
-    ProjectorRegistry *registry = mRegistry;
-    mLayoutWidget->setStatusProvider([registry](const QString &ip) { return registry->statusCode(ip); });
-    // A tile names the projector's panel as its model's catalogue gives it
-    // (the size the views start from), not the signal on its input.
-    mLayoutWidget->setResolutionProvider(
-        [this](const QString &ip) { return catalogueLookup().getModelNativeResolution(ip); });
-    mLayoutWidget->setCurrentGroupProvider([registry] { return registry->currentGroup(); });
+    mLayoutWidget->follow(mRegistry);
     mLayoutWidget->setThemeProvider([this] { return mSettings.theme(); });
     return mLayoutWidget;
 }
@@ -186,8 +182,6 @@ void MainWindow::refreshProjectorMapStep()
         for (const QString &ip : found)
             mRegistry->addConnected(ip);
         LOG_INFO() << "Found IP:" << mRegistry->connectedIPs();
-        if (mTableModelStatus)
-            mTableModelStatus->slotUpdateConnectedIP(mRegistry->connectedIPs());
         mFirstProbeDone = true;
         if (mConstructed)
             startAfterFirstProbe();
@@ -312,11 +306,17 @@ void MainWindow::connectProjectorTreeEdits()
     connect(tree, &ProjectorTreeWidget::sigGroupNameChanged, this, &MainWindow::slotEditGroupName);
     connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, &MainWindow::slotDeleteGroup);
     // The masking grid is built on first use: before that it has no views.
+    // What the project keeps for the projector goes with it (a projector
+    // found later at the address is a new one), and the geometry views are
+    // built anew without it.
     connect(tree, &ProjectorTreeWidget::sigProjectorDeleted, this, [this](QString ip, QString name) {
         if (mMaskLayoutWidget)
             mMaskLayoutWidget->removeProjector(name, ip);
         endAlignmentIfViewGone();
-        Project::forgetMaskingProject(ip);
+        Project::forgetProjector(ip);
+        mGeometryLayoutStale = true;
+        if (mGeoWidget)
+            mGeoWidget->setNeedWrite(ip, false);
     });
     connect(tree, &ProjectorTreeWidget::sigProjectorIPRenamed, this, [this](QString oldIP, QString newIP) {
         if (mMaskLayoutWidget)
@@ -350,14 +350,15 @@ void MainWindow::connectProjectorTreeEdits()
         mMaskLayoutWidget->removeProjectors(names, ips);
         endAlignmentIfViewGone();
     });
-    // The masking settings kept for the group's projectors go with them
+    // What the project keeps for the group's projectors goes with them
     // (built or not, the masking grid would set a projector found later at
-    // one of the addresses to them).
-    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, [tree](QString group) {
+    // one of the addresses to them, a group write would send it their warps).
+    connect(tree, &ProjectorTreeWidget::sigGroupDeleted, this, [this, tree](QString group) {
         QList<ProjectorEntry> entries;
         tree->getGroupEntries(group, entries);
         for (const ProjectorEntry &e : entries)
-            Project::forgetMaskingProject(e.ip);
+            Project::forgetProjector(e.ip);
+        mGeometryLayoutStale = true;
     });
 }
 
@@ -395,32 +396,7 @@ void MainWindow::selectComboEntry(const QString &ip)
     ui->comboboxIP->setCurrentIndex(ip.isEmpty() ? -1 : ui->comboboxIP->findText(ip, Qt::MatchExactly));
 }
 
-// --------------------------------------------------------- discovery results
-
-void MainWindow::updateTreeItemFromReply(const QString &ip, const QString &key, const QString &value)
-{
-    if (!mProjectorTree)
-        return;
-    if (key.contains(QLatin1String("MODEL"))) {
-        mProjectorTree->setModelByIP(ip, value);
-        return;
-    }
-    const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
-                                                                     ColAddress);
-    if (items.isEmpty())
-        return;
-    if (key.contains(QLatin1String("SER.NO")))
-        items.first()->setText(ColSerial, value);
-}
-
-// A reply value: into the list's line (model, serial number) and, for a
-// value of the catalogue's form, into the status table.
-void MainWindow::showReplyValue(const QString &ip, const QString &key, const QString &value)
-{
-    updateTreeItemFromReply(ip, key, value);
-    if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive))
-        updateStatusTableItemData(ip, key, value);
-}
+// ---------------------------------------------------------- connected list
 
 void MainWindow::slotConnectKem1()
 {
@@ -489,7 +465,6 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
 
     // One selection, the registry's: the highlighted line, every view and
     // the target of every edit show it from here on.
-    const bool announce = mRegistry->selectedIP() != a;
     mRegistry->select(a, group);
     if (isProjector) {
         // The clicked projector's replies answer the click; it gets the
@@ -499,30 +474,20 @@ void MainWindow::slotTreeItemClicked(QTreeWidgetItem *item, int column)
     } else if (isGroup) {
         showGroupChosen(g);
     }
-    showSelectionInViews(a, isProjector, announce);
+    showSelectionInViews(a, isProjector);
 }
 
-// A projector line chosen: the address box, the status row, the docks, the
-// common settings panel and the ribbon follow it.
+// A projector line chosen: the projector the panels act on (the registry's
+// active one: the address box, the status row, the panels and views follow
+// it), the docks, the common settings panel and the ribbon.
 void MainWindow::showProjectorChosen(const QString &a)
 {
-    if (mRegistry->isConnected(a)) {
-        mRegistry->setActiveIP(a);
-        if (!mClickFromStatusTable) {
-            mSelectFromTree = true;
-            selectStatusRowByIP(a);
-            emit sigTreeItemIPSelected(a);
-            refreshTaskPanelLater(a);
-            mSelectFromTree = false;
-        }
-    } else {
-        mRegistry->setActiveIP(QString());
-        emit sigTreeItemIPSelected(QString());
-    }
-    const QModelIndex row = findStatusIndex(0, a);
-    if (row.isValid())
-        StatusTable::selectOnlyRow(ui->tableViewStatus, row.row());
-    mClickFromStatusTable = false;
+    // An unconnected projector is acted on once its click's query connects it.
+    const QString active = mRegistry->isConnected(a) ? a : QString();
+    // The same projector again: its task panel reads it again all the same.
+    if (!active.isEmpty() && active == mRegistry->activeIP())
+        refreshActiveTaskSoon();
+    mRegistry->setActiveIP(active);
     // A task page with a panel is open: its panel comes forward.
     bool taskShown = false;
     for (int task : {TaskSwitcher::Picture, TaskSwitcher::Lens, TaskSwitcher::EdgeBlend, TaskSwitcher::Geometry,
@@ -553,8 +518,6 @@ void MainWindow::showProjectorChosen(const QString &a)
 void MainWindow::showGroupChosen(const QString &g)
 {
     mRegistry->setActiveIP(QString());
-    // No projector is the selected one: the status table marks none.
-    ui->tableViewStatus->clearSelection();
     if (mDockSettings)
         mDockSettings->hide();
     if (mDockCommonSettings)
@@ -573,7 +536,7 @@ void MainWindow::showGroupChosen(const QString &g)
 // The views that show the selection: the task buttons, the layout tiles,
 // the multi-projector views, the panels and the scheduler's group; the
 // click's status query goes out among them.
-void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool announce)
+void MainWindow::showSelectionInViews(const QString &a, bool isProjector)
 {
     const QString group = mRegistry->currentGroup();
     updateTaskButtons(a);
@@ -594,8 +557,6 @@ void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool a
         const bool wasConnected = mRegistry->isConnected(a);
         mStatusCheck->clickStatusQuery(a, [this, a, wasConnected] { takeUpClickQuery(a, wasConnected); });
     }
-    if (announce)
-        emit sigSelectedIP_Changed(a);
     if (groupChanged) {
         if (mSchedulerWidget)
             mSchedulerWidget->setCurrentGroup(group);
@@ -619,6 +580,53 @@ void MainWindow::showSelectionInViews(const QString &a, bool isProjector, bool a
     emit sigDecideLayoutEditEnable();
 }
 
+// What the window itself shows of the registry's projectors: the address
+// box lists the connected ones and marks the active one; the console and
+// the error-code box follow the active one's model; the current task's panel
+// reads the active projector when it becomes active, when its model changes
+// and when its state does (a power command's warm-up, an Error that ends).
+void MainWindow::followRegistry()
+{
+    connect(mRegistry, &ProjectorRegistry::connectedChanged, this, &MainWindow::showConnectedList);
+    // What the panels had under way for a deleted projector goes with it, and
+    // for one replaced by another model (asked with the old model's keys).
+    connect(mRegistry, &ProjectorRegistry::projectorForgotten, this, &PanelCommandCycle::forgetProjector);
+    connect(mRegistry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {
+        PanelCommandCycle::forgetProjector(ip);
+        if (ip == mRegistry->activeIP())
+            refreshActiveTaskSoon();
+    });
+    connect(mRegistry, &ProjectorRegistry::activeChanged, this, [this](const QString &ip) {
+        selectComboEntry(ip);
+        showActiveInConsole(ip);
+        mActiveState = mRegistry->statusCode(ip);
+        refreshActiveTaskSoon();
+    });
+    connect(mRegistry, &ProjectorRegistry::stateChanged, this, [this](const QString &ip) {
+        // The common settings panel is on and off with the clicked projector's state.
+        if (mCommonSettingsWidget && ip == mStatusCheck->clickedIP())
+            mCommonSettingsWidget->updateEnabledByStatus();
+        if (ip != mRegistry->activeIP())
+            return;
+        const int state = mRegistry->statusCode(ip);
+        if (state == mActiveState)
+            return;
+        mActiveState = state;
+        refreshActiveTaskSoon();
+    });
+}
+
+void MainWindow::refreshActiveTaskSoon()
+{
+    // From the event loop: every panel follows the active projector first
+    // (those built later hear of it after the window).
+    QTimer::singleShot(0, this, [this] {
+        const QString ip = mRegistry->activeIP();
+        if (!ip.isEmpty() && mTaskSwitcher)
+            mTaskSwitcher->refreshTaskPanel(ip, mRegistry->connectedIPs());
+    });
+}
+
 // The end of a click's status query: a projector the click found
 // unconnected that answered it is the selected one now, if it still is.
 void MainWindow::takeUpClickQuery(const QString &ip, bool wasConnected)
@@ -628,19 +636,6 @@ void MainWindow::takeUpClickQuery(const QString &ip, bool wasConnected)
     if (wasConnected || !mRegistry->isConnected(ip) || mRegistry->selectedIP() != ip)
         return;
     mRegistry->setActiveIP(ip);
-    selectStatusRowByIP(ip);
-    emit sigTreeItemIPSelected(ip);
-    refreshTaskPanelLater(ip);
-}
-
-// The task panel reads the selected projector a second later, unless
-// another one was chosen meanwhile.
-void MainWindow::refreshTaskPanelLater(const QString &ip)
-{
-    QTimer::singleShot(1000, this, [this, ip] {
-        if (mRegistry->activeIP() == ip)
-            mCommandLink->refreshTaskPanel(ip);
-    });
 }
 
 void MainWindow::slotClickTreeItem()
@@ -707,16 +702,6 @@ void MainWindow::clickTreeItemByIP(const QString &ip)
         return;
     mProjectorTree->setCurrentItem(items.first());
     mProjectorTree->selectItem(items.first(), 1);
-}
-
-void MainWindow::setCurrentTreeItemByIP(const QString &ip)
-{
-    if (!mProjectorTree)
-        return;
-    const QList<QTreeWidgetItem *> items = mProjectorTree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive,
-                                                                     ColAddress);
-    if (!items.isEmpty())
-        mProjectorTree->setCurrentItem(items.first());
 }
 
 void MainWindow::slotSelectProjectorTreeItem(QString sIP)

@@ -30,8 +30,6 @@ void MainWindow::connectWarpViews()
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain, &BasicWarpSingleMain::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, mBasicWarpSingleMain->preview(), &DMeshWidget::slotChangeTheme);
     connect(this, &MainWindow::sigChangeTheme, single, &CustomWarpSingleMain::slotChangeTheme);
-    connect(this, &MainWindow::sigTreeItemIPSelected, multi, &GeoMultiMain::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, single, &CustomWarpSingleMain::slotIP_Selected);
     connect(this, &MainWindow::sigOpenProject_clicked, multi, &GeoMultiMain::slotOpenProject_clicked);
     connect(this, &MainWindow::sigOpenProject_clicked, single, &CustomWarpSingleMain::slotOpenProject_clicked);
 

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow/BuiltPart.h"
+#include "registry/ProjectorRegistry.h"
 
 #include "calibration/CalibrationPanel.h"
 #include "edgeblend/EdgeMainWidget.h"
@@ -50,8 +51,6 @@ void MainWindow::connectScheduler()
 
 void MainWindow::connectViewsAndPanels()
 {
-    // The latest selection, for the panels and views built later.
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, [this](QString ip) { mTreeItemIP = ip; });
     connectProjectorTreeAndLayout();
 
     // Others and custom logo (the picture panel drives its view once both
@@ -72,7 +71,6 @@ void MainWindow::connectViewsAndPanels()
 
     // The masking panel and pages are built on first use and wired then
     // (mainwindow_masking.cpp); the panel's address follows every selection.
-    connect(this, &MainWindow::sigTreeItemIPSelected, this, &MainWindow::slotMaskWidgetIPSelected);
 
     // Projector tree, second part: group and projector edits reach the
     // scheduler before the masking layout.
@@ -80,7 +78,7 @@ void MainWindow::connectViewsAndPanels()
 
     // Camera and layout.
     connectLayoutAndCamera();
-    connect(this, &MainWindow::sigSelectedIP_Changed, this, [this](QString ip) {
+    connect(mRegistry, &ProjectorRegistry::selectionChanged, this, [this](const QString &ip) {
         if (mCalibrationPanel)
             mCalibrationPanel->setSelectedProjector(ip);
     });
@@ -89,37 +87,13 @@ void MainWindow::connectViewsAndPanels()
     connectStatusColumns();
     connectOpenProjectTreeAndLayout();
 
-    // Selection fan-out.
-    // Panels and views built on first use hear of a selection once built
-    // (they take the latest one then, see mainwindow_deferred.cpp).
-    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mPictureWidget,
-                       &PictureWidget::slotSelectedIP_Changed);
-    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mBasicWarpWidget,
-                       &BasicWarpWidget::slotSelectedIP_Changed);
-    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mCustomWarpWidget,
-                       &CustomWarpWidget::slotSelectedIP_Changed);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mCustomLogoMainWidget,
-                       &CustomLogoMainWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureWidget,
-                       &PictureWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mPictureMainWidget,
-                       &PictureMainWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorWidget,
-                       &ColorWidget::slotIP_Selected);
-    connect(this, &MainWindow::sigTreeItemIPSelected, mCommonSettingsWidget, &CommonSettingsWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mLensWidget,
-                       &LensWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mLensMainWidget,
-                       &LensMainWidget::slotIP_Selected);
+    // Selection: each panel and view follows the registry's selection itself
+    // (those built on first use from when they are built, see
+    // mainwindow_deferred.cpp).
+    followActiveProjector(mRegistry, mCommonSettingsWidget);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mLensWidget, &LensWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mLensMainWidget,
                        &LensMainWidget::slotChangeTheme);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mColorMainWidget,
-                       &ColorMainWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigTreeItemIPSelected, &MainWindow::mOthersWidget,
-                       &OthersWidget::slotIP_Selected);
-    connectToBuiltPart(this, &MainWindow::sigSelectedIP_Changed, &MainWindow::mColorWidget,
-                       &ColorWidget::slotSelectedIP_Changed);
     // A colour panel built later takes the theme in force when it is built.
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mColorWidget, &ColorWidget::slotChangeTheme);
     connectToBuiltPart(this, &MainWindow::sigChangeTheme, &MainWindow::mCustomWarpWidget,

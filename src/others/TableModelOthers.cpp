@@ -29,12 +29,7 @@ Qt::ItemFlags TableModelOthers::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     const QString address = this->index(index.row(), 0, index.parent()).data().toString();
-    if (mConnectedIPs.contains(address))
+    if (mConnected && mConnected(address))
         return QAbstractItemModel::flags(index) | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     return Qt::NoItemFlags;
-}
-
-void TableModelOthers::slotUpdateConnectedIP(QStringList slIP)
-{
-    mConnectedIPs = slIP;
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Model of the table of further settings: the root item holds the header
 // texts; each further line of the data becomes one row (the first line is a
 // header line and is skipped). Only rows of a connected projector's address
@@ -18,11 +20,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QStringList connectedIPs() const { return mConnectedIPs; }
-
-public slots:
-    void slotUpdateConnectedIP(QStringList slIP);
+    // Whether an address is one of the connected projectors; without it
+    // (as the command page makes the table) no row is.
+    void setConnectedProvider(std::function<bool(const QString &ip)> provider) { mConnected = std::move(provider); }
 
 private:
-    QStringList mConnectedIPs;
+    std::function<bool(const QString &ip)> mConnected;
 };

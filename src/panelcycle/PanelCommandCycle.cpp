@@ -12,10 +12,20 @@
 
 #include <algorithm>
 
+namespace {
+// The cycles in use, for a deletion that reaches them all.
+QList<PanelCommandCycle *> &liveCycles()
+{
+    static QList<PanelCommandCycle *> cycles;
+    return cycles;
+}
+} // namespace
+
 PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings)
     : QObject(panel), mHost(host), mPanel(panel), mSettings(settings),
       mGuard(guardFor(settings.panelClass, settings.guardMs))
 {
+    liveCycles().append(this);
     mWaitTimeout.setSingleShot(true);
     connect(&mWaitTimeout, &QTimer::timeout, this, [this] {
         qDebug().noquote() << QStringLiteral("[%1] wait box timed out").arg(mSettings.panelClass);
@@ -24,7 +34,45 @@ PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Sett
     });
 }
 
-PanelCommandCycle::~PanelCommandCycle() = default;
+PanelCommandCycle::~PanelCommandCycle()
+{
+    liveCycles().removeAll(this);
+}
+
+void PanelCommandCycle::forgetProjector(const QString &ip)
+{
+    if (ip.isEmpty())
+        return;
+    const QList<PanelCommandCycle *> cycles = liveCycles();
+    for (PanelCommandCycle *cycle : cycles)
+        cycle->forget(ip);
+}
+
+void PanelCommandCycle::forget(const QString &ip)
+{
+    mGuard->forget(ip);
+    mHeldControlSlots.remove(ip);
+    for (auto it = mWaiting.begin(); it != mWaiting.end();) {
+        if (it->ip == ip)
+            it = mWaiting.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = mOpen.begin(); it != mOpen.end();) {
+        if (it->ip != ip) {
+            ++it;
+            continue;
+        }
+        const QPointer<MyTcpSocket> socket = mSockets.take(it.key());
+        if (mOnItsWay.value(orderKey(*it)) == it.key())
+            mOnItsWay.remove(orderKey(*it));
+        it = mOpen.erase(it);
+        if (socket)
+            socket->abandon();
+    }
+    if (mOpen.isEmpty())
+        hideWaitBox();
+}
 
 SendGuard *PanelCommandCycle::guardFor(const QString &panelClass, int guardMs)
 {

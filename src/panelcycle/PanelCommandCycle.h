@@ -142,6 +142,13 @@ public:
     // The guard shared by the panels of one class.
     static SendGuard *guardFor(const QString &panelClass, int guardMs);
 
+    // The projector at an address is gone (deleted from the list, or
+    // replaced by one of another model): the batches of every panel for the
+    // address, held, waiting or on their way, are dropped (their answers, if
+    // any come, are no one's), so that nothing a panel did for it reaches
+    // the projector found there or the project.
+    static void forgetProjector(const QString &ip);
+
 signals:
     // One reply of a batch that is not stale, after its value reached the catalogue.
     void replyReceived(const PanelBatch &batch, const QString &reply);
@@ -153,6 +160,7 @@ signals:
     void waitAbandoned();
 
 private:
+    void forget(const QString &ip);
     // Starts the batch, or lets it wait behind the batch of its slot that is
     // on its way.
     void launch(const PanelBatch &batch);

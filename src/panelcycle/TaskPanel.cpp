@@ -153,12 +153,20 @@ TaskPanel::TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &setting
         qDebug().noquote() << QStringLiteral("[%1]  slotCmdResultCompleted: mCmdProcType = %2")
                                   .arg(QLatin1String(className(this)))
                                   .arg(b.kind);
+        if (b.kind == CmdProcStatus)
+            mStatusDue = false;
         onBatchCompleted(b);
         fillIfDue();
     });
     connect(mCycle, &PanelCommandCycle::batchFailed, this, [this](const PanelBatch &b, int error, const QString &message) {
         onBatchFailed(b, error, message);
         fillIfDue();
+        // The check that was to answer a later one got no answer (the
+        // projector was away, another may answer at its address now).
+        if (b.kind == CmdProcStatus && mStatusDue && !mCycle->hasFreshOpenBatch(CmdProcStatus)) {
+            mStatusDue = false;
+            queryStatus();
+        }
     });
 }
 
@@ -213,8 +221,10 @@ void TaskPanel::queryStatus()
     // A status check on its way answers this one too. Starting another would
     // make it stale, and the guard drops a repeat of the same command within
     // its time, so neither would come back.
-    if (mCycle->hasFreshOpenBatch(CmdProcStatus))
+    if (mCycle->hasFreshOpenBatch(CmdProcStatus)) {
+        mStatusDue = true;
         return;
+    }
     mCycle->newSequence();
     sendBatch(CmdProcStatus, {PanelCommands::statusCommand()}, QStringLiteral("status"), nullptr, {});
 }

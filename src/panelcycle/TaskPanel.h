@@ -186,5 +186,8 @@ protected:
 private:
     void fillIfDue();
     bool mFillDue = false;
+    // A status check asked for while one was on its way: asked once more if
+    // that one gets no answer.
+    bool mStatusDue = false;
     int mDueSteps = 0; // later() steps not run yet
 };

@@ -773,19 +773,38 @@ bool Project::saveMaskingProject(const QString &ip, const MaskingEntryList &entr
     return writeProjectDocument(projectFile, doc);
 }
 
-bool Project::forgetMaskingProject(const QString &ip)
+namespace {
+// Removes the records of the given kinds kept for `ip` from the current
+// project; true when there were none or the file took the change.
+bool forgetRecords(const QStringList &tags, const QString &ip)
 {
-    clearError();
     QDomDocument doc;
     if (ip.isEmpty() || !readProjectDocument(projectFile, doc))
         return false;
     bool removed = false;
-    for (QDomElement record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false); !record.isNull();
-         record = findByIp(doc, QStringLiteral("MaskingProj"), ip, false)) {
-        record.parentNode().removeChild(record);
-        removed = true;
+    for (const QString &tag : tags) {
+        for (QDomElement record = findByIp(doc, tag, ip, false); !record.isNull();
+             record = findByIp(doc, tag, ip, false)) {
+            record.parentNode().removeChild(record);
+            removed = true;
+        }
     }
     return !removed || writeProjectDocument(projectFile, doc);
+}
+} // namespace
+
+bool Project::forgetMaskingProject(const QString &ip)
+{
+    clearError();
+    return forgetRecords({QStringLiteral("MaskingProj")}, ip);
+}
+
+bool Project::forgetProjector(const QString &ip)
+{
+    clearError();
+    return forgetRecords({QStringLiteral("Adjust"), QStringLiteral("CustomWarp"), QStringLiteral("SurfaceMesh"),
+                          QStringLiteral("MaskingProj"), QStringLiteral("MaskingSlot"), QStringLiteral("Projector")},
+                         ip);
 }
 
 QString Project::loadMaskingProject(const QString &ip, const QString &name)

@@ -159,6 +159,12 @@ public:
     // projector found later at the address is not set to them; its drawn
     // masks stay in the project.
     static bool forgetMaskingProject(const QString &ip);
+    // Everything the current project keeps for the projector at an address
+    // (its settings, custom warp memory and meshes, masking records and
+    // transfer flags) goes: a projector found later at the address starts
+    // from what it holds itself, and no write of the project reaches it with
+    // the removed projector's data.
+    static bool forgetProjector(const QString &ip);
     static bool saveMaskingSlotJson(const QString &ip, int slot, const MaskingEntryList &entries);
     static QString loadMaskingSlotJson(const QString &ip, const QString &slot, const QString &name);
 

@@ -1,5 +1,20 @@
 #include "projectors/ProjectorStatusCode.h"
 
+#include <QCoreApplication>
+
+QString projectorStateWord(int code)
+{
+    // Translated where the status table has always had them.
+    static const char *const words[] = {QT_TRANSLATE_NOOP("TableModelStatus", "Standby"),
+                                        QT_TRANSLATE_NOOP("TableModelStatus", "Warm up"),
+                                        QT_TRANSLATE_NOOP("TableModelStatus", "Imaging"),
+                                        QT_TRANSLATE_NOOP("TableModelStatus", "Cooling"),
+                                        QT_TRANSLATE_NOOP("TableModelStatus", "Error")};
+    const char *word = code >= StateStandby && code <= StateError ? words[code]
+                                                                   : QT_TRANSLATE_NOOP("TableModelStatus", "Offline");
+    return QCoreApplication::translate("TableModelStatus", word);
+}
+
 int projectorStatusCodeFromValue(const QString &storedValue)
 {
     QString word = QStringLiteral("Offline");

@@ -14,6 +14,11 @@ enum ProjectorStateCode {
     StateOther = 6
 };
 
+// The state word of a code as every view shows it, in the user's language:
+// "Standby", "Warm up", "Imaging", "Cooling", "Error", "Offline" for
+// anything else.
+QString projectorStateWord(int code);
+
 // Derives the state code from the stored "Projector Status" value text, a
 // reply number followed by the model's label in brackets, e.g. "2 [Imaging]".
 int projectorStatusCodeFromValue(const QString &storedValue);

@@ -270,7 +270,7 @@ QTreeWidgetItem *ProjectorTreeWidget::addProjector(const QString &groupName, con
     qDebug() << "slotAddProjector~1: newIP = " << ip << ", newName = " << name << ", newPort = " << port;
 
     QTreeWidgetItem *item = newProjectorItem(ip, name, QString(), QString(), QString(), QString::number(port));
-    setProjectorState(item, StateOther, true);
+    setProjectorState(item, StateOther);
     group->addChild(item);
     setupColumns();
 
@@ -497,8 +497,9 @@ bool ProjectorTreeWidget::runTransfer(const QStringList &ips, const QString &tit
     if (!others.isEmpty()) {
         QString text = tr("The projector is offline or standby.") + QLatin1Char('\n')
             + tr("Do you want to continue anyway?") + QStringLiteral("\n\n");
+        // Each with the state it is in (one in Error is no standby one).
         for (const QString &ip : others)
-            text += ip + QLatin1Char('\n');
+            text += QStringLiteral("%1 (%2)\n").arg(ip, projectorStateWord(mHost->projectorStatusCode(ip)));
         if (!ProjectorMessages::ask(this, title, text))
             return false;
     }

@@ -11,6 +11,7 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/ChildSignals.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@ enum Column {
     ColCol = 6, ColRow = 7, ColPort = 8
 };
 
-const char *kConnected = "connected";
 
 QString foundName()
 {
@@ -237,11 +237,9 @@ QTreeWidgetItem *ProjectorTreeWidget::newProjectorItem(const QString &ip, const 
     return item;
 }
 
-void ProjectorTreeWidget::setProjectorState(QTreeWidgetItem *item, int code, bool setMarker)
+void ProjectorTreeWidget::setProjectorState(QTreeWidgetItem *item, int code)
 {
     item->setIcon(ColIcon, statusIcon(code, mTheme));
-    if (setMarker)
-        item->setStatusTip(ColIcon, code == StateOther ? QString() : QString::fromLatin1(kConnected));
 }
 
 bool ProjectorTreeWidget::isFoundGroup(const QTreeWidgetItem *item) const
@@ -313,7 +311,7 @@ void ProjectorTreeWidget::initIPtree()
         for (const ProjectorListRow &row : group.projectors) {
             QTreeWidgetItem *item = newProjectorItem(row.ip, row.name, row.model, row.col, row.row, row.port);
             const bool on = row.select == QLatin1String("1");
-            setProjectorState(item, on ? StateImaging : StateOther, true);
+            setProjectorState(item, on ? StateImaging : StateOther);
             groupItem->addChild(item);
         }
     }
@@ -486,18 +484,6 @@ QStringList ProjectorTreeWidget::getCurrentGroupIPs() const
         return ips;
     for (int c = 0; c < group->childCount(); ++c)
         ips << group->child(c)->text(ColIP);
-    return ips;
-}
-
-QStringList ProjectorTreeWidget::getConnectedIPs() const
-{
-    QStringList ips;
-    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
-        for (int c = 0; c < group->childCount(); ++c)
-            if (group->child(c)->statusTip(ColIcon).contains(QLatin1String(kConnected)))
-                ips << group->child(c)->text(ColIP);
-    }
     return ips;
 }
 
@@ -705,10 +691,29 @@ void ProjectorTreeWidget::refreshStatus(const QString &ip, const QString &name, 
     if (code == StateOther && !value.isEmpty())
         code = value.toInt(); // 0 when not a number
     item->setIcon(ColIcon, statusIcon(code, mTheme));
-    if (code == StateOther)
-        item->setStatusTip(ColIcon, QString());
-    else if (code >= 0)
-        item->setStatusTip(ColIcon, QString::fromLatin1(kConnected));
+}
+
+void ProjectorTreeWidget::follow(ProjectorRegistry *registry)
+{
+    connect(registry, &ProjectorRegistry::stateChanged, this, [this](const QString &ip, const QString &status) {
+        refreshStatus(ip, QStringLiteral("Projector Status"), status);
+        update();
+    });
+    connect(registry, &ProjectorRegistry::valueReported, this, &ProjectorTreeWidget::showReplyValue);
+    connect(registry, &ProjectorRegistry::modelChanged, this, &ProjectorTreeWidget::setModelByIP);
+}
+
+void ProjectorTreeWidget::showReplyValue(const QString &ip, const QString &key, const QString &value)
+{
+    if (key.contains(QLatin1String("MODEL"))) {
+        setModelByIP(ip, value);
+        return;
+    }
+    if (!key.contains(QLatin1String("SER.NO")))
+        return;
+    const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
+    if (!items.isEmpty())
+        items.first()->setText(ColSN, value);
 }
 
 // The "Found" group's name: white on the dark theme, dark on the light ones.
@@ -733,7 +738,7 @@ void ProjectorTreeWidget::clearIPtreeConnection()
     for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
         for (int c = 0; c < group->childCount(); ++c)
-            setProjectorState(group->child(c), StateOther, true);
+            setProjectorState(group->child(c), StateOther);
     }
 }
 
@@ -743,10 +748,8 @@ void ProjectorTreeWidget::slotFoundIP(QString ip, int state, int percent)
         const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
         if (items.isEmpty())
             return;
-        for (QTreeWidgetItem *item : items) {
-            item->setStatusTip(ColIcon, QString::fromLatin1(kConnected));
+        for (QTreeWidgetItem *item : items)
             item->setIcon(ColIcon, statusIcon(state, mTheme));
-        }
         mSomethingFound = true;
     }
     mHost->showSearchProgress(percent, mSomethingFound);
@@ -805,7 +808,6 @@ void ProjectorTreeWidget::markAnswered(const QString &ip, const QString &model, 
 {
     const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
     for (QTreeWidgetItem *item : items) {
-        item->setData(ColIcon, Qt::StatusTipRole, QLatin1String(kConnected));
         item->setText(ColSN, serial);
         item->setText(ColMAC, mac);
     }
@@ -897,7 +899,6 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
         item->setToolTip(ColIP, QString());
         item->setToolTip(ColName, QString());
         item->setIcon(ColIcon, statusIcon(StateImaging, mTheme));
-        item->setStatusTip(ColIcon, QString::fromLatin1(kConnected));
         item->setForeground(ColIcon, QColor(Qt::green));
         added.append(item);
     }
@@ -928,7 +929,8 @@ void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
     for (int c = 0; c < found->childCount();) {
         QTreeWidgetItem *child = found->child(c);
         const QString ip = child->text(ColIP);
-        if (ip.isEmpty() || (connectedIPs.contains(ip) && !child->statusTip(ColIcon).isEmpty())) {
+        // A projector that answered and whose state is known stays.
+        if (ip.isEmpty() || (connectedIPs.contains(ip) && mHost->projectorStatusCode(ip) != StateOther)) {
             ++c;
             continue;
         }

@@ -18,6 +18,7 @@ class QMenu;
 class QProgressBar;
 class QProgressDialog;
 class QLabel;
+class ProjectorRegistry;
 class QTreeWidgetItem;
 class MyTreeIP;
 
@@ -57,7 +58,6 @@ public:
     QStringList getAllIPs() const;
     QStringList getGroupIPs(const QString &group) const;
     QStringList getCurrentGroupIPs() const;
-    QStringList getConnectedIPs() const;
     QString getNameByIP(const QString &ip) const;
     // Every listed address with the name getNameByIP() gives for it (its
     // first line in group order), read in one walk over the list.
@@ -91,13 +91,19 @@ public:
     void setAdjustUsable(bool usable);
     QString nextStepHint() const;
     void refreshStatus(const QString &ip, const QString &name, const QString &value);
+    // Shows the projectors as the registry is told of them from now on:
+    // each line's state, its model (and the name of a line named after it)
+    // and its serial number.
+    void follow(ProjectorRegistry *registry);
+    // A reply value of a projector into its line: a model or a serial number.
+    void showReplyValue(const QString &ip, const QString &key, const QString &value);
     // The model a projector reports (column 3 of its lines). A line without
     // a name shows the model as its name; a line named after the model it had
     // takes the new one, and the status table, the views (sigProjectorRenamed)
     // and, for a saved group, the file follow.
     void setModelByIP(const QString &ip, const QString &model);
-    // A projector answered discovery: its lines are marked connected and
-    // carry its serial number, MAC and model.
+    // A projector answered discovery: its lines carry its serial number,
+    // MAC and model.
     void markAnswered(const QString &ip, const QString &model, const QString &serial, const QString &mac);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
@@ -180,7 +186,7 @@ private:
     bool isFoundGroup(const QTreeWidgetItem *item) const;
     QTreeWidgetItem *groupOf(QTreeWidgetItem *item) const;
     bool containsItem(const QTreeWidgetItem *item) const;
-    void setProjectorState(QTreeWidgetItem *item, int code, bool setMarker);
+    void setProjectorState(QTreeWidgetItem *item, int code);
     bool runTransfer(const QStringList &ips, const QString &title, bool read, bool pausePolling);
     void syncEntriesFromTree();
     void updateNextStepHint();

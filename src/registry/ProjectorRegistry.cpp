@@ -53,6 +53,8 @@ void ProjectorRegistry::reportModel(const QString &ip, const QString &model)
     if (!held.isEmpty()) {
         LOG_INFO() << ip << "reports model" << model << "in place of" << held << ": its catalogue follows";
         mCatalogue->removeBlock(ip);
+        // What the other projector reported is not this one's.
+        mValues.remove(ip);
     }
     loadCatalogue(ip, model);
     // A model without a catalogue is told once, not at every reply.
@@ -109,16 +111,49 @@ void ProjectorRegistry::reportValue(const QString &ip, const QString &key, const
         QString stored = value;
         mLookup.convertCmdResultValue(ip, key.mid(3), stored);
     }
+    if (!ip.isEmpty())
+        mValues[ip].insert(key, value);
     emit valueReported(ip, key, value);
+}
+
+QList<QPair<QString, QString>> ProjectorRegistry::reportedValues(const QString &ip) const
+{
+    QList<QPair<QString, QString>> out;
+    const QMap<QString, QString> values = mValues.value(ip);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // The model first: what the others mean follows from its catalogue.
+        if (it.key().contains(QLatin1String("MODEL"), Qt::CaseInsensitive))
+            out.prepend({it.key(), it.value()});
+        else
+            out.append({it.key(), it.value()});
+    }
+    return out;
 }
 
 void ProjectorRegistry::reportState(const QString &ip, const QString &status)
 {
-    if (status == QLatin1String("-2"))
+    if (status == QLatin1String("-2") || ip.isEmpty())
         return;
-    mLastStatus.insert(ip, status);
     QString stored = status;
     mLookup.convertCmdResultValue(ip, QStringLiteral("STATUS"), stored);
+    keepState(ip, status, mLastStatus.value(ip));
+}
+
+void ProjectorRegistry::keepState(const QString &ip, const QString &status, const QString &before)
+{
+    mLastStatus.insert(ip, status);
+    emit stateChanged(ip, status);
+    bool ok = false;
+    if (before == QLatin1String("-1") && status.trimmed().toInt(&ok) >= 0 && ok)
+        emit answeringAgain(ip);
+}
+
+bool ProjectorRegistry::reportPowerFlag(const QString &ip, const QString &status)
+{
+    if (statusCode(ip) == StateError)
+        return false;
+    reportState(ip, status);
+    return true;
 }
 
 int ProjectorRegistry::reportStatusReply(const QString &ip, const QStringList &parts)
@@ -131,12 +166,15 @@ int ProjectorRegistry::reportStatusReply(const QString &ip, const QStringList &p
         bool ok = false;
         const int value = parts.at(1).trimmed().toInt(&ok);
         if (ok) {
-            text = parts.at(1);
+            text = QString::number(value);
             status = value;
         }
     }
+    const QString before = mLastStatus.value(ip);
     mLastStatus.insert(ip, text);
     reportValue(ip, QStringLiteral("OP STATUS"), text);
+    if (!ip.isEmpty())
+        keepState(ip, text, before);
     return status;
 }
 
@@ -169,7 +207,13 @@ void ProjectorRegistry::forget(const QString &ip)
     forgetDiscovery(ip);
     mLastStatus.remove(ip);
     mReportedModel.remove(ip);
+    mValues.remove(ip);
     mListed.remove(ip);
+    if (mConnected.removeAll(ip) > 0)
+        emit connectedChanged(mConnected);
+    // The panels no longer act on it.
+    if (mActiveIP == ip)
+        setActiveIP(QString());
     emit projectorForgotten(ip);
 }
 

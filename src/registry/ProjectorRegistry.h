@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QMap>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -49,7 +51,9 @@ public:
 
     // ---- connected projectors ----------------------------------------------
     // The projectors that answered (discovery, a probe, a click's query), in
-    // the order they came; no address twice.
+    // the order they came; no address twice. The one list of them: every
+    // view that marks a projector connected asks here and follows
+    // connectedChanged.
     const QStringList &connectedIPs() const { return mConnected; }
     bool isConnected(const QString &ip) const { return mConnected.contains(ip); }
     void addConnected(const QString &ip);
@@ -88,17 +92,26 @@ public:
     int listedPort(const QString &ip) const { return mListed.value(ip).port; }
 
     // A value a projector reported, under its reply key ("OP BRIGHTNESS"):
-    // stored in its catalogue (keys of the "OP " form) and told to whoever
-    // shows it (valueReported).
+    // stored in its catalogue (keys of the "OP " form), kept as it came
+    // (reportedValues) and told to whoever shows it (valueReported).
     void reportValue(const QString &ip, const QString &key, const QString &value);
-    // The reply to "op status ?" split at "=": its state text is kept and
+    // The values a projector reported last, by reply key, for a view made
+    // (or a row added) after they came: the model's first.
+    QList<QPair<QString, QString>> reportedValues(const QString &ip) const;
+    // The reply to "op status ?" split at "=": its state number is kept and
     // reported as "OP STATUS" ("-1" when no reply came or it carries no
-    // number). Returns the state, -1 for none.
+    // number), and stateChanged tells it. Returns the state, -1 for none.
     int reportStatusReply(const QString &ip, const QStringList &parts);
 
     // A projector's state as a check learnt it ("2", "0", "-1" for none;
-    // "-2", not asked, changes nothing): kept, and stored in its catalogue.
+    // "-2", not asked, changes nothing): kept, stored in its catalogue and
+    // told (stateChanged).
     void reportState(const QString &ip, const QString &status);
+    // The power flag of a discovery reply as a state ("2" on, "0" off): the
+    // same, except over a known Error, which only the projector's own state
+    // reply ends (an Error projector says it is off). False when it was not
+    // taken.
+    bool reportPowerFlag(const QString &ip, const QString &status);
 
     // The state text of the projector's last status reply ("-1": none came).
     QString lastStatus(const QString &ip) const { return mLastStatus.value(ip); }
@@ -109,8 +122,10 @@ public:
     int statusCode(const QString &ip) const;
 
     // A projector deleted from the list: everything kept for its address
-    // goes (catalogue, discovery record, state, listed port), so that a
-    // projector found there later starts from what it reports.
+    // goes (catalogue, discovery record, state, values, listed port, its
+    // place in the connected list), so that a projector found there later
+    // starts from what it reports and no command for all projectors reaches
+    // the address meanwhile.
     void forget(const QString &ip);
 
     // ---- the selection -----------------------------------------------------
@@ -130,6 +145,13 @@ signals:
     void connectedChanged(const QStringList &ips);
     // A projector reports another model than its catalogue's.
     void modelChanged(const QString &ip, const QString &model);
+    // A state was reported for a projector (every report, the same state
+    // again too): its state text ("2", "-1" for no answer); statusCode()
+    // gives the code the views show.
+    void stateChanged(const QString &ip, const QString &status);
+    // A projector whose last state report was "no answer" answered again
+    // (it may be another projector, put in its place meanwhile).
+    void answeringAgain(const QString &ip);
     // A reply value, as the projector sent it (the catalogue keeps its label).
     void valueReported(const QString &ip, const QString &key, const QString &value);
     void projectorForgotten(const QString &ip);
@@ -139,6 +161,8 @@ signals:
 
 private:
     bool loadCatalogue(const QString &ip, const QString &model);
+    // Keeps a state text and tells it (and an answer after none).
+    void keepState(const QString &ip, const QString &status, const QString &before);
 
     CommandCatalogue *mCatalogue = nullptr;
     CatalogueLookup mLookup;
@@ -153,8 +177,36 @@ private:
     ProjectorNetMap mListed;
     QHash<QString, QString> mLastStatus;
     QHash<QString, QString> mReportedModel;
+    // The values reported last, per address: reply key -> value.
+    QHash<QString, QMap<QString, QString>> mValues;
 
     QString mSelectedIP;
     QString mCurrentGroup;
     QString mActiveIP;
 };
+
+// Makes a panel or view follow the projector the panels act on: its
+// slotIP_Selected(QString) gets every change of the registry's active
+// projector, the projector again when it reports another model (what the
+// part keeps of its model, its command leading, its panel size, is the new
+// one's), and at once the one in force (a part built on first use shows the
+// projector chosen before it was built).
+template <typename Part>
+void followActiveProjector(ProjectorRegistry *registry, Part *part)
+{
+    QObject::connect(registry, &ProjectorRegistry::activeChanged, part, &Part::slotIP_Selected);
+    QObject::connect(registry, &ProjectorRegistry::modelChanged, part, [registry, part](const QString &ip) {
+        if (ip == registry->activeIP())
+            part->slotIP_Selected(ip);
+    });
+    if (!registry->activeIP().isEmpty())
+        part->slotIP_Selected(registry->activeIP());
+}
+
+// Makes a panel follow the chosen line: its slotSelectedIP_Changed(QString)
+// gets the line's address (empty for a group) at every change.
+template <typename Part>
+void followChosenLine(ProjectorRegistry *registry, Part *part)
+{
+    QObject::connect(registry, &ProjectorRegistry::selectionChanged, part, &Part::slotSelectedIP_Changed);
+}

@@ -51,6 +51,11 @@ StatusCheckCycle::StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost 
     connect(this, &StatusCheckCycle::sigNewCheckStatus, this, &StatusCheckCycle::slotNewCheckStatus);
     connect(this, &StatusCheckCycle::sigNewCheckStatusByIP, this, &StatusCheckCycle::slotNewCheckStatusByIP);
     connect(registry, &ProjectorRegistry::projectorForgotten, this, &StatusCheckCycle::forget);
+    connect(registry, &ProjectorRegistry::answeringAgain, this, &StatusCheckCycle::askModelAgain);
+    connect(registry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {
+        if (mModelAsked.remove(ip))
+            refreshSoon(ip, true, pollingAllQueries(ip));
+    });
 }
 
 StatusCheckCycle::~StatusCheckCycle() = default;
@@ -76,13 +81,28 @@ void StatusCheckCycle::askStatus(const QString &ip, CheckState state)
 void StatusCheckCycle::reportState(const QString &ip, const QString &status)
 {
     mRegistry->reportState(ip, status);
-    emit sigGotReturnStatusValue(ip, status);
 }
 
 void StatusCheckCycle::forget(const QString &ip)
 {
     // A projector found at the address later starts with no check of its own.
     mCheckState.remove(ip);
+    mModelAsked.remove(ip);
+    // Its click's query and follow-ups (the common settings read) are no
+    // one's now.
+    if (mClickedIP == ip) {
+        mClickedIP.clear();
+        setClickState(ClickState::Idle);
+    }
+}
+
+void StatusCheckCycle::askModelAgain(const QString &ip)
+{
+    if (!mRegistry->isConnected(ip))
+        return;
+    mModelAsked.insert(ip);
+    const QString query = mRegistry->catalogue().cmdName2queryByIP(QStringLiteral("Model Name"), ip);
+    refreshSoon(ip, true, {query.isEmpty() ? QStringLiteral("op model ?") : query});
 }
 
 void StatusCheckCycle::refreshSoon(const QString &ip, bool forced, const QStringList &queries)
@@ -211,9 +231,9 @@ void StatusCheckCycle::startStatusCheckSweep()
         ips, [this](const QString &) { return !mRegistry->connectedIPs().isEmpty(); },
         [this](const QString &ip) { return mLink->tcpPortByIP(ip); },
         [this](const QString &ip, const QStringList &parts, bool asked) {
-            // -2: not asked, as no projector is connected.
-            const int n = asked ? mRegistry->reportStatusReply(ip, parts) : -2;
-            reportState(ip, QString::number(n));
+            // Not asked (no projector is connected): nothing learnt.
+            if (asked)
+                mRegistry->reportStatusReply(ip, parts);
         });
 }
 
@@ -277,8 +297,11 @@ void StatusCheckCycle::slotCmdResult(QString sIP, QString sResult)
         if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
             // What the reply says of the projector goes to the registry: a
             // model first (its catalogue follows), then the value.
-            if (key.mid(3).contains(QLatin1String("MODEL")))
+            if (key.mid(3).contains(QLatin1String("MODEL"))) {
                 mRegistry->reportModel(sIP, value);
+                // The same model: nothing more to ask.
+                mModelAsked.remove(sIP);
+            }
             mRegistry->reportValue(sIP, key, value);
             mHost->statusProgressStep();
         } else {

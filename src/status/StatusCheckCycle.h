@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ public:
 
     // The window's side and the link (neither null).
     void setHost(StatusCheckHost *host);
+    // Where what the cycle learns goes.
+    ProjectorRegistry *registry() const { return mRegistry; }
     void setLink(StatusCheckLink *link);
 
     CheckState checkState(const QString &ip) const { return mCheckState.value(ip, CheckState::Idle); }
@@ -102,7 +105,6 @@ signals:
     void sigNewCheckStatus(bool force);
     void sigNewCheckStatusByIP(bool force, QString ip);
     void sigGetStatusCmd(QString ip);
-    void sigGotReturnStatusValue(QString ip, QString status);
     // The clicked projector is imaging: its common settings are read again.
     void sigClickedImaging(QString ip);
     // The clicked projector did not answer its state: its signal controls
@@ -122,9 +124,13 @@ private:
     void statusCheckMachine(const QString &ip, bool isStatus, const QString &status);
     void clickTreeMachine(const QString &ip, bool isStatus, const QString &status);
     void setClickState(ClickState state);
-    // A state learnt: into the registry, then to whoever shows it.
+    // A state learnt: into the registry, which tells whoever shows it.
     void reportState(const QString &ip, const QString &status);
     void endCheckAt(const QString &ip, int ms);
+    // A projector that answers again after it did not may be another one:
+    // its model is asked, and once it reports another model the polled
+    // values are asked with that model's keys.
+    void askModelAgain(const QString &ip);
     void idleClickAt(int ms);
     void forget(const QString &ip);
     // The host's refresh of a projector, from the event loop a few at a time,
@@ -145,4 +151,6 @@ private:
     ReplyPacer *mRefreshes = nullptr;
     // The ends of single checks waited for, per address.
     QHash<QString, QList<std::function<void()>>> mSingleEnded;
+    // Projectors whose model was asked as they answered again.
+    QSet<QString> mModelAsked;
 };

@@ -1,4 +1,6 @@
 #include "status/TableModelStatus.h"
+
+#include "projectors/ProjectorStatusCode.h"
 #include "catalogue/cataloguelabels.h"
 
 #include "status/ErrorCodeDecoder.h"
@@ -37,6 +39,11 @@ void TableModelStatus::setStatusCodeProvider(StatusCodeProvider provider)
     mStatusCode = std::move(provider);
 }
 
+void TableModelStatus::setConnectedProvider(ConnectedProvider provider)
+{
+    mConnected = std::move(provider);
+}
+
 int TableModelStatus::rowStatusCode(int row) const
 {
     const StatusTreeItem *item = mRootItem->child(row);
@@ -54,14 +61,7 @@ int TableModelStatus::rowStatusCode(int row) const
 
 QString TableModelStatus::statusWord(int code)
 {
-    switch (code) {
-    case 0: return tr("Standby");
-    case 1: return tr("Warm up");
-    case 2: return tr("Imaging");
-    case 3: return tr("Cooling");
-    case 4: return tr("Error");
-    default: return tr("Offline");
-    }
+    return projectorStateWord(code);
 }
 
 QString TableModelStatus::greyIconPath() const
@@ -237,14 +237,9 @@ Qt::ItemFlags TableModelStatus::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = QAbstractItemModel::flags(index);
     const QString ip = getItem(index)->data(StatusColumns::IpAddress).toString();
-    if (mConnectedIPs.contains(ip))
+    if (mConnected && mConnected(ip))
         f |= Qt::ItemIsSelectable | Qt::ItemIsEditable;
     return f;
-}
-
-void TableModelStatus::slotUpdateConnectedIP(const QStringList &slIP)
-{
-    mConnectedIPs = slIP;
 }
 
 void TableModelStatus::slotChangeTheme(int theme)

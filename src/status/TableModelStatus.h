@@ -27,6 +27,8 @@ public:
     // Returns the projector state code of an address (0 Standby, 1 Warm up,
     // 2 Imaging, 3 Cooling, 4 Error, 6 anything else).
     using StatusCodeProvider = std::function<int(const QString &ip)>;
+    // Whether an address is one of the connected projectors.
+    using ConnectedProvider = std::function<bool(const QString &ip)>;
 
     // `mainWindow` is the window whose sigChangeTheme(int) the model follows
     // (connected when the window has that signal). `lines` are the initial
@@ -38,6 +40,9 @@ public:
     // Where the state code of an address comes from. Without a provider every
     // address reads as 6 and column 4 decides.
     void setStatusCodeProvider(StatusCodeProvider provider);
+    // Where it is known which projectors are connected (their rows can be
+    // edited). Without one no row is connected.
+    void setConnectedProvider(ConnectedProvider provider);
 
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -59,7 +64,6 @@ public:
     QString iconPathForCode(int code) const;
 
     int theme() const { return mTheme; }
-    QStringList connectedIPs() const { return mConnectedIPs; }
 
     // The number at the start of a light-hours text, as text: sign and
     // decimal point kept, thousands separators and anything after the number
@@ -70,16 +74,15 @@ public:
     static double hoursNumber(const QString &text);
 
 public slots:
-    void slotUpdateConnectedIP(const QStringList &slIP);
     void slotChangeTheme(int theme);
 
 private:
     QVariant statusIcon(const QModelIndex &index) const;
     static QString errorDescriptionShown(const StatusTreeItem *item);
 
-    QStringList mConnectedIPs;
     QPointer<QTableView> mView;
     StatusCodeProvider mStatusCode;
+    ConnectedProvider mConnected;
     int mTheme = 0;
     mutable QHash<QString, QIcon> mIconCache;
 };

@@ -1,5 +1,6 @@
 #include "DMeshWidget.h"
 
+#include "catalogue/cataloguelabels.h"
 #include "warp/PanelFit.h"
 #include "warp/WarpModel.h"
 #include "widgets/ThemeColors.h"
@@ -199,10 +200,60 @@ QColor DMeshWidget::captionColour() const
     return mTheme == 0 ? QColor(QStringLiteral("#E6E6E6")) : QColor(QStringLiteral("#3A3A3A"));
 }
 
+namespace {
+// The caption: its room beside the cell's edges, its lines.
+constexpr int CaptionLeft = 8;
+constexpr int CaptionTop = 4;
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+} // namespace
+
+QString DMeshWidget::caption() const
+{
+    if (mIp.isEmpty())
+        return QString();
+    // "0 [Keystone]" stands for "Keystone".
+    QString warp = mText;
+    const int open = warp.indexOf(QLatin1Char('['));
+    const int close = warp.indexOf(QLatin1Char(']'));
+    if (open >= 0 && close > open)
+        warp = warp.mid(open + 1, close - open - 1);
+    warp = warp.trimmed();
+    // A bare number is a warp whose name was not read (a projector in
+    // standby): the preview then shows no warp of the projector's.
+    bool number = false;
+    warp.toInt(&number);
+    if (number || warp.isEmpty())
+        return mIp + QStringLiteral("  ") + tr("Not read");
+    return mIp + QStringLiteral("  ") + CatalogueLabels::shown("GeoWidget", warp);
+}
+
+QRect DMeshWidget::captionRect() const
+{
+    if (mIp.isEmpty())
+        return QRect();
+    const int wide = qMax(0, width() - 2 * CaptionLeft);
+    const QRect need = fontMetrics().boundingRect(QRect(0, 0, wide, 10000), CaptionFlags, caption());
+    return QRect(CaptionLeft, CaptionTop, wide, need.height());
+}
+
+int DMeshWidget::marginY() const
+{
+    // The caption stands clear of the picture below it.
+    return mIp.isEmpty() ? mMarginY : qMax(mMarginY, captionRect().bottom() + 1 + 2 * CaptionTop);
+}
+
+void DMeshWidget::changeEvent(QEvent *event)
+{
+    // The caption's words and its room follow the language and the font.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
 void DMeshWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const Fit f = fit(width(), height(), mMarginX, mMarginY, mPanelWidth, mPanelHeight);
+    const Fit f = fit(width(), height(), mMarginX, marginY(), mPanelWidth, mPanelHeight);
     const QColor background = themeColour();
     p.setPen(Qt::NoPen);
     p.setBrush(background);
@@ -215,22 +266,10 @@ void DMeshWidget::paintEvent(QPaintEvent *)
     p.drawRect(f.offsetX, f.offsetY, int(mPanelWidth * f.scaleX), int(mPanelHeight * f.scaleY));
 
     // In a grid of projectors the preview names its projector and the
-    // active warp it stands for ("0 [Keystone]" shows "Keystone").
+    // active warp it stands for.
     if (!mIp.isEmpty()) {
-        QString warp = mText;
-        const int open = warp.indexOf(QLatin1Char('['));
-        const int close = warp.indexOf(QLatin1Char(']'));
-        if (open >= 0 && close > open)
-            warp = warp.mid(open + 1, close - open - 1);
-        // A bare number is a warp whose name was not read (a projector in
-        // standby): no name rather than the number.
-        bool number = false;
-        warp.trimmed().toInt(&number);
-        if (number)
-            warp.clear();
         p.setPen(captionColour());
-        const QString caption = warp.isEmpty() ? mIp : mIp + QStringLiteral("  ") + warp;
-        p.drawText(QRect(8, 4, width() - 16, qMax(0, f.offsetY - 4)), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.drawText(captionRect(), CaptionFlags, caption());
     }
 
     p.translate(f.offsetX, f.offsetY);

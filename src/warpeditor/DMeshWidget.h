@@ -65,7 +65,15 @@ public:
     Bands bands() const;
 
     QString mIp;   // projector address reported by sigWidgetSelected
-    QString mText; // kept for the owner
+    QString mText; // the projector's active warp as read ("0 [Keystone]")
+
+    // In a grid of projectors (an address given) the preview names its
+    // projector and the warp it stands for, in the words the geometry
+    // panel shows for it ("Not read" while the warp is not known), over the
+    // picture; empty without an address. The caption's room: the top
+    // margin grows to hold it whole, on two lines in a narrow cell.
+    QString caption() const;
+    QRect captionRect() const;
 
 public slots:
     void slotChangeTheme(int theme);
@@ -75,6 +83,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
@@ -86,6 +95,8 @@ private:
     QColor lineColour() const;
     // The projector's name and warp written above the preview.
     QColor captionColour() const;
+    // The margin above and below the picture: room for the caption.
+    int marginY() const;
 
     int mMarginX = 40;
     int mMarginY = 40;

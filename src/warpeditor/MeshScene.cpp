@@ -11,6 +11,7 @@
 
 #include "customwarp/CustomWarpData.h"
 #include "warp/mesh/MeshEditRules.h"
+#include "widgets/ThemeColors.h"
 #include "warp/mesh/MeshTypes.h"
 #include "warpeditor/EditorInput.h"
 
@@ -195,9 +196,10 @@ void MeshScene::buildWarpLayer(int rows, int cols)
 
 void MeshScene::applyBackdropBrushes()
 {
-    // The light theme draws dark lines and node outlines; they need a light
-    // backdrop to be seen.
-    const QColor normal = mTheme == 1 ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x22, 0x22, 0x22);
+    // The light theme and the light base style draw dark lines and node
+    // outlines (themeColor): the backdrop is the theme's own ground, light
+    // there, dark in the dark theme.
+    const QColor normal = ThemeColors::background(mTheme);
     const QBrush brush(mWarpError ? QColor(Qt::darkRed) : normal);
     if (mBackdrop)
         mBackdrop->setBrush(brush);

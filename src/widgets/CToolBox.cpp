@@ -10,13 +10,19 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVariant>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -71,9 +77,45 @@ struct ViewportMargins : QScrollArea
     }
 };
 
+// The lines of a label whose text wraps (a note of several lines): each
+// a row of its own, as [top, bottom) from the label's top.
+QVector<QPair<int, int>> textLinesOf(const QLabel *label)
+{
+    QVector<QPair<int, int>> lines;
+    if (!label->wordWrap() || label->text().isEmpty())
+        return lines;
+    const int m = label->margin();
+    const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        doc.setHtml(label->text());
+    else
+        doc.setPlainText(label->text());
+    doc.setTextWidth(room.width());
+    // The block lies in the label as its alignment puts it.
+    const int height = qCeil(doc.size().height());
+    int top = room.top();
+    if (label->alignment() & Qt::AlignVCenter)
+        top += (room.height() - height) / 2;
+    else if (label->alignment() & Qt::AlignBottom)
+        top += room.height() - height;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QPointF at = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).rect().translated(at);
+            lines.append({top + qFloor(line.top()), top + qCeil(line.bottom())});
+        }
+    }
+    return lines;
+}
+
 // The rows of a section, top to bottom: the stretches of its height that
 // its shown controls and captions cover (those side by side joined), as
-// [top, bottom) in the section's coordinates.
+// [top, bottom) in the section's coordinates; a note's lines each a row.
 QVector<QPair<int, int>> rowsOf(QWidget *section)
 {
     QVector<QPair<int, int>> spans;
@@ -81,6 +123,14 @@ QVector<QPair<int, int>> rowsOf(QWidget *section)
         if (w->isWindow() || !w->isVisibleTo(section))
             continue;
         const int top = w->mapTo(section, QPoint(0, 0)).y();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QVector<QPair<int, int>> lines = textLinesOf(label);
+            if (lines.size() > 1) {
+                for (const auto &line : lines)
+                    spans.append({top + line.first, top + line.second});
+                continue;
+            }
+        }
         // A group box's title is a row of its own.
         if (auto *group = qobject_cast<QGroupBox *>(w)) {
             if (!group->title().isEmpty() && group->contentsRect().top() > 0)
@@ -102,6 +152,23 @@ QVector<QPair<int, int>> rowsOf(QWidget *section)
             rows.append(span);
     }
     return rows;
+}
+
+// A section's spacers keep its rows together at its top; they ask for no
+// room of their own: what the section needs for a width is what its rows
+// need, so that it does not scroll for an empty stretch under its last row.
+void spacersAskNoRoom(QLayout *layout)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QSpacerItem *spacer = item->spacerItem()) {
+            const QSizePolicy policy = spacer->sizePolicy();
+            if (policy.verticalPolicy() & QSizePolicy::ExpandFlag)
+                spacer->changeSize(spacer->sizeHint().width(), 0, policy.horizontalPolicy(), policy.verticalPolicy());
+        } else if (item->layout()) {
+            spacersAskNoRoom(item->layout());
+        }
+    }
 }
 
 // The height a section needs to show whole in a view `width` px wide.
@@ -282,6 +349,7 @@ void CToolBox::itemInserted(int index)
     if (!section)
         return;
     section->installEventFilter(this);
+    spacersAskNoRoom(section->layout());
     if (QScrollArea *area = scrollAreaOf(section)) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Resized with the dock (a dock shown beside it), scrolled.

@@ -299,6 +299,8 @@ void fitColumns(QTableView *view, const ColumnFit::Widths &widths, const CellNee
     // the captions on two lines: a wrapping header shortens a caption
     // (whole as its tool tip), cells are never cut.
     QVector<int> least(count, 0);
+    // Before that, the captions are drawn whole more closely padded.
+    QVector<int> tight(count, 0);
     QVector<int> prefer(count, 0);
     QVector<int> shown;
     int stretch = widths.stretch;
@@ -318,6 +320,7 @@ void fitColumns(QTableView *view, const ColumnFit::Widths &widths, const CellNee
         const int rest = std::max({cellNeedOf(c), widths.least.value(c, 0), header->minimumSectionSize()});
         need[c] = qMax(header->sectionSizeHint(c), rest);
         oneLine[c] = wrapping ? qMax(wrapping->oneLineSectionSize(c), rest) : need[c];
+        tight[c] = wrapping ? qMax(wrapping->tightSectionSize(c), rest) : need[c];
         least[c] = wrapping ? qMax(wrapping->leastSectionSize(c), rest) : need[c];
     }
     if (shown.isEmpty()) {
@@ -343,8 +346,12 @@ void fitColumns(QTableView *view, const ColumnFit::Widths &widths, const CellNee
         const int slack = total(prefer) - total(need);
         if (slack <= excess) {
             width = need;
+            // Captions more closely padded first; shortened only where that
+            // does not do.
             if (total(need) > room)
-                width = shortenCaptions(shown, need, least, room);
+                width = shortenCaptions(shown, need, tight, room);
+            if (total(width) > room)
+                width = shortenCaptions(shown, tight, least, room);
         } else {
             int given = 0;
             for (int c : qAsConst(shown)) {

@@ -16,9 +16,10 @@ class QTableView;
 // table shows whole without a sideways scroll bar. Where even the needs
 // are wider than the view, a table whose header wraps its captions
 // (WrappingHeader) narrows the columns whose captions need the most below
-// them, the captions shortened with an ellipsis and whole in their tool
-// tips, never below what their cells need; only then, and for any other
-// header, does the table scroll sideways.
+// them: first as far as their captions show whole more closely padded,
+// then further, the captions shortened with an ellipsis and whole in their
+// tool tips, never below what their cells need; only then, and for any
+// other header, does the table scroll sideways.
 //
 // A column at width 0 is kept out of sight and left so. A column of fixed
 // size keeps that mode (the user cannot drag it), its width is fitted as

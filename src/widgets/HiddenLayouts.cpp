@@ -249,6 +249,22 @@ QDockWidget *dockedIn(QWidget *w, QMainWindow **window)
     return dock;
 }
 
+void narrowDockColumn(QMainWindow *window, Qt::DockWidgetArea area)
+{
+    QTimer::singleShot(0, window, [window, area] {
+        QDockWidget *first = nullptr;
+        int need = 0;
+        for (QDockWidget *dock : window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!dock->isVisible() || dock->isFloating() || window->dockWidgetArea(dock) != area)
+                continue;
+            first = first ? first : dock;
+            need = qMax(need, dock->minimumSizeHint().expandedTo(dock->minimumSize()).width());
+        }
+        if (first && first->width() > need)
+            window->resizeDocks({first}, {need}, Qt::Horizontal);
+    });
+}
+
 void refreshHiddenLayouts(QWidget *root)
 {
     if (root && !root->isVisible() && root->layout())

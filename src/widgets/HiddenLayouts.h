@@ -48,6 +48,12 @@ QDockWidget *dockedIn(QWidget *w, QMainWindow **window);
 // has the room. It never shrinks by itself.
 void growDockWithContents(QScrollArea *area);
 
+// The column of docks in `area` of `window` made no wider than its widest
+// shown dock needs, once the window has taken in what was just shown or
+// hidden: a wide dock that went (a task panel) leaves no empty band beside
+// the others, the window's centre takes the room.
+void narrowDockColumn(QMainWindow *window, Qt::DockWidgetArea area);
+
 // A dock no taller than the widget it shows needs (the least height of its
 // rows, spacers left out): the
 // docks above and below it in its column take the rest, rather than the

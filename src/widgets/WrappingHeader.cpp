@@ -101,22 +101,35 @@ int WrappingHeader::leastSectionSize(int logicalIndex) const
     return qBound(minimumSectionSize(), least, sectionSizeHint(logicalIndex));
 }
 
+int WrappingHeader::tightSectionSize(int logicalIndex) const
+{
+    const int padded = sectionSizeFromContents(logicalIndex).width();
+    if (!model())
+        return padded;
+    const int tight = twoLineWidth(captionMetrics(logicalIndex), caption(logicalIndex)) + 2 * TightPadding;
+    return qBound(minimumSectionSize(), tight, padded);
+}
+
 bool WrappingHeader::isShortened(int logicalIndex) const
 {
     if (!model() || isSectionHidden(logicalIndex) || sectionSize(logicalIndex) <= 0)
         return false;
-    return sectionSize(logicalIndex) < sectionSizeFromContents(logicalIndex).width();
+    return sectionSize(logicalIndex) < tightSectionSize(logicalIndex);
 }
 
 QStringList WrappingHeader::shortenedCaption(int logicalIndex) const
 {
+    const int padding = qMin(sectionOverhead(logicalIndex), 2 * TightPadding);
     return TwoLineText::shortened(captionMetrics(logicalIndex), caption(logicalIndex),
-                                  sectionSize(logicalIndex) - sectionOverhead(logicalIndex));
+                                  sectionSize(logicalIndex) - padding);
 }
 
 void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    if (!rect.isValid() || !isShortened(logicalIndex)) {
+    // Drawn by the style while the caption has its padding; narrower, its
+    // lines are fitted here (closely padded, shortened where even that
+    // does not do).
+    if (!rect.isValid() || !model() || sectionSize(logicalIndex) >= sectionSizeFromContents(logicalIndex).width()) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
@@ -201,7 +214,16 @@ void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         opt.selectedPosition = QStyleOptionHeader::NextIsSelected;
     else
         opt.selectedPosition = QStyleOptionHeader::NotAdjacent;
-    style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    // The section, then its caption in a rectangle the style's padding
+    // leaves as wide as the close padding leaves the section.
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+    const int widen = qMax(0, (sectionOverhead(logicalIndex) - 2 * TightPadding) / 2);
+    QStyleOptionHeader label = opt;
+    label.rect = rect.adjusted(-widen, 0, widen, 0);
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    painter->restore();
     painter->setBrushOrigin(brushOrigin);
 }
 

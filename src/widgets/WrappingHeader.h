@@ -32,13 +32,20 @@ public:
     static int twoLineWidth(const QFontMetrics &metrics, const QString &text);
     // The width a section needs for its caption on one line.
     int oneLineSectionSize(int logicalIndex) const;
+    // The width a section needs for its caption on two lines with a
+    // narrow padding (TightPadding on either side in place of the style's):
+    // where the view lacks the room for the captions as the style pads them,
+    // the captions are drawn closer to the section's edges before any is
+    // shortened.
+    static constexpr int TightPadding = 3;
+    Q_INVOKABLE int tightSectionSize(int logicalIndex) const;
     // The least width a section is given for its caption where the view
     // lacks the room: the caption's first letters and an ellipsis (all of
     // it when that is shorter).
     int leastSectionSize(int logicalIndex) const;
-    // Whether the section is too narrow for its caption on two lines, and
-    // the lines it shows then.
-    bool isShortened(int logicalIndex) const;
+    // Whether the section is too narrow for its caption on two lines (even
+    // closely padded), and the lines it shows then.
+    Q_INVOKABLE bool isShortened(int logicalIndex) const;
     QStringList shortenedCaption(int logicalIndex) const;
 
 protected:

@@ -58,7 +58,7 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     // The projector answered discovery as a QT-4K750 and was picked in the tree.
     w.registry()->setLastModel(QStringLiteral("QT-4K750"));
     w.registry()->assumeModel(ip, w.registry()->lastModel());
-    emit w.sigTreeItemIPSelected(ip);
+    w.registry()->setActiveIP(ip);
     // As a click on the projector in the tree does: its task pages open up.
     w.tabToolbar()->SetPageEnabled(TaskSwitcher::PageAdjust, true);
     w.updateTaskButtons(ip);

@@ -19,6 +19,7 @@ struct SimPipelineResult
 {
     QString failedStep; // empty when the maps were built
     Detection::Judgement judgement;
+    Detection::PointMap verification; // the verification pattern's temporary map
     Detection::ProjectorMaps maps;
 };
 
@@ -60,6 +61,7 @@ inline SimPipelineResult runSimPipeline(const CameraSim::SceneRenderer &renderer
         return out;
     }
     const PointMap temp = analyseMaps(v.circles, params, v.judgeIndex, out.judgement.grid);
+    out.verification = temp;
     if (qEnvironmentVariableIsSet("DETECTION_DEBUG")) {
         for (const PointRow &row : temp) {
             QString line;

@@ -4,6 +4,7 @@
 #include "SimPipeline.h"
 #include "../support/WallQuads.h"
 #include "detection/AreaMapping.h"
+#include "detection/CameraCoverage.h"
 #include "detection/Tiling.h"
 
 #include <QJsonArray>
@@ -153,6 +154,61 @@ private slots:
                     QVERIFY(footprint.containsPoint(QPointF(q.x, q.y), Qt::OddEvenFill));
             }
         }
+    }
+
+    // A projector whose picture reaches past the camera's frame: its
+    // verification dots tell how far (as the truth puts its panel's corners)
+    // and how much of it the camera does not see; one inside tells nothing.
+    void partlyOutsideThePicture_data()
+    {
+        QTest::addColumn<QPolygonF>("quad"); // the panel's corners TL TR BR BL in the camera
+        QTest::addColumn<int>("sides");
+        QTest::newRow("inside, near the edge")
+            << QPolygonF({{860, 300}, {1915, 310}, {1915, 905}, {860, 900}}) << 0;
+        QTest::newRow("120 px past the right edge")
+            << QPolygonF({{985, 250}, {2040, 262}, {2040, 850}, {985, 840}}) << int(CameraCoverage::Right);
+        QTest::newRow("past the top and the left edge")
+            << QPolygonF({{-60, -90}, {990, -80}, {1000, 560}, {-50, 580}})
+            << int(CameraCoverage::Left | CameraCoverage::Top);
+        QTest::newRow("keystoned, past the bottom")
+            << QPolygonF({{500, 420}, {1420, 430}, {1600, 1160}, {330, 1150}}) << int(CameraCoverage::Bottom);
+    }
+    void partlyOutsideThePicture()
+    {
+        QFETCH(QPolygonF, quad);
+        QFETCH(int, sides);
+        CameraSim::Scene scene;
+        CameraSim::ProjectorSetup p;
+        cv::Point2d corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = cv::Point2d(quad.at(i).x(), quad.at(i).y());
+        p.homography = CameraSim::Scene::homographyFromQuad(p.panel, corners);
+        scene.projectors << p;
+        const CameraSim::SceneRenderer renderer(scene);
+        const SimPipelineResult res = runSimPipeline(renderer, 0, 110);
+        QVERIFY2(!res.verification.isEmpty(), qPrintable(res.failedStep));
+        const cv::Size frame = scene.camera.frame;
+        const CameraCoverage seen = cameraCoverage(res.verification, frame, cv::Size(1920, 1200), 8.0);
+        QVERIFY(seen.known);
+        // The truth: how far the corners lie past the frame, and the share
+        // of the panel's area outside it.
+        double past = 0.0;
+        for (const QPointF &c : quad)
+            past = std::max({past, -c.x(), -c.y(), c.x() - frame.width, c.y() - frame.height});
+        const QPolygonF picture(QRectF(0, 0, frame.width, frame.height));
+        auto area = [](const QPolygonF &poly) {
+            double a = 0.0;
+            for (int i = 0; i < poly.size(); ++i)
+                a += poly.at(i).x() * poly.at((i + 1) % poly.size()).y() - poly.at((i + 1) % poly.size()).x() * poly.at(i).y();
+            return std::abs(a) / 2.0;
+        };
+        const double share = 1.0 - area(quad.intersected(picture)) / area(quad);
+        qInfo("%s: %.1f px past the frame (truth %.1f), %.3f outside (truth %.3f)", QTest::currentDataTag(),
+              seen.pixels, past, seen.share, share);
+        QVERIFY2(std::abs(seen.pixels - past) < 3.0, qPrintable(QString::number(seen.pixels)));
+        QVERIFY2(std::abs(seen.share - share) < 0.01, qPrintable(QString::number(seen.share)));
+        QCOMPARE(seen.sides, sides);
+        QCOMPARE(seen.outside(8.0), sides != 0);
     }
 
     void tiling_data()

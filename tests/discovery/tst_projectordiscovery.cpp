@@ -183,7 +183,7 @@ void TestProjectorDiscovery::discoversThreeSimulators()
     s.window.port = port;
     // The list knows one of them, with its model.
     s.window.lines.insert(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
-    QSignalSpy statusSpy(s.discovery, &ProjectorDiscovery::sigGotReturnStatusValue);
+    QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     QSignalSpy askSpy(s.cycle, &StatusCheckCycle::sigGetStatusCmd);
     QSignalSpy answered(s.discovery, &ProjectorDiscovery::sigProjectorAnswered);
     QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
@@ -374,7 +374,7 @@ void TestProjectorDiscovery::statusCheckMachine()
     s.window.port = port;
     if (clicked)
         s.cycle->setClickedIP(ip);
-    QSignalSpy statusSpy(s.cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     s.cycle->setCheckState(ip, StatusCheckCycle::CheckState(checkState));
     s.link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port);
     QVERIFY(waitUntil([&] { return ended(s.cycle, ip); }, 30000));
@@ -397,7 +397,7 @@ void TestProjectorDiscovery::statusCheckNonStatusReply()
     const QString ip = one.ip;
     const quint16 port = one.port;
     Services s;
-    QSignalSpy statusSpy(s.cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     s.cycle->setCheckState(ip, StatusCheckCycle::CheckState::Asked);
     s.link->sendMyTcpCmd(ip, QStringLiteral("op model ?"), port);
     QVERIFY(waitUntil([&] { return ended(s.cycle, ip); }, 30000));
@@ -435,7 +435,7 @@ void TestProjectorDiscovery::clickTreeMachine()
     s.window.port = port;
     s.window.lines.insert(ip, QString());
     s.window.ports.insert(ip, port);
-    QSignalSpy statusSpy(s.cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     s.cycle->setClickedIP(ip);
     bool queryEnded = false;
     s.cycle->clickStatusQuery(ip, [&queryEnded] { queryEnded = true; });
@@ -467,7 +467,7 @@ void TestProjectorDiscovery::clickRightAfterAStatusPoll()
     // The link's guard time stands still: the click comes within it however
     // long the poll's reply takes.
     s.link->findChild<SendGuard *>(QStringLiteral("commandGuard"))->setClock([] { return qint64(0); });
-    QSignalSpy statusSpy(s.cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     s.cycle->setCheckState(ip, StatusCheckCycle::CheckState::Asked);
     QVERIFY(s.link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), port));
     QVERIFY(waitUntil([&] { return statusSpy.count() == 1; }, 30000));
@@ -531,6 +531,9 @@ void TestProjectorDiscovery::rangeSearch()
     QSignalSpy checkSpy(s.cycle, &StatusCheckCycle::sigNewCheckStatus);
     QSignalSpy starting(s.discovery, &ProjectorDiscovery::sigSearchStarting);
     QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
+    QSignalSpy reached(s.discovery, &ProjectorDiscovery::sigProjectorReached);
+    // One of them the program has heard from before.
+    s.registry.reportValue(base + "1.253", QStringLiteral("OP SER.NO"), QStringLiteral("S253"));
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -567,6 +570,9 @@ void TestProjectorDiscovery::rangeSearch()
     QVERIFY(s.window.bar.last().contains(QStringLiteral("Found target: 2")));
     QCOMPARE(foundGroups.last().value(0).toStringList(), found);
     QVERIFY(checkSpy.wait(15000)); // the follow-up status check of all connected projectors
+    // The one the program knew nothing of is asked its polled values.
+    QCOMPARE(reached.size(), 1);
+    QCOMPARE(reached.first().value(0).toString(), base + "1.250");
 }
 
 void TestProjectorDiscovery::treeSavedSearchProbesTreeProjectors()

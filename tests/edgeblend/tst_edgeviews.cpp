@@ -485,6 +485,10 @@ void TstEdgeViews::cellsHoldTheirContents()
                 if (shown != label->text() && label->toolTip() != label->text())
                     faults << QStringLiteral("%1 shows \"%2\", tool tip \"%3\"")
                                   .arg(label->objectName(), shown, label->toolTip());
+                // A cell's state is never shortened: beside a long name it
+                // takes a line of its own.
+                if (label->objectName() == QLatin1String("label_State") && shown != label->text())
+                    faults << QStringLiteral("%1's state shows \"%2\"").arg(cell->objectName(), shown);
                 if (label->height() < fm.height())
                     faults << QStringLiteral("%1 is %2 px high, its text %3 px")
                                   .arg(label->objectName())

@@ -7,7 +7,29 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// German words of the geometry panel's warps and of the preview's own.
+class GermanWarps : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        const QString key = QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+        static const QHash<QString, QString> words{
+            {QStringLiteral("GeoWidget|Keystone"), QStringLiteral("Trapezkorrektur")},
+            {QStringLiteral("GeoWidget|Corner Adjustment"), QStringLiteral("Eckenanpassung und Verzerrung")},
+            {QStringLiteral("DMeshWidget|Not read"), QStringLiteral("Nicht gelesen")},
+        };
+        return words.value(key);
+    }
+};
+
+} // namespace
 
 class TstDMeshWidget : public QObject
 {
@@ -23,6 +45,10 @@ private slots:
     void newPanelIsDrawnWhole();
     void paintsBandsInBlack();
     void leftPressSelects();
+    void captionNamesProjectorAndWarp_data();
+    void captionNamesProjectorAndWarp();
+    void captionShowsWholeAbovePicture_data();
+    void captionShowsWholeAbovePicture();
 };
 
 void TstDMeshWidget::bands_data()
@@ -209,6 +235,85 @@ void TstDMeshWidget::leftPressSelects()
     QTest::mouseClick(&w, Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().toString(), QStringLiteral("127.0.0.5"));
+}
+
+// The caption of a preview in a grid: the projector and its warp in the
+// geometry panel's words; a warp not read (a bare number, nothing) says so.
+void TstDMeshWidget::captionNamesProjectorAndWarp_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("read value") << "127.0.0.2" << "0 [Keystone]" << "127.0.0.2  Trapezkorrektur";
+    QTest::newRow("name") << "127.0.0.2" << "Keystone" << "127.0.0.2  Trapezkorrektur";
+    QTest::newRow("standby: a number") << "127.0.0.5" << "0" << "127.0.0.5  Nicht gelesen";
+    QTest::newRow("nothing read") << "127.0.0.6" << "" << "127.0.0.6  Nicht gelesen";
+    QTest::newRow("a warp without words") << "127.0.0.7" << "3 [Wall Corner]" << "127.0.0.7  Wall Corner";
+    QTest::newRow("single view: no caption") << "" << "0 [Keystone]" << "";
+}
+
+void TstDMeshWidget::captionNamesProjectorAndWarp()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    GermanWarps german;
+    QCoreApplication::installTranslator(&german);
+    DMeshWidget w(nullptr);
+    w.mIp = ip;
+    w.mText = value;
+    QCOMPARE(w.caption(), caption);
+    QCoreApplication::removeTranslator(&german);
+}
+
+// However narrow the cell and long the words, the caption shows whole in
+// the room above the picture (on two lines when it must).
+void TstDMeshWidget::captionShowsWholeAbovePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("wide cell") << QSize(640, 420) << "1 [Corner Adjustment]";
+    QTest::newRow("narrow cell") << QSize(170, 200) << "1 [Corner Adjustment]";
+    QTest::newRow("large font, narrow") << QSize(200, 180) << "0 [Keystone]";
+}
+
+void TstDMeshWidget::captionShowsWholeAbovePicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, value);
+    GermanWarps german;
+    QCoreApplication::installTranslator(&german);
+    DMeshWidget w(nullptr);
+    QFont font = w.font();
+    font.setPixelSize(QByteArray(QTest::currentDataTag()).startsWith("large") ? 22 : 14);
+    w.setFont(font);
+    w.mIp = QStringLiteral("127.0.0.2");
+    w.mText = value;
+    w.resize(size);
+    const QRect room = w.captionRect();
+    const QRect need = w.fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                    Qt::AlignLeft | Qt::TextWordWrap, w.caption());
+    QVERIFY2(need.width() <= room.width() && need.height() <= room.height() && w.rect().contains(room),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())));
+    // The picture (its top edge: the first row with an unbroken line a
+    // quarter of the widget long, which no letter draws) lies below the
+    // caption, whose letters show in its room.
+    const QImage shot = w.grab().toImage();
+    const QRgb ground = shot.pixel(2, shot.height() - 2);
+    int top = -1;
+    for (int y = 0; y < shot.height() && top < 0; ++y)
+        for (int x = 0, run = 0; x < shot.width() && top < 0; ++x) {
+            run = shot.pixel(x, y) != ground ? run + 1 : 0;
+            if (run >= shot.width() / 4)
+                top = y;
+        }
+    QVERIFY2(top > room.bottom(), qPrintable(QStringLiteral("picture at %1, caption to %2").arg(top).arg(room.bottom())));
+    bool ink = false;
+    for (int y = room.top(); y <= room.bottom() && !ink; ++y)
+        for (int x = room.left(); x <= room.right() && !ink; ++x)
+            ink = shot.pixel(x, y) != ground;
+    QVERIFY(ink);
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_MAIN(TstDMeshWidget)

@@ -248,9 +248,11 @@ void TestLayoutWidget::foundGroup()
     QSignalSpy groupSpy(&view, &LayoutWidget::sigChangeIPGroup);
     view.buildTiles(items);
 
-    QCOMPARE(groupSpy.count(), 0);
-    QCOMPARE(view.tiles().size(), count); // no placeholders
+    // The size shows at once; the tiles may come over several passes of
+    // the event loop (a busy machine ends a slice after one tile).
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("label_HV"))->text(), sizeText);
+    QTRY_COMPARE(view.tiles().size(), count); // no placeholders
+    QCOMPARE(groupSpy.count(), 0);
     compareFoundTiles(view, count);
 }
 
@@ -298,7 +300,12 @@ void TestLayoutWidget::foundGroupOfAWall()
     const int first = view.tiles().size();
     view.clearTiles();
     view.buildTiles(items.mid(0, 3));
-    QTest::qWait(200);
+    QTRY_COMPARE(view.tiles().size(), 3);
+    // A pass posted now runs after every slice the cleared build had
+    // posted: none of them added a tile.
+    bool passed = false;
+    QTimer::singleShot(0, &view, [&passed] { passed = true; });
+    QTRY_VERIFY(passed);
     QCOMPARE(view.tiles().size(), 3);
     QVERIFY(first > 0 && first < 99);
 }

@@ -233,7 +233,7 @@ void TestProjectorLink::statusTimeoutFollowUp()
     host->port = sim.port;
     cycle->setClickedIP(ip);
     QSignalSpy silent(cycle, &StatusCheckCycle::sigClickedSilent);
-    QSignalSpy status(cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy status(registry.get(), &ProjectorRegistry::stateChanged);
     cycle->askStatus(ip, StatusCheckCycle::CheckState::Single);
     QVERIFY(waitUntil([&] { return cycle->checkState(ip) == StatusCheckCycle::CheckState::Ended; }, 10000));
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op status ?\r\n", "op status?\r\n", "op status?\r\n"}));
@@ -307,22 +307,18 @@ void TestProjectorLink::setPowerSequenceWithStatusChecks()
     registry->addConnected(ip);
     link->powerSchedule.onByIP = {350, 1200};
     link->powerSchedule.offByIP = {350, 1200};
-    link->powerSchedule.onRefreshAfterMs = 100;
-    link->powerSchedule.offRefreshAfterMs = 100;
     // The single status check runs for every power command, forced.
     QList<bool> forced;
     connect(link, &ProjectorLink::sigNewCheckStatusByIP, this,
             [&forced](bool force, const QString &) { forced << force; });
-    QStringList refreshed;
-    connect(link, &ProjectorLink::sigRefreshTaskPanel, this, [&refreshed](const QString &addr) { refreshed << addr; });
 
     link->slotSetPower(ip, true);
     QVERIFY(waitUntil([&] { return replies.contains(QStringLiteral("OP STATUS = 2\r\n")); }, 6000));
     QCOMPARE(sim.received(ip).first(), QByteArray("op power.on\r\n"));
     QCOMPARE(matching(sim.received(ip), "op status ?").size(), 2);
-    QVERIFY(waitUntil([&] { return refreshed.size() == 2; }, 10000));
-    QCOMPARE(refreshed, (QStringList{ip, ip}));
-    QVERIFY(!forced.isEmpty() && !forced.contains(false));
+    // A check at each time of the schedule, each forced.
+    QVERIFY(waitUntil([&] { return forced.size() == 2; }, 10000));
+    QVERIFY(!forced.contains(false));
 
     replies.clear();
     link->slotSetPower(ip, false);

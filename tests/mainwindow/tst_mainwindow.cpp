@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
+#include "registry/ProjectorRegistry.h"
 #include "../support/ProgramFolders.h"
 #include "../support/WindowParts.h"
 #include "mainwindow/mainwindow.h"
@@ -429,7 +430,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QTRY_VERIFY_WITH_TIMEOUT(StepTrace::entries().contains(QStringLiteral("MainWindow::refreshStatusNamesAndSelectTree")),
                              10000);
     StepTrace::clear();
-    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    w.registry()->setActiveIP(QStringLiteral("10.0.0.9"));
     QCOMPARE(causedEntries(), QStringList());
     // The geometry views, built now, take it too.
     QCOMPARE(w.geoMultiMain()->selectedIP(), QStringLiteral("10.0.0.9"));
@@ -448,7 +449,7 @@ void tst_MainWindow::selectionReachesMaskingFirstThenPanelsInOrder()
     QCOMPARE(onlyPart<CustomWarpSingleMain>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
 
     StepTrace::clear();
-    emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.7"));
+    w.registry()->select(QStringLiteral("10.0.0.7"), QString());
     QCOMPARE(causedEntries(), QStringList());
     // The custom warp panel works on the chosen projector.
     QCOMPARE(w.customWarpWidget()->projectorIP(), QStringLiteral("10.0.0.7"));
@@ -495,9 +496,9 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(100);
-    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.8"));
-    emit w.sigSelectedIP_Changed(QStringLiteral("10.0.0.8"));
-    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.9"));
+    w.registry()->setActiveIP(QStringLiteral("10.0.0.8"));
+    w.registry()->select(QStringLiteral("10.0.0.8"), QString());
+    w.registry()->setActiveIP(QStringLiteral("10.0.0.9"));
     QVERIFY(noneBuilt());
     QCOMPARE(stack->currentWidget(), current);
 
@@ -542,7 +543,7 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     for (const QString &ip : selections())
         QCOMPARE(ip, QStringLiteral("10.0.0.9"));
     QCOMPARE(onlyPart<EdgeMainWidget>(&w)->selectedIP(), QStringLiteral("10.0.0.9"));
-    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.10"));
+    w.registry()->setActiveIP(QStringLiteral("10.0.0.10"));
     for (const QString &ip : selections())
         QCOMPARE(ip, QStringLiteral("10.0.0.10"));
     // With the window's theme.
@@ -627,7 +628,7 @@ void tst_MainWindow::partBuiltBeforeAnySelection()
     MainWindow w;
     QVERIFY(w.colorWidget());
     QVERIFY(w.colorWidget()->currentIP().isEmpty());
-    emit w.sigTreeItemIPSelected(QStringLiteral("10.0.0.4"));
+    w.registry()->setActiveIP(QStringLiteral("10.0.0.4"));
     QCOMPARE(w.colorWidget()->currentIP(), QStringLiteral("10.0.0.4"));
 }
 

@@ -139,7 +139,7 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     w.registry()->setConnected({"127.0.0.4", "127.0.0.2"});
     partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->clear();
     partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->addItems({"127.0.0.2", "127.0.0.4"});
-    QSignalSpy selected(&w, &MainWindow::sigTreeItemIPSelected);
+    QSignalSpy selected(w.registry(), &ProjectorRegistry::activeChanged);
 
     ProjectorTreeWidget *tree = w.projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
@@ -191,14 +191,14 @@ void tst_MainWindowTree::laterReselectYieldsToANewerClick()
 void tst_MainWindowTree::statusTableFillsFromStatusValues()
 {
     MainWindow w;
-    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
-    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
+    w.registry()->reportState(QStringLiteral("127.0.0.3"), QStringLiteral("2"));
+    w.registry()->reportState(QStringLiteral("127.0.0.4"), QStringLiteral("-1"));
     QAbstractItemModel *model = partNamed<QTableView>(&w, QStringLiteral("tableViewStatus"))->model();
     QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("2"));
     QCOMPARE(model->index(2, 4).data().toString(), QStringLiteral("-1"));
     QCOMPARE(model->index(0, 4).data().toString(), QString());
     // An address without a row changes nothing.
-    emit w.statusCheck()->sigGotReturnStatusValue(QStringLiteral("127.0.0.9"), QStringLiteral("2"));
+    w.registry()->reportState(QStringLiteral("127.0.0.9"), QStringLiteral("2"));
     QCOMPARE(model->rowCount(), 3);
 
     // The export holds every row, the rated life left out.

@@ -281,6 +281,8 @@ void TestProjectActions::saveAsRightAfterNewKeepsTheCopy()
         QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "FreshCopy");
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
     });
+    int reads = 0;
+    mHost->played.readAllProjectors = [&reads] { ++reads; };
     QVERIFY(mWindow->slotSaveAsProject());
     const QString copy = dataDir + "/Project/FreshCopy/FreshCopy.bdk";
     QCOMPARE(projectFile, copy);
@@ -293,6 +295,8 @@ void TestProjectActions::saveAsRightAfterNewKeepsTheCopy()
     QCOMPARE(lastProject(), copy);
     QCOMPARE(opened.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 15000);
+    // The read into the copy follows the notice.
+    QTRY_COMPARE(reads, 1);
 }
 
 void TestProjectActions::openProjectFromDialogWritesLater()
@@ -402,7 +406,9 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QVERIFY(doc.setContent(readAll(path)));
     QCOMPARE(doc.documentElement().attribute("version"), QStringLiteral("1.0"));
     QVERIFY(!doc.documentElement().attribute("date").isEmpty());
-    QCOMPARE(reads, 1);
+    // The projectors are read into it once the notice that it was saved is
+    // closed, not under it.
+    QCOMPARE(reads, 0);
     // The new project keeps every record of the open one.
     QCOMPARE(Project::loadCustomWarpSlot("127.0.0.2"), 2);
     QCOMPARE(Project::loadAdjustSettings("127.0.0.2", {"Brightness"}).value("Brightness").value, QStringLiteral("42"));
@@ -413,6 +419,7 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QVERIFY(box);
     QVERIFY(noticeText(box).endsWith("\n" + path));
     QTRY_VERIFY_WITH_TIMEOUT(!notice(mWindow, "Save"), 8000); // closes itself
+    QTRY_COMPARE(reads, 1);
     QCOMPARE(readAll(old.section('/', 0, -2) + "/Projectors.csv"), list);
 }
 

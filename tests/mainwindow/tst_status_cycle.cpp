@@ -209,21 +209,28 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     QCOMPARE(current->text(1), QStringLiteral("127.0.0.3"));
     QCOMPARE(w->registry()->lastModel(), QStringLiteral("QT-4K750"));
 
-    // Repeat guard (the quick path of a selection made from the tree): the
-    // same row again at once is ignored, another row is not.
-    QTest::qWait(400);
-    const auto currentLine = [&w] {
-        const QTreeWidgetItem *item = w->projectorTree()->currentItem();
-        return item ? item->text(1) : QString();
+    // One selection, two views of it: the table marks the row, the list
+    // the line; a row clicked again, at once or not, chooses it again and
+    // nothing else; the list's line chosen marks its row.
+    const auto markedRows = [view] {
+        QStringList ips;
+        for (const QModelIndex &i : view->selectionModel()->selectedRows())
+            ips << i.data().toString();
+        return ips;
     };
-    const QModelIndex first = view->model()->index(0, 0);
-    MainWindowTestAccess::clickStatusRowFromTree(*w, first);
-    QCOMPARE(currentLine(), QStringLiteral("127.0.0.2"));
-    w->projectorTree()->setCurrentItem(w->projectorTree()->findGroupItem(QStringLiteral("Hall")));
-    MainWindowTestAccess::clickStatusRowFromTree(*w, first);
-    QCOMPARE(currentLine(), QString());
-    MainWindowTestAccess::clickStatusRowFromTree(*w, second);
-    QCOMPARE(currentLine(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(markedRows(), QStringList{"127.0.0.3"});
+    w->on_tableViewStatus_clicked(second);
+    w->on_tableViewStatus_clicked(second);
+    QCOMPARE(markedRows(), QStringList{"127.0.0.3"});
+    QCOMPARE(w->projectorTree()->currentItem()->text(1), QStringLiteral("127.0.0.3"));
+    ProjectorTreeWidget *tree = w->projectorTree();
+    tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
+    QCOMPARE(markedRows(), QStringList{"127.0.0.2"});
+    QCOMPARE(w->getSelectedIP(), QStringLiteral("127.0.0.2"));
+    // A group is no projector: no row is marked.
+    tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
+    QVERIFY(markedRows().isEmpty());
+    QCOMPARE(w->getSelectedIP(), QString());
 }
 
 void tst_StatusCycle::treeClickConnectsAnImagingProjector()
@@ -242,15 +249,15 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
 
     SimProcess sim;
     QVERIFY(sim.startProjectors({QStringLiteral("127.0.0.2,state=2")}, {QStringLiteral("--no-tftp")}));
-    QSignalSpy selected(w.get(), &MainWindow::sigTreeItemIPSelected);
+    QSignalSpy selected(w->registry(), &ProjectorRegistry::activeChanged);
     ProjectorTreeWidget *tree = w->projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
     // The click returns at once; its status query answers imaging, so the
     // projector is connected, and the click takes it up as the selected one.
     QTRY_COMPARE_WITH_TIMEOUT(w->getSelectedIP(), QStringLiteral("127.0.0.2"), 15000);
     QVERIFY(w->registry()->isConnected(QStringLiteral("127.0.0.2")));
-    QVERIFY(selected.size() >= 2);
-    QCOMPARE(selected.first().first().toString(), QString()); // not connected when clicked
+    // Not connected when clicked: the panels act on it only now.
+    QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.last().first().toString(), QStringLiteral("127.0.0.2"));
     QVERIFY(statusQueries(sim, QStringLiteral("127.0.0.2")) >= 1);
 }

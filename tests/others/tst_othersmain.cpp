@@ -34,7 +34,7 @@ void TestOthersMain::modelUnderTester()
 {
     TableModelOthers model({"IP Address", "Name", "Value"}, QStringLiteral("head\n127.0.0.2, a ,b\n\n127.0.0.3,c"));
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.slotUpdateConnectedIP({"127.0.0.2"});
+    model.setConnectedProvider([](const QString &ip) { return ip == QLatin1String("127.0.0.2"); });
     QVERIFY(model.insertRows(1, 2));
     QVERIFY(model.setData(model.index(1, 0), "127.0.0.4"));
     QVERIFY(model.insertColumns(1, 1));
@@ -84,7 +84,7 @@ void TestOthersMain::editsAndFlags()
 
     // Nothing connected: no flags at all.
     QCOMPARE(model.flags(model.index(0, 1)), Qt::NoItemFlags);
-    model.slotUpdateConnectedIP({"127.0.0.3"});
+    model.setConnectedProvider([](const QString &ip) { return ip == QLatin1String("127.0.0.3"); });
     QCOMPARE(model.flags(model.index(0, 1)), Qt::NoItemFlags);
     QVERIFY(model.flags(model.index(1, 1)) & Qt::ItemIsEditable);
     QVERIFY(model.flags(model.index(1, 1)) & Qt::ItemIsSelectable);

@@ -166,7 +166,7 @@ void TestTransferDialogs::initTestCase()
         return true;
     });
     w = std::make_unique<MainWindow>();
-    QSignalSpy statuses(w->statusCheck(), &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy statuses(w->registry(), &ProjectorRegistry::stateChanged);
     const QStringList models{"QT-4K750", "QL-1080", "QT-4K750", "QX-W9000"};
     const QStringList ips{A, B, C, D};
     for (int i = 0; i < ips.size(); ++i) {

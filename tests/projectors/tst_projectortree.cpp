@@ -175,8 +175,8 @@ private slots:
     void foundGroupGrowsReplyByReply();
     void cleanUpFoundGroup();
     void editProjectorSignals();
-    void refreshStatusIconsAndMarkers_data();
-    void refreshStatusIconsAndMarkers();
+    void refreshStatusIcons_data();
+    void refreshStatusIcons();
     void themeChangeRedrawsIcons();
     void probeResults();
     void noProjectNoFile();
@@ -252,8 +252,6 @@ void TestProjectorTree::loadShowsSavedGroups()
     QCOMPARE(childIPs(mTree->topLevelItem(0)), QStringList({"192.168.0.21", "192.168.0.22"}));
     QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(8), QString("23"));
     QVERIFY(mTree->treeView()->isHeaderHidden());
-    // Every projector starts not connected.
-    QVERIFY(mTree->getConnectedIPs().isEmpty());
     QList<ProjectorEntry> entries;
     mTree->getEntries(entries);
     QCOMPARE(entries.size(), 3);
@@ -602,7 +600,6 @@ void TestProjectorTree::foundGroupRebuilt()
     QVERIFY(found);
     QCOMPARE(found->text(1), QString("(temporary)"));
     QCOMPARE(childIPs(found), QStringList({"10.0.0.5", "10.0.0.6"})); // saved ones stay out
-    QCOMPARE(mTree->getConnectedIPs(), QStringList({"10.0.0.5", "10.0.0.6"}));
     QCOMPARE(mTree->getProjectorCount(), 5);
     // "Found" is never offered for renaming or deleting.
     QCOMPARE(mTree->contextMenuFor(found)->objectName(), QString("groupMenu"));
@@ -660,7 +657,8 @@ void TestProjectorTree::foundGroupGrowsReplyByReply()
     QCOMPARE(childIPs(found), expected);
     QCOMPARE(found->child(97)->text(4), QStringLiteral("serial 10.1.0.99"));
     QCOMPARE(found->child(0)->text(0), QString());
-    QCOMPARE(found->child(0)->statusTip(0), QStringLiteral("connected"));
+    // A line of "Found" answered: it shows imaging.
+    QCOMPARE(found->child(0)->icon(0).pixmap(16).toImage(), ProjectorTreeWidget::statusIcon(2, 0).pixmap(16).toImage());
 
     // Another order: the group lists that order, with fresh items.
     std::reverse(ips.begin(), ips.end());
@@ -677,7 +675,11 @@ void TestProjectorTree::cleanUpFoundGroup()
     load(kTwoGroups);
     mTree->checkFoundGroup({"10.0.0.5", "10.0.0.6", "10.0.0.7"});
     QSignalSpy deleted(mTree, &ProjectorTreeWidget::sigProjectorDeleted);
-    mTree->cleanUpFoundGroup({"10.0.0.7"});
+    // Kept: a connected projector whose state is known; .6 is connected but
+    // stopped answering, .5 is no longer connected.
+    mHost->codes.insert("10.0.0.7", 2);
+    mHost->codes.insert("10.0.0.5", 0);
+    mTree->cleanUpFoundGroup({"10.0.0.6", "10.0.0.7"});
     QCOMPARE(childIPs(mTree->findGroupItem("Found")), QStringList({"10.0.0.7"}));
     QCOMPARE(deleted.count(), 2);
 }
@@ -710,36 +712,33 @@ void TestProjectorTree::editProjectorSignals()
     QCOMPARE(entries.at(0).name, QString("West"));
 }
 
-void TestProjectorTree::refreshStatusIconsAndMarkers_data()
+void TestProjectorTree::refreshStatusIcons_data()
 {
     QTest::addColumn<int>("code");      // what the command table yields
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("iconCode");  // -100: unchanged
-    QTest::addColumn<QString>("marker"); // "-": unchanged
-    QTest::newRow("imaging") << 2 << "Projector Status" << "2" << 2 << "connected";
-    QTest::newRow("standby") << 0 << "Projector Status" << "0" << 0 << "connected";
-    QTest::newRow("error") << 4 << "Projector Status" << "4" << 4 << "connected";
-    QTest::newRow("offline, value 2") << 6 << "Projector Status" << "2" << 2 << "connected";
-    QTest::newRow("offline, empty value") << 6 << "Projector Status" << "" << 6 << "";
-    QTest::newRow("offline, value -1") << 6 << "Projector Status" << "-1" << -1 << "-";
-    QTest::newRow("other item") << 2 << "Lamp1 Hours" << "2" << -100 << "-";
+    QTest::newRow("imaging") << 2 << "Projector Status" << "2" << 2;
+    QTest::newRow("standby") << 0 << "Projector Status" << "0" << 0;
+    QTest::newRow("error") << 4 << "Projector Status" << "4" << 4;
+    QTest::newRow("error, reply says standby") << 4 << "Projector Status" << "0" << 4;
+    QTest::newRow("offline, value 2") << 6 << "Projector Status" << "2" << 2;
+    QTest::newRow("offline, empty value") << 6 << "Projector Status" << "" << 6;
+    QTest::newRow("offline, value -1") << 6 << "Projector Status" << "-1" << -1;
+    QTest::newRow("other item") << 2 << "Lamp1 Hours" << "2" << -100;
 }
 
-void TestProjectorTree::refreshStatusIconsAndMarkers()
+void TestProjectorTree::refreshStatusIcons()
 {
     QFETCH(int, code);
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(int, iconCode);
-    QFETCH(QString, marker);
     load(kTwoGroups);
     QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
-    item->setStatusTip(0, "before");
     const QImage before = iconImage(item->icon(0));
     mHost->codes.insert("192.168.0.21", code);
     mTree->refreshStatus("192.168.0.21", name, value);
-    QCOMPARE(item->statusTip(0), marker == "-" ? QString("before") : marker);
     if (iconCode == -100)
         QCOMPARE(iconImage(item->icon(0)), before);
     else
@@ -752,12 +751,9 @@ void TestProjectorTree::themeChangeRedrawsIcons()
     mHost->codes.insert("192.168.0.21", 2);
     QTreeWidgetItem *online = mTree->findProjectorItem("192.168.0.21");
     QTreeWidgetItem *offline = mTree->findProjectorItem("192.168.0.22");
-    offline->setStatusTip(0, "connected");
     mTree->slotChangeTheme(1);
     QCOMPARE(iconImage(online->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(2, 1)));
-    QCOMPARE(online->statusTip(0), QString("connected"));
     QCOMPARE(iconImage(offline->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(6, 1)));
-    QCOMPARE(offline->statusTip(0), QString("connected")); // marker kept
     QCOMPARE(ProjectorTreeWidget::statusIconPath(3, 2), QString(":/images/network_yellow.png"));
     QCOMPARE(ProjectorTreeWidget::statusIconPath(-3, 0), QString(":/images/network1_grey_bb.png"));
     QVERIFY(!ProjectorTreeWidget::statusIcon(4, 0).isNull());
@@ -768,14 +764,16 @@ void TestProjectorTree::probeResults()
     load(kTwoGroups);
     mTree->slotFoundIP("10.9.9.9", 2, 10); // not in the tree: nothing at all
     QVERIFY(mHost->calls.isEmpty());
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+    const auto shows = [item](int code) { return iconImage(item->icon(0)) == iconImage(ProjectorTreeWidget::statusIcon(code, 0)); };
     mTree->slotFoundIP("192.168.0.21", 0, 20); // no answer: only the progress
     QCOMPARE(mHost->calls, QStringList({"showSearchProgress 20 0"}));
-    QVERIFY(mTree->getConnectedIPs().isEmpty());
+    QVERIFY(shows(6));
     mTree->slotFoundIP("192.168.0.21", 2, 30);
-    QCOMPARE(mTree->getConnectedIPs(), QStringList({"192.168.0.21"}));
+    QVERIFY(shows(2));
     QCOMPARE(mHost->calls.last(), QString("showSearchProgress 30 1"));
     mTree->clearIPtreeConnection();
-    QVERIFY(mTree->getConnectedIPs().isEmpty());
+    QVERIFY(shows(6));
 }
 
 void TestProjectorTree::noProjectNoFile()
@@ -853,7 +851,12 @@ void TestProjectorTree::readGroupSkipsOfflineProjectors()
     QVERIFY(!mTree->slotReadGroup());
     QVERIFY(mHost->reads.isEmpty());
     QCOMPARE(mBoxes.at(0).text, QString("The projector is offline or standby.\nDo you want to continue anyway?"
-                                         "\n\n192.168.0.22\n"));
+                                         "\n\n192.168.0.22 (Standby)\n"));
+    // One in Error is named so: it is no projector in standby.
+    mHost->codes.insert("192.168.0.22", 4);
+    mBoxes.clear();
+    QVERIFY(!mTree->slotReadGroup());
+    QVERIFY(mBoxes.at(0).text.endsWith(QStringLiteral("\n\n192.168.0.22 (Error)\n")));
 
     mAnswer = true;
     QVERIFY(mTree->slotReadGroup());

@@ -113,10 +113,11 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(past, 30000);
     }
     // Hands the cycle a reply of kIp (empty: its query timed out), lets every
-    // follow-up run and returns the (address, state) pairs it reported.
+    // follow-up run and returns the (address, state) pairs it reported to
+    // the registry.
     static QList<QPair<QString, QString>> deliver(StatusCheckCycle &cycle, const QString &reply)
     {
-        QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+        QSignalSpy states(cycle.registry(), &ProjectorRegistry::stateChanged);
         if (reply.isEmpty())
             cycle.slotStatusTimedOut(kIp);
         else
@@ -301,7 +302,7 @@ void tst_StatusCheckCycle::clickQueryDroppedByTheGuardIsAnsweredByTheKnownState(
     cycle.timings.mapRefreshMs = 10;
     connect(&cycle, &StatusCheckCycle::sigClickedImaging, [&rec](const QString &ip) { rec.calls << "panel " + ip; });
     cycle.setClickedIP(kIp);
-    QSignalSpy states(&cycle, &StatusCheckCycle::sigGotReturnStatusValue);
+    QSignalSpy states(&registry, &ProjectorRegistry::stateChanged);
     bool ended = false;
     cycle.clickStatusQuery(kIp, [&ended] { ended = true; });
     QCOMPARE(states.size(), 1);

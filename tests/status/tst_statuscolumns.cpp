@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "status/RepeatGuard.h"
 #include "status/StatusColumns.h"
 
 using namespace StatusColumns;
@@ -19,9 +18,6 @@ private slots:
     void refreshBatch();
     void errorBox_data();
     void errorBox();
-    void repeatGuard_data();
-    void repeatGuard();
-    void repeatGuardUsesRealClock();
 };
 
 void TestStatusColumns::headersAndWidthsCoverEveryColumn()
@@ -164,43 +160,6 @@ void TestStatusColumns::errorBox()
                                    : QString("QLabel {color: #A3E357; }"));
     QCOMPARE(errorDescriptionForTable("NoError  "), QString("- - -"));
     QCOMPARE(errorDescriptionForTable("Laser  Over Life"), QString("Laser  Over Life"));
-}
-
-void TestStatusColumns::repeatGuard_data()
-{
-    // Clicks as "key@ms"; expected: one letter per click, a accepted, i ignored.
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("first click") << QStringList{"A@0"} << "a";
-    QTest::newRow("same address within 300 ms") << QStringList{"A@1000", "A@1299"} << "ai";
-    QTest::newRow("same address after 300 ms") << QStringList{"A@1000", "A@1300"} << "aa";
-    QTest::newRow("other address at once") << QStringList{"A@1000", "B@1001", "A@1002"} << "aaa";
-    QTest::newRow("ignored clicks restart the window")
-        << QStringList{"A@1000", "A@1200", "A@1400", "A@1600", "A@1950"} << "aiiia";
-    QTest::newRow("empty address") << QStringList{"@0", "@10", "A@20"} << "aia";
-}
-
-void TestStatusColumns::repeatGuard()
-{
-    QFETCH(QStringList, clicks);
-    QFETCH(QString, expected);
-    qint64 now = 0;
-    RepeatGuard guard(300, [&now] { return now; });
-    QString got;
-    for (const QString &click : clicks) {
-        const QStringList parts = click.split('@');
-        now = parts.at(1).toLongLong();
-        got += guard.accept(parts.at(0)) ? 'a' : 'i';
-    }
-    QCOMPARE(got, expected);
-}
-
-void TestStatusColumns::repeatGuardUsesRealClock()
-{
-    RepeatGuard guard;
-    QVERIFY(guard.accept("10.0.0.1"));
-    QTest::qWait(400);
-    QVERIFY(guard.accept("10.0.0.1"));
 }
 
 QTEST_APPLESS_MAIN(TestStatusColumns)

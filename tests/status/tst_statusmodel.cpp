@@ -282,7 +282,7 @@ void TestStatusModel::flagsFollowConnectedList()
     QCOMPARE(mModel->flags(QModelIndex()), Qt::NoItemFlags);
     QVERIFY(!(mModel->flags(mModel->index(0, 3)) & Qt::ItemIsEditable));
 
-    mModel->slotUpdateConnectedIP({"10.0.0.2"});
+    mModel->setConnectedProvider([](const QString &ip) { return ip == QLatin1String("10.0.0.2"); });
     QVERIFY(!(mModel->flags(mModel->index(0, 3)) & Qt::ItemIsEditable));
     QVERIFY(mModel->flags(mModel->index(1, 3)) & Qt::ItemIsEditable);
     QVERIFY(mModel->flags(mModel->index(1, 3)) & Qt::ItemIsSelectable);

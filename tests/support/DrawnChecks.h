@@ -19,7 +19,9 @@
 #include <QSplitterHandle>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 namespace DrawnChecks {
@@ -259,6 +261,131 @@ inline QStringList faintSwitches(const Picture &pic, double minimum = 2.0)
                           .arg(describe(w), box->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
                                hex(weakest.strongest), hex(ground))
                           .arg(weakest.contrast, 0, 'f', 2);
+    }
+    return faults;
+}
+
+// Switches whose track is drawn as a square block (its corners painted):
+// a switch is a rounded track, on and off, wherever it shows. The track is
+// the box of the marks the indicator draws on the page around it; a
+// rounded one leaves its corners to the page.
+inline QStringList squareSwitches(const Picture &pic)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(pic.root())) {
+        auto *box = qobject_cast<QCheckBox *>(w);
+        if (!box || box->accessibleName() != QLatin1String("checkbox_switch"))
+            continue;
+        const QRect indicator = indicatorOf(box).translated(box->mapTo(pic.root(), QPoint(0, 0)));
+        const QRegion page = pic.shownOf(box) - indicator;
+        if (!(QRegion(indicator) - pic.shownOf(box)).isEmpty() || pixelsIn(page) < 50)
+            continue;
+        const QRgb ground = PixelChecks::dominantColour(pic.image(), page).colour;
+        QRect track;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                if (PixelChecks::contrast(pic.image().pixel(x, y), ground) >= 1.5)
+                    track |= QRect(x, y, 1, 1);
+        if (track.width() < 8 || track.height() < 6)
+            continue;
+        int painted = 0;
+        for (const QPoint &corner : {track.topLeft(), track.topRight(), track.bottomLeft(), track.bottomRight()})
+            if (PixelChecks::contrast(pic.image().pixel(corner), ground) >= 1.5)
+                ++painted;
+        if (painted == 4)
+            faults << QStringLiteral("%1: its switch (%2) is drawn as a square block of %3x%4 px")
+                          .arg(describe(w), box->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
+                          .arg(track.width())
+                          .arg(track.height());
+    }
+    return faults;
+}
+
+// Buttons laid on the border line a framed box draws around them (no room
+// between the button's drawn edge and the frame's line): the two borders
+// run into one and the button looks cut. Seen where the frame's outer ring
+// stands out from the frame's inside and the button paints its own edge
+// next to it.
+inline QStringList buttonsOnFrameBorders(const Picture &pic)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(pic.root())) {
+        auto *button = qobject_cast<QPushButton *>(w);
+        auto *frame = qobject_cast<QFrame *>(w->parentWidget());
+        if (!button || button->isFlat() || !frame || frame->frameShape() == QFrame::NoFrame || frame->frameWidth() <= 0
+            || qobject_cast<QAbstractScrollArea *>(frame))
+            continue;
+        const QRect inside = frame->contentsRect();
+        const QRect g = button->geometry();
+        const QRect f = frame->rect();
+        const QRect b = button->rect();
+        // Each side the button touches: the frame's ring there and the
+        // button's own edge beside it (the middle half of the side).
+        struct Side
+        {
+            QRect ring;
+            QRect edge;
+        };
+        QVector<Side> sides;
+        const int h4 = g.height() / 4, w4 = g.width() / 4;
+        if (g.left() <= inside.left())
+            sides.append({QRect(f.left(), g.top() + h4, 1, g.height() / 2), QRect(b.left(), h4, 1, b.height() / 2)});
+        if (g.right() >= inside.right())
+            sides.append({QRect(f.right(), g.top() + h4, 1, g.height() / 2), QRect(b.right(), h4, 1, b.height() / 2)});
+        if (g.top() <= inside.top())
+            sides.append({QRect(g.left() + w4, f.top(), g.width() / 2, 1), QRect(w4, b.top(), b.width() / 2, 1)});
+        if (g.bottom() >= inside.bottom())
+            sides.append({QRect(g.left() + w4, f.bottom(), g.width() / 2, 1), QRect(w4, b.bottom(), b.width() / 2, 1)});
+        if (sides.isEmpty())
+            continue;
+        const QRegion own = pic.ownOf(frame);
+        if (pixelsIn(own) < 50)
+            continue;
+        const QRgb ground = PixelChecks::dominantColour(pic.image(), own).colour;
+        for (const Side &side : qAsConst(sides)) {
+            const QRegion line = pic.shownPart(frame, side.ring);
+            const QRegion edge = pic.shownPart(button, side.edge);
+            if (pixelsIn(line) < 4 || pixelsIn(edge) < 4)
+                continue;
+            if (PixelChecks::contrast(PixelChecks::dominantColour(pic.image(), line).colour, ground) < 1.2
+                || PixelChecks::contrast(PixelChecks::dominantColour(pic.image(), edge).colour, ground) < 1.2)
+                continue;
+            faults << QStringLiteral("%1 (%2,%3 %4x%5) lies on the border line of %6 (inside %7,%8 %9x%10)")
+                          .arg(describe(w))
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height())
+                          .arg(describe(frame))
+                          .arg(inside.x())
+                          .arg(inside.y())
+                          .arg(inside.width())
+                          .arg(inside.height());
+            break;
+        }
+    }
+    return faults;
+}
+
+// Labels that shorten their text themselves ("…") where it is a caption,
+// not a file path: a name or a state a cell cuts.
+inline QStringList shortenedCaptions(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root)) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->inherits("ElidedLabel") || label->text().isEmpty())
+            continue;
+        const QString text = label->text();
+        if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')))
+            continue;
+        const int need = QFontMetrics(label->font()).horizontalAdvance(text);
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        if (need > room + 1)
+            faults << QStringLiteral("%1: caption \"%2\" is shortened: it needs %3 px, the label shows %4 px")
+                          .arg(describe(w), text)
+                          .arg(need)
+                          .arg(room);
     }
     return faults;
 }
@@ -838,11 +965,18 @@ inline QStringList cutTextLines(QWidget *root)
         const int height = qCeil(doc.size().height());
         const int top = LookChecks::blockTop(cr, label->alignment(), height);
         const QFontMetrics fm(label->font());
-        const int lines = qMax(1, qRound(double(height) / fm.lineSpacing()));
-        for (int i = 0; i < lines; ++i) {
+        // Where the layout puts each line (paragraphs keep a gap between
+        // them): its baseline from the block's top.
+        QVector<qreal> baselines;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int l = 0; l < layout->lineCount(); ++l)
+                baselines << layout->position().y() + layout->lineAt(l).y() + layout->lineAt(l).ascent();
+        }
+        for (int i = 0; i < baselines.size(); ++i) {
             // The line's ink: from its x-height's top to its baseline.
-            const int inkTop = top + i * fm.lineSpacing() + fm.ascent() - fm.xHeight();
-            const int inkBottom = top + i * fm.lineSpacing() + fm.ascent();
+            const int inkBottom = top + qRound(baselines.at(i));
+            const int inkTop = inkBottom - fm.xHeight();
             const bool cutBelow = inkTop <= shown.bottom() && inkBottom > shown.bottom() + 1;
             const bool cutAbove = inkTop < shown.top() - 1 && inkBottom >= shown.top();
             if (cutBelow || cutAbove) {
@@ -850,6 +984,34 @@ inline QStringList cutTextLines(QWidget *root)
                               .arg(describe(w), describe(area))
                               .arg(i + 1)
                               .arg(doc.toPlainText().left(40));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Labels placed by hand over a view (in no layout of their parent) whose
+// text lies across the edge of another part drawn there (a cell, a frame):
+// the text crosses a border line.
+inline QStringList labelsAcrossEdges(QWidget *root)
+{
+    QStringList faults;
+    const QList<QWidget *> shown = shownWidgets(root);
+    for (QWidget *w : shown) {
+        auto *label = qobject_cast<QLabel *>(w);
+        QWidget *parent = w->parentWidget();
+        if (!label || label->text().isEmpty() || !parent || LookChecks::inLayout(parent->layout(), w)
+            || qobject_cast<QAbstractScrollArea *>(parent->parentWidget()))
+            continue;
+        const QRect text = QRect(label->mapTo(root, QPoint(0, 0)), label->size());
+        for (QWidget *other : shown) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other) || !(drawsContent(other) || (qobject_cast<QFrame *>(other) && static_cast<QFrame *>(other)->frameWidth() > 0)))
+                continue;
+            const QRect r = QRect(other->mapTo(root, QPoint(0, 0)), other->size());
+            if (r.intersects(text) && !r.contains(text) && !text.contains(r)) {
+                faults << QStringLiteral("%1 (\"%2\") lies across the edge of %3")
+                              .arg(describe(w), label->text().left(40), describe(other));
                 break;
             }
         }

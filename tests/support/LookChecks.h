@@ -567,7 +567,11 @@ inline QStringList clippedTexts(QWidget *root)
                 const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
                 if (caption.isEmpty())
                     continue;
-                const int need = header->sectionSizeHint(i);
+                // (A header that wraps its captions draws them closely
+                // padded before it shortens them.)
+                int need = header->sectionSizeHint(i);
+                if (header->inherits("WrappingHeader"))
+                    QMetaObject::invokeMethod(header, "tightSectionSize", Q_RETURN_ARG(int, need), Q_ARG(int, i));
                 if (header->sectionSize(i) + slack < need && !shortenedWithToolTip(header, i, caption))
                     faults << QStringLiteral("%1: column caption \"%2\" needs %3 px, its column is %4 px")
                                   .arg(describe(w), caption)
@@ -1064,15 +1068,26 @@ inline QStringList needlessScrollBars(QWidget *window)
                 continue;
             const QSize least = contents->minimumSizeHint().expandedTo(contents->minimumSize());
             int need = o == Qt::Horizontal ? least.width() : least.height();
-            // The view as it would be without this bar's partner.
-            QScrollBar *other = o == Qt::Horizontal ? area->verticalScrollBar() : area->horizontalScrollBar();
-            const int otherBar = other->isVisible() ? (o == Qt::Horizontal ? other->width() : other->height()) : 0;
             // Contents whose height follows their width (a note whose lines
             // wrap) need the height they take at the width they would have
             // without this bar.
-            if (o == Qt::Vertical && contents->hasHeightForWidth())
-                need = qMax(need, contents->heightForWidth(area->viewport()->width() + bar->width()));
-            const int view = (o == Qt::Horizontal ? area->viewport()->width() : area->viewport()->height()) + otherBar;
+            // (A layout's height for a width is the height it would like,
+            // spacers' wishes counted: the rows end where the lowest shown
+            // part ends.)
+            if (o == Qt::Vertical && contents->hasHeightForWidth()) {
+                int lowest = 0;
+                for (QWidget *part : contents->findChildren<QWidget *>())
+                    if (!part->isWindow() && part->isVisibleTo(contents))
+                        lowest = qMax(lowest, part->mapTo(contents, QPoint(0, part->height())).y());
+                if (contents->layout())
+                    lowest += contents->layout()->contentsMargins().bottom();
+                need = qMax(need, qMin(lowest, contents->heightForWidth(area->viewport()->width() + bar->width())));
+            }
+            // The view as it would be without the scroll bars: the viewport
+            // and any margin kept empty around it (a view ended above a row
+            // it would cut).
+            const QRect whole = area->contentsRect();
+            const int view = o == Qt::Horizontal ? whole.width() : whole.height();
             const int room = window ? spareDockRoom(window, area, o) : 0;
             if (need <= view + room)
                 faults << QStringLiteral("%1 shows a %2 scroll bar: its contents need %3 px, the view shows %4 px "
@@ -1083,6 +1098,61 @@ inline QStringList needlessScrollBars(QWidget *window)
                               .arg(view)
                               .arg(room);
         }
+    }
+    return faults;
+}
+
+// Scrolled views that keep an empty band under their last row shown, two
+// lines of text high or more, while what they scroll goes on below: the
+// rest (a note, a button) hidden behind the scroll bar while room for it
+// stays empty.
+inline QStringList emptyBandsUnderScrolledViews(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(root)) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget() || !area->verticalScrollBar()->isVisible()
+            || area->verticalScrollBar()->value() >= area->verticalScrollBar()->maximum())
+            continue;
+        const int band = area->contentsRect().bottom() - area->viewport()->geometry().bottom()
+                         - (area->horizontalScrollBar()->isVisible() ? area->horizontalScrollBar()->height() : 0);
+        const int lines = 2 * QFontMetrics(area->widget()->font()).lineSpacing();
+        if (band >= lines)
+            faults << QStringLiteral("%1 keeps %2 px empty under its view while %3 px of what it holds lie below")
+                          .arg(describe(area))
+                          .arg(band)
+                          .arg(area->verticalScrollBar()->maximum() - area->verticalScrollBar()->value());
+    }
+    return faults;
+}
+
+// Column captions of the window's centre tables shortened (an ellipsis,
+// the whole caption in a tool tip): the window at its full size shows a
+// page's table whole; the room the docks beside the centre have to spare
+// is named.
+inline QStringList shortenedCentreCaptions(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *header = qobject_cast<QHeaderView *>(w);
+        if (!header || header->orientation() != Qt::Horizontal || !header->model() || inDockOrDialog(header))
+            continue;
+        QStringList cut;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                continue;
+            bool shortened = header->sectionSize(i) + 1 < header->sectionSizeHint(i);
+            if (header->inherits("WrappingHeader"))
+                QMetaObject::invokeMethod(header, "isShortened", Q_RETURN_ARG(bool, shortened), Q_ARG(int, i));
+            if (shortened)
+                cut << QStringLiteral("\"%1\" (%2 px)")
+                           .arg(header->model()->headerData(i, Qt::Horizontal).toString().simplified())
+                           .arg(header->sectionSize(i));
+        }
+        if (!cut.isEmpty())
+            faults << QStringLiteral("%1: column captions %2 are shortened; the docks beside have %3 px to spare")
+                          .arg(describe(w), cut.join(QStringLiteral(", ")))
+                          .arg(spareDockRoom(window, header, Qt::Horizontal));
     }
     return faults;
 }
@@ -1138,7 +1208,8 @@ inline QStringList walkFaults(QWidget *root, QWidget *window)
 {
     return overflows(root) + squeezed(root) + clippedTexts(root) + clippedComboLists(root) + shortenedCells(root)
            + unusableControls(root) + needlessScrollBars(window ? window : root) + lowContrast(root, 3.0)
-           + faintSwatches(root, 3.0);
+           + faintSwatches(root, 3.0) + emptyBandsUnderScrolledViews(root)
+           + (window ? shortenedCentreCaptions(window) : QStringList());
 }
 
 

@@ -43,15 +43,13 @@ bool MainWindowTestAccess::geometryJobsRunning(const MainWindow &window)
     return window.mGeometryJobs && (window.mGeometryJobs->busy() || window.mGeometryJobs->waiting() > 0);
 }
 
+int MainWindowTestAccess::geometryJobsLeft(const MainWindow &window)
+{
+    return window.mGeometryJobs ? (window.mGeometryJobs->busy() ? 1 : 0) + window.mGeometryJobs->waiting() : 0;
+}
+
 MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWindow &window)
 {
     return {window.mKeystoneWarpModel.get(), window.mFourCornersWarpModel.get(), window.mArcWarpModel.get()};
-}
-
-void MainWindowTestAccess::clickStatusRowFromTree(MainWindow &window, const QModelIndex &row)
-{
-    window.mSelectFromTree = true;
-    window.on_tableViewStatus_clicked(row);
-    window.mSelectFromTree = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 class MainWindow;
-class QModelIndex;
 class QString;
 class WarpModel;
 
@@ -31,6 +30,8 @@ public:
     static bool shownOnce(const MainWindow &window);
     // Whether a geometry layout build or warp transfer runs or waits.
     static bool geometryJobsRunning(const MainWindow &window);
+    // The geometry jobs not done yet: the one running and those waiting.
+    static int geometryJobsLeft(const MainWindow &window);
     // The window's basic warp models, one of each kind.
     struct WarpModels
     {
@@ -39,7 +40,4 @@ public:
         WarpModel *arc;
     };
     static WarpModels warpModels(const MainWindow &window);
-    // A status table row clicked as a selection in the tree passes it on
-    // (the quick path, without a click back on the tree).
-    static void clickStatusRowFromTree(MainWindow &window, const QModelIndex &row);
 };

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace UserPath {
 
@@ -34,6 +35,54 @@ inline QString heldValue(Session &s, const QString &ip, const QString &key)
         if (l.startsWith(head))
             value = l.mid(head.size());
     return value;
+}
+
+// What a box says: its labels' texts, joined by "|".
+inline QString boxLines(QWidget *box)
+{
+    QStringList texts;
+    for (QLabel *l : box->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+// The projectors of `ips` that are not lit as both simulators tell it, each
+// with what their printouts say ("; " between them, empty when all are lit):
+// lit is the shutter the projector simulator took last open ("set
+// IP:7000 shutter = 0") and the camera simulator's last sight of it open
+// ("projector IP shutter=0").
+inline QString darkProjectors(Session &s, CameraSimProcess &camera, const QStringList &ips)
+{
+    QStringList dark;
+    const QStringList seenLines = camera.lines();
+    for (const QString &ip : ips) {
+        const QString held = heldValue(s, ip, QStringLiteral("shutter"));
+        const QString head = QStringLiteral("projector %1 shutter=").arg(ip);
+        QString seen;
+        for (const QString &l : seenLines)
+            if (l.startsWith(head))
+                seen = l.mid(head.size());
+        if (held != QLatin1String("0") || seen != QLatin1String("0"))
+            dark << QStringLiteral("%1 (projector took shutter = %2, camera saw shutter=%3)").arg(ip, held, seen);
+    }
+    return dark.join(QLatin1String("; "));
+}
+
+// Leaves the calibration task as `leave` does (the window closed, another
+// task chosen) and answers the question that asks first with `button`:
+// the question's text, empty when none was asked.
+inline QString answerLeaving(const QString &button, const std::function<void()> &leave)
+{
+    auto asked = std::make_shared<QString>();
+    whenDialogOpensMatching([button](QWidget *m) { return buttonByText(m, button) != nullptr; },
+                            [asked, button](QWidget *m) {
+                                *asked = boxLines(m);
+                                QTest::mouseClick(buttonByText(m, button), Qt::LeftButton);
+                            });
+    leave();
+    (void)QTest::qWaitFor([asked] { return !asked->isEmpty(); }, 20000);
+    return *asked;
 }
 
 // The pattern windows on the display outputs, left to right.

@@ -129,6 +129,28 @@ inline bool openMasking(UserPath::Session &s, Masking2 &m)
            }, 10000);
 }
 
+// The Masking task shows projector `ip`: the grid and the panel shown, its
+// view current, every view of the grid (`views` of them, when not -1) ready
+// and idle. Its view, or null when it did not come so far.
+inline MaskView *shownViewOf(UserPath::Session &s, const QString &ip, int views = -1)
+{
+    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
+    MaskingWidget *panel = s.w->maskingWidget();
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            if (!grid->isVisible() || !panel->isVisible() || !grid->currentView()
+                || grid->currentView()->projectorIP() != ip || panel->projectorIP() != ip
+                || (views >= 0 && grid->maskViews().size() != views))
+                return false;
+            for (MaskView *v : grid->maskViews())
+                if (!v->scene()->isReady() || v->isBusy())
+                    return false;
+            return true;
+        },
+        30000);
+    return ready ? grid->currentView() : nullptr;
+}
+
 // The projector deleted from the list as a user does it: the management
 // page, its line's menu, "Delete Projector", the question confirmed.
 inline bool deleteProjector(UserPath::Session &s, const QString &ip)

@@ -190,6 +190,16 @@ inline QStringList keptFor(const QString &path, const QString &ip)
     return kept;
 }
 
+// The text of a box (its labels joined).
+inline QString boxText(QWidget *box)
+{
+    QStringList texts;
+    for (QLabel *l : box->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    return texts.join(QLatin1Char('|'));
+}
+
 // The next "Management" action `action` ("Open", "Save as", ...) of the ribbon.
 inline bool clickManagement(Session &s, const QString &action)
 {
@@ -206,21 +216,38 @@ inline bool saveAs(Session &s, const QString &name)
                             [name, declined](QWidget *d) {
                                 QTest::keyClicks(firstLineEdit(d), name);
                                 QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-                                whenDialogOpens(
+                                // The read's question comes once the notice
+                                // that the project was saved is closed.
+                                whenDialogOpensMatching(
+                                    [d](QWidget *next) {
+                                        return next != d && !boxText(next).contains(QLatin1String("saved as file"));
+                                    },
                                     [declined](QWidget *next) {
                                         *declined = true;
                                         if (QAbstractButton *b = buttonByText(next, QStringLiteral("Cancel")))
                                             QTest::mouseClick(b, Qt::LeftButton);
                                         else
                                             QTest::keyClick(next, Qt::Key_Escape);
-                                    },
-                                    d);
+                                    });
                             });
     if (!clickManagement(s, QStringLiteral("Save as")))
         return false;
     const QString path = Project::projectFilePathFor(name);
     return QTest::qWaitFor([&] { return projectFile == path && *declined && !QApplication::activeModalWidget(); },
                            30000);
+}
+
+// "New" through the ribbon, named `name`: true once the new project is
+// open and no box is left.
+inline bool newProject(Session &s, const QString &name)
+{
+    whenDialogOpensMatching([](QWidget *d) { return firstLineEdit(d) != nullptr; }, [name](QWidget *d) {
+        QTest::keyClicks(firstLineEdit(d), name);
+        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QSignalSpy opened(s.w.get(), &MainWindow::sigOpenProject_clicked);
+    return clickManagement(s, QStringLiteral("New"))
+           && QTest::qWaitFor([&opened] { return opened.count() == 1 && !QApplication::activeModalWidget(); }, 20000);
 }
 
 // "Open" through the ribbon: the listed project `fileName`, with "Write to
@@ -271,16 +298,6 @@ inline bool selectProjector(Session &s, const QString &ip)
     if (item->parent())
         s.tree()->expandItem(item->parent());
     return s.clickTree(ip) && QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000);
-}
-
-// The text of a box (its labels joined).
-inline QString boxText(QWidget *box)
-{
-    QStringList texts;
-    for (QLabel *l : box->findChildren<QLabel *>())
-        if (!l->text().isEmpty())
-            texts << l->text();
-    return texts.join(QLatin1Char('|'));
 }
 
 } // namespace ProjectPath

@@ -874,6 +874,16 @@ public:
             out << QString::fromLatin1(b).trimmed();
         return out;
     }
+    // The command lines an address received that change something (no
+    // question).
+    QStringList writes(const QString &ip)
+    {
+        QStringList out;
+        for (const QString &line : received(ip))
+            if (!line.endsWith(QLatin1Char('?')))
+                out << line;
+        return out;
+    }
 };
 
 // The layout editor opened with the layout view's "Edit": `change` works its

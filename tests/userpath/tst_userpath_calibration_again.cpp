@@ -4,8 +4,13 @@
 // to the first page, the camera chosen again and the same run once more.
 // Each run asks both questions before it starts, ends in a box that names
 // the two projectors and the overlap found and needed, and the program log
-// holds the same line.
+// holds the same line. Closing the program after the second run's box asks
+// first and lights every projector again before the window goes. The
+// display has no window manager (as the README's setup without a desktop):
+// the box is where the user sees it, above the main window and the pattern
+// windows, though the window is raised at the end of the run.
 #include "CalibrationRun.h"
+#include "../support/WindowStacking.h"
 
 #include "log/QsLog.h"
 
@@ -77,9 +82,14 @@ void tst_UserPathCalibrationAgain::wallWithoutOverlapFailsEachTimeWithABox()
                                                 "pixels \\(10\\.0 %\\)\\."));
 
     BoxAnswerer boxes;
-    // The first run's box in every look: its lines fit.
+    // The first run's box in every look: its lines fit. Each box is seen:
+    // no window is stacked over it.
     QStringList looks;
+    QStringList covered;
     boxes.beforeClosing = [&](QWidget *box) {
+        const QStringList over = WindowStacking::coveringWindows(box);
+        if (!over.isEmpty())
+            covered << QStringLiteral("\"%1\" under %2").arg(box->windowTitle(), over.join(QLatin1String(", ")));
         if (looks.isEmpty())
             looks << QStringLiteral("looked") << lookInEveryTheme(s.w.get(), QStringLiteral("calibration-no-overlap"), box);
     };
@@ -97,12 +107,27 @@ void tst_UserPathCalibrationAgain::wallWithoutOverlapFailsEachTimeWithABox()
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty(), 120000);
         QVERIFY2(boxes.refusal.contains(why), qPrintable(boxes.refusal));
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1String("; "))));
         QVERIFY2(looks.size() == 1, qPrintable(listFaults(looks.mid(1))));
         QTRY_COMPARE(matching(log->lines(), why).size(), run);
         QVERIFY2(matching(log->lines(), why).constLast().startsWith(QLatin1String("WARN ")),
                  qPrintable(matching(log->lines(), why).constLast()));
         QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
         boxes.refusal.clear();
+        if (run == 2) {
+            // The run stopped with the last projector lit alone. Closing the
+            // program asks first; "Yes" leaves the run: every projector is
+            // lit again before the window closes.
+            QVERIFY(!darkProjectors(s, camera, wall.addresses()).isEmpty());
+            const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] { s.w->close(); });
+            QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 30000);
+            QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+            // (The camera simulator sees it at its next look.)
+            QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                                      qPrintable(darkProjectors(s, camera, wall.addresses())),
+                                      10000);
+            break;
+        }
 
         // Back page by page to the first page, the camera chosen again.
         while (pages->currentIndex() != int(CameraMainWidget::PageEnvironment)) {

@@ -157,6 +157,11 @@ void tst_UserPathCalibrationReadme::everyMethodOnTheReadmesWall()
         }
         const QString shot = QStringLiteral("readme-") + QString(name).remove(QLatin1Char(' ')).remove(QLatin1Char(','));
         shootDisplay(shot + QStringLiteral("-result"));
+        // Fine Tune: every projector of the run shows its result.
+        QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                                  qPrintable(name + QStringLiteral(": ")
+                                             + darkProjectors(s, camera, wall.addresses())),
+                                  20000);
         const QString blend = QString::number(width->value());
         if (wall.method == QLatin1String("Screen Alignment")) {
             // The pictures overlap by less than the 384 pixels the blend
@@ -172,6 +177,9 @@ void tst_UserPathCalibrationReadme::everyMethodOnTheReadmesWall()
             QTRY_COMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelright")), blend);
             QTRY_COMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelleft")), blend);
         }
+        QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                 qPrintable(name + QStringLiteral(": ")
+                            + darkProjectors(s, camera, wall.addresses())));
         shootDisplay(shot + QStringLiteral("-finished"));
         QVERIFY2(watch.faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + watch.faults.join(QLatin1String("; "))));
     }

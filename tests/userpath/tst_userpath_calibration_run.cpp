@@ -9,6 +9,7 @@
 #include "CalibrationRun.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 using namespace UserPath;
@@ -59,6 +60,7 @@ private slots:
     void hardTiledWallOnTheOperatorsScreen();
     void shutterNotSetStopsTheStep_data();
     void shutterNotSetStopsTheStep();
+    void projectorPartlyOutsideThePictureIsTold();
     void cleanupTestCase() { stopXvfb(); }
 };
 
@@ -88,6 +90,14 @@ void tst_UserPathCalibrationRun::softTiledWall()
     expectFigures(panel, truthFile, "wizard, soft tiling turned 3 degrees");
     if (QTest::currentTestFailed())
         return;
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
+
+    // Closing the window at Fine Tune asks first; "No" keeps the run.
+    const QString asked = answerLeaving(QStringLiteral("No"), [&s] { s.w->close(); });
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QVERIFY(s.w->isVisible());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageResult));
 
     // Finish: the maps written, each projector gets its warp and the blend
     // widths of its sides, the wizard is usable again on its first page.
@@ -135,12 +145,18 @@ void tst_UserPathCalibrationRun::hardStack()
     expectFigures(panel, truthFile, "wizard, hard stacking of different pictures");
     if (QTest::currentTestFailed())
         return;
+    // Every projector shows the stacked result, not only the last one
+    // collected.
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
     // The upload follows on its own: each projector judges what it received.
     expectWarpsReceived(s, wall, QStringLiteral("Stacking"));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("calibration-stacked")));
     finishToFirstPage(panel, boxes);
+    QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+             qPrintable(darkProjectors(s, camera, wall.addresses())));
 }
 
 // Screen Alignment on two projectors fed by one output that is also the
@@ -194,6 +210,14 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
                               QStringLiteral("200"), 30000);
     QCOMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelleft")), QStringLiteral("0"));
     QCOMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")), QStringLiteral("0"));
+
+    // Closing at Fine Tune asks first; "Yes" closes the window (every
+    // projector is lit: nothing to wait for).
+    const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] { s.w->close(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->isVisible(), 20000);
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QVERIFY2(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+             qPrintable(darkProjectors(s, camera, wall.addresses())));
 }
 
 void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep_data()
@@ -242,6 +266,82 @@ void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep()
     QTRY_VERIFY(verify->isEnabled());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));
     QVERIFY(!next->isEnabled());
+}
+
+// The second projector's picture reaches 120 camera pixels past the right
+// edge of the camera's picture: the first verifies without a word, the
+// second's verification names it and how much is outside, and the user
+// may still go on (or turn the camera and verify again). Verify pressed the
+// moment the page shows (the shutters and the camera still being set) says
+// that it verifies until it has.
+void tst_UserPathCalibrationRun::projectorPartlyOutsideThePictureIsTold()
+{
+    Session s;
+    QTemporaryDir dir;
+    WallSetup wall;
+    wall.quads = QStringList{QStringLiteral("150:250:1100:262:1100:850:150:840"),
+                             QStringLiteral("985:250:2040:262:2040:850:985:840")};
+    CameraSimProcess camera;
+    CameraMainWidget *panel = openWall(s, camera, wall, dir.filePath(QStringLiteral("truth.json")));
+    QVERIFY(panel);
+    BoxAnswerer boxes;
+    // The warning in every look: its lines fit.
+    QStringList looks;
+    boxes.beforeClosing = [&](QWidget *box) {
+        if (looks.isEmpty())
+            looks << QStringLiteral("looked") << lookInEveryTheme(s.w.get(), QStringLiteral("calibration-partly-seen"), box);
+    };
+    startGeometryRun(s, panel, boxes, wall);
+    if (QTest::currentTestFailed())
+        return;
+    auto *pages = panel->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Calibration"));
+    QAbstractButton *verify = buttonByText(panel, QStringLiteral("Verify"));
+    QVERIFY(verify);
+    for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(pages->currentIndex() == int(CameraMainWidget::PageGeometryFilter)
+                                     && shownLabel(panel, "label_FilterProjector").contains(wall.address(i))
+                                     && verify->isEnabled(),
+                                 60000);
+        QAbstractButton *next = buttonByText(panel, i == 0 ? QStringLiteral(" Next ") : QStringLiteral(" Start to calibrate "));
+        QVERIFY(next);
+        QTest::mouseClick(verify, Qt::LeftButton);
+        QVERIFY(!verify->isEnabled() && !next->isEnabled());
+        QVERIFY2(shownLabel(panel, "label_FilterProjector").contains(QLatin1String("Verifying, please wait.")),
+                 qPrintable(shownLabel(panel, "label_FilterProjector")));
+        QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled() || !boxes.refusal.isEmpty(), 90000);
+        if (i == 0) {
+            QVERIFY2(boxes.refusal.isEmpty(), qPrintable(boxes.refusal));
+            QTest::mouseClick(next, Qt::LeftButton);
+            continue;
+        }
+        // Told, and verified: Next goes on with what the camera sees.
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty(), 10000);
+        QVERIFY2(boxes.refusal.contains(QLatin1String("#S00079 - 127.0.0.3 is partly outside the camera's picture")),
+                 qPrintable(boxes.refusal));
+        const QRegularExpression past(QStringLiteral("about (\\d+) camera pixels past the right edge \\((\\d+) % of it"));
+        const QRegularExpressionMatch m = past.match(boxes.refusal);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes.refusal));
+        QVERIFY2(std::abs(m.captured(1).toInt() - 120) <= 5, qPrintable(boxes.refusal));
+        QVERIFY2(m.captured(2).toInt() >= 9 && m.captured(2).toInt() <= 13, qPrintable(boxes.refusal));
+        QVERIFY(!boxes.refusal.contains(QLatin1String("127.0.0.2")));
+        QTRY_VERIFY(next->isEnabled());
+        QVERIFY2(looks.size() == 1, qPrintable(listFaults(looks.mid(1))));
+        QVERIFY(s.consoleText().contains(QLatin1String("#S00079 - 127.0.0.3 is partly outside")));
+    }
+
+    // The first projector is dark while the second is verified. Leaving the
+    // task asks; "Yes" ends the run: the wizard is on its first page and
+    // both projectors are lit.
+    QTRY_VERIFY(!darkProjectors(s, camera, wall.addresses()).isEmpty());
+    const QString asked = answerLeaving(QStringLiteral("Yes"), [&s] {
+        QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Monitor")));
+    });
+    QVERIFY2(asked.contains(QLatin1String("Please make sure leaving Roruz Uviruv.")), qPrintable(asked));
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageEnvironment));
+    QTRY_VERIFY2_WITH_TIMEOUT(darkProjectors(s, camera, wall.addresses()).isEmpty(),
+                              qPrintable(darkProjectors(s, camera, wall.addresses())), 20000);
+    QVERIFY(s.consoleText().contains(QLatin1String("$S00090 - The run was left before its end")));
 }
 
 int main(int argc, char *argv[])

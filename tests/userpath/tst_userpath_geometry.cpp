@@ -70,8 +70,10 @@ void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
 
     // A typed keystone value goes to the projector with its leading, lands
     // in the project and warps the preview.
+    // The panel takes input once the multi view's build no longer points it
+    // at other projectors.
     auto *spin = basic->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneH"));
-    QVERIFY(spin->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(spin->isEnabled(), 20000);
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("12"));

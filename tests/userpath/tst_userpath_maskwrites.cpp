@@ -31,22 +31,7 @@ MaskView *openMasking(Session &s, const QString &ip)
     if (!s.clickTree(ip) || !QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
         || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
         return nullptr;
-    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
-    MaskingWidget *panel = s.w->maskingWidget();
-    if (!QTest::qWaitFor([&] { return grid->isVisible() && panel->isVisible(); }, 15000))
-        return nullptr;
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            if (grid->maskViews().size() != Wall::addresses().size() || !grid->currentView()
-                || grid->currentView()->projectorIP() != ip || panel->projectorIP() != ip)
-                return false;
-            for (MaskView *v : grid->maskViews())
-                if (!v->scene()->isReady() || v->isBusy())
-                    return false;
-            return true;
-        },
-        20000);
-    return ready ? grid->currentView() : nullptr;
+    return shownViewOf(s, ip, Wall::addresses().size());
 }
 
 } // namespace

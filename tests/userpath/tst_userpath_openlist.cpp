@@ -80,7 +80,7 @@ void tst_UserPathOpenList::openListSurvivesTheRefresh()
     if (panelName == QLatin1String("common"))
         s.w->statusCheck()->requestCheck(true);
     else
-        s.w->commandLink()->refreshTaskPanel(ip);
+        s.w->refreshActiveTaskSoon();
     QTRY_VERIFY_WITH_TIMEOUT(refreshWaitsForLetGo(panel), 30000);
     // The open list is as the user opened it.
     QVERIFY(list->view()->isVisible());

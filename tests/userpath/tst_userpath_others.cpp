@@ -95,7 +95,7 @@ void tst_UserPathOthers::networkPageMovesTheProjectorAndFindsItAgain()
         // poll): the field shows the projector's address again. The typed
         // address is still the one applied.
         PanelReads reads(panel);
-        s.w->commandLink()->refreshTaskPanel(QStringLiteral("127.0.0.2"));
+        s.w->refreshActiveTaskSoon();
         refreshedMeanwhile = reads.wait(QStringLiteral("127.0.0.2"))
                              && address->text() == QLatin1String("127.0.0.2");
         if (QAbstractButton *ok = buttonByText(d, QStringLiteral("Ok")))

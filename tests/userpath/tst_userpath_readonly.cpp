@@ -9,51 +9,17 @@
 // a mount namespace of the test's own when it runs as root (permissions do
 // not stop root), by its permissions otherwise.
 #include "ProjectPath.h"
+#include "ReadOnlyFolder.h"
 
 #include "picture/PictureWidget.h"
 
 #include <QSlider>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace UserPath;
 using namespace ProjectPath;
+using namespace ReadOnlyFolder;
 
 namespace {
-
-// The process has a mount namespace of its own (set up in main, while it
-// has a single thread).
-bool gOwnMounts = false;
-
-// Makes the folder (and the files in it) read-only; false when this machine
-// gives the test no way to.
-bool makeReadOnly(const QString &folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    if (gOwnMounts)
-        return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
-               && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    if (::geteuid() == 0)
-        return false;
-    for (const QString &f : QDir(folder).entryList(QDir::Files))
-        ::chmod(QFile::encodeName(folder + QLatin1Char('/') + f).constData(), 0444);
-    return ::chmod(path.constData(), 0555) == 0;
-}
-
-void makeWritable(const QString &folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    if (gOwnMounts) {
-        ::umount(path.constData());
-        return;
-    }
-    ::chmod(path.constData(), 0755);
-    for (const QString &f : QDir(folder).entryList(QDir::Files))
-        ::chmod(QFile::encodeName(folder + QLatin1Char('/') + f).constData(), 0644);
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -119,15 +85,8 @@ void tst_UserPathReadOnly::readOnlyProjectKeepsTheChanges()
     const QString ip = QStringLiteral("127.0.0.2"); // the imaging one
 
     // A new project "Hall", then made read-only.
-    whenDialogOpensMatching([](QWidget *d) { return firstLineEdit(d) != nullptr; }, [](QWidget *d) {
-        QTest::keyClicks(firstLineEdit(d), QStringLiteral("Hall"));
-        QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-    });
-    QSignalSpy opened(s.w.get(), &MainWindow::sigOpenProject_clicked);
-    QVERIFY(clickManagement(s, QStringLiteral("New")));
+    QVERIFY(newProject(s, QStringLiteral("Hall")));
     const QString hall = Project::projectFilePathFor(QStringLiteral("Hall"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
     const QString folder = QFileInfo(hall).absolutePath();
     if (!makeReadOnly(folder))
         QSKIP("this machine gives the test no way to make a folder read-only");
@@ -258,9 +217,7 @@ int main(int argc, char *argv[])
 {
     // A mount namespace of the test's own, while the process has one thread:
     // its read-only mount is seen by nothing else.
-    if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
-        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
-        gOwnMounts = true;
+    takeOwnMounts();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_UserPathReadOnly test;

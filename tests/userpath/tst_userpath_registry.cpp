@@ -3,6 +3,8 @@
 // again, and one selection for the highlighted line, the views and the
 // target of edits.
 #include "UserPath.h"
+#include "ProjectPath.h"
+#include "../support/TreeDrag.h"
 
 #include "discovery/ProjectorDiscovery.h"
 #include "geometry/GeoMultiMain.h"
@@ -10,9 +12,13 @@
 #include "masking/MaskLayoutWidget.h"
 #include "layout/LayoutPreviewIconWidget.h"
 #include "project/Project.h"
+#include "projectors/ProjectorStatusCode.h"
+#include "projectors/ProjectorTreeWidget.h"
+#include "registry/ProjectorRegistry.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 
+#include <QComboBox>
 #include <QTableView>
 
 using namespace UserPath;
@@ -48,6 +54,47 @@ bool discoverWall(Session &s, const QString &group)
     return s.treeMenu(group, QStringLiteral("Discover"));
 }
 
+// Where a projector's state shows, each view's word or code: the status
+// table's state word, its tile, its line's icon in the list, the registry.
+QStringList shownStates(Session &s, const QString &ip)
+{
+    QStringList shown{QStringLiteral("table ") + statusCell(s, ip, StatusColumns::StatusWord)};
+    for (LayoutPreviewIconWidget *t : s.w->layoutView()->tiles())
+        if (t->ip() == ip)
+            shown << QStringLiteral("tile %1").arg(t->status());
+    const int theme = s.w->settings().theme();
+    if (QTreeWidgetItem *line = s.w->projectorTree()->findProjectorItem(ip)) {
+        int icon = -1;
+        for (int code : {StateStandby, StateWarmUp, StateImaging, StateCooling, StateError, StateOther})
+            if (line->icon(0).pixmap(16).toImage() == ProjectorTreeWidget::statusIcon(code, theme).pixmap(16).toImage())
+                icon = code;
+        shown << QStringLiteral("list %1").arg(icon);
+    }
+    shown << QStringLiteral("code %1").arg(s.w->registry()->statusCode(ip));
+    return shown;
+}
+
+QStringList shownAsError()
+{
+    return {QStringLiteral("table Error"), QStringLiteral("tile 4"), QStringLiteral("list 4"),
+            QStringLiteral("code 4")};
+}
+
+// Every state the registry took in for `ip` while it lives, as the code it
+// gives then.
+class StateLog : public QObject
+{
+public:
+    StateLog(ProjectorRegistry *registry, const QString &ip)
+    {
+        connect(registry, &ProjectorRegistry::stateChanged, this, [this, registry, ip](const QString &a) {
+            if (a == ip)
+                codes << registry->statusCode(ip);
+        });
+    }
+    QList<int> codes;
+};
+
 // The address of the list's highlighted line ("" for a group or none).
 QString highlighted(Session &s)
 {
@@ -68,6 +115,9 @@ private slots:
     void deletedProjectorFoundAgainStartsAfresh();
     void viewsFollowTheSelectionAtOnce();
     void rightClickLeavesTheSelection();
+    void deletedProjectorLeavesTheListsAndCommands();
+    void errorStaysErrorThroughSearches();
+    void serialsAndHoursStayShownAfterOpen();
 };
 
 // The projector at an address is replaced by one of another model: once it
@@ -245,6 +295,166 @@ void tst_UserPathRegistry::rightClickLeavesTheSelection()
         if (t->ip() == QLatin1String("127.0.0.2"))
             tileSelected = t->isSelected();
     QVERIFY(tileSelected);
+}
+
+// A projector deleted from the list while it still answers: its line, its
+// status row and its place in the address box go, and a command for all
+// projectors ("Refresh status") no longer reaches it.
+void tst_UserPathRegistry::deletedProjectorLeavesTheListsAndCommands()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2"), QStringLiteral("127.0.0.3,model=QL-1080,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    const QString gone = QStringLiteral("127.0.0.2");
+    const QString kept = QStringLiteral("127.0.0.3");
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+    whenDialogOpensMatching([](QWidget *d) { return buttonByText(d, QStringLiteral("Ok")) != nullptr; },
+                            [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Ok")), Qt::LeftButton); });
+    QVERIFY(s.treeMenu(gone, QStringLiteral("Delete Projector")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->projectorTree()->findProjectorItem(gone), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, gone, StatusColumns::IpAddress).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->connectedIPs(), QStringList{kept}, 10000);
+    auto *box = s.w->findChild<QComboBox *>(QStringLiteral("comboboxIP"));
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+    QCOMPARE(listed, QStringList{kept});
+
+    // Every command under way has ended; then the check of all projectors.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChildren<MyTcpSocket *>().isEmpty(), 20000);
+    const int goneBefore = s.received(gone).size();
+    const int keptBefore = s.received(kept).size();
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.received(kept).mid(keptBefore).contains(QStringLiteral("op model ?")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->findChildren<MyTcpSocket *>().isEmpty(), 20000);
+    QVERIFY2(s.received(gone).size() == goneBefore, qPrintable(s.received(gone).mid(goneBefore).join(QLatin1Char('|'))));
+}
+
+// A projector in Error says it is off in its discovery reply: a search (the
+// list's "Discover", a projector dragged into a group, an opened project)
+// leaves it shown as Error in the status table, its tile and its line, and
+// its Error column names the fault.
+void tst_UserPathRegistry::errorStaysErrorThroughSearches()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2"), QStringLiteral("127.0.0.3,model=QL-1080,state=4"),
+                     QStringLiteral("127.0.0.4,model=QL-1080,state=2")},
+                    "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                    "Wall,1,,,2,1\n"
+                    " ,1,127.0.0.2,Left,0,0,7000,\n"
+                    " ,1,127.0.0.3,Right,1,0,7000,\n"
+                    "Spare,1,,,1,1\n"
+                    " ,1,127.0.0.4,Single,0,0,7000,\n"));
+    QVERIFY(s.waitConnected(3));
+    const QString ip = QStringLiteral("127.0.0.3");
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    // The wall's tiles show.
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    QTRY_COMPARE_WITH_TIMEOUT(shownStates(s, ip), shownAsError(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ErrorDesc).startsWith(QLatin1String("System FAN")), 20000);
+    QVERIFY(s.openPage(QStringLiteral("Management")));
+
+    // Each step: once it is taken in (a search: every projector has answered
+    // it), the Error is what every view shows, and all the while it was the
+    // only state the registry knew.
+    const auto through = [&s, &ip](const std::function<bool()> &start, const std::function<bool()> &takenIn) -> QString {
+        StateLog log(s.w->registry(), ip);
+        if (!start())
+            return QStringLiteral("not started");
+        if (!QTest::qWaitFor(takenIn, 30000))
+            return QStringLiteral("not taken in");
+        if (shownStates(s, ip) != shownAsError())
+            return shownStates(s, ip).join(QLatin1Char(','));
+        for (int code : qAsConst(log.codes))
+            if (code != StateError)
+                return QStringLiteral("the registry said %1").arg(code);
+        return QString();
+    };
+    const auto answered = [&s](int replies) {
+        return [&s, replies] {
+            return s.w->registry()->discoveryReplies() >= replies + 3 && !s.w->discovery()->isSearching();
+        };
+    };
+    QString fault = through([&s] { return discoverWall(s, QStringLiteral("Wall")); },
+                            answered(s.w->registry()->discoveryReplies()));
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Discover: ") + fault));
+
+    // The single projector dragged into the wall: the list is saved and the
+    // wall's tiles are made anew.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    QVERIFY(s.clickTree(QStringLiteral("Wall")));
+    const auto errorTile = [&s, &ip]() -> LayoutPreviewIconWidget * {
+        for (LayoutPreviewIconWidget *t : s.w->layoutView()->tiles())
+            if (t->ip() == ip)
+                return t;
+        return nullptr;
+    };
+    QPointer<LayoutPreviewIconWidget> tileBefore = errorTile();
+    QVERIFY(tileBefore);
+    fault = through(
+        [&s] {
+            QTreeWidget *tree = s.tree();
+            QTreeWidgetItem *single = s.treeItem(QStringLiteral("127.0.0.4"));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, treeLinePoint(tree, single));
+            dropCurrentTreeLineAt(tree, treeLinePoint(tree, s.treeItem(QStringLiteral("Wall"))));
+            QTreeWidgetItem *moved = s.w->projectorTree()->findProjectorItem(QStringLiteral("127.0.0.4"));
+            return moved && moved->parent()->text(0) == QLatin1String("Wall");
+        },
+        [&s, &tileBefore, &errorTile] {
+            // Saved: the single projector's line is in the wall's part of the file.
+            QFile list(projectDir + QStringLiteral("/Projectors.csv"));
+            const QByteArray saved = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+            return !tileBefore && errorTile() && s.clickSettled()
+                   && saved.indexOf("127.0.0.4") < saved.indexOf("Spare");
+        });
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Drag: ") + fault));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    fault = through([&s] { return ProjectPath::openProject(s, QStringLiteral("Untitled.bdk"), false); },
+                    answered(s.w->registry()->discoveryReplies()));
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Open: ") + fault));
+    QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::ErrorDesc).startsWith(QLatin1String("System FAN")), 20000);
+    // Nothing was written to any projector.
+    for (const QString &a : {QStringLiteral("127.0.0.2"), ip, QStringLiteral("127.0.0.4")})
+        QVERIFY2(s.writes(a).isEmpty(), qPrintable(a + QLatin1Char(' ') + s.writes(a).join(QLatin1Char('|'))));
+}
+
+// The serial numbers and light hours the status table shows stay shown
+// after the project is opened again (its list read anew), for every row.
+void tst_UserPathRegistry::serialsAndHoursStayShownAfterOpen()
+{
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2"), QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}));
+    QVERIFY(s.waitConnected(2));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    const auto shown = [&s] {
+        QStringList out;
+        for (const QString &ip : {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")})
+            out << statusCell(s, ip, StatusColumns::SerialNumber) + QLatin1Char('/')
+                       + statusCell(s, ip, StatusColumns::LightHours1);
+        return out;
+    };
+    const auto complete = [&shown] {
+        for (const QString &row : shown())
+            if (row.startsWith(QLatin1Char('/')) || row.endsWith(QLatin1Char('/')))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(complete(), qPrintable(shown().join(QLatin1Char(' '))), 30000);
+    const QStringList before = shown();
+
+    QVERIFY(ProjectPath::openProject(s, QStringLiteral("Untitled.bdk"), false));
+    // The list is read anew and its projectors searched again (the search
+    // starts with the open); their rows come back with what is known of them.
+    const auto rowsBack = [&s] {
+        return !s.w->discovery()->isSearching() && !statusCell(s, QStringLiteral("127.0.0.2"), StatusColumns::IpAddress).isEmpty()
+               && !statusCell(s, QStringLiteral("127.0.0.3"), StatusColumns::IpAddress).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowsBack(), 30000);
+    QCOMPARE(shown(), before);
 }
 
 QTEST_MAIN(tst_UserPathRegistry)

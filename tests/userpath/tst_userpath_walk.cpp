@@ -9,6 +9,14 @@
 //   boxes, combo-box entries as chosen, column captions, item-view cells
 //   the view shortens, fields, tabs, group titles, ribbon captions, rows of
 //   buttons that scroll sideways),
+// - a caption shortened with an ellipsis where it should show whole: a
+//   column caption of a table of the window's centre, a multi-view cell's
+//   name or state; a geometry preview's caption that names no warp, does
+//   not fit above its picture or names the warp otherwise than the warp
+//   panel beside it,
+// - a label laid by hand across a border, a button lying on its frame's
+//   border line, a switch drawn as a square block, an empty band kept
+//   under a scrolled view while what it scrolls goes on below,
 // - a control given less room than it needs to be used (a short slider, a
 //   switch drawn as a plain check box, a widget below its layout minimum),
 //   sliders of one box of different lengths, choices out of line, a caption
@@ -27,7 +35,10 @@
 //   (after a start, in the theme of the start): what shows live (status
 //   line, console, a caret) is left out of the comparison.
 // The walk also looks at every page with the dock sizes a user leaves: a
-// dock opened and closed, the window made smaller and larger again.
+// dock opened and closed, the window made smaller and larger again; at the
+// monitor after a wide task dock (the common settings, the blend panel);
+// at the geometry multi view with custom-warp editors among its cells and
+// with a group that has no layout.
 // Each fault names its widget, the look's place, theme and language; the
 // pictures of the looks with faults go to BEAMDESK_TEST_OUTPUT_DIR (every
 // look, with BEAMDESK_SCREENSHOT_DIR), with both visits of a page drawn
@@ -46,6 +57,8 @@
 #include "layout/LayoutWidget.h"
 #include "maskscene/CustomGraphicsToolButton.h"
 #include "geometry/CustomWarpView.h"
+#include "geometry/GeoMultiMain.h"
+#include "warpeditor/DMeshWidget.h"
 #include "geometry/WarpSlotSequence.h"
 #include "status/StatusCheckCycle.h"
 
@@ -109,15 +122,18 @@ bool matches(const ExpectedFailure &k, const QString &place, const QString &them
 
 // --- the walk -----------------------------------------------------------------------
 
-// Six projectors of four models, the first three imaging, in one group of
-// three columns and two rows.
-QStringList sixProjectors()
+// Seven projectors of four models: six, the first three imaging, in one
+// group of three columns and two rows (the two QL-1080 on the custom warp,
+// which their multi-view cells show as an editor), one in a group without
+// a layout.
+QStringList wallProjectors()
 {
     return {QStringLiteral("127.0.0.2,model=QT-4K750,state=2"), QStringLiteral("127.0.0.3,model=QL-1080,state=2"),
             QStringLiteral("127.0.0.4,model=QT-4K750,state=2"), QStringLiteral("127.0.0.5,model=QX-W9000"),
-            QStringLiteral("127.0.0.6,model=SIM-K1"),           QStringLiteral("127.0.0.7,model=QL-1080")};
+            QStringLiteral("127.0.0.6,model=SIM-K1"),           QStringLiteral("127.0.0.7,model=QL-1080"),
+            QStringLiteral("127.0.0.8,model=QT-4K750,state=2")};
 }
-QByteArray sixList()
+QByteArray wallList()
 {
     return "Group, Select, IP, Name, Col, Row, Port, Model\n"
            "Wall,1,,,3,2\n"
@@ -126,7 +142,9 @@ QByteArray sixList()
            " ,1,127.0.0.4,Right,2,0,7000,\n"
            " ,1,127.0.0.5,Lower Left,0,1,7000,\n"
            " ,1,127.0.0.6,Lower Centre,1,1,7000,\n"
-           " ,1,127.0.0.7,Lower Right,2,1,7000,\n";
+           " ,1,127.0.0.7,Lower Right,2,1,7000,\n"
+           "Spare,1,,,2,1\n"
+           " ,1,127.0.0.8,Spare,,,7000,\n";
 }
 
 class Walk : public RibbonTour
@@ -175,6 +193,58 @@ public:
         return button && button->state() != 5;
     }
 
+    // The captions of a multi view's basic-warp previews: each names its
+    // projector and the warp it stands for, whole (in the room above the
+    // picture), the selected projector's in the words of the warp panel
+    // beside it.
+    QStringList previewCaptions(QWidget *root) const
+    {
+        QStringList faults;
+        auto *multi = w()->findChild<GeoMultiMain *>();
+        QComboBox *warp = nullptr;
+        for (QComboBox *c : w()->findChildren<QComboBox *>(QStringLiteral("comboboxActiveWarp")))
+            if (c->isVisible() && c->isEnabled())
+                warp = c;
+        for (DMeshWidget *p : root->findChildren<DMeshWidget *>()) {
+            if (!p->isVisible() || p->mIp.isEmpty())
+                continue;
+            const QString text = p->caption();
+            const QRect room = p->captionRect();
+            const QString tag = LookChecks::describe(p) + QStringLiteral(": caption \"%1\"").arg(text);
+            if (text.trimmed() == p->mIp)
+                faults << tag + QStringLiteral(" names no warp");
+            const QRect need = p->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                             Qt::AlignLeft | Qt::TextWordWrap, text);
+            // The picture starts at the first row (under the cell's 1 px
+            // frame) that holds an unbroken line a quarter of the cell long
+            // on the preview's ground (the margin under the picture): no
+            // caption's letters draw one.
+            const QImage drawn = p->grab().toImage();
+            const QRgb ground = drawn.pixel(drawn.width() / 2, drawn.height() - 3);
+            int pictureTop = drawn.height();
+            for (int y = 2; y < drawn.height() && pictureTop == drawn.height(); ++y) {
+                int run = 0;
+                for (int x = 2; x < drawn.width() - 2 && pictureTop == drawn.height(); ++x) {
+                    run = drawn.pixel(x, y) != ground ? run + 1 : 0;
+                    if (run >= drawn.width() / 4)
+                        pictureTop = y;
+                }
+            }
+            if (need.width() > room.width() || need.height() > room.height() || !p->rect().contains(room)
+                || room.bottom() >= pictureTop)
+                faults << tag + QStringLiteral(" needs %1x%2 px, has %3x%4 px above the picture at %5")
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(room.width())
+                                    .arg(room.height())
+                                    .arg(pictureTop);
+            if (multi && warp && p->mIp == multi->selectedIP() && !warp->currentText().isEmpty()
+                && !text.endsWith(warp->currentText()))
+                faults << tag + QStringLiteral(" does not say \"%1\" as the warp panel does").arg(warp->currentText());
+        }
+        return faults;
+    }
+
     // Every check of one look at `root` (the window or a window it opened).
     QStringList checks(QWidget *root)
     {
@@ -183,12 +253,16 @@ public:
         const QRgb ground = ThemeColors::background().rgb();
         return LookChecks::walkFaults(root, window) + DrawnChecks::offThemeBlocks(pic, ground, keepsColours)
                + DrawnChecks::faintIcons(pic) + DrawnChecks::faintSceneIcons(pic, sceneButton)
-               + DrawnChecks::faintSwitches(pic) + DrawnChecks::faintDisabledTexts(pic)
+               + DrawnChecks::faintSwitches(pic) + DrawnChecks::squareSwitches(pic)
+               + DrawnChecks::faintDisabledTexts(pic)
                + DrawnChecks::plainCheckCells(pic) + DrawnChecks::cutColumns(root) + DrawnChecks::cutFields(root)
                + DrawnChecks::groupTitles(root) + DrawnChecks::cutTabs(root) + DrawnChecks::cutIconCaptions(root)
                + DrawnChecks::cutStrips(root) + DrawnChecks::silentIconButtons(root)
                + DrawnChecks::unevenSliders(root) + DrawnChecks::misalignedControls(root)
                + DrawnChecks::touchingLabels(root) + DrawnChecks::cutTextLines(root)
+               + DrawnChecks::shortenedCaptions(root) + DrawnChecks::buttonsOnFrameBorders(pic)
+               + DrawnChecks::labelsAcrossEdges(root)
+               + previewCaptions(root)
                + englishCaptions(root);
     }
 
@@ -501,20 +575,54 @@ public:
     // Waits until the pages have read what their projectors hold: no task
     // panel busy (a batch on its way or held, a wait box open, a follow-up
     // read or a view's refresh from what was read still due), no geometry
-    // layout build or warp read or write under way, no box open.
-    bool panelsIdle(int ms = 15000)
+    // layout build or warp read or write under way, no box open. A read of
+    // a whole group takes as long as the machine makes it: the wait goes on
+    // while the work moves on (another projector read, another batch, a job
+    // done) and fails once nothing moved for `stallMs`, or at `ms`.
+    bool panelsIdle(int stallMs = 15000, int ms = 180000)
     {
-        return QTest::qWaitFor(
-            [this] {
-                for (TaskPanel *p : w()->findChildren<TaskPanel *>())
-                    if (p->busy())
-                        return false;
-                for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
-                    if (v->sequence()->running())
-                        return false;
-                return !MainWindowTestAccess::geometryJobsRunning(*w()) && !QApplication::activeModalWidget();
-            },
-            ms);
+        QElapsedTimer all;
+        all.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        QString was = whatIsBusy();
+        while (!was.isEmpty()) {
+            if (QTest::qWaitFor([this] { return whatIsBusy().isEmpty(); }, 100))
+                return true;
+            const QString now = whatIsBusy();
+            if (now != was)
+                quiet.restart();
+            else if (quiet.elapsed() > stallMs || all.elapsed() > ms)
+                return false;
+            was = now;
+        }
+        return true;
+    }
+    // What keeps the pages from having settled, as it moves on (empty when
+    // nothing does).
+    QString whatIsBusy() const
+    {
+        QStringList busy;
+        const auto panel = [](TaskPanel *p) {
+            return QStringLiteral("%1 of %2 busy (%3 batches open)")
+                .arg(LookChecks::describe(p), p->currentIP())
+                .arg(p->cycle()->openBatchCount());
+        };
+        for (TaskPanel *p : w()->findChildren<TaskPanel *>())
+            if (p->busy())
+                busy << panel(p);
+        // A group read's panel of the projector being read, never shown.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<TaskPanel *>(t); p && p->busy())
+                busy << panel(p);
+        for (CustomWarpView *v : w()->findChildren<CustomWarpView *>())
+            if (v->sequence()->running())
+                busy << LookChecks::describe(v) + QStringLiteral(" reading or writing its warp");
+        if (const int jobs = MainWindowTestAccess::geometryJobsLeft(*w()))
+            busy << QStringLiteral("%1 geometry jobs left").arg(jobs);
+        if (QWidget *box = QApplication::activeModalWidget())
+            busy << LookChecks::describe(box) + QStringLiteral(" open");
+        return busy.join(QStringLiteral(", "));
     }
 
     // The centre's grid of views (a multi view's cells) in place: every
@@ -553,7 +661,7 @@ public:
         }
         asShown(place);
         if (!panelsIdle())
-            trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle");
+            trouble << QLatin1String(action) + QStringLiteral(": its panel did not settle: ") + whatIsBusy();
         waitForCells(place);
         panelsIdle();
         still();
@@ -725,6 +833,15 @@ public:
                 look(QStringLiteral("geometry-single"), mw);
             switchView(QStringLiteral("pushButton_Multi"));
         }
+        // A group without a projector laid out: the multi view asks for a
+        // layout.
+        if (clickRibbon(0, "actionMonitor") && s.clickTree(QStringLiteral("127.0.0.8"))
+            && openTask("actionGeometry2", QStringLiteral("geometry-no-layout"))) {
+            look(QStringLiteral("geometry-no-layout"), mw);
+            if (clickRibbon(0, "actionMonitor"))
+                settled();
+            chooseProjector();
+        }
         if (openTask("actionMasking", QStringLiteral("masking"))) {
             look(QStringLiteral("masking"), mw);
             sections(QStringLiteral("masking"));
@@ -738,9 +855,18 @@ public:
         }
         if (openTask("actionOthers", QStringLiteral("common")))
             sections(QStringLiteral("common"), true);
+        // The monitor after the wide task dock of the common settings.
+        if (clickRibbon(0, "actionMonitor")) {
+            settled();
+            look(QStringLiteral("monitor-after-common"), mw);
+        }
         // Back to the blend page after the wide colour panel.
         if (openTask("actionEdgeBlend", QStringLiteral("blend-after-colour")))
             look(QStringLiteral("blend-after-colour"), mw);
+        if (clickRibbon(0, "actionMonitor")) {
+            settled();
+            look(QStringLiteral("monitor-after-blend"), mw);
+        }
 
         consoleOpenedAndClosed([this, mw] { look(QStringLiteral("console"), mw); });
         // The calibration page, left through its question.
@@ -866,13 +992,14 @@ bool startIn(Session &s, const QString &language, int theme)
 {
     s.configLines << QStringLiteral("Language=") + language << QStringLiteral("FontSizeLevel=2")
                   << QStringLiteral("Theme=%1").arg(theme);
-    if (!s.start(sixProjectors(), sixList()) || !s.waitConnected(6))
+    s.simExtra = QStringList{QStringLiteral("--preset"), QStringLiteral("active_warp=5")};
+    if (!s.start(wallProjectors(), wallList()) || !s.waitConnected(7))
         return false;
     // The start-up status check has ended for all: the status table is
     // filled as on every later visit.
     const bool checked = QTest::qWaitFor(
         [&s] {
-            for (int i = 2; i <= 7; ++i)
+            for (int i = 2; i <= 8; ++i)
                 if (s.w->statusCheck()->checkState(QStringLiteral("127.0.0.%1").arg(i))
                     != StatusCheckCycle::CheckState::Ended)
                     return false;

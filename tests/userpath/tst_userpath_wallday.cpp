@@ -211,22 +211,8 @@ QString openGeometryClickingKeystone(Session &s)
 // The masking task with the edited projector's view ready; its view.
 MaskView *openMasking(Session &s)
 {
-    if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")))
-        return nullptr;
-    MaskLayoutWidget *grid = s.w->maskLayoutWidget();
-    MaskingWidget *panel = s.w->maskingWidget();
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            if (!grid->isVisible() || !panel->isVisible() || !grid->currentView()
-                || grid->currentView()->projectorIP() != kEdited || panel->projectorIP() != kEdited)
-                return false;
-            for (MaskView *v : grid->maskViews())
-                if (!v->scene()->isReady() || v->isBusy())
-                    return false;
-            return true;
-        },
-        20000);
-    return ready ? grid->currentView() : nullptr;
+    return s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Masking")) ? MaskPath::shownViewOf(s, kEdited)
+                                                                             : nullptr;
 }
 
 // The edited projector's mask in memory "User 1", its top edge drawn down

@@ -112,6 +112,7 @@ private slots:
     void lastColumnStaysInView();
     void columnWidenedByHandStays();
     void shortCaptionsAtTheHeadersLeastWidth();
+    void captionsCloselyPaddedBeforeShortened();
     void captionsTooLongForTheView_data();
     void captionsTooLongForTheView();
     void everyCellOfABurstFits();
@@ -555,11 +556,46 @@ void TestSmallWidgets::shortCaptionsAtTheHeadersLeastWidth()
     QTRY_VERIFY(!table.view.horizontalScrollBar()->isVisible());
 }
 
+// A page of long words (a Finnish settings page at a large font) in a
+// view too narrow for its captions as the style pads them but wide enough
+// for them closely padded: every caption shows whole, none is shortened
+// nor has a tool tip, and the table still fits the view.
+void TestSmallWidgets::captionsCloselyPaddedBeforeShortened()
+{
+    const QStringList captions{"IP-osoite", "Projisointitila", "Automaattinen lähde", "Automaattinen virrankatkaisu",
+                               "Automaattinen käynnistys", "Valkokankaan muoto", "Liipaisin", "Kaukosäätimen anturi"};
+    FittedTable table;
+    WrappingHeader *header = WrappingHeader::install(&table.view);
+    QVERIFY(table.show(captions, {}, 1, 1600));
+    QTableView &view = table.view;
+    QTRY_COMPARE(header->length(), view.viewport()->width());
+    int padded = 0;
+    int tight = 0;
+    for (int c = 0; c < captions.size(); ++c) {
+        padded += header->sectionSizeHint(c);
+        tight += header->tightSectionSize(c);
+    }
+    QVERIFY2(tight < padded, qPrintable(QStringLiteral("%1 / %2").arg(tight).arg(padded)));
+    const int width = (tight + padded) / 2;
+    view.resize(view.width() - view.viewport()->width() + width, 200);
+    QTRY_COMPARE(view.viewport()->width(), width);
+    QTRY_COMPARE(header->length(), width);
+    QTRY_VERIFY(!view.horizontalScrollBar()->isVisible());
+    bool closer = false;
+    for (int c = 0; c < captions.size(); ++c) {
+        QVERIFY2(!header->isShortened(c), qPrintable(captions.at(c)));
+        QVERIFY2(!LookChecks::shortenedWithToolTip(header, c, captions.at(c)), qPrintable(captions.at(c)));
+        QCOMPARE(header->shortenedCaption(c).join(QString()).contains(QChar(0x2026)), false);
+        closer = closer || header->sectionSize(c) < header->sectionSizeHint(c);
+    }
+    QVERIFY(closer);
+}
+
 void TestSmallWidgets::captionsTooLongForTheView_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<int>("lacking"); // px the view lacks for the captions on two lines
+    QTest::addColumn<int>("lacking"); // px the view lacks for the captions on two lines, closely padded
 
     QTest::newRow("one long word") << QStringList{"IP", "Projisointitila", "Tila"}
                                    << QStringList{"127.0.0.2", "Etu", "Pois"} << 30;
@@ -577,12 +613,12 @@ void TestSmallWidgets::captionsTooLongForTheView_data()
                                                   << QStringList{"QT750K1000123456789012345678", "Etu"} << 30;
 }
 
-// Captions of long words in a view too narrow for them even on two lines:
-// the columns still fit the view (no sideways scroll bar, the last column
-// in sight), no cell is cut, and a caption is shortened only where it
-// must: the columns needing the most give up, each shortened caption fits
-// its column with an ellipsis and shows whole as its tool tip. Widened
-// again, every caption is whole.
+// Captions of long words in a view too narrow for them even on two lines
+// closely padded: the columns still fit the view (no sideways scroll bar,
+// the last column in sight), no cell is cut, and a caption is shortened
+// only where it must: the columns needing the most give up, each shortened
+// caption fits its column with an ellipsis and shows whole as its tool
+// tip. Widened again, every caption is whole.
 void TestSmallWidgets::captionsTooLongForTheView()
 {
     QFETCH(QStringList, captions);
@@ -598,7 +634,7 @@ void TestSmallWidgets::captionsTooLongForTheView()
     QTRY_COMPARE(header->length(), view.viewport()->width());
     int needs = 0;
     for (int c = 0; c < captions.size(); ++c)
-        needs += qMax(header->sectionSizeHint(c), cellNeed(c));
+        needs += qMax(header->tightSectionSize(c), cellNeed(c));
     QVERIFY2(needs - lacking < view.viewport()->width(), qPrintable(QString::number(needs)));
 
     view.resize(view.width() - view.viewport()->width() + needs - lacking, 200);
@@ -613,16 +649,16 @@ void TestSmallWidgets::captionsTooLongForTheView()
         const QString &caption = captions.at(c);
         QVERIFY2(header->sectionSize(c) >= cellNeed(c), qPrintable(caption));
         const bool tip = LookChecks::shortenedWithToolTip(header, c, caption);
-        if (header->sectionSize(c) >= header->sectionSizeHint(c)) {
+        if (header->sectionSize(c) >= header->tightSectionSize(c)) {
             QVERIFY2(!tip, qPrintable(caption));
-            mostWholeNeed = qMax(mostWholeNeed, header->sectionSizeHint(c));
+            mostWholeNeed = qMax(mostWholeNeed, header->tightSectionSize(c));
             continue;
         }
         ++shortened;
-        leastShortenedNeed = qMin(leastShortenedNeed, header->sectionSizeHint(c));
+        leastShortenedNeed = qMin(leastShortenedNeed, header->tightSectionSize(c));
         QVERIFY2(tip, qPrintable(caption));
         const QStringList lines = header->shortenedCaption(c);
-        const int room = header->sectionSize(c) - (header->oneLineSectionSize(c) - metrics.horizontalAdvance(caption));
+        const int room = header->sectionSize(c) - 2 * WrappingHeader::TightPadding;
         QVERIFY2(lines.join(QString()).contains(QChar(0x2026)), qPrintable(lines.join(QLatin1Char('|'))));
         for (const QString &line : lines)
             QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));

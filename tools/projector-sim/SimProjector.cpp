@@ -21,6 +21,14 @@ SimProjector::SimProjector(const SimProjectorConfig &config, QObject *parent)
         if (SimKey *k = mCatalogue.find(QLatin1String(key)))
             k->value += suffix;
     }
+    // A projector that starts in Error says what failed (system fan 1
+    // locked), unless a preset names another code.
+    if (mState == Error) {
+        for (const char *key : {"error.code", "error_code", "ser.ErrorCode"}) {
+            if (SimKey *k = mCatalogue.find(QLatin1String(key)))
+                k->value = QStringLiteral("0612");
+        }
+    }
     for (const auto &preset : config.presets) {
         if (SimKey *k = mCatalogue.find(preset.first)) {
             k->value = preset.second;
