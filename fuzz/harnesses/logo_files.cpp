@@ -1,6 +1,7 @@
 // The logo preparations and the splash encoder on any picture file: a logo
-// that is made is whole and within its limits; one that is refused leaves no
-// file behind to be sent by mistake; memory stays bounded however large the
+// that is made is whole and within its limits; one that is refused leaves the
+// logo made before as it was (a write still sends what the view shows) and no
+// half-made file beside it; memory stays bounded however large the
 // picture claims to be.
 #include "../FuzzSupport.h"
 
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The network logo: a 16-bit bit-field bitmap of the source's size.
     using LogoPreparation::Result;
     QString why;
+    const bool hadLogo = QFile::exists(LogoFiles::bmp565());
+    const QByteArray logoBefore = hadLogo ? fuzz::readFile(LogoFiles::bmp565()) : QByteArray();
     const Result network = LogoPreparation::prepareNetworkLogo(path, &why);
     if (network == Result::Ok) {
         const BmpFormat source(path);
@@ -35,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!(source.infoHeader.bitsPerPixel == 16 && source.infoHeader.compression == 3))
             FUZZ_CHECK(QFileInfo(LogoFiles::bmp565()).size() == LogoPreparation::rgb565FileSize(source));
     } else {
-        FUZZ_CHECK(!QFile::exists(LogoFiles::bmp565()));
+        FUZZ_CHECK(QFile::exists(LogoFiles::bmp565()) == hadLogo);
+        FUZZ_CHECK(!hadLogo || fuzz::readFile(LogoFiles::bmp565()) == logoBefore);
         FUZZ_CHECK(!QFile::exists(LogoFiles::bmp565Work()));
     }
 

@@ -6251,7 +6251,7 @@ Als Projekt unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Maskierungsansicht zeigt ihn nicht</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Netzwerkmodus konnte nicht zurückgesetzt werden, er ist vielleicht noch im Servicemodus: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht zeigt ihn nicht, daher konnte seine Verzerrung nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>la vista de enmascaramiento no lo muestra</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer su modo de red; puede que siga en el modo de servicio: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista no lo muestra, por lo que no se pudo escribir su deformación.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Les enregistrer dans un projet d&apos;un autre nom ?</translation>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>la vue de masquage ne l&apos;affiche pas</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son mode réseau n&apos;a pas pu être rétabli, il est peut-être encore en mode service : %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue ne l&apos;affiche pas, sa déformation n&apos;a donc pas pu être écrite.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Salvarle come progetto con un altro nome?</translation>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>la vista di mascheratura non lo mostra</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile ripristinare la sua modalità di rete, potrebbe essere ancora in modalità di servizio: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista non lo mostra, quindi la sua distorsione non è stata scritta.</translation>
     </message>
 </context>
 <context>

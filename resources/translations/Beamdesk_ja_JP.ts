@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>マスキングビューに表示されていません</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークモードを元に戻せませんでした。サービスモードのままの可能性があります：%1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビューに表示されていないため、ワープを書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>마스킹 뷰에 표시되지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 모드를 되돌릴 수 없었습니다. 아직 서비스 모드일 수 있습니다: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>뷰에 표시되지 않아 워프를 쓸 수 없었습니다.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>вид маскирования его не показывает</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вернуть его сетевой режим, возможно, он всё ещё в сервисном режиме: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид его не показывает, поэтому его искажение не удалось записать.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Tallennetaanko ne toisen nimiseksi projektiksi?</translation>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>maskausnäkymä ei näytä sitä</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen verkkotilaa ei voitu palauttaa, se voi olla yhä huoltotilassa: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näkymä ei näytä sitä, joten sen vääristymää ei voitu kirjoittaa.</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Spara dem som ett projekt med ett annat namn?</translation>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>maskeringsvyn visar den inte</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dess nätverksläge kunde inte återställas, den kan fortfarande vara i serviceläge: %1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyn visar den inte, så dess förvrängning kunde inte skrivas.</translation>
     </message>
 </context>
 <context>

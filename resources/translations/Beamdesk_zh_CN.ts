@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩视图中未显示它</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复其网络模式，它可能仍处于服务模式：%1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图中未显示它，因此无法写入其变形。</translation>
     </message>
 </context>
 <context>

@@ -6251,7 +6251,7 @@ Save them as a project of another name?</source>
     </message>
     <message>
         <source>the masking view does not show it</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩檢視中未顯示它</translation>
     </message>
 </context>
 <context>
@@ -8833,11 +8833,11 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Its network mode could not be set back, it may still be in the service mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法恢復其網路模式，它可能仍處於服務模式：%1</translation>
     </message>
     <message>
         <source>The view does not show it, so its warp could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視中未顯示它，因此無法寫入其變形。</translation>
     </message>
 </context>
 <context>

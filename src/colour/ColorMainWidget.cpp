@@ -1,4 +1,5 @@
 #include "ColorMainWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_ColorMainWidget.h"
 
 #include "panelcycle/PanelCommands.h"
@@ -142,9 +143,10 @@ void ColorMainWidget::reconnectControls()
         connect(&mMapper, &QSignalMapper::mappedWidget, this,
                 &ColorMainWidget::slotColorMainChanged);
     }
-    ui->pushbuttonHSG_Reset->setVisible(!mHost->cmdNameNotFoundByIP(ui->pushbuttonHSG_Reset->objectName(), ip));
+    ui->pushbuttonHSG_Reset->setVisible(
+        !mHost->lookup().cmdNameNotFoundByIP(ui->pushbuttonHSG_Reset->objectName(), ip));
     ui->pushbuttonPictureMode_Reset->setVisible(
-        !mHost->cmdNameNotFoundByIP(ui->pushbuttonPictureMode_Reset->objectName(), ip));
+        !mHost->lookup().cmdNameNotFoundByIP(ui->pushbuttonPictureMode_Reset->objectName(), ip));
 }
 
 void ColorMainWidget::slotColorMainChanged(QWidget *w)
@@ -188,13 +190,13 @@ void ColorMainWidget::updateButtonStates()
 {
     for (QPushButton *b : findChildren<QPushButton *>()) {
         if (qstrcmp(b->metaObject()->className(), "QPushButton") == 0)
-            b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), ip));
+            b->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(b->objectName(), ip));
     }
     // A projector whose colour mode is not the colour matching one takes no
     // hue, saturation or gain: the view is greyed and says so.
     bool leftOut = false;
-    if (!mHost->cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty()) {
-        const QString mode = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
+    if (!mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty()) {
+        const QString mode = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
         leftOut = !mode.toLower().contains(QLatin1String("color matching"));
     }
     mModeNote->setVisible(leftOut);
@@ -230,7 +232,7 @@ void ColorMainWidget::slotChangeTheme(int newTheme)
 void ColorMainWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->hasCaptionTable())
+        if (!mHost->lookup().hasCaptionTable())
             return;
         {
             const QSignalBlocker block(this);

@@ -1,4 +1,5 @@
 #include "ColorWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_ColorWidget.h"
 
@@ -28,7 +29,7 @@ PanelCommandCycle::Settings colourCycleSettings(PanelHost *host)
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("ColorWidget");
     s.watchdogMs = [host](const QString &ip) {
-        return host->isModelFamilyK1(ip) || host->isModelFamilyMKII(ip) ? 5000 : 8000;
+        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     return s;
 }
@@ -236,7 +237,7 @@ void ColorWidget::on_pushButton_Read_clicked()
 
 QList<QWidget *> ColorWidget::requestWidgets() const
 {
-    if (!mHost->cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty())
+    if (!mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty())
         return {ui->comboboxColorSpace, ui->comboboxColorMode};
     QList<QWidget *> list;
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -281,7 +282,7 @@ QList<QWidget *> ColorWidget::currentPageWidgets() const
 void ColorWidget::requestColorMaxData()
 {
     const QString value = compact(
-        mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Max"), 1));
+        mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Max"), 1));
     QList<QWidget *> list = mcgdWidgets();
     if (value.contains(QLatin1String("user1")))
         list += tcgd1Widgets();
@@ -319,14 +320,14 @@ void ColorWidget::updateUserModeGroups()
 
 void ColorWidget::updateGuiTail()
 {
-    if (mHost->cmdNameNotFoundByIP(QStringLiteral("comboboxColorMode"), mIP)) {
+    if (mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("comboboxColorMode"), mIP)) {
         ui->stackedWidget->hide();
     } else {
         ui->stackedWidget->show();
         updateColorModePage();
         updateUserModeGroups();
     }
-    if (mHost->cmdNameNotFoundByIP(QStringLiteral("pushbuttonGinOffset_Reset"), mIP))
+    if (mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("pushbuttonGinOffset_Reset"), mIP))
         ui->pushbuttonGinOffset_Reset->setEnabled(false);
 }
 
@@ -374,7 +375,7 @@ void ColorWidget::onBatchCompleted(const PanelBatch &batch)
         break;
     }
     case CmdProcReadAll:
-        if (mHost->cmdName2opByIP(QStringLiteral("Color Mode"), batch.ip).trimmed().isEmpty()) {
+        if (mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), batch.ip).trimmed().isEmpty()) {
             finish(batch.ip);
             break;
         }

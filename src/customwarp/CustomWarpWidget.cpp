@@ -1,4 +1,5 @@
 #include "CustomWarpWidget.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "ui_CustomWarpWidget.h"
 
@@ -220,7 +221,8 @@ void CustomWarpWidget::limitGridPresets()
 
 QString CustomWarpWidget::memoryFunction() const
 {
-    return mMainWindow ? CustomWarp::withoutBrackets(mMainWindow->functionOfObject(QLatin1String(MemoryKey))) : QString();
+    return mMainWindow ? CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(QLatin1String(MemoryKey)))
+                       : QString();
 }
 
 void CustomWarpWidget::on_comboBoxWarpMemory_activated(int index)
@@ -706,7 +708,7 @@ void CustomWarpWidget::showEvent(QShowEvent *event)
 void CustomWarpWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mMainWindow || !mMainWindow->hasCaptionTable())
+        if (!mMainWindow || !mMainWindow->lookup().hasCaptionTable())
             return;
         const QSignalBlocker panel(this);
         const QSignalBlocker mapper(&mSignalMapper);
@@ -778,7 +780,7 @@ void CustomWarpWidget::slotGetWarpSlotCmd()
 
 void CustomWarpWidget::slotSetWarpSlotCmd(CustomWarp::WarpSlot slot)
 {
-    const QString op = mMainWindow ? mMainWindow->cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString op = mMainWindow ? mMainWindow->lookup().cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
     if (op.isEmpty()) {
         // A memory command without its key would reach the projector as
         // "op  = 1": send nothing and say so.
@@ -791,10 +793,11 @@ void CustomWarpWidget::slotSetWarpSlotCmd(CustomWarp::WarpSlot slot)
 
 void CustomWarpWidget::slotSetWarpGridCmd(int index)
 {
-    if (!mMainWindow || mMainWindow->cmdNameNotFoundByIP(QLatin1String(GridKey), mProjectorIP))
+    if (!mMainWindow || mMainWindow->lookup().cmdNameNotFoundByIP(QLatin1String(GridKey), mProjectorIP))
         return;
-    const QString op = mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(QLatin1String(GridKey))),
-                                                   mProjectorIP);
+    const CatalogueLookup &lookup = mMainWindow->lookup();
+    const QString op =
+        lookup.cmdName2opByIP(CustomWarp::withoutBrackets(lookup.functionOfObject(QLatin1String(GridKey))), mProjectorIP);
     sendMyTcpCmd(mProjectorIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(index), mTcpPort);
 }
 
@@ -809,7 +812,8 @@ void CustomWarpWidget::slotHSG_WhiteCmd()
     const int value = name.contains(QLatin1Char('0')) ? 0 : 100;
     if (!mMainWindow)
         return;
-    const QString op = mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(key)), mProjectorIP);
+    const CatalogueLookup &lookup = mMainWindow->lookup();
+    const QString op = lookup.cmdName2opByIP(CustomWarp::withoutBrackets(lookup.functionOfObject(key)), mProjectorIP);
     if (op.isEmpty()) {
         errorTcpCmd(CustomWarp::CommandError);
         return;
@@ -850,7 +854,8 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     }
     const QString key = parts[0].simplified();
     const QString value = parts[1].simplified();
-    const QString memoryOp = mMainWindow ? mMainWindow->cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString memoryOp =
+        mMainWindow ? mMainWindow->lookup().cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
 
     // The command the reply names, and the projector it is recorded for.
     const ReplyCheck checked = ProjectorReplies::check(sResult, memoryOp, mLeading);
@@ -861,7 +866,7 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
         recordIP = addressOfLeading();
     if (!op.isEmpty() && mMainWindow) {
         QString shown = value;
-        mMainWindow->convertCmdResultValue(recordIP, op, shown);
+        mMainWindow->lookup().convertCmdResultValue(recordIP, op, shown);
     }
     // An "NA" answer to the memory query says the memory is empty (index 0).
     const bool isMemoryReply = !memoryOp.isEmpty() && checked.matches && !reply.refused && !reply.unknownCommand;
@@ -973,9 +978,9 @@ void CustomWarpWidget::slotCntrlPnl_CustomWarpChanged(QWidget *widget)
 {
     if (!widget || !mMainWindow)
         return;
-    const QString function = CustomWarp::withoutBrackets(mMainWindow->functionOfObject(widget->objectName()));
+    const QString function = CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(widget->objectName()));
     const QString cls = QString::fromLatin1(widget->metaObject()->className());
-    const QString op = mMainWindow->cmdName2opByIP(function, mProjectorIP);
+    const QString op = mMainWindow->lookup().cmdName2opByIP(function, mProjectorIP);
     QString line;
     if (op.isEmpty()) {
         // No key for this projector: nothing would be understood.
@@ -1008,9 +1013,10 @@ void CustomWarpWidget::requestNewData()
         const QString name = w->objectName();
         if (!name.startsWith(QLatin1String("slider")) && !name.startsWith(QLatin1String("combobox")))
             continue;
-        const QString op = mMainWindow ? mMainWindow->cmdName2opByIP(CustomWarp::withoutBrackets(mMainWindow->functionOfObject(name)),
-                                                                     mProjectorIP)
-                                       : QString();
+        const QString op =
+            mMainWindow ? mMainWindow->lookup().cmdName2opByIP(
+                              CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(name)), mProjectorIP)
+                        : QString();
         if (!op.isEmpty())
             cmds << QStringLiteral("%1%2 ?").arg(mLeading, op);
     }

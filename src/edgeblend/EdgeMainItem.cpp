@@ -632,7 +632,7 @@ void EdgeMainItem::resizeEvent(QResizeEvent *event)
 void EdgeMainItem::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->panelHost()->hasCaptionTable())
+        if (!mHost->panelHost()->lookup().hasCaptionTable())
             return;
         const QSignalBlocker block(this);
         ui->retranslateUi(this);

@@ -17,13 +17,15 @@ void EdgeMainItem::setupTransfer()
     PanelHost *panel = mHost->panelHost();
     EdgeBlendHost *host = mHost;
     BlendTransferHost t;
-    t.key = [panel](const QString &function, const QString &ip) { return panel->cmdName2opByIP(function, ip); };
+    t.key = [panel](const QString &function, const QString &ip) {
+        return panel->lookup().cmdName2opByIP(function, ip);
+    };
     t.recordValue = [panel](const QString &ip, const QString &key, const QString &value) {
         QString v = value;
-        panel->convertCmdResultValue(ip, key, v);
+        panel->lookup().convertCmdResultValue(ip, key, v);
     };
     t.value = [panel](const QString &ip, const QString &function) {
-        return panel->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        return panel->lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
     t.panelWidth = [host](const QString &ip) { return host->lookup().getEffectiveResolution(ip).width(); };
     t.log = [panel](const QString &line) { panel->displayLogMessage(line); };

@@ -199,7 +199,8 @@ void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const Q
             // Powered off or on again: the preview shows what the projector
             // now shows (dark, or its blend again), not what it showed before.
             if (changed && item->stateKnown()) {
-                const QString blend = normalizeCmdName(host->functionOfObject(QStringLiteral("comboboxEdgeBlend")));
+                const QString blend =
+                    normalizeCmdName(host->lookup().functionOfObject(QStringLiteral("comboboxEdgeBlend")));
                 applyBlendSwitch(item, Project::loadAdjustSettings(ip, {blend}).value(blend).value);
             }
         } else
@@ -249,12 +250,13 @@ void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
     PanelHost *host = mHost->panelHost();
     QStringList itemNames;
     for (const char *name : kStoredControls)
-        itemNames << normalizeCmdName(host->functionOfObject(QLatin1String(name)));
+        itemNames << normalizeCmdName(host->lookup().functionOfObject(QLatin1String(name)));
 
     const QString ip = item->ip();
     if (!widthsOnly) {
         item->setStatus(host->projectorStatusCode(ip));
-        item->slotLevelMode_changed(host->cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip) ? 0 : 1);
+        const bool corner = !host->lookup().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip);
+        item->slotLevelMode_changed(corner ? 1 : 0);
     }
     const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);
     qreal x = 0;

@@ -269,7 +269,8 @@ void EdgeWidget::applySkins()
 void EdgeWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
-    mPositionLayout = (mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip)) && mEdgeHost->lookup().isTiAsic7451(ip);
+    const CatalogueLookup &lookup = mHost->lookup();
+    mPositionLayout = (lookup.isModelFamilyK1(ip) || lookup.isModelFamilyMKII(ip)) && lookup.isTiAsic7451(ip);
     mPanelWidth = mPanelHeight = -1;
     refreshDimensions();
     ui->frame_EdgeBlendSelect->setVisible(mPositionLayout);
@@ -295,7 +296,7 @@ void EdgeWidget::refreshDimensions()
 
 void EdgeWidget::updateLevelMode()
 {
-    const bool corner = !mHost->cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), mIP);
+    const bool corner = !mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), mIP);
     static const char *const sides[] = {"Top", "Bottom", "Left", "Right"};
     static const char *const corners[] = {"TopLeftX",    "TopLeftY",    "TopRightX",    "TopRightY",
                                           "BottomLeftX", "BottomLeftY", "BottomRightX", "BottomRightY"};

@@ -28,8 +28,8 @@ QString EdgeWidget::edgeKeyOf(const QString &objectName) const
 {
     if (mIP.isEmpty())
         return QString();
-    const QString function = EdgeBlend::functionFor(objectName, mHost->functionOfObject(objectName), mPanelWidth);
-    return function.isEmpty() ? QString() : mHost->cmdName2opByIP(function, mIP).trimmed();
+    const QString function = EdgeBlend::functionFor(objectName, mHost->lookup().functionOfObject(objectName), mPanelWidth);
+    return function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
 }
 
 void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
@@ -50,7 +50,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
     bool allColour = false;
     if (auto *box = qobject_cast<QComboBox *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << box->currentText()
-                           << mHost->functionOfObject(name);
+                           << mHost->lookup().functionOfObject(name);
         command = PanelCommands::setCommand(key, box->currentIndex());
         // Another place in the array puts the widths on other sides: the
         // preview shows them there at once.
@@ -60,7 +60,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
         }
     } else if (auto *slider = qobject_cast<QSlider *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << slider->value()
-                           << mHost->functionOfObject(name);
+                           << mHost->lookup().functionOfObject(name);
         if (name == kGainAllSlider) {
             allColour = true;
         } else {
@@ -76,7 +76,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
             command = PanelCommands::actionCommand(key);
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << spin->value()
-                           << mHost->functionOfObject(name);
+                           << mHost->lookup().functionOfObject(name);
         if (name == kGainAllSpin) {
             allColour = true;
         } else {
@@ -146,7 +146,7 @@ void EdgeWidget::resetPositionWidths()
     clearBlendWidths();
     QStringList commands;
     for (const char *function : {"EdgeBlend WhiteLevelHori", "EdgeBlend WhiteLevelVert"}) {
-        const QString key = mHost->cmdName2opByIP(QLatin1String(function), mIP).trimmed();
+        const QString key = mHost->lookup().cmdName2opByIP(QLatin1String(function), mIP).trimmed();
         if (!key.isEmpty())
             commands << PanelCommands::setCommand(key, 0);
     }
@@ -210,7 +210,7 @@ void EdgeWidget::afterChange(const PanelBatch &batch)
     else
         saveAllSettingsToProject();
 
-    const QString function = mHost->functionOfObject(name);
+    const QString function = mHost->lookup().functionOfObject(name);
     if (name == QLatin1String("comboboxUniformityMode") || name == QLatin1String("pushbuttonUniformityReset")) {
         mLastChanged = nullptr;
         later(300, [this] {
@@ -223,7 +223,7 @@ void EdgeWidget::afterChange(const PanelBatch &batch)
         later(300, [this] { readWholePanel(); });
     } else if (function.contains(QLatin1String("(Light Power)"))) {
         later(500, [this] {
-            const QString key = mHost->cmdName2opByIP(QStringLiteral("Custom PowerLevel"), mIP).trimmed();
+            const QString key = mHost->lookup().cmdName2opByIP(QStringLiteral("Custom PowerLevel"), mIP).trimmed();
             // A model without the level has nothing to ask: what the answer
             // would have done (store everything, refresh) runs at once.
             if (key.isEmpty()) {

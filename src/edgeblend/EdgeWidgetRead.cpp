@@ -2,6 +2,7 @@
 // its functions, the refresh of its controls from the catalogue, and the
 // group read of every connected projector of the current group.
 #include "EdgeWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_EdgeWidget.h"
 
@@ -40,7 +41,7 @@ void EdgeWidget::enableFunctionButtons()
         if (b->window() != window())
             continue;
         if (QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton"))
-            b->setEnabled(!mHost->cmdNameNotFoundByIP(b->objectName(), mIP));
+            b->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(b->objectName(), mIP));
     }
     // The position layout's reset goes with the white-level fields beside
     // it: usable while blending is on.
@@ -70,7 +71,7 @@ PanelCommandCycle::SendResult EdgeWidget::request(int kind)
             controls << name;
         }
         if (currentTaskPage() == 5) {
-            const QString key = mHost->cmdName2opByIP(QStringLiteral("EdgeBlend"), mIP).trimmed();
+            const QString key = mHost->lookup().cmdName2opByIP(QStringLiteral("EdgeBlend"), mIP).trimmed();
             if (!key.isEmpty())
                 commands << PanelCommands::readCommand(key);
         }
@@ -131,7 +132,7 @@ void EdgeWidget::updateGUI()
         const char *context = "EdgeWidget";
         for (QWidget *w : findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            if (mHost->functionOfObject(name).isEmpty())
+            if (mHost->lookup().functionOfObject(name).isEmpty())
                 continue;
             const QString key = edgeKeyOf(name);
             if (name.startsWith(QLatin1String("combobox"))) {
@@ -139,18 +140,18 @@ void EdgeWidget::updateGUI()
                 if (!box)
                     continue;
                 QStringList disabled;
-                if ((mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP))
+                if ((mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP))
                     && name.contains(QLatin1String("comboboxGamma")))
                     disabled << QStringLiteral("DICOM SIM");
-                mHost->updateComboBox(context, box, key, mIP, disabled);
+                mHost->lookup().refreshComboBox(context, box, key, mIP, disabled);
             } else if (name.startsWith(QLatin1String("slider"))) {
                 if (auto *slider = qobject_cast<QSlider *>(w)) {
-                    mHost->updateSlider(mIP, slider, key);
+                    mHost->lookup().refreshSlider(mIP, slider, key);
                     relayBlendWidth(slider);
                 }
             } else if (name.startsWith(QLatin1String("spinbox"))) {
                 if (auto *spin = qobject_cast<QSpinBox *>(w))
-                    mHost->updateSpinBox(mIP, spin, key);
+                    mHost->lookup().refreshSpinBox(mIP, spin, key);
             }
         }
         updateLevelMode();
@@ -168,8 +169,8 @@ void EdgeWidget::updateGUI()
     ui->checkBox_DBFMode->setEnabled(ui->comboboxEdgeBlend->isEnabled());
 
     const auto valueOf = [this](const QString &function) {
-        const QString key = mHost->cmdName2opByIP(function, mIP).trimmed();
-        return key.isEmpty() ? QString() : mHost->getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
+        const QString key = mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+        return key.isEmpty() ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
     };
     int mode = 0;
     if (leadingInteger(valueOf(QStringLiteral("EdgeBlend")), &mode))

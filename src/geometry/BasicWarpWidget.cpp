@@ -1,4 +1,5 @@
 #include "BasicWarpWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_BasicWarpWidget.h"
 
@@ -181,7 +182,7 @@ void BasicWarpWidget::makeLinks()
 
 void BasicWarpWidget::makeForwarders()
 {
-    auto k1OrMkii = [this] { return mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP); };
+    auto k1OrMkii = [this] { return mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP); };
     connect(this, &BasicWarpWidget::sigBuildKeystone, this, [this, k1OrMkii] {
         if (mResetting)
             return;
@@ -253,7 +254,7 @@ void BasicWarpWidget::updateReverseCheckBoxes()
         const QString function = functionOf(box->objectName());
         const QString value = function.isEmpty() || mIP.isEmpty()
                                   ? QString()
-                                  : mHost->getCMDitemByColumnKeyByIP(mIP, 3, function, 1).trimmed();
+                                  : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, function, 1).trimmed();
         box->setChecked(value == QLatin1String("1"));
         box->hide();
     }
@@ -263,7 +264,7 @@ QString BasicWarpWidget::keyOfFunction(const QString &function) const
 {
     if (function.isEmpty() || mIP.isEmpty())
         return QString();
-    return mHost->cmdName2opByIP(function, mIP).trimmed();
+    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
 }
 
 QList<QWidget *> BasicWarpWidget::activeWarpControls() const
@@ -391,11 +392,11 @@ void BasicWarpWidget::learnResetValues(const PanelBatch &batch)
         return;
     for (const QString &name : batch.controls.mid(1)) {
         const QString function = functionOf(name);
-        const QString key = function.isEmpty() ? QString() : mHost->cmdName2opByIP(function, batch.ip).trimmed();
+        const QString key = function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, batch.ip).trimmed();
         if (key.isEmpty())
             continue;
         QString zero = QStringLiteral("0");
-        mHost->convertCmdResultValue(batch.ip, key, zero);
+        mHost->lookup().convertCmdResultValue(batch.ip, key, zero);
     }
 }
 
@@ -448,7 +449,7 @@ void BasicWarpWidget::setActiveWarp(const QString &activeWarp)
 
 bool BasicWarpWidget::hasCommand(const QString &objectName)
 {
-    return !mIP.isEmpty() && !mHost->cmdNameNotFoundByIP(objectName, mIP);
+    return !mIP.isEmpty() && !mHost->lookup().cmdNameNotFoundByIP(objectName, mIP);
 }
 
 void BasicWarpWidget::updateWarpPages()
@@ -502,10 +503,10 @@ void BasicWarpWidget::updateWarpPages()
 
 QString BasicWarpWidget::buildSetCommand(const QString &ip, const QString &objectName, int value)
 {
-    if (ip.isEmpty() || mHost->cmdNameNotFoundByIP(objectName, ip))
+    if (ip.isEmpty() || mHost->lookup().cmdNameNotFoundByIP(objectName, ip))
         return QString();
     const QString function = functionOf(objectName);
-    return PanelCommands::setCommand(mHost->cmdName2opByIP(function, ip), value);
+    return PanelCommands::setCommand(mHost->lookup().cmdName2opByIP(function, ip), value);
 }
 
 void BasicWarpWidget::setSliderZero(const QString &name)
@@ -730,7 +731,7 @@ void BasicWarpWidget::updateCornerResetEnabled()
 
 void BasicWarpWidget::updateBlankingResetEnabled()
 {
-    if (mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP))
+    if (mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP))
         return;
     ui->pushbuttonBlankingReset->setEnabled(hasCommand(QStringLiteral("pushbuttonBlankingReset")));
 }

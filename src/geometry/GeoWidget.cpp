@@ -1,4 +1,5 @@
 #include "GeoWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "common/NetworkAddress.h"
 #include "ui_GeoWidget.h"
@@ -83,7 +84,7 @@ QString GeoWidget::keyOf(const QString &function, const QString &ip) const
 {
     if (ip.isEmpty())
         return QString();
-    return mHost->cmdName2opByIP(function, ip).trimmed();
+    return mHost->lookup().cmdName2opByIP(function, ip).trimmed();
 }
 
 void GeoWidget::connectSelector()
@@ -129,7 +130,7 @@ void GeoWidget::slotIP_Selected(QString ip)
 
 bool GeoWidget::fixedListFamily(const QString &ip)
 {
-    return mHost->isModelFamilyK1(ip) || mHost->isModelFamilyMKII(ip);
+    return mHost->lookup().isModelFamilyK1(ip) || mHost->lookup().isModelFamilyMKII(ip);
 }
 
 void GeoWidget::fillFixedList(const QString &ip)
@@ -140,12 +141,12 @@ void GeoWidget::fillFixedList(const QString &ip)
     // Each entry sends the value the projector's catalogue gives its warp
     // (its place in the list when the catalogue has no such entry), so a
     // projector with an active-warp command is set to the warp chosen.
-    const int last = mHost->getCMDitemByColumnKeyByIP(ip, 6, kActiveWarp, 1).toInt();
+    const int last = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 6, kActiveWarp, 1).toInt();
     int place = 0;
     for (const char *warp : {"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"}) {
         int value = place++;
         for (int k = 0; k <= last; ++k) {
-            if (mHost->getCMDitemByColumnKeyByIP(ip, 7 + k, kActiveWarp, 1) == QLatin1String(warp)) {
+            if (mHost->lookup().getCMDitemByColumnKeyByIP(ip, 7 + k, kActiveWarp, 1) == QLatin1String(warp)) {
                 value = k;
                 break;
             }
@@ -159,7 +160,7 @@ void GeoWidget::updateGUI()
     const QSignalBlocker block(&mMapper);
     if (fixedListFamily(mIP))
         return;
-    mHost->updateComboBox("GeoWidget", ui->comboboxActiveWarp, keyOf(kActiveWarp, mIP), mIP, QStringList());
+    mHost->lookup().refreshComboBox("GeoWidget", ui->comboboxActiveWarp, keyOf(kActiveWarp, mIP), mIP, QStringList());
 }
 
 QString GeoWidget::activeWarp() const
@@ -169,7 +170,7 @@ QString GeoWidget::activeWarp() const
 
 QString GeoWidget::catalogueActiveWarp(const QString &ip)
 {
-    const QString value = mHost->getCMDitemByColumnKeyByIP(ip, 3, kActiveWarp, 1);
+    const QString value = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, kActiveWarp, 1);
     const int open = value.indexOf(QLatin1Char('['));
     const int close = value.lastIndexOf(QLatin1Char(']'));
     if (open >= 0 && close > open)
@@ -204,7 +205,7 @@ void GeoWidget::requestNewData()
     }
     if (fixedListFamily(mIP)) {
         QString zero = QStringLiteral("0");
-        mHost->convertCmdResultValue(mIP, QStringLiteral("ACTIVE.WARP"), zero);
+        mHost->lookup().convertCmdResultValue(mIP, QStringLiteral("ACTIVE.WARP"), zero);
         fillFixedList(mIP);
         mRefreshBasicWarp = true;
         emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Keystone"));
@@ -225,7 +226,7 @@ void GeoWidget::requestActiveWarp(QString ip)
         return;
     if (fixedListFamily(ip)) {
         QString zero = QStringLiteral("0");
-        mHost->convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
+        mHost->lookup().convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
         fillFixedList(ip);
         mRefreshBasicWarp = true;
         emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
@@ -265,7 +266,7 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
         if (parts.size() >= 2 && !head.isEmpty()) {
             // The refusal carries the value the projector keeps.
             QString v = value;
-            mHost->convertCmdResultValue(batch.ip, head, v);
+            mHost->lookup().convertCmdResultValue(batch.ip, head, v);
         }
     } else if (head.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
         head = head.mid(3);

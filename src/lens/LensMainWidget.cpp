@@ -1,4 +1,5 @@
 #include "LensMainWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_LensMainWidget.h"
 
@@ -154,12 +155,12 @@ QString LensMainWidget::keyOfFunction(const QString &function) const
 {
     if (mProjIP.isEmpty())
         return QString();
-    return mHost->cmdName2opByIP(PanelCommands::functionName(function), mProjIP).trimmed();
+    return mHost->lookup().cmdName2opByIP(PanelCommands::functionName(function), mProjIP).trimmed();
 }
 
 QString LensMainWidget::keyOfObject(const QString &objectName) const
 {
-    const QString function = mHost->functionOfObject(objectName);
+    const QString function = mHost->lookup().functionOfObject(objectName);
     return function.isEmpty() ? QString() : keyOfFunction(function);
 }
 
@@ -310,7 +311,7 @@ void LensMainWidget::updateGUI()
             auto *box = qobject_cast<QComboBox *>(w);
             if (!box)
                 continue;
-            mHost->updateComboBox("LensMainWidget", box, keyOfObject(w->objectName()), mProjIP, QStringList());
+            mHost->lookup().refreshComboBox("LensMainWidget", box, keyOfObject(w->objectName()), mProjIP, QStringList());
             ui->checkBox_LensLock->setEnabled(box->isEnabled());
         }
     }
@@ -411,7 +412,7 @@ void LensMainWidget::slotPushButtonPressed()
         sLastSpeedLevel = level;
     }
     QString name = LensCommands::levelObjectName(button->objectName(), level);
-    if (mHost->cmdNameNotFoundByIP(name, mProjIP))
+    if (mHost->lookup().cmdNameNotFoundByIP(name, mProjIP))
         name = LensCommands::levelObjectName(button->objectName(), 1);
     if (announced) {
         // After the mode has gone out; dropped with the view.
@@ -592,7 +593,7 @@ void LensMainWidget::updateNudgeButtons()
 void LensMainWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->hasCaptionTable())
+        if (!mHost->lookup().hasCaptionTable())
             return;
         const QSignalBlocker blockView(this);
         const QSignalBlocker blockMapper(&mSignalMapper);

@@ -1,4 +1,5 @@
 #include "LensWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_LensWidget.h"
 
@@ -81,7 +82,7 @@ QString LensWidget::keyOfFunction(const QString &function) const
 {
     if (mIP.isEmpty())
         return QString();
-    return mHost->cmdName2opByIP(function, mIP).trimmed();
+    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
 }
 
 bool LensWidget::projectorConnected() const
@@ -93,7 +94,7 @@ void LensWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
     bool ok = false;
-    const int timeout = mHost->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Lens Load Timeout"), 1).trimmed().toInt(&ok);
+    const int timeout = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Lens Load Timeout"), 1).trimmed().toInt(&ok);
     mLensLoadTimeout = ok ? timeout : 40000;
 }
 
@@ -117,7 +118,7 @@ void LensWidget::checkUIServable()
                 enable = !keyOfFunction(QStringLiteral("Lens MemoryLoad")).isEmpty();
             w->setEnabled(enable);
         } else if (cls == QLatin1String("QPushButton")) {
-            w->setEnabled(!mHost->cmdNameNotFoundByIP(name, mIP));
+            w->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(name, mIP));
         }
     }
 }
@@ -335,7 +336,7 @@ void LensWidget::reportMemoryFailure(const PanelBatch &batch, bool refused)
 {
     const int n = LensCommands::memoryNumberOf(batch.commands.first());
     const QString stored =
-        n < 0 ? QString() : mHost->getCMDitemByColumnKeyByIP(batch.ip, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+        n < 0 ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(batch.ip, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
     const QString memory = n < 0 ? QString() : LensCommands::memoryLabel(n, stored.trimmed());
     QString text;
     switch (LensCommands::memoryActionOf(batch.controls.value(0))) {
@@ -397,12 +398,12 @@ void LensWidget::rebuildMemoryList()
     box->clear();
     int lowest = 1;
     int highest = 10;
-    LensCommands::memoryRange(mHost->getCMDitemByColumnKeyByIP(mIP, 5, QStringLiteral("Lens MemoryLoad"), 1),
-                              mHost->getCMDitemByColumnKeyByIP(mIP, 6, QStringLiteral("Lens MemoryLoad"), 1),
+    LensCommands::memoryRange(mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 5, QStringLiteral("Lens MemoryLoad"), 1),
+                              mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 6, QStringLiteral("Lens MemoryLoad"), 1),
                               &lowest, &highest);
     mMemoryFirst = lowest;
     for (int n = lowest; n <= highest; ++n) {
-        const QString stored = mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+        const QString stored = mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
         box->addItem(LensCommands::memoryLabel(n, stored.trimmed()));
     }
 }

@@ -17,6 +17,11 @@ MainWindowPanelHost *MainWindowPanelHost::of(MainWindow *window)
     return new MainWindowPanelHost(window);
 }
 
+const CatalogueLookup &MainWindowPanelHost::lookup() const
+{
+    return mWindow->registry()->catalogue();
+}
+
 QString MainWindowPanelHost::functionOfObject(const QString &objectName) const
 {
     return mWindow->registry()->captions().value(objectName);
@@ -25,71 +30,6 @@ QString MainWindowPanelHost::functionOfObject(const QString &objectName) const
 bool MainWindowPanelHost::hasCaptionTable() const
 {
     return !mWindow->registry()->captions().isEmpty();
-}
-
-QString MainWindowPanelHost::cmdName2opByIP(const QString &function, const QString &ip)
-{
-    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
-}
-
-bool MainWindowPanelHost::cmdNameNotFoundByIP(const QString &objectName, const QString &ip)
-{
-    return mWindow->catalogueLookup().cmdNameNotFoundByIP(objectName, ip);
-}
-
-QString MainWindowPanelHost::getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key,
-                                                       int keyColumn)
-{
-    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
-}
-
-void MainWindowPanelHost::convertCmdResultValue(const QString &ip, const QString &key, QString &value)
-{
-    mWindow->catalogueLookup().convertCmdResultValue(ip, key, value);
-}
-
-bool MainWindowPanelHost::isModelFamilyK1(const QString &ip)
-{
-    return mWindow->catalogueLookup().isModelFamilyK1(ip);
-}
-
-bool MainWindowPanelHost::isModelFamilyMKII(const QString &ip)
-{
-    return mWindow->catalogueLookup().isModelFamilyMKII(ip);
-}
-
-void MainWindowPanelHost::updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
-                                         const QStringList &disabledLabels)
-{
-    mWindow->catalogueLookup().refreshComboBox(context, box, key, ip, disabledLabels);
-}
-
-void MainWindowPanelHost::updateSlider(const QString &ip, QSlider *slider, const QString &key)
-{
-    mWindow->catalogueLookup().refreshSlider(ip, slider, key);
-}
-
-void MainWindowPanelHost::updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key)
-{
-    mWindow->catalogueLookup().refreshSpinBox(ip, spin, key);
-}
-
-void MainWindowPanelHost::updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
-                                                    const QString &function, const QString &value)
-{
-    mWindow->catalogueLookup().refreshComboBoxFromProject(ip, context, box, function, value);
-}
-
-void MainWindowPanelHost::updateSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
-                                                  const QString &value)
-{
-    mWindow->catalogueLookup().refreshSliderFromProject(ip, slider, function, value);
-}
-
-void MainWindowPanelHost::updateSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
-                                                   const QString &value)
-{
-    mWindow->catalogueLookup().refreshSpinBoxFromProject(ip, spin, function, value);
 }
 
 int MainWindowPanelHost::tcpPortByIP(const QString &ip)

@@ -21,24 +21,10 @@ class MainWindowPanelHost : public QObject,
 public:
     static MainWindowPanelHost *of(MainWindow *window);
 
+    const CatalogueLookup &lookup() const override;
+    // The caption table (the selected projector's panels and the logo page).
     QString functionOfObject(const QString &objectName) const override;
     bool hasCaptionTable() const override;
-    QString cmdName2opByIP(const QString &function, const QString &ip) override;
-    bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip) override;
-    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override;
-    void convertCmdResultValue(const QString &ip, const QString &key, QString &value) override;
-    bool isModelFamilyK1(const QString &ip) override;
-    bool isModelFamilyMKII(const QString &ip) override;
-    void updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
-                        const QStringList &disabledLabels) override;
-    void updateSlider(const QString &ip, QSlider *slider, const QString &key) override;
-    void updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key) override;
-    void updateComboBoxFromProject(const QString &ip, const char *context, QComboBox *box, const QString &function,
-                                   const QString &value) override;
-    void updateSliderFromProject(const QString &ip, QSlider *slider, const QString &function,
-                                 const QString &value) override;
-    void updateSpinBoxFromProject(const QString &ip, QSpinBox *spin, const QString &function,
-                                  const QString &value) override;
     int tcpPortByIP(const QString &ip) override;
     int projectorStatusCode(const QString &ip) override;
     QSize effectiveResolution(const QString &ip) override;

@@ -1,4 +1,5 @@
 #include "masking/MaskPage.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -518,7 +519,7 @@ void MaskPage::setRedoEnabled(bool on)
 int MaskPage::getProjectorStatusCode(const QString &ip)
 {
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    QString text = panel ? panel->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Projector Status"), 1) : QString();
+    QString text = panel ? panel->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Projector Status"), 1) : QString();
     text = text.section(QLatin1Char('['), 0, 0);
     if (text.isEmpty())
         text = QStringLiteral("-1");

@@ -3,6 +3,7 @@
 // arrow steps, the edit actions and undo and redo over the view's history.
 
 #include "masking/MaskView.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -162,7 +163,7 @@ void MaskView::retranslateActions()
 void MaskView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && mHost && mHost->panelHost()
-        && mHost->panelHost()->hasCaptionTable()) {
+        && mHost->panelHost()->lookup().hasCaptionTable()) {
         const bool blocked = blockSignals(true);
         retranslateActions();
         blockSignals(blocked);

@@ -3,6 +3,7 @@
 // node lines for the projector, and the transfers of a memory slot.
 
 #include "masking/MaskView.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -287,13 +288,13 @@ void MaskView::sendNodesToProjector()
     if (lines.isEmpty())
         return;
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    if (!panel || panel->cmdNameNotFoundByIP(QStringLiteral("privateMaskingGrabPoint"), mProjectorIP)) {
+    if (!panel || panel->lookup().cmdNameNotFoundByIP(QStringLiteral("privateMaskingGrabPoint"), mProjectorIP)) {
         qDebug() << "Cmd for MaskingGrabPoint not exist.";
         return;
     }
-    QString function = panel->functionOfObject(QStringLiteral("privateMaskingGrabPoint"));
+    QString function = panel->lookup().functionOfObject(QStringLiteral("privateMaskingGrabPoint"));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString op = panel->cmdName2opByIP(function, mProjectorIP);
+    const QString op = panel->lookup().cmdName2opByIP(function, mProjectorIP);
     const QString command = MaskImage::nodeCommand(op, lines);
     qDebug().noquote() << "[MaskView] Mask point = " << command
                        << "mMaskingCmd->getServiceIP() = " << mMaskingCmd->getServiceIP();

@@ -1,4 +1,5 @@
 #include "masking/MaskingCommand.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "common/ProgramDefaults.h"
 #include "link/QTftp.h"
@@ -465,12 +466,12 @@ QString MaskingCommand::keyOf(const char *objectName) const
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
     if (!panel)
         return QString();
-    QString function = panel->functionOfObject(QLatin1String(objectName));
+    QString function = panel->lookup().functionOfObject(QLatin1String(objectName));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     if (function.isEmpty())
         return QString();
     // The key of this client's projector, whatever the main window selects.
-    return panel->cmdName2opByIP(function, mIP);
+    return panel->lookup().cmdName2opByIP(function, mIP);
 }
 
 bool MaskingCommand::sendKeyed(const char *objectName, bool withValue, int value, int watchdogMs)

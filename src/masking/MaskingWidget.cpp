@@ -1,4 +1,5 @@
 #include "masking/MaskingWidget.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,7 +465,7 @@ void MaskingWidget::updateGUI_FromProject()
     const bool blocked = mSignalMapper->blockSignals(true);
     checkUIServable();
     PanelHost *host = panel();
-    setEnabled(host && !host->cmdNameNotFoundByIP(kMemoryControl, mProjIP));
+    setEnabled(host && !host->lookup().cmdNameNotFoundByIP(kMemoryControl, mProjIP));
     ui->comboboxMaskingMemory->setEnabled(true);
     mSignalMapper->blockSignals(blocked);
 }
@@ -472,7 +473,7 @@ void MaskingWidget::updateGUI_FromProject()
 int MaskingWidget::checkUIServable()
 {
     PanelHost *host = panel();
-    QString text = host ? host->getCMDitemByColumnKeyByIP(mProjIP, 3, QStringLiteral("Projector Status"), 1)
+    QString text = host ? host->lookup().getCMDitemByColumnKeyByIP(mProjIP, 3, QStringLiteral("Projector Status"), 1)
                         : QString();
     text = text.section(QLatin1Char('['), 0, 0);
     if (text.isEmpty())
@@ -495,10 +496,10 @@ void MaskingWidget::updateGUI()
         auto *box = qobject_cast<QComboBox *>(w);
         if (!box)
             continue;
-        QString function = host->functionOfObject(name);
+        QString function = host->lookup().functionOfObject(name);
         function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        const QString op = host->cmdName2opByIP(function, mProjIP);
-        host->updateComboBox("MaskingWidget", box, op, mProjIP, QStringList());
+        const QString op = host->lookup().cmdName2opByIP(function, mProjIP);
+        host->lookup().refreshComboBox("MaskingWidget", box, op, mProjIP, QStringList());
         if (name == kMemoryControl)
             mMaskingSlot = Masking::MaskingSlot(std::max(0, box->currentIndex()));
     }
@@ -545,7 +546,7 @@ void MaskingWidget::showEvent(QShowEvent *event)
 
 void MaskingWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && panel() && panel()->hasCaptionTable()) {
+    if (event->type() == QEvent::LanguageChange && panel() && panel()->lookup().hasCaptionTable()) {
         const bool blocked = blockSignals(true);
         // The lists are refilled: they keep what they showed.
         QList<QComboBox *> boxes = findChildren<QComboBox *>();

@@ -1,4 +1,5 @@
 #include "masking/StoredMaskWrite.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "log/QsLog.h"
 #include "masking/MaskView.h"
@@ -31,7 +32,7 @@ void StoredMaskWrite::start(const QString &ip)
     PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
     // Nothing to write: no memory named for the projector, a model without
     // mask memories, or no mask kept for that memory.
-    if (!named || !panel || panel->cmdNameNotFoundByIP(kMemory, ip)
+    if (!named || !panel || panel->lookup().cmdNameNotFoundByIP(kMemory, ip)
         || Project::loadMaskingSlotJson(ip, QString::number(int(slot)), QStringLiteral("StrJson")).isEmpty()) {
         endLater(NothingStored);
         return;

@@ -1,4 +1,5 @@
 #include "OthersWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_OthersWidget.h"
 #include "widgets/AddressField.h"
@@ -26,7 +27,7 @@ PanelCommandCycle::Settings othersCycleSettings(PanelHost *host)
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("OthersWidget");
     s.watchdogMs = [host](const QString &ip) {
-        return host->isModelFamilyK1(ip) || host->isModelFamilyMKII(ip) ? 5000 : 8000;
+        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     // The panel's batches are never held back: each one goes out.
     s.guardMs = 0;
@@ -263,7 +264,7 @@ QStringList OthersWidget::applyCommands(const QString &buttonName) const
             return {};
         commands << command;
     }
-    if (!mHost->cmdNameNotFoundByIP(kNetworkApplyObject, mIP))
+    if (!mHost->lookup().cmdNameNotFoundByIP(kNetworkApplyObject, mIP))
         commands << PanelCommands::setCommand(keyOf(kNetworkApplyObject), 1);
     return commands;
 }
@@ -494,7 +495,7 @@ void OthersWidget::refreshLineEdits()
         const QString key = keyOf(name);
         if (key.isEmpty())
             continue;
-        const QString value = mHost->getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
+        const QString value = mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
         if (value.isEmpty())
             continue;
         edit->setText(value);
@@ -508,12 +509,12 @@ void OthersWidget::refreshReadOuts()
         label->setText(value.trimmed().isEmpty() ? tr("N/A") : value);
     };
     // The first three by their command keys, the temperatures by function name.
-    show(ui->textInlet, mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("ti"), 2));
-    show(ui->textDMDS, mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("tc"), 2));
-    show(ui->textPump, mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("water.pump"), 2));
+    show(ui->textInlet, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("ti"), 2));
+    show(ui->textDMDS, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("tc"), 2));
+    show(ui->textPump, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("water.pump"), 2));
     const QList<QLabel *> temps{ui->textTemp1, ui->textTemp2, ui->textTemp3, ui->textTemp4};
     for (int i = 0; i < temps.size(); ++i)
-        show(temps.at(i), mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Temp%1").arg(i + 1), 1));
+        show(temps.at(i), mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Temp%1").arg(i + 1), 1));
 }
 
 void OthersWidget::updateGuiTail()

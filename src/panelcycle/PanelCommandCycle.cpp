@@ -1,4 +1,5 @@
 #include "PanelCommandCycle.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "PanelCommands.h"
 #include "PanelHost.h"
@@ -265,7 +266,7 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
     const bool stored = parsed.hasValue && !parsed.key.isEmpty();
     if (stored) {
         QString value = parsed.value;
-        mHost->convertCmdResultValue(ip, parsed.key, value);
+        mHost->lookup().convertCmdResultValue(ip, parsed.key, value);
     }
     touchWaitBox();
     emit replyReceived(*it, reply);

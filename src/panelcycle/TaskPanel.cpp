@@ -1,4 +1,5 @@
 #include "TaskPanel.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "PanelCommands.h"
 #include "PanelHost.h"
@@ -99,8 +100,8 @@ void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip
 {
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        const QString function = PanelCommands::functionName(host->functionOfObject(w->objectName()));
-        const QString key = function.isEmpty() ? QString() : host->cmdName2opByIP(function, ip).trimmed();
+        const QString function = PanelCommands::functionName(host->lookup().functionOfObject(w->objectName()));
+        const QString key = function.isEmpty() ? QString() : host->lookup().cmdName2opByIP(function, ip).trimmed();
         fillControlFromCatalogue(w, host, ip, key, context, withGains);
     }
 }
@@ -111,13 +112,13 @@ void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, co
     const QString name = w->objectName();
     if (name.startsWith(QLatin1String("combobox"))) {
         if (auto *box = qobject_cast<QComboBox *>(w))
-            host->updateComboBox(context, box, key, ip, greyed);
+            host->lookup().refreshComboBox(context, box, key, ip, greyed);
     } else if (name.startsWith(QLatin1String("slider"))) {
         if (auto *slider = qobject_cast<QSlider *>(w))
-            host->updateSlider(ip, slider, key);
+            host->lookup().refreshSlider(ip, slider, key);
     } else if (name.startsWith(QLatin1String("spinbox"))) {
         if (auto *spin = qobject_cast<QSpinBox *>(w))
-            host->updateSpinBox(ip, spin, key);
+            host->lookup().refreshSpinBox(ip, spin, key);
     } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
                && PanelCommands::hasGainSuffix(name)) {
         auto *box = qobject_cast<QDoubleSpinBox *>(w);
@@ -130,13 +131,13 @@ void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, co
         }
         // The catalogue holds thousandths; the box shows units.
         bool ok = false;
-        const int min = host->getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
+        const int min = host->lookup().getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
         if (ok)
             box->setMinimum(min / 1000.0);
-        const int max = host->getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
+        const int max = host->lookup().getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
         if (ok)
             box->setMaximum(max / 1000.0);
-        const int value = host->getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
+        const int value = host->lookup().getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
         if (ok) {
             box->setValue(value / 1000.0);
             box->setEnabled(true);
@@ -189,7 +190,7 @@ void TaskPanel::onBatchFailed(const PanelBatch &, int, const QString &) {}
 
 QString TaskPanel::functionOf(const QString &objectName) const
 {
-    return PanelCommands::functionName(mHost->functionOfObject(objectName));
+    return PanelCommands::functionName(mHost->lookup().functionOfObject(objectName));
 }
 
 QString TaskPanel::keyOf(const QString &objectName) const
@@ -197,7 +198,7 @@ QString TaskPanel::keyOf(const QString &objectName) const
     const QString function = functionOf(objectName);
     if (function.isEmpty() || mIP.isEmpty())
         return QString();
-    return mHost->cmdName2opByIP(function, mIP).trimmed();
+    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
 }
 
 void TaskPanel::reconnectControls()
@@ -372,8 +373,8 @@ void TaskPanel::saveToProject(const QString &ip, const QStringList &objectNames,
         if (function.isEmpty())
             continue;
         AdjustItem item;
-        item.category = PanelCommands::categoryOf(mHost->getCMDitemByColumnKeyByIP(ip, 0, function, 1));
-        item.value = mHost->getCMDitemByColumnKeyByIP(ip, 3, valueFunctionOf(ip, name, function), 1);
+        item.category = PanelCommands::categoryOf(mHost->lookup().getCMDitemByColumnKeyByIP(ip, 0, function, 1));
+        item.value = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, valueFunctionOf(ip, name, function), 1);
         if (item.value == QLatin1String("NA") && kind == CmdProcControl)
             continue;
         item.item = normalizeCmdName(function);
@@ -438,11 +439,11 @@ void TaskPanel::updateGUI_FromProject()
             continue;
         const QString value = stored.value(items.at(i)).value;
         if (auto *box = qobject_cast<QComboBox *>(w))
-            mHost->updateComboBoxFromProject(mIP, className(this), box, function, value);
+            mHost->lookup().refreshComboBoxFromProject(mIP, className(this), box, function, value);
         else if (auto *slider = qobject_cast<QSlider *>(w))
-            mHost->updateSliderFromProject(mIP, slider, function, value);
+            mHost->lookup().refreshSliderFromProject(mIP, slider, function, value);
         else if (auto *spin = qobject_cast<QSpinBox *>(w))
-            mHost->updateSpinBoxFromProject(mIP, spin, function, value);
+            mHost->lookup().refreshSpinBoxFromProject(mIP, spin, function, value);
     }
 }
 
@@ -468,7 +469,7 @@ void TaskPanel::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    if (!mHost->hasCaptionTable())
+    if (!mHost->lookup().hasCaptionTable())
         return;
     {
         const QSignalBlocker blockPanel(this);

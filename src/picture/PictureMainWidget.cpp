@@ -1,4 +1,5 @@
 #include "PictureMainWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_PictureMainWidget.h"
 
 #include "ImgProcWidget.h"
@@ -86,7 +87,7 @@ void PictureMainWidget::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    if (!mHost || !mHost->hasCaptionTable())
+    if (!mHost || !mHost->lookup().hasCaptionTable())
         return;
     {
         const QSignalBlocker block(this);

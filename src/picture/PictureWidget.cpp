@@ -1,4 +1,5 @@
 #include "PictureWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_PictureWidget.h"
 
@@ -31,7 +32,7 @@ PanelCommandCycle::Settings pictureCycleSettings(PanelHost *host)
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("PictureWidget");
     s.watchdogMs = [host](const QString &ip) {
-        return host->isModelFamilyK1(ip) || host->isModelFamilyMKII(ip) ? 5000 : 8000;
+        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     return s;
 }
@@ -64,7 +65,7 @@ PictureWidget::PictureWidget(PanelHost *host, QWidget *parent)
     connect(mCycle, &PanelCommandCycle::valueStored, this, [this](const QString &ip, const QString &key) {
         if (ip != mIP)
             return;
-        const QString modeKey = mHost->cmdName2opByIP(QStringLiteral("PictureMode"), mIP).trimmed();
+        const QString modeKey = mHost->lookup().cmdName2opByIP(QStringLiteral("PictureMode"), mIP).trimmed();
         if (!modeKey.isEmpty() && key.compare(modeKey, Qt::CaseInsensitive) == 0)
             applyPictureModeLock();
     });
@@ -97,7 +98,7 @@ void PictureWidget::showWaitBox(const QString &title, const QString &text)
 
 bool PictureWidget::isRuleFamily() const
 {
-    return !mIP.isEmpty() && (mHost->isModelFamilyK1(mIP) || mHost->isModelFamilyMKII(mIP));
+    return !mIP.isEmpty() && (mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP));
 }
 
 // ---- one control change ----
@@ -212,10 +213,10 @@ int PictureWidget::storedNumber(const QString &function, bool *ok) const
     *ok = false;
     if (mIP.isEmpty())
         return 0;
-    const QString key = mHost->cmdName2opByIP(function, mIP).trimmed();
+    const QString key = mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
     if (key.isEmpty())
         return 0;
-    return PictureRules::valueNumber(mHost->getCMDitemByColumnKeyByIP(mIP, 3, key, 2), ok);
+    return PictureRules::valueNumber(mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2), ok);
 }
 
 int PictureWidget::currentPictureMode(bool *ok) const
@@ -293,9 +294,9 @@ void PictureWidget::updateGUI()
     if (family)
         applyPictureModeLock();
 
-    if (!mIP.isEmpty() && !mHost->cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty()) {
+    if (!mIP.isEmpty() && !mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty()) {
         const QString colourMode =
-            mHost->getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Mode"), 1).toLower();
+            mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Mode"), 1).toLower();
         if (!colourMode.contains(QLatin1String("color temperature")))
             ui->comboboxColorTemp->setEnabled(false);
         if (!colourMode.contains(QLatin1String("gain"))) {

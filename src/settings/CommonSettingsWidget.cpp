@@ -1,4 +1,5 @@
 #include "CommonSettingsWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_CommonSettingsWidget.h"
 
@@ -105,7 +106,7 @@ void CommonSettingsWidget::requestNewData()
     QList<QWidget *> reads;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        const bool mapped = !mHost->functionOfObject(name).isEmpty()
+        const bool mapped = !mHost->lookup().functionOfObject(name).isEmpty()
                             && (name.startsWith(QLatin1String("groupbox")) || name.startsWith(QLatin1String("combobox"))
                                 || name.startsWith(QLatin1String("slider"))
                                 || name.startsWith(QLatin1String("lineedit")));
@@ -185,7 +186,7 @@ QString CommonSettingsWidget::patternName(int index) const
     const int position = box->itemData(index).toString().toInt(&ok);
     if (ok) {
         const QString key = keyOf(box->objectName());
-        return key.isEmpty() ? QString() : mHost->getCMDitemByColumnKeyByIP(mIP, 7 + position, key, 2);
+        return key.isEmpty() ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 7 + position, key, 2);
     }
     return TestPatternPreview::fixedPatternNames().value(index);
 }

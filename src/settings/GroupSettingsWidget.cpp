@@ -1,4 +1,5 @@
 #include "GroupSettingsWidget.h"
+#include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_GroupSettingsWidget.h"
 
@@ -89,9 +90,9 @@ void GroupSettingsWidget::updateGroupControls()
     for (QComboBox *box : findChildren<QComboBox *>()) {
         if (!box->objectName().startsWith(QLatin1String("combobox")))
             continue;
-        const QString function = PanelCommands::functionName(mHost->functionOfObject(box->objectName()));
-        const QString key = function.isEmpty() ? QString() : mHost->cmdName2opByIP(function, mRefIP).trimmed();
-        mHost->updateComboBox("GroupSettingsWidget", box, key, mRefIP, QStringList());
+        const QString function = PanelCommands::functionName(mHost->lookup().functionOfObject(box->objectName()));
+        const QString key = function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, mRefIP).trimmed();
+        mHost->lookup().refreshComboBox("GroupSettingsWidget", box, key, mRefIP, QStringList());
     }
 }
 
@@ -115,10 +116,10 @@ QString GroupSettingsWidget::inputName(int index) const
     bool ok = false;
     const int position = box->itemData(index).toString().toInt(&ok);
     if (ok && !mRefIP.isEmpty()) {
-        const QString function = PanelCommands::functionName(mHost->functionOfObject(box->objectName()));
-        const QString key = mHost->cmdName2opByIP(function, mRefIP).trimmed();
+        const QString function = PanelCommands::functionName(mHost->lookup().functionOfObject(box->objectName()));
+        const QString key = mHost->lookup().cmdName2opByIP(function, mRefIP).trimmed();
         if (!key.isEmpty())
-            return mHost->getCMDitemByColumnKeyByIP(mRefIP, 7 + position, key, 2);
+            return mHost->lookup().getCMDitemByColumnKeyByIP(mRefIP, 7 + position, key, 2);
     }
     if (index < int(sizeof kInputItems / sizeof kInputItems[0]))
         return QLatin1String(kInputItems[index]);

@@ -204,7 +204,7 @@ void TstColourPanels::viewForm()
         QVERIFY2(slider, row.slider);
         QCOMPARE(slider->accessibleName(), QStringLiteral("sliderColor"));
         QVERIFY(view->findChild<QSpinBox *>(QLatin1String(row.spinBox)));
-        QVERIFY(!host->functionOfObject(QLatin1String(row.slider)).isEmpty());
+        QVERIFY(!host->lookup().functionOfObject(QLatin1String(row.slider)).isEmpty());
     }
     view->show();
     view->reconnectControls();

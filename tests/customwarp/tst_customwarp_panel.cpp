@@ -4,6 +4,7 @@
 #include "WarpLinkTestSupport.h"
 
 #include "../support/PanelHostStandIn.h"
+#include "catalogue/commandcatalogue.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "project/Project.h"
 #include "ui_CustomWarpWidget.h"
@@ -38,37 +39,42 @@ static void whenDialog(std::function<void(QWidget *)> act)
     timer->start(20);
 }
 
-// The main window as far as the panel sees it, with the QL-1080's catalogue.
+// The main window as far as the panel sees it: the projectors play the
+// QL-1080 ("op ") or, at 10.20.30.40, the QX-W9000 ("&address."), their
+// catalogue answered through the program's lookup.
 class FakeHost : public CustomWarpPanelHostStandIn
 {
 public:
-    QMap<QString, QString> ops = ql1080Ops();
+    FakeHost()
+    {
+        catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        for (const char *ip : {"127.0.0.5", "127.0.0.6", "127.0.0.9", "127.0.0.77"})
+            addProjector(QLatin1String(ip), QStringLiteral("QL-1080"));
+        addProjector(QStringLiteral("10.20.30.40"), QStringLiteral("QX-W9000"));
+        catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
+    }
+    FakeHost(const FakeHost &) = delete;
+    FakeHost &operator=(const FakeHost &) = delete;
+
+    void addProjector(const QString &ip, const QString &model)
+    {
+        catalogue.loadBlock(ip, model, QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {});
+    }
+    // The projector's memory as the catalogue last stored it from a reply.
+    QString memory(const QString &ip) const { return catalogueLookup.getCmdValueByIP(ip, QStringLiteral("Custom Warp")); }
+
+    CommandCatalogue catalogue;
     QMap<QString, QString> captions = captionTable();
     QString iChip = QStringLiteral("DDP3021");
     QString leading = QStringLiteral("op ");
     QStringList connected;
     QStringList log;
-    QList<QStringList> recorded; // ip, key, value
 
-    QString functionOfObject(const QString &name) const override { return captions.value(name); }
-    bool hasCaptionTable() const override { return true; }
-    QString cmdName2opByIP(const QString &function, const QString &) override { return ops.value(function); }
-    bool cmdNameNotFoundByIP(const QString &name, const QString &ip) override
-    {
-        QString f = captions.value(name);
-        f.remove('(').remove(')');
-        return f.isEmpty() || cmdName2opByIP(f, ip).isEmpty();
-    }
-    void convertCmdResultValue(const QString &ip, const QString &key, QString &value) override
-    {
-        recorded << QStringList{ip, key, value};
-    }
     QStringList connectedIPs() const override { return connected; }
     void displayLogMessage(const QString &line) override { log << line; }
     QString cmdName2queryByIP(const QString &function, const QString &ip) override
     {
-        const QString op = cmdName2opByIP(function, ip);
-        return op.isEmpty() ? QString() : QStringLiteral("op %1 ?").arg(op);
+        return catalogueLookup.cmdName2queryByIP(function, ip);
     }
     QString leadingByIP(const QString &) override { return leading; }
     QString iChipByIP(const QString &) override { return iChip; }
@@ -106,7 +112,7 @@ private:
 
     QTemporaryDir mDir;
     SimProcess mSim;
-    FakeHost mHost;
+    std::unique_ptr<FakeHost> mHost;
     CustomWarpWidget *mPanel = nullptr;
     QString mIP;
 };
@@ -117,8 +123,8 @@ void TestCustomWarpPanel::init()
     dataDir = mDir.path();
     projectFile = mDir.filePath(QStringLiteral("p%1.bdk").arg(QRandomGenerator::global()->generate()));
     QVERIFY(Project::createProjectFile(projectFile));
-    mHost = FakeHost();
-    mPanel = new CustomWarpWidget(&mHost);
+    mHost.reset(new FakeHost);
+    mPanel = new CustomWarpWidget(mHost.get());
     mPanel->show();
     QVERIFY(QTest::qWaitForWindowExposed(mPanel));
     mIP = QStringLiteral("127.0.0.9");
@@ -134,6 +140,7 @@ void TestCustomWarpPanel::cleanup()
 bool TestCustomWarpPanel::startSim()
 {
     mIP = SimProcess::randomBase() + QStringLiteral("2");
+    mHost->addProjector(mIP, QStringLiteral("QL-1080"));
     return mSim.startArgs({QStringLiteral("--model"), QStringLiteral("QL-1080"), QStringLiteral("--plugin-dir"),
                            QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), QStringLiteral("--no-discovery"),
                            QStringLiteral("--no-tftp"), QStringLiteral("--projector"), mIP + QStringLiteral(":7000")});
@@ -346,11 +353,11 @@ void TestCustomWarpPanel::presetsLimitedPerProjector()
                 r << i;
         return r;
     };
-    mHost.iChip = QStringLiteral("DDP4720");
+    mHost->iChip = QStringLiteral("DDP4720");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 4, 5, 6}));
     // Another projector gets back what the first one could not take.
-    mHost.iChip = QStringLiteral("DDP3021");
+    mHost->iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.6"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 3, 4, 5}));
 }
@@ -361,7 +368,7 @@ void TestCustomWarpPanel::refusedPresetGreyInEveryTheme()
 {
     auto *model = qobject_cast<QStandardItemModel *>(mPanel->form()->comboBoxWarpGrid->model());
     QVERIFY(model);
-    mHost.iChip = QStringLiteral("DDP4720");
+    mHost->iChip = QStringLiteral("DDP4720");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
     for (int theme : {1, 2, 0}) {
         // As the theme switch does it: the colours first, then the panels.
@@ -378,7 +385,7 @@ void TestCustomWarpPanel::refusedPresetGreyInEveryTheme()
 void TestCustomWarpPanel::pickBeforeTheMemoryAnswerStays()
 {
     QVERIFY(startSim());
-    mHost.connected = QStringList{mIP};
+    mHost->connected = QStringList{mIP};
     mPanel->slotSelectedIP_Changed(mIP);
     mPanel->slotCusomWarpMainRefreshed();
     QCOMPARE(mPanel->pendingReply(), 1);
@@ -413,7 +420,7 @@ void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused_data()
 void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused()
 {
     QFETCH(QString, answer);
-    mHost.connected = QStringList{QStringLiteral("127.0.0.9")};
+    mHost->connected = QStringList{QStringLiteral("127.0.0.9")};
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->form()->comboBoxWarpMemory->setCurrentIndex(1);
     QVERIFY(QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 1)));
@@ -427,7 +434,7 @@ void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused()
     QCOMPARE(mPanel->warpSlot(), 1);
     QCOMPARE(mPanel->pendingReply(), 0);
     QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
-    QVERIFY2(mHost.log.last().contains(QStringLiteral("does not exist")), qPrintable(mHost.log.last()));
+    QVERIFY2(mHost->log.last().contains(QStringLiteral("does not exist")), qPrintable(mHost->log.last()));
 }
 
 void TestCustomWarpPanel::replyTable()
@@ -436,7 +443,7 @@ void TestCustomWarpPanel::replyTable()
         QVERIFY(QMetaObject::invokeMethod(mPanel, "slotCmdResult", Q_ARG(QString, ip), Q_ARG(QString, text)));
     };
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
-    mHost.connected = QStringList{QStringLiteral("127.0.0.9")};
+    mHost->connected = QStringList{QStringLiteral("127.0.0.9")};
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
 
     // The memory query is pending: a grid reply that comes first does not answer it.
@@ -447,7 +454,7 @@ void TestCustomWarpPanel::replyTable()
     QCOMPARE(mPanel->warpSlot(), 0);
     // "Unknown Command" is reported and the query stays pending.
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("Unknown Command"));
-    QCOMPARE(mHost.log.last(), QStringLiteral("Unknown Command <WarpWidget>"));
+    QCOMPARE(mHost->log.last(), QStringLiteral("Unknown Command <WarpWidget>"));
     QCOMPARE(mPanel->pendingReply(), 1);
     // The memory answer sets the box silently and turns the controls on.
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("OP custom_warp = 1"));
@@ -455,7 +462,7 @@ void TestCustomWarpPanel::replyTable()
     QCOMPARE(mPanel->form()->comboBoxWarpMemory->currentText(), QStringLiteral("User 1"));
     QVERIFY(mPanel->form()->pushButton_Preview->isEnabled());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(mHost.recorded.last(), (QStringList{"127.0.0.9", "custom_warp", "1"}));
+    QCOMPARE(mHost->memory(QStringLiteral("127.0.0.9")), QStringLiteral("1 [Memory 1]"));
     // A later answer naming the memory the panel has changes nothing: the
     // editor is not reloaded under what the user did meanwhile, nor a
     // transfer of that memory cut.
@@ -466,28 +473,27 @@ void TestCustomWarpPanel::replyTable()
     QCOMPARE(changed.count(), 1);
 
     // "ack" replies are recorded only for the prefixes that answer with them.
-    mHost.recorded.clear();
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("ack custom_warp = 2"));
-    QVERIFY(mHost.recorded.isEmpty());
-    mHost.leading = QStringLiteral("*");
+    QCOMPARE(mHost->memory(QStringLiteral("127.0.0.9")), QStringLiteral("1 [Memory 1]"));
+    mHost->leading = QStringLiteral("*");
     mPanel->slotIP_Selected(QStringLiteral("127.0.0.9"));
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("ack custom_warp = 2"));
-    QCOMPARE(mHost.recorded.last(), (QStringList{"127.0.0.9", "custom_warp", "2"}));
+    QCOMPARE(mHost->memory(QStringLiteral("127.0.0.9")), QStringLiteral("2 [Memory 2]"));
     // With "&address." the address stays whole and the key keeps its dots.
-    mHost.leading = QStringLiteral("&10.20.30.40.");
+    mHost->leading = QStringLiteral("&10.20.30.40.");
     mPanel->slotIP_Selected(QStringLiteral("10.20.30.40"));
     reply(QStringLiteral("10.20.30.40"), QStringLiteral("ack 10.20.30.40.geo.CustomWarp = 2"));
-    QCOMPARE(mHost.recorded.last(), (QStringList{"10.20.30.40", "geo.CustomWarp", "2"}));
+    QCOMPARE(mHost->memory(QStringLiteral("10.20.30.40")), QStringLiteral("2 [Memory 2]"));
 
     // An empty memory while "User 2" is chosen.
-    mHost.leading = QStringLiteral("op ");
+    mHost->leading = QStringLiteral("op ");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->form()->comboBoxWarpMemory->setCurrentIndex(2);
     QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 2));
     QCOMPARE(mPanel->warpSlot(), 2);
     mPanel->slotCusomWarpMainRefreshed();
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("OP custom_warp = NA"));
-    QCOMPARE(mHost.log.filter(QStringLiteral("Memory User")).last(), QStringLiteral("Memory User 2 is Empty."));
+    QCOMPARE(mHost->log.filter(QStringLiteral("Memory User")).last(), QStringLiteral("Memory User 2 is Empty."));
     QCOMPARE(mPanel->form()->comboBoxWarpMemory->currentText(), QStringLiteral("Off"));
     QVERIFY(!mPanel->form()->pushButton_Preview->isEnabled());
 }
@@ -502,10 +508,9 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     QTest::qWait(300);
     QVERIFY(commands().isEmpty());
     // The projector holds memory 2; the panel learns it from its answer.
-    const int answers = mHost.recorded.size();
     mPanel->sendMyTcpCmd(mIP, QStringLiteral("op custom_warp = 2"), 7000);
-    QVERIFY(waitUntil([&] { return commands().size() == 1 && mHost.recorded.size() > answers; }, 15000));
-    mHost.connected = QStringList{mIP};
+    QVERIFY(waitUntil([&] { return commands().size() == 1 && mHost->memory(mIP) == QLatin1String("2 [Memory 2]"); }, 15000));
+    mHost->connected = QStringList{mIP};
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
     mPanel->slotCusomWarpMainRefreshed();
     QVERIFY(changed.wait(5000));
@@ -513,8 +518,8 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     QTRY_COMPARE(commands().last(), QStringLiteral("op custom_warp ?"));
     QCOMPARE(mPanel->form()->comboBoxWarpMemory->currentText(), QStringLiteral("User 2"));
     QCOMPARE(mPanel->warpSlot(), 2);
-    // A projector without the function turns the panel off.
-    mHost.ops.remove(QStringLiteral("Custom Warp"));
+    // A projector whose catalogue names no such function turns the panel off.
+    mHost->catalogue.removeBlock(mIP);
     mPanel->slotCusomWarpMainRefreshed();
     QVERIFY(!mPanel->isEnabled());
 }
@@ -522,18 +527,18 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
 void TestCustomWarpPanel::emptyAddressSendsNothing()
 {
     QVERIFY(!mPanel->sendMyTcpCmd(QString(), QStringLiteral("op custom_warp ?"), 7000));
-    QCOMPARE(mHost.log, QStringList{"IP Empty <WarpWidget>"});
+    QCOMPARE(mHost->log, QStringList{"IP Empty <WarpWidget>"});
     // A memory command without its key is not sent as "op  = 1".
-    mHost.ops.remove(QStringLiteral("Custom Warp"));
+    mHost->catalogue.removeBlock(QStringLiteral("127.0.0.9"));
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->form()->comboBoxWarpMemory->setCurrentIndex(1);
     QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 1));
-    QCOMPARE(mHost.log.last(), QStringLiteral("Command Error <WarpWidget>"));
+    QCOMPARE(mHost->log.last(), QStringLiteral("Command Error <WarpWidget>"));
 }
 
 void TestCustomWarpPanel::colourPresetOn472IsPaced()
 {
-    mHost.iChip = QStringLiteral("DDP4720");
+    mHost->iChip = QStringLiteral("DDP4720");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->slotEnableWarpControls(true);
     QStringList order;
@@ -554,7 +559,7 @@ void TestCustomWarpPanel::colourPresetOn472IsPaced()
     QVERIFY(mPanel->form()->label_LineColor->styleSheet().contains(QStringLiteral("#00ffff")));
 
     // Elsewhere all five go in one turn of the event loop, without a box.
-    mHost.iChip = QStringLiteral("DDP3021");
+    mHost->iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     order.clear();
     QTest::mouseClick(mPanel->form()->toolButton_Red, Qt::LeftButton);

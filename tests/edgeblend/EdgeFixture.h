@@ -63,8 +63,6 @@ public:
         }
     }
 
-    // The catalogue and caption table above as the program's lookup answers them.
-    CatalogueLookup catalogueLookup{&catalogue, &map, QString()};
     QStringList groupIPs;
     QString group;
     int theme = 0;

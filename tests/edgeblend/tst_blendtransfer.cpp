@@ -112,13 +112,13 @@ bool TstBlendTransfer::startSim(const QString &model, const QStringList &extra)
 BlendFileTransfer *TstBlendTransfer::makeTransfer()
 {
     BlendTransferHost t;
-    t.key = [this](const QString &function, const QString &ip) { return mHost.cmdName2opByIP(function, ip); };
+    t.key = [this](const QString &function, const QString &ip) { return mHost.lookup().cmdName2opByIP(function, ip); };
     t.recordValue = [this](const QString &ip, const QString &key, const QString &value) {
         QString v = value;
-        mHost.convertCmdResultValue(ip, key, v);
+        mHost.lookup().convertCmdResultValue(ip, key, v);
     };
     t.value = [this](const QString &ip, const QString &function) {
-        return mHost.getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        return mHost.lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
     t.panelWidth = [this](const QString &) { return mModel == QLatin1String("QT-4K750") ? 3840 : 1920; };
     t.notice = [this](const QString &text) { mNotices << text; };
@@ -212,7 +212,7 @@ void TstBlendTransfer::gainRoundTrip()
     QCOMPARE(QFileInfo(BlendFileTransfer::localGainFile()).size(), 0);
     QVERIFY(lines(QStringLiteral("blend ") + ip + QStringLiteral(" gain cleared")).size() == 1);
     QVERIFY(commands().contains(QStringLiteral("op %1 = %2")
-                                    .arg(mHost.cmdName2opByIP(QStringLiteral("DBF Clear"), ip))
+                                    .arg(mHost.lookup().cmdName2opByIP(QStringLiteral("DBF Clear"), ip))
                                     .arg(width == 1920 ? 2 : 1)));
 
     // Downloading nothing asks whether to clear the PC's copy.
@@ -245,7 +245,7 @@ void TstBlendTransfer::biasRoundTrip()
     end = waitFinished();
     QVERIFY2(end.first, qPrintable(end.second + mNotices.join('|')));
     QVERIFY(lines(QStringLiteral("blend ") + ip + QStringLiteral(" $DbD_BIAS.png ok size=")).size() == 1);
-    const QString valid = mHost.cmdName2opByIP(QStringLiteral("BLB Valid"), ip);
+    const QString valid = mHost.lookup().cmdName2opByIP(QStringLiteral("BLB Valid"), ip);
     QVERIFY(commands().contains(QStringLiteral("&") + ip + QLatin1Char('.') + valid + QStringLiteral(" ?")));
 
     QSignalSpy received(t, &BlendFileTransfer::biasReceived);

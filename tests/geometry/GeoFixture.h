@@ -21,13 +21,8 @@ inline QString shippedPluginDir()
     return QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ");
 }
 
-// The catalogue host with the model families the geometry panels test.
-class GeoCatalogueHost : public CataloguePanelHost
-{
-public:
-    bool isModelFamilyK1(const QString &ip) override { return catalogue.isModelFamilyK1(ip); }
-    bool isModelFamilyMKII(const QString &ip) override { return catalogue.isModelFamilyMKII(ip); }
-};
+// The catalogue host, model families included (the lookup answers them).
+using GeoCatalogueHost = CataloguePanelHost;
 
 class RecordingGeometryHost : public GeometryHost
 {

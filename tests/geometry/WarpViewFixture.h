@@ -52,20 +52,20 @@ public:
     }
     QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override
     {
-        return cat.getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
+        return cat.lookup().getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
     }
     void displayLogMessage(const QString &text) override { console << text; }
-    QString functionOfObject(const QString &objectName) const override { return cat.functionOfObject(objectName); }
+    QString functionOfObject(const QString &objectName) const override { return cat.lookup().functionOfObject(objectName); }
     QString cmdName2opByIP(const QString &function, const QString &ip) override
     {
-        return cat.cmdName2opByIP(function, ip);
+        return cat.lookup().cmdName2opByIP(function, ip);
     }
     QString getModelNameByIP(const QString &ip) override { return cat.catalogue.modelNameByIP(ip); }
 
     // CustomWarpViewHost
     bool hasFunction(const QString &ip, const QString &objectName) override
     {
-        return !cat.cmdNameNotFoundByIP(objectName, ip);
+        return !cat.lookup().cmdNameNotFoundByIP(objectName, ip);
     }
     QString catalogueValue(const QString &ip, const QString &function) override
     {
@@ -81,7 +81,7 @@ public:
     {
         if (objectName == QLatin1String("comboboxActiveWarp") && activeWarps.contains(ip))
             return activeWarps.value(ip);
-        return cat.value(ip, CustomWarp::withoutBrackets(cat.functionOfObject(objectName)));
+        return cat.value(ip, CustomWarp::withoutBrackets(cat.lookup().functionOfObject(objectName)));
     }
     QStringList connectedIPs() override { return cat.connected; }
     QString currentGroup() override { return group; }
@@ -92,7 +92,7 @@ public:
     void setActiveWarp(const QString &ip, const QString &value)
     {
         QString shown = value;
-        cat.catalogue.convertCmdResultValue(ip, cat.cmdName2opByIP(QStringLiteral("Active Warp"), ip), shown, QString());
+        cat.catalogue.convertCmdResultValue(ip, cat.lookup().cmdName2opByIP(QStringLiteral("Active Warp"), ip), shown, QString());
     }
 
     CataloguePanelHost cat;

@@ -573,7 +573,7 @@ void TstGeometryPanels::resetCommandTeachesTheCatalogue()
     panel->setActiveWarp(QStringLiteral("Keystone"));
     panel->connectPanelControls();
     QString known = QStringLiteral("9"); // what the projector said it has
-    fx.host->convertCmdResultValue(fx.ip, QStringLiteral("warp.keystoneh"), known);
+    fx.host->lookup().convertCmdResultValue(fx.ip, QStringLiteral("warp.keystoneh"), known);
     panel->updateGUI();
     auto *slider = panel->findChild<QSlider *>(QStringLiteral("sliderKeystoneH"));
     QCOMPARE(slider->value(), 9);

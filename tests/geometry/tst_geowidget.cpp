@@ -176,8 +176,8 @@ void TstGeoWidget::everyShippedModelGetsTheWarpChosen()
     page->refresh();
     auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
     QTRY_VERIFY(page->cmdMode() == GeoWidget::CmdModeNone && box->isEnabled() && box->count() > 0);
-    const bool fixedList = fx.host->isModelFamilyK1(fx.ip) || fx.host->isModelFamilyMKII(fx.ip);
-    const QString key = fx.host->cmdName2opByIP(QStringLiteral("Active Warp"), fx.ip);
+    const bool fixedList = fx.host->lookup().isModelFamilyK1(fx.ip) || fx.host->lookup().isModelFamilyMKII(fx.ip);
+    const QString key = fx.host->lookup().cmdName2opByIP(QStringLiteral("Active Warp"), fx.ip);
     QVERIFY(!key.isEmpty());
     const QRegularExpression set(QRegularExpression::escape(key) + QStringLiteral(" = (\\d+)$"));
     // Each entry in turn, the one shown first last.
@@ -191,7 +191,7 @@ void TstGeoWidget::everyShippedModelGetsTheWarpChosen()
         box->setCurrentIndex(index);
         QTRY_VERIFY(!fx.received().mid(before).filter(set).isEmpty());
         const int value = set.match(fx.received().mid(before).filter(set).first()).captured(1).toInt();
-        QCOMPARE(fx.host->getCMDitemByColumnKeyByIP(fx.ip, 7 + value, QStringLiteral("Active Warp"), 1), chosen);
+        QCOMPARE(fx.host->lookup().getCMDitemByColumnKeyByIP(fx.ip, 7 + value, QStringLiteral("Active Warp"), 1), chosen);
         QTRY_COMPARE(outcome.size(), 1);
         QCOMPARE(outcome.first().at(1).toString(), chosen);
         if (fixedList)

@@ -1,14 +1,14 @@
 #pragma once
 // A main window as far as the mask transfer needs it: the real caption
-// table, the command keys of the QL-1080 catalogue the build ships, the
-// connected projectors and the console.
+// table and the QL-1080 catalogue the build ships, answered through the
+// program's catalogue lookup, the connected projectors and the console.
 
 #include "catalogue/captiontable.h"
-#include "catalogue/cataloguecsv.h"
+#include "catalogue/commandcatalogue.h"
+#include "catalogue/commandtable.h"
 #include "../support/MaskingHostStandIn.h"
 #include "../support/PanelHostStandIn.h"
 
-#include <QHash>
 #include <QStringList>
 
 class MaskingCatalogueHost : public MaskingHostStandIn, public PanelHostStandIn
@@ -18,28 +18,36 @@ public:
     {
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromUtf8(Catalogue::captionTableText()), &captions, &readable);
-        Catalogue::CsvRows rows;
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/QL-1080.csv"), &rows);
-        for (const QStringList &row : rows)
-            if (row.size() > 2)
-                keys.insert(row.at(1), row.at(2));
+        catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
     }
     PanelHost *panelHost() override { return this; }
     QWidget *dialogParent() override { return nullptr; }
 
-    QString functionOfObject(const QString &objectName) const override { return captions.value(objectName); }
-    bool hasCaptionTable() const override { return true; }
-    // Keys of the projector (any address while none is named).
-    QString cmdName2opByIP(const QString &function, const QString &ip) override
+    // The projector at ip is a connected QL-1080.
+    bool addProjector(const QString &ip)
     {
-        return projector.isEmpty() || ip == projector ? keys.value(function) : QString();
+        projector = ip;
+        connected = QStringList{ip};
+        catalogue.loadBlock(ip, QStringLiteral("QL-1080"), QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {});
+        return catalogue.hasBlock(ip);
     }
+    QString key(const QString &function) const { return catalogueLookup.cmdName2opByIP(function, projector); }
+    // The catalogue gives a function another function's command key.
+    void setKey(const QString &function, const QString &key)
+    {
+        CommandTable *table = catalogue.table();
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->index(r, CommandCatalogue::ColFunction).data().toString() == function)
+                table->setData(table->index(r, CommandCatalogue::ColOp), key);
+    }
+
     int tcpPortByIP(const QString &) override { return 7000; }
     QStringList connectedIPs() const override { return connected; }
     void displayLogMessage(const QString &line) override { console << line; }
 
+    CommandCatalogue catalogue;
     Catalogue::WidgetFuncMap captions;
-    QHash<QString, QString> keys;
     QString projector;
     QStringList connected;
     QStringList console;

@@ -90,9 +90,7 @@ bool tst_MaskingCommand::startSim(const QStringList &extra)
                                        QStringLiteral("--tftp-timeout"), QStringLiteral("200"),
                                        QStringLiteral("--tftp-dir"), mDir.filePath(QStringLiteral("sim"))}
                            + extra)) {
-            mHost.projector = mSim.addresses.first();
-            mHost.connected = QStringList{mHost.projector};
-            return true;
+            return mHost.addProjector(mSim.addresses.first());
         }
         if (!mSim.mayRetry())
             return false;
@@ -315,7 +313,7 @@ void tst_MaskingCommand::nodeLinesArePaced()
     MaskingCommand *cmd = makeClient();
     cmd->setServiceIP(mSim.addresses.first());
     QSignalSpy finished(cmd, &MaskingCommand::sigProcedureFinished);
-    const QString key = mHost.keys.value(QStringLiteral("Custom Masking Grab Point"));
+    const QString key = mHost.key(QStringLiteral("Custom Masking Grab Point"));
     const QString first = QStringLiteral("op %1 = 1,1,0,0,2,2,100,50").arg(key);
     const QString second = QStringLiteral("op %1 = 1,1,0,0,2,2,110,50").arg(key);
     const QString third = QStringLiteral("op %1 = 1,1,0,0,2,2,120,50,3,5,10,10").arg(key);
@@ -463,7 +461,7 @@ void tst_MaskingCommand::badServiceAddress()
     // The projector names no IPv4 address: nothing is transferred, the
     // upload queued behind the exploration is dropped, nothing waits.
     QVERIFY(startSim());
-    mHost.keys.insert(QStringLiteral("Network IP Address"), mHost.keys.value(QStringLiteral("Network Mode")));
+    mHost.setKey(QStringLiteral("Network IP Address"), mHost.key(QStringLiteral("Network Mode")));
     MaskingCommand *cmd = makeClient();
     QVERIFY(writeSlotFiles(1, QSize(1920, 1080)));
     QSignalSpy finished(cmd, &MaskingCommand::sigProcedureFinished);

@@ -79,7 +79,8 @@ bool tst_MaskingCommandHpa::prepare(const QByteArray &served)
     if ((!served.isNull() && !tftptest::writeFile(mDir.filePath(QStringLiteral("hpa/DPM2.txt")), served))
         || !mHpa.startOnFreePort(hpaAddress, mDir.filePath(QStringLiteral("hpa"))))
         return false;
-    mHost.connected = QStringList{simAddress};
+    if (!mHost.addProjector(simAddress))
+        return false;
     mCmd = new MaskingCommand(&mHost);
     mCmd->setProjectorIP(simAddress);
     mCmd->setServiceIP(simAddress);

@@ -1,10 +1,10 @@
 #pragma once
 // A panel host over a real command catalogue and the built-in caption table,
-// for tests that run panels without the main window.
+// answered through the program's catalogue lookup, for tests that run panels
+// without the main window.
 
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
-#include "catalogue/controlrefresh.h"
 #include "../support/PanelHostStandIn.h"
 #include "projectors/ProjectorStatusCode.h"
 
@@ -18,6 +18,16 @@ public:
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &map, &readable);
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        catalogueLookup = CatalogueLookup(&catalogue, &map, QString());
+        // Each value the lookup stores (a reply converted), as "key=value".
+        QObject::connect(catalogue.table(), &QAbstractItemModel::dataChanged, &catalogue,
+                         [this](const QModelIndex &at) {
+                             if (at.column() != CommandCatalogue::ColValue)
+                                 return;
+                             const QAbstractItemModel *table = at.model();
+                             replies << table->index(at.row(), CommandCatalogue::ColOp).data().toString()
+                                            + QLatin1Char('=') + at.data().toString();
+                         });
     }
 
     // The projector at ip plays this model: its catalogue block.
@@ -34,41 +44,6 @@ public:
         return catalogue.itemByColumnKeyByIP(ip, CommandCatalogue::ColValue, function, CommandCatalogue::ColFunction);
     }
 
-    QString functionOfObject(const QString &objectName) const override { return map.value(objectName); }
-    bool hasCaptionTable() const override { return !map.isEmpty(); }
-    QString cmdName2opByIP(const QString &function, const QString &ip) override
-    {
-        return catalogue.cmdName2opByIP(function, ip);
-    }
-    bool cmdNameNotFoundByIP(const QString &objectName, const QString &ip) override
-    {
-        const QString function = Catalogue::functionNameForObject(map, objectName);
-        return function.isEmpty() || catalogue.cmdName2opByIP(function, ip).isEmpty();
-    }
-    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override
-    {
-        return catalogue.itemByColumnKeyByIP(ip, column, key, keyColumn);
-    }
-    bool isModelFamilyK1(const QString &ip) override { return catalogue.isModelFamilyK1(ip); }
-    bool isModelFamilyMKII(const QString &ip) override { return catalogue.isModelFamilyMKII(ip); }
-    void convertCmdResultValue(const QString &ip, const QString &key, QString &value) override
-    {
-        catalogue.convertCmdResultValue(ip, key, value, QString());
-        replies << key + QLatin1Char('=') + value;
-    }
-    void updateComboBox(const char *context, QComboBox *box, const QString &key, const QString &ip,
-                        const QStringList &disabled) override
-    {
-        ControlRefresh::comboBoxByOp(catalogue, context, box, key, ip, disabled);
-    }
-    void updateSlider(const QString &ip, QSlider *slider, const QString &key) override
-    {
-        ControlRefresh::sliderByOp(catalogue, ip, slider, key);
-    }
-    void updateSpinBox(const QString &ip, QSpinBox *spin, const QString &key) override
-    {
-        ControlRefresh::spinBoxByOp(catalogue, ip, spin, key);
-    }
     int tcpPortByIP(const QString &ip) override { return ports.value(ip, 7000); }
     int projectorStatusCode(const QString &ip) override
     {

@@ -2,6 +2,7 @@
 // the image adjustment view that applies them, and the picture simulation
 // view around it.
 #include "../support/PanelHostStandIn.h"
+#include "catalogue/captiontable.h"
 #include "picture/ImgProcWidget.h"
 #include "picture/PictureAdjust.h"
 #include "picture/PictureMainWidget.h"
@@ -121,13 +122,23 @@ QString firstDifference(const QImage &source, const QImage &got, int satOffset, 
     return QString();
 }
 
+// The window as the view sees it: the connected projectors and a caption
+// table read once the test says so (as the registry fills its own).
 class Host : public PanelHostStandIn
 {
 public:
-    QStringList connected;
-    bool table = false;
+    Host() { catalogueLookup = CatalogueLookup(nullptr, &captions, QString()); }
+    Host(const Host &) = delete;
+    Host &operator=(const Host &) = delete;
+    void readCaptionTable()
+    {
+        Catalogue::ReadableSettings readable;
+        Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &captions, &readable);
+    }
     QStringList connectedIPs() const override { return connected; }
-    bool hasCaptionTable() const override { return table; }
+
+    QStringList connected;
+    Catalogue::WidgetFuncMap captions;
 };
 
 } // namespace
@@ -684,7 +695,7 @@ void TstPictureAdjust::simulationSelectionAndLanguage()
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&view, &change);
     QCOMPARE(view.windowTitle(), QStringLiteral("x"));
-    host.table = true;
+    host.readCaptionTable();
     QApplication::sendEvent(&view, &change);
     QCOMPARE(view.windowTitle(), QStringLiteral("Form"));
     QCOMPARE(open->text(), QStringLiteral("Open"));

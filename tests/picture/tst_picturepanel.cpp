@@ -533,7 +533,7 @@ void TstPicturePanel::pictureModeWhileWarmingUpReadsNothing()
     QSignalSpy servable(panel.get(), &PictureWidget::sigUIServable_checked);
     // The window's status poll learnt that the projector is warming up.
     QString warming = QStringLiteral("1");
-    host->convertCmdResultValue(ip, QStringLiteral("status"), warming);
+    host->lookup().convertCmdResultValue(ip, QStringLiteral("status"), warming);
     const int before = received().size();
     w<QComboBox>("comboboxPictureMode")->setCurrentIndex(2);
     QTRY_VERIFY(!panel->isEnabled());
@@ -583,13 +583,13 @@ void TstPicturePanel::unreadableModeUnlocksNothing()
     QVERIFY(!w("comboboxHDRPQ")->isEnabled());
     // Mode 9 locks the mode list.
     QString nine = QStringLiteral("9");
-    host->convertCmdResultValue(ip, QStringLiteral("picturemode"), nine);
+    host->lookup().convertCmdResultValue(ip, QStringLiteral("picturemode"), nine);
     panel->updateGUI();
     QVERIFY(!w("comboboxPictureMode")->isEnabled());
     // A stored text without a number is no mode at all, not mode 0: no rule
     // and no lock applies.
     QString odd = QStringLiteral("Video");
-    host->convertCmdResultValue(ip, QStringLiteral("picturemode"), odd);
+    host->lookup().convertCmdResultValue(ip, QStringLiteral("picturemode"), odd);
     panel->currentPictureMode(&ok);
     QVERIFY(!ok);
     panel->updateGUI();
