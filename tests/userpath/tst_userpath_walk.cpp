@@ -512,8 +512,15 @@ public:
                                      });
             if (own || !(sceneView || programs))
                 continue;
-            // Views of one name (the cells of a grid) by their order.
+            // A warp preview in a grid cell by the projector and the warp
+            // it shows: on the first visit a cell shows "Not read" until its
+            // warp is read, on the second what the first visit read (or an
+            // editor); what differs in knowledge is left to the settled
+            // page's look, and the cells after it are not compared with
+            // their neighbours. Other views of one name by their order.
             QString key = LookChecks::describe(v);
+            if (auto *preview = qobject_cast<DMeshWidget *>(v); preview && !preview->mIp.isEmpty())
+                key += QLatin1Char(' ') + preview->mIp + QStringLiteral(" (") + preview->mText + QLatin1Char(')');
             for (int n = 2; views.contains(key); ++n)
                 key = LookChecks::describe(v) + QStringLiteral(" #%1").arg(n);
             views.insert(key, window.copy(QRect(v->mapTo(w(), QPoint(0, 0)), v->size())));
