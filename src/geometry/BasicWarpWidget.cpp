@@ -709,7 +709,9 @@ void BasicWarpWidget::updatePincushionEnabled()
     setEnabledPair(QStringLiteral("PincusionKeystoneH"), on);
     setEnabledPair(QStringLiteral("PincusionKeystoneV"), on);
     const QString second = topMissing ? QStringLiteral("PincusionRotation") : QStringLiteral("PincusionRatio");
-    const bool secondOn = ui->spinboxPincusionKeystoneH->isEnabled()
+    // The pair's own state, not the panel's: a busy geometry panel is
+    // disabled as a whole.
+    const bool secondOn = ui->spinboxPincusionKeystoneH->isEnabledTo(this)
                           && (spinValue(QStringLiteral("spinboxPincusionKeystoneH")) != 0
                               || spinValue(QStringLiteral("spinboxPincusionKeystoneV")) != 0);
     setEnabledPair(second, secondOn);

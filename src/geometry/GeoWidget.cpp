@@ -165,7 +165,10 @@ void GeoWidget::updateGUI()
 
 QString GeoWidget::activeWarp() const
 {
-    return ui->comboboxActiveWarp->isEnabled() ? CatalogueLabels::currentLabel(ui->comboboxActiveWarp) : QStringLiteral("NA");
+    // The list's own state: while a geometry job runs the whole panel is
+    // disabled, and the warp it shows is no less the projector's.
+    return ui->comboboxActiveWarp->isEnabledTo(this) ? CatalogueLabels::currentLabel(ui->comboboxActiveWarp)
+                                                      : QStringLiteral("NA");
 }
 
 QString GeoWidget::catalogueActiveWarp(const QString &ip)
@@ -411,7 +414,9 @@ void GeoWidget::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
     // projector was chosen) are for the multi view only.
     if (ip != mIP)
         return;
-    if (!ui->comboboxActiveWarp->isEnabled())
+    // A list the projector's model leaves off, not the panel held busy by a
+    // layout build or a transfer (the answer then comes in meanwhile).
+    if (!ui->comboboxActiveWarp->isEnabledTo(this))
         activeWarp = QStringLiteral("NA");
     if (activeWarp.contains(QLatin1String("Custom"))) {
         if (QWidget *custom = findChild<QWidget *>(QStringLiteral("CustomWarp")))
