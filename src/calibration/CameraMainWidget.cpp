@@ -45,8 +45,9 @@ CameraMainWidget::CameraMainWidget(CalibrationHost *host, QWidget *parent)
         if (!ui->page_EnvironmentSetts->isAncestorOf(area))
             sizeScrollAreaByContents(area);
     sizeStackByCurrentPage(ui->stackedWidget_Calibration, Qt::Vertical);
-    // The run knows the page the wizard is at.
-    mRun->setup().page = ui->stackedWidget_Calibration->currentIndex();
+    // The run knows the page the wizard is at. Until the task is entered
+    // (which opens the first page) the form's page is no run under way.
+    mRun->setup().page = PageEnvironment;
     connect(ui->stackedWidget_Calibration, &QStackedWidget::currentChanged, this,
             [this](int page) { mRun->setup().page = page; });
     mWarpTableBuilder = new WarpTableBuilder();

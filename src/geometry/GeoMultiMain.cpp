@@ -321,7 +321,7 @@ void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
             continue;
         if (custom)
             e->show();
-        else if (e->isVisible())
+        else if (!e->isHidden())
             e->hide();
     }
 }

@@ -358,8 +358,9 @@ void LensMainWidget::setNudgeButtonsEnabled(int mode)
 void LensMainWidget::slotIP_Selected(QString ip)
 {
     mProjIP = ip;
-    if (!mHost->connectedIPs().contains(ip))
-        setEnabled(false);
+    // A connected projector chosen again (after a group or an unconnected
+    // one) takes input again, as a view built at this point would.
+    setEnabled(mHost->connectedIPs().contains(ip));
     updateNudgeSupport();
     qDebug().noquote() << "[LensMainWidget] slotIP_Selected: mProjIP = " + ip
                               + ", mIsNudgeCmdSupport = " + (mIsNudgeCmdSupport ? "true" : "false");

@@ -222,11 +222,17 @@ void TestGeometryViews::activeWarpAnswerSwapsTheCell()
     v->slotGetSetActiveWarpCompleted(QStringLiteral("10.0.0.2"), QStringLiteral("Arc"));
     QCOMPARE(cells(v), (QStringList{"0,0:preview 10.0.0.1", "0,1:preview 10.0.0.2"}));
     QCOMPARE(v->previews().at(1)->mText, QStringLiteral("Arc"));
-    // A hidden view leaves its cells as they are.
+    // A warp chosen while the view is hidden (in a single view) is the one
+    // the view shows when it comes back.
     v->hide();
     v->slotGetSetActiveWarpCompleted(QStringLiteral("10.0.0.2"), QStringLiteral("Custom Warp"));
     v->show();
+    QCOMPARE(cells(v), (QStringList{"0,0:preview 10.0.0.1", "0,1:editor 10.0.0.2"}));
+    v->hide();
+    v->slotGetSetActiveWarpCompleted(QStringLiteral("10.0.0.2"), QStringLiteral("Keystone"));
+    v->show();
     QCOMPARE(cells(v), (QStringList{"0,0:preview 10.0.0.1", "0,1:preview 10.0.0.2"}));
+    QCOMPARE(v->previews().at(1)->mText, QStringLiteral("Keystone"));
 }
 
 void TestGeometryViews::selectionFramesPerTheme_data()
