@@ -4315,6 +4315,34 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <source>Single</source>
         <translation>Singolo</translation>
     </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished">Leggi dai proiettori</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (command %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the connection closed before %2 was answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no answer to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group read: %1 not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These projectors were not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmptyView</name>

@@ -4315,6 +4315,34 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Single</source>
         <translation>單個</translation>
     </message>
+    <message>
+        <source>Read from projectors</source>
+        <translation type="unfinished">從投影機讀取</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (command %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the connection closed before %2 was answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no answer to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group read: %1 not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These projectors were not read:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmptyView</name>

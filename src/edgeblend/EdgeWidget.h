@@ -3,6 +3,7 @@
 #include "EdgeBlendRules.h"
 #include "panelcycle/TaskPanel.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
 #include <QSettings>
@@ -44,9 +45,15 @@ public:
     // group back into the project, one after the other.
     void startGroupRead();
     bool groupReadRunning() const { return mGroup.running; }
-    // Waits of the group read: one step and the steps per projector
-    // (300 ms and 20 by default).
-    void setGroupReadTiming(int stepMs, int maxSteps);
+    // The group read looks at its projector's read every step (300 ms by
+    // default). It waits for each projector as long as the connection does
+    // (setWatchdogMs), no longer: a projector whose read ends without all
+    // answers is named, with the command it did not answer, in a box at
+    // the end (groupReadUnread()).
+    void setGroupReadStepMs(int stepMs);
+    // The projectors of the last group read that were not read, one line
+    // each (address and the command that went unanswered).
+    QStringList groupReadUnread() const { return mGroup.unread; }
     // Time-out of every command connection of this panel and of its group
     // read's panels (0: the link's default).
     void setWatchdogMs(int ms);
@@ -194,6 +201,7 @@ private:
     void groupReadNext();
     void groupReadPoll();
     void groupReadFinish(bool cancelled);
+    void groupReadFailed(const PanelBatch &batch, int error);
 
     Ui::EdgeWidget *ui;
     EdgeBlendHost *mEdgeHost;
@@ -216,12 +224,15 @@ private:
         bool cancelled = false;
         QStringList queue;
         QPointer<EdgeWidget> panel;
-        int steps = 0;
+        QString ip;           // the projector being read
+        QElapsedTimer quiet;  // since its read last heard from the projector
+        bool failed = false;  // its read ended without all answers
+        QStringList unread;
         QTimer poll;
         QPointer<CMsgBox> box;
+        QPointer<CMsgBox> unreadBox;
     } mGroup;
     int mGroupStepMs = 300;
-    int mGroupMaxSteps = 20;
     int mWatchdogMs = 0;
     FileAsk mAskFile;
     Confirm mConfirm;

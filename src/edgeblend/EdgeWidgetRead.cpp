@@ -197,10 +197,9 @@ void EdgeWidget::updateGUI()
 
 // --- group read ---
 
-void EdgeWidget::setGroupReadTiming(int stepMs, int maxSteps)
+void EdgeWidget::setGroupReadStepMs(int stepMs)
 {
     mGroupStepMs = qMax(1, stepMs);
-    mGroupMaxSteps = qMax(1, maxSteps);
 }
 
 void EdgeWidget::setWatchdogMs(int ms)
@@ -231,6 +230,9 @@ void EdgeWidget::startGroupRead()
     }
     mGroup.running = true;
     mGroup.cancelled = false;
+    mGroup.unread.clear();
+    if (mGroup.unreadBox)
+        mGroup.unreadBox->close();
 
     // The box stays over the whole loop, but nothing waits in it: its
     // Cancel ends the loop after the projector being read.
@@ -273,9 +275,16 @@ void EdgeWidget::groupReadNext()
     panel->hide();
     panel->setWatchdogMs(mWatchdogMs);
     panel->slotIP_Selected(ip);
-    panel->request(CmdProcReadAll);
+    // Every answer shows the projector is still at it; a read that ends
+    // short names the projector and the command it did not answer.
+    connect(panel->cycle(), &PanelCommandCycle::replyReceived, this, [this] { mGroup.quiet.start(); });
+    connect(panel->cycle(), &PanelCommandCycle::batchFailed, this,
+            [this](const PanelBatch &batch, int error, const QString &) { groupReadFailed(batch, error); });
     mGroup.panel = panel;
-    mGroup.steps = 0;
+    mGroup.ip = ip;
+    mGroup.failed = false;
+    mGroup.quiet.start();
+    panel->request(CmdProcReadAll);
     mGroup.poll.start(mGroupStepMs);
 }
 
@@ -283,15 +292,33 @@ void EdgeWidget::groupReadPoll()
 {
     mGroup.poll.stop();
     EdgeWidget *panel = mGroup.panel;
-    ++mGroup.steps;
-    if (panel && !mGroup.cancelled && panel->busy() && mGroup.steps < mGroupMaxSteps) {
-        mGroup.poll.start(mGroupStepMs);
-        return;
+    if (panel && !mGroup.cancelled && panel->busy()) {
+        // The connection ends a read that gets no answer within its
+        // time-out; this bound only catches a read that ended unheard.
+        const int limit = PanelCommandCycle::longestSilenceMs(panel->cycle()->watchdogFor(mGroup.ip));
+        if (!mGroup.quiet.hasExpired(limit)) {
+            mGroup.poll.start(mGroupStepMs);
+            return;
+        }
+        if (!mGroup.failed)
+            mGroup.unread << tr("%1: no answer within %2 s").arg(mGroup.ip).arg(limit / 1000);
     }
     if (panel)
         panel->deleteLater();
     mGroup.panel = nullptr;
     groupReadNext();
+}
+
+void EdgeWidget::groupReadFailed(const PanelBatch &batch, int error)
+{
+    if (batch.kind != CmdProcReadAll || batch.ip != mGroup.ip || mGroup.failed || mGroup.cancelled)
+        return;
+    mGroup.failed = true;
+    const QString command = batch.commands.value(batch.replies);
+    const QString step = tr("\"%1\" (command %2 of %3)").arg(command).arg(batch.replies + 1).arg(batch.commands.size());
+    mGroup.unread << (error == -1 ? tr("%1: the connection closed before %2 was answered").arg(batch.ip, step)
+                                  : tr("%1: no answer to %2").arg(batch.ip, step));
+    mHost->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
 }
 
 void EdgeWidget::groupReadFinish(bool cancelled)
@@ -306,5 +333,17 @@ void EdgeWidget::groupReadFinish(bool cancelled)
         mGroup.box->hide();
     }
     mGroup.cancelled = false;
+    mGroup.ip.clear();
+    if (!mGroup.unread.isEmpty()) {
+        // Open, not run: the pages take the values that were read meanwhile.
+        if (!mGroup.unreadBox) {
+            mGroup.unreadBox = new CMsgBox(this);
+            mGroup.unreadBox->setObjectName(QStringLiteral("groupReadUnreadBox"));
+        }
+        mGroup.unreadBox->setUp(tr("Read from projectors"),
+                                tr("These projectors were not read:") + QLatin1Char('\n') + mGroup.unread.join(QLatin1Char('\n')),
+                                QDialogButtonBox::Ok, QSize());
+        mGroup.unreadBox->open();
+    }
     emit groupReadFinished(cancelled);
 }

@@ -322,8 +322,12 @@ void PanelCommandCycle::fail(quint64 id, int error, const QString &message)
 
 int PanelCommandCycle::waitBoxTimeoutMs() const
 {
-    // One command's wait, its one resend, and a margin.
-    return 2 * MyTcpSocket::DefaultTimeoutMs + 4000;
+    return longestSilenceMs(MyTcpSocket::DefaultTimeoutMs);
+}
+
+int PanelCommandCycle::longestSilenceMs(int watchdogMs)
+{
+    return 2 * watchdogMs + 4000;
 }
 
 CMsgBox *PanelCommandCycle::waitBox()

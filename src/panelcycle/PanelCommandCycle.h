@@ -133,6 +133,12 @@ public:
     CMsgBox *waitBox();
     // Longest wait without any batch activity before the box closes itself.
     int waitBoxTimeoutMs() const;
+    // The time-out of the connections to ip (what the link waits for each
+    // answer), and the longest a batch on such a connection can go without
+    // an answer before the link ends it: one wait, its one resend, a margin
+    // for the close.
+    int watchdogFor(const QString &ip) const;
+    static int longestSilenceMs(int watchdogMs);
 
     // Sets a box up as a wait box: modal, title and text centred, the given
     // buttons (centred), no minimise or maximise button, 400 x 200.
@@ -175,7 +181,6 @@ private:
     void onEnding(quint64 id, int index, int total, int error, const QString &message);
     void onClosed(quint64 id);
     void fail(quint64 id, int error, const QString &message);
-    int watchdogFor(const QString &ip) const;
     void touchWaitBox();
 
     PanelHost *mHost;

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -44,6 +45,7 @@ private slots:
     void waitBoxClosesAfterASilentProjector();
     void groupReadSkipsProjectorsNotConnected();
     void groupReadIsBoundedAndCancellable();
+    void groupReadWaitsForASlowProjector();
     void blendStartSlidersAreAlike();
 
 private:
@@ -396,24 +398,49 @@ void TstEdgePanel::groupReadSkipsProjectorsNotConnected()
     QVERIFY(!p->findChild<CMsgBox *>(QStringLiteral("groupReadBox"))->isVisible());
 }
 
+namespace {
+// What a box shows: the texts of its labels.
+QString shownText(QWidget *box)
+{
+    QStringList texts;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+} // namespace
+
 void TstEdgePanel::groupReadIsBoundedAndCancellable()
 {
     EdgeSim silent;
     QVERIFY(silent.start(QStringLiteral("QL-1080"), shippedPlugins(), 3, {QStringLiteral("--silent")}));
     EdgeWidget *p = panelOn(silent, QStringLiteral("QL-1080"), shippedPlugins());
 
-    // With every projector silent, the read of each ends after its steps,
-    // long before the connection would time out.
-    p->setGroupReadTiming(50, 10);
+    // With every projector silent, the read of each ends when its
+    // connection times out, and the user is told which projector did not
+    // answer which command.
+    p->setWatchdogMs(200);
+    p->setGroupReadStepMs(50);
     QSignalSpy finished(p, &EdgeWidget::groupReadFinished);
     p->startGroupRead();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QCOMPARE(finished.first().at(0).toBool(), false);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(!silent.received(i).isEmpty());
+    auto *unread = p->findChild<CMsgBox *>(QStringLiteral("groupReadUnreadBox"));
+    QVERIFY(unread);
+    QTRY_VERIFY(unread->isVisible());
+    const QString shown = shownText(unread);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList got = silent.received(i);
+        QVERIFY(!got.isEmpty());
+        // The command it was asked and did not answer.
+        const QString line = QStringLiteral("%1: no answer to \"%2\" (command 1 of ").arg(silent.ips.at(i), got.first());
+        QVERIFY2(shown.contains(line), qPrintable(shown));
+    }
+    unread->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!unread->isVisible());
 
     // Cancel on the box ends the loop at the projector being read.
-    p->setGroupReadTiming(300, 20);
+    p->setWatchdogMs(0);
+    p->setGroupReadStepMs(300);
     finished.clear();
     const int before = silent.received(2).size();
     const int firstBefore = silent.received(0).size();
@@ -428,6 +455,32 @@ void TstEdgePanel::groupReadIsBoundedAndCancellable()
     QVERIFY(!p->groupReadRunning());
     QTest::qWait(500);
     QCOMPARE(silent.received(2).size(), before);
+    // Cancelled is not failed: nothing to report.
+    QVERIFY(!unread->isVisible());
+}
+
+// A projector that answers slowly, each answer well within the connection's
+// time-out, is read whole however long its read takes in all.
+void TstEdgePanel::groupReadWaitsForASlowProjector()
+{
+    EdgeSim slow;
+    QVERIFY(slow.start(QStringLiteral("QL-1080"), shippedPlugins(), 2,
+                       {QStringLiteral("--delay"), QStringLiteral("400"), QStringLiteral("--preset"),
+                        QStringLiteral("edgeblend_blacklevelright=9")}));
+    EdgeWidget *p = panelOn(slow, QStringLiteral("QL-1080"), shippedPlugins());
+    p->setWatchdogMs(2000);
+    QSignalSpy finished(p, &EdgeWidget::groupReadFinished);
+    p->startGroupRead();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120000);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    for (int i = 0; i < 2; ++i) {
+        // More answers than fit the six seconds an older bound allowed.
+        QVERIFY2(slow.received(i).size() * 400 > 6000, qPrintable(QString::number(slow.received(i).size())));
+        QCOMPARE(project.stored(slow.ips.at(i)).value(QStringLiteral("EdgeBlend_BlackLevelRight")), QStringLiteral("9"));
+    }
+    QVERIFY2(p->groupReadUnread().isEmpty(), qPrintable(p->groupReadUnread().join(QLatin1Char('\n'))));
+    auto *unread = p->findChild<CMsgBox *>(QStringLiteral("groupReadUnreadBox"));
+    QVERIFY(!unread || !unread->isVisible());
 }
 
 // The four sliders of "Blend Start Position" set the same 0..300 range:
