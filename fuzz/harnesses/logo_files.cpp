@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The USB logo: a splash file whose header matches the picture.
+    const bool hadSplash = QFile::exists(LogoFiles::splash());
+    const QByteArray splashBefore = hadSplash ? fuzz::readFile(LogoFiles::splash()) : QByteArray();
     const Result usb = LogoPreparation::compressLogoToSplash(path, &why);
     if (usb == Result::Ok) {
         qint64 length = 0;
@@ -58,7 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (bytes.startsWith("BM"))
             FUZZ_CHECK(BmpFormat(path).isValid());
     } else {
-        FUZZ_CHECK(!QFile::exists(LogoFiles::splash()));
+        // The splash made before is still the pair a write sends.
+        FUZZ_CHECK(QFile::exists(LogoFiles::splash()) == hadSplash);
+        FUZZ_CHECK(QFile::exists(LogoFiles::splash2()) == hadSplash);
+        FUZZ_CHECK(!hadSplash || fuzz::readFile(LogoFiles::splash()) == splashBefore);
+        FUZZ_CHECK(!hadSplash || fuzz::readFile(LogoFiles::splash2()) == splashBefore);
+        FUZZ_CHECK(!QFile::exists(LogoFiles::splashInput()));
     }
     // The largest picture taken is 4096 x 4096 pixels (64 MiB as ARGB32,
     // and at most as much again encoded).

@@ -179,21 +179,31 @@ LogoPreparation::Result LogoPreparation::prepareNetworkLogo(const QString &path,
 
 LogoPreparation::Result LogoPreparation::compressLogoToSplash(const QString &path, QString *error)
 {
-    removeFile(LogoFiles::splashInput());
-    removeFile(LogoFiles::splash2());
-    removeFile(LogoFiles::splash());
-    if (!QFile::copy(path, LogoFiles::splashInput())) {
-        fail(error, QCoreApplication::translate("Logo", "cannot read the picture"));
+    // The splash made before is the pair a write sends ("~_logo_.spld" with
+    // the encoder's "~_logo_2.spld" beside it): it stays as it was until a
+    // new one is whole, so that a refused picture never leaves the view's
+    // logo without its file.
+    const auto refuse = [error](const QString &why) {
+        removeFile(LogoFiles::splashInput());
+        removeFile(LogoFiles::splash2());
+        if (QFile::exists(LogoFiles::splash()))
+            QFile::copy(LogoFiles::splash(), LogoFiles::splash2());
+        fail(error, why);
         return Result::Failed;
-    }
+    };
+    removeFile(LogoFiles::splashInput());
+    if (!QFile::copy(path, LogoFiles::splashInput()))
+        return refuse(QCoreApplication::translate("Logo", "cannot read the picture"));
     initSplashEncoder();
     encodeSplashImage(LogoFiles::splashInput().toUtf8());
     qint64 length = 0;
-    if (QFileInfo(LogoFiles::splash2()).size() < MinSplashSize || !Splash::checkFile(LogoFiles::splash2(), &length)
-        || !QFile::copy(LogoFiles::splash2(), LogoFiles::splash())) {
-        removeFile(LogoFiles::splash());
-        fail(error, QCoreApplication::translate("Logo", "load bmp error"));
-        return Result::Failed;
-    }
+    if (QFileInfo(LogoFiles::splash2()).size() < MinSplashSize || !Splash::checkFile(LogoFiles::splash2(), &length))
+        return refuse(QCoreApplication::translate("Logo", "load bmp error"));
+    // Replaced in one step: written beside it, then renamed over it.
+    QFile made(LogoFiles::splash2());
+    QSaveFile splash(LogoFiles::splash());
+    if (!made.open(QIODevice::ReadOnly) || !splash.open(QIODevice::WriteOnly)
+        || splash.write(made.readAll()) != length || !splash.commit())
+        return refuse(QCoreApplication::translate("Logo", "cannot write the logo file"));
     return Result::Ok;
 }

@@ -6,9 +6,9 @@
 class BmpFormat;
 
 // Turning a chosen picture into the file a projector takes: a 16-bit RGB565
-// bitmap for the network upload, a splash file for the USB write. Every
-// operation removes its old outputs first, so that a failed preparation
-// never leaves an earlier logo behind to be written by mistake.
+// bitmap for the network upload, a splash file for the USB write. A picture
+// refused leaves the logo made before as it was, so that a write sends the
+// logo the view still shows, and leaves no half-made file behind.
 namespace LogoPreparation {
 
 constexpr qint64 UsbFileLimit = 7 * 1024 * 1024;
@@ -50,7 +50,8 @@ Result prepareNetworkLogo(const QString &path, QString *error = nullptr, qint64 
 
 // "~_logo_.spld" from the chosen picture, through "~dtemp_b.bmp" and the
 // encoder's "~_logo_2.spld". Failed when the picture cannot be read or the
-// splash file is not whole.
+// splash file is not whole; the splash made before is then kept, both files
+// as they were, and no work file is left behind.
 Result compressLogoToSplash(const QString &path, QString *error = nullptr);
 
 // The RGB565 value of one 8-bit blue, green, red triple.

@@ -474,15 +474,30 @@ void TestLogoFormats::splashPreparation()
     QCOMPARE(readFile(LogoFiles::splash()), readFile(LogoFiles::splash2()));
     QCOMPARE(readFile(LogoFiles::splash()), Splash::encode(QImage(pic)));
 
-    // A picture that cannot be read leaves no splash file behind to be flashed.
+    const QByteArray first = readFile(LogoFiles::splash());
+
+    // A picture refused (one that cannot be read, a plain one-colour picture
+    // that encodes into a tiny file, a missing file) leaves the splash made
+    // before as it was, both files of it: a write still sends the logo the
+    // view shows. No work file stays behind.
     const QString broken = writeFile(mDir, QStringLiteral("broken.bmp"), QByteArray("BM broken"));
+    const QString plain = mDir.filePath(QStringLiteral("plain.bmp"));
+    QVERIFY(solid(8, 8, qRgb(1, 1, 1)).save(plain));
+    for (const QString &refused : {broken, plain, mDir.filePath(QStringLiteral("missing.bmp"))}) {
+        QString why;
+        QCOMPARE(LogoPreparation::compressLogoToSplash(refused, &why), Result::Failed);
+        QVERIFY2(!why.isEmpty(), qPrintable(refused));
+        QVERIFY2(readFile(LogoFiles::splash()) == first, qPrintable(refused));
+        QVERIFY2(readFile(LogoFiles::splash2()) == first, qPrintable(refused));
+        QVERIFY2(!QFile::exists(LogoFiles::splashInput()), qPrintable(refused));
+    }
+
+    // With no splash made before, a refused picture leaves none.
+    QVERIFY(QFile::remove(LogoFiles::splash()));
+    QVERIFY(QFile::remove(LogoFiles::splash2()));
     QCOMPARE(LogoPreparation::compressLogoToSplash(broken), Result::Failed);
     QVERIFY(!QFile::exists(LogoFiles::splash()));
-    // Nor does a plain one-colour picture that encodes into a tiny file.
-    QVERIFY(solid(8, 8, qRgb(1, 1, 1)).save(pic));
-    QCOMPARE(LogoPreparation::compressLogoToSplash(pic), Result::Failed);
-    QVERIFY(!QFile::exists(LogoFiles::splash()));
-    QCOMPARE(LogoPreparation::compressLogoToSplash(mDir.filePath(QStringLiteral("missing.bmp"))), Result::Failed);
+    QVERIFY(!QFile::exists(LogoFiles::splash2()));
 }
 
 void TestLogoFormats::splashRefusesWhatItCannotEncode()
@@ -513,8 +528,11 @@ void TestLogoFormats::splashRefusesWhatItCannotEncode()
         QVERIFY(QFile::copy(tall, LogoFiles::splash2()));
         encodeSplashImage(path.toUtf8());
         QVERIFY2(!QFile::exists(LogoFiles::splash2()), c.name);
+        const bool hadSplash = QFile::exists(LogoFiles::splash());
+        const QByteArray before = readFile(LogoFiles::splash());
         QCOMPARE(LogoPreparation::compressLogoToSplash(path), LogoPreparation::Result::Failed);
-        QVERIFY2(!QFile::exists(LogoFiles::splash()), c.name);
+        QVERIFY2(QFile::exists(LogoFiles::splash()) == hadSplash, c.name);
+        QVERIFY2(readFile(LogoFiles::splash()) == before, c.name);
     }
 }
 
