@@ -270,6 +270,8 @@ void CustomWarpLink::emitFor(Sequence seq, const std::function<void()> &emitter)
 void CustomWarpLink::slotCmdResult(int commandId, const QString &sIP, const QString &sResult)
 {
     QLOG_DEBUG() << "[CustomWarpItem] slotCmdResult: IP = " + sIP + ", sResult = " + sResult;
+    if (endClosedSequence(commandId))
+        return;
     Sequence waiting = None;
     for (int s = Send; s <= LongCmd; ++s) {
         if (mAwaited[s] == commandId)
@@ -310,6 +312,8 @@ void CustomWarpLink::slotCmdResult(int commandId, const QString &sIP, const QStr
 
 void CustomWarpLink::commandFailed(int commandId, CustomWarp::TcpCmdError err)
 {
+    if (endClosedSequence(commandId))
+        return;
     for (int s = Send; s <= LongCmd; ++s) {
         if (mAwaited[s] == commandId) {
             mAwaited[s] = 0;
@@ -320,11 +324,26 @@ void CustomWarpLink::commandFailed(int commandId, CustomWarp::TcpCmdError err)
     errorTcpCmd(err);
 }
 
+bool CustomWarpLink::endClosedSequence(int commandId)
+{
+    if (commandId == 0 || commandId != mClosingId)
+        return false;
+    const Sequence seq = std::exchange(mClosingSeq, None);
+    mClosingId = 0;
+    errorTcpCmd(mClosingError);
+    sequenceEnded(seq, false);
+    return true;
+}
+
 // A refused or unanswered command ends its sequence: the projector's mode is
-// closed with 0 (unless that was the command refused), the states go to 0,
-// the controls come back and nothing is saved.
+// closed with 0 (unless that was the command refused), the states go to 0
+// and nothing is saved; the controls come back and the end is said once the
+// close is answered (or failed).
 void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why)
 {
+    // The close itself could not be sent: the caller below ends the sequence.
+    if (mSendingClose)
+        return;
     // A failed file transfer said first what went wrong; the exit commands
     // that follow it may fail too.
     if (seq != None && !(mTransferFailed && !mFailure.isEmpty())) {
@@ -376,13 +395,29 @@ void CustomWarpLink::failSequence(Sequence seq, CustomWarp::TcpCmdError err, con
         a = 0;
     mDownError = false;
     mDownRetry = 0;
-    if (closing == 0)
-        emit sigSendWarpCmd(0);
-    else if (closing == 1)
-        emit sigRecvWarpCmd(0);
-    else if (closing == 2)
-        emit sigSendLongCmd(0);
     closeProgress();
+    if (closing >= 0 && seq != None) {
+        // The sequence is over only once the projector has answered the
+        // close: whoever goes on from its end (a network mode set back, the
+        // next projector) must not overtake the close on the wire.
+        mSendingClose = true;
+        emitFor(seq, [this, closing] {
+            if (closing == 0)
+                emit sigSendWarpCmd(0);
+            else if (closing == 1)
+                emit sigRecvWarpCmd(0);
+            else
+                emit sigSendLongCmd(0);
+        });
+        mSendingClose = false;
+        const int id = std::exchange(mAwaited[seq], 0);
+        if (id != 0) {
+            mClosingId = id;
+            mClosingSeq = seq;
+            mClosingError = err;
+            return;
+        }
+    }
     errorTcpCmd(err);
     if (seq != None)
         sequenceEnded(seq, false);

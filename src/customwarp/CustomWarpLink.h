@@ -175,6 +175,9 @@ private:
     // Ends a sequence as failed; `why` says what failed (by default what
     // the error means for the command the sequence waited for).
     void failSequence(Sequence seq, CustomWarp::TcpCmdError err, const QString &why = QString());
+    // The answer (or the failure) of a failed sequence's close: the sequence
+    // ends now. False for any other command.
+    bool endClosedSequence(int commandId);
     void setFailure(const QString &why, const QString &advice);
     // The function a widget key stands for, as the user reads it.
     QString stepName(const char *key) const;
@@ -243,6 +246,12 @@ private:
     int mAwaited[6] = {0, 0, 0, 0, 0, 0};
     QString mAwaitedStep[6]; // the function of the command each sequence waits for
     Sequence mSendingFor = None;
+    // A failed sequence whose mode close is on its way: it ends (and says
+    // so) once the projector has answered that close or failed to.
+    int mClosingId = 0;
+    Sequence mClosingSeq = None;
+    CustomWarp::TcpCmdError mClosingError = CustomWarp::Others;
+    bool mSendingClose = false;
     bool mTransferFailed = false; // a file transfer of the running sequence failed
     QString mFailure;
     QString mFailureAdvice;

@@ -296,11 +296,16 @@ void TestCustomWarpLink::receiveOfEmptyMemoryFails()
     QVERIFY(startSim());
     Probe probe;
     CustomWarpLink *link = makeLink(&probe, 0);
+    // What the projector had received when the end was said.
+    QStringList wireAtEnd;
+    connect(link, &CustomWarpLink::sigSequenceFinished, this, [&] { wireAtEnd = commands(); });
     link->slotDownloadWarpProject(CustomWarp::SlotUser2);
     QVERIFY(waitFinished(probe));
     QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("receive"), false));
-    // The receive mode is closed all the same.
-    QVERIFY(waitUntil([&] { return commands().size() == 2; }, 5000));
+    // The receive mode is closed all the same, and the end is said only
+    // once the close is answered: what follows the end (a network mode set
+    // back) never overtakes the close on the wire.
+    QCOMPARE(wireAtEnd, (QStringList{"op custom_warp_receive = 2", "op custom_warp_receive = 0"}));
     QCOMPARE(commands(), (QStringList{"op custom_warp_receive = 2", "op custom_warp_receive = 0"}));
     QCOMPARE(probe.log.filter(QStringLiteral("<WarpItem>")), QStringList{"Command Error <WarpItem>"});
     QCOMPARE(probe.saves, 0);
