@@ -270,6 +270,18 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
         QTRY_VERIFY2_WITH_TIMEOUT(
             drawnRight(), qPrintable(QStringLiteral("visit %1: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))),
             1000);
+        // The build goes on reading each projector's active warp, one after
+        // the other, and a cell shows "Not read" until its answer is in; the
+        // geometry panel takes input again once it is over. The visits are
+        // compared as the user finds them then.
+        QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<GeoWidget *>()->isEnabled()
+                                     && s.w->findChild<GeoWidget *>()->cmdMode() == GeoWidget::CmdModeNone
+                                     && s.w->findChild<BasicWarpWidget *>()->cmdMode() == BasicWarpWidget::CmdModeNone,
+                                 30000);
+        settleLayout();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            drawnRight(),
+            qPrintable(QStringLiteral("visit %1, read: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))), 1000);
         if (!shots.isEmpty())
             s.w->grab().save(QStringLiteral("%1/geometry-multi-%2-visit%3.png").arg(shots, row).arg(visit + 1));
         visits << pictures;
