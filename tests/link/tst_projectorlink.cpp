@@ -125,6 +125,17 @@ private:
     QStringList replies;
 };
 
+namespace {
+// Whether the console shows a connection that failed ("(0/1)999Timeout! ..."):
+// its error code right after the command count, not a "999" anywhere (a
+// task's time stamp ends in .999 one time in a thousand).
+bool failureShown(const QStringList &lines)
+{
+    static const QRegularExpression failed(QStringLiteral("\\(\\d+/\\d+\\)9\\d\\d"));
+    return lines.join(QLatin1Char('\n')).contains(failed);
+}
+} // namespace
+
 void TestProjectorLink::init()
 {
     registry = std::make_unique<ProjectorRegistry>();
@@ -610,7 +621,7 @@ void TestProjectorLink::manyProjectorsAnsweringTogether()
         QCOMPARE(keys, (QStringList{QStringLiteral("BRIGHTNESS"), QStringLiteral("CONTRAST"), QStringLiteral("MODEL"),
                                     QStringLiteral("STATUS")}));
     }
-    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
+    QVERIFY2(!failureShown(host->lines), qPrintable(host->lines.join(QLatin1Char('\n'))));
 }
 
 // A projector that closes right after its answer has answered: the reply is
@@ -632,7 +643,7 @@ void TestProjectorLink::replyBeforeTheProjectorCloses()
     expected.sort();
     QCOMPARE(from, expected);
     QCOMPARE(timedOut.size(), 0);
-    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
+    QVERIFY2(!failureShown(host->lines), qPrintable(host->lines.join(QLatin1Char('\n'))));
 }
 
 // A projector deleted from the list while its answers wait to be handled:
@@ -681,7 +692,7 @@ void TestProjectorLink::deletedProjectorsWaitingRepliesDropped()
         sent << (batch.at(i) + QStringLiteral("\r\n")).toLatin1();
     QCOMPARE(sim.received(deleted), sent);
     QCOMPARE(link->replyPacer()->waiting(deleted), 0);
-    QVERIFY(!host->lines.join(QLatin1Char('\n')).contains(QLatin1String("999")));
+    QVERIFY2(!failureShown(host->lines), qPrintable(host->lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestProjectorLink)
