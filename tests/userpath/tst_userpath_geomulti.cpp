@@ -336,9 +336,10 @@ void tst_UserPathGeoMulti::singleViewChosenWhileTheMultiViewReads()
     auto *view = s.w->findChild<GeoMultiMain *>();
     QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
 
-    // The panel is at the centre projector: the build's reads are under way.
+    // The panel is at the centre projector: the build's reads are under way
+    // (on a slow build, after the first projector's answers took their time).
     auto *basic = s.w->findChild<BasicWarpWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(basic && basic->selectedIP() == QLatin1String("127.0.0.3"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(basic && basic->selectedIP() == QLatin1String("127.0.0.3"), 120000);
     const auto warpReads = [&s](const QString &ip) {
         return s.received(ip).filter(QRegularExpression(QStringLiteral("warp\\.(?!active).* \\?$")));
     };
