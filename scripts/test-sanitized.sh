@@ -3,8 +3,8 @@
 # own folder (build-san/) and runs every test under them (benchmarks excluded).
 # A finding ends the program that made it, so its test fails and prints the
 # report with a stack. Much slower than scripts/test.sh, so not part of .ci/run:
-# run it after changing when widgets, event filters or connections are made or
-# destroyed. Arguments go to ctest (for example -R userpath).
+# run it before resolving work that changes when widgets, event filters or
+# connections are made or destroyed. Arguments go to ctest (for example -R userpath).
 # JOBS sets how many compilers and tests run at once (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."

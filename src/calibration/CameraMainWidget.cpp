@@ -504,7 +504,9 @@ void CameraMainWidget::showPattern(int window, const QImage &image, QSize size)
             continue;
         w->resize(size);
         w->setPixmap(pixmap);
-        w->update();
+        // Drawn now, not at the next round of events: the run's capture
+        // that follows waits for camera pictures taken after this moment.
+        w->repaint();
     }
 }
 

@@ -73,6 +73,29 @@ void GeometryRun::chainAfter(int ms, std::function<void()> step)
     });
 }
 
+// The camera's pictures reach the program some time after they are taken (a
+// network camera renders, encodes and sends each one; a loaded machine takes
+// longer over that): a picture judged a fixed time after a pattern was shown
+// may still show the pattern before. The capture waits for pictures taken in
+// after the change as well. A camera that has stopped sending leaves the
+// step to judge the last picture (and to say what it found) after a while.
+void GeometryRun::captureAfter(int ms, std::function<void()> capture)
+{
+    mRun.view()->requireFreshPicture();
+    chainAfter(ms, [this, capture = std::move(capture)] {
+        captureWhenFresh(capture, QDeadlineTimer(FreshPictureWaitMs));
+    });
+}
+
+void GeometryRun::captureWhenFresh(std::function<void()> capture, QDeadlineTimer giveUp)
+{
+    if (mRun.view()->hasFreshPicture() || giveUp.hasExpired()) {
+        capture();
+        return;
+    }
+    chainAfter(20, [this, capture = std::move(capture), giveUp] { captureWhenFresh(capture, giveUp); });
+}
+
 QString GeometryRun::judgeImagePath(const QString &name) const
 {
     return mRun.runFolder() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(mCurrent)
@@ -254,7 +277,7 @@ void GeometryRun::judgePosition()
     mRun.log(QStringLiteral("$S00003 - Judgem Position at ") + QString::number(mRetryCount) + QStringLiteral("."));
     if (mRetryCount <= 5) {
         mRun.log(QStringLiteral("$S00005 - Start to run the judgement."));
-        chainAfter(mRun.chainDelayMs(), [this] { saveJudgeImages(); });
+        captureAfter(mRun.chainDelayMs(), [this] { saveJudgeImages(); });
         return;
     }
     failJudgement(true);
@@ -269,7 +292,7 @@ void GeometryRun::verifyPosition()
     }
     mRun.log(QStringLiteral("$S00011 - Verify the features at ") + QString::number(mRetryCount) + QStringLiteral("."));
     if (mRetryCount <= 5) {
-        chainAfter(mRun.chainDelayMs(), [this] { verifyCapture(); });
+        captureAfter(mRun.chainDelayMs(), [this] { verifyCapture(); });
         return;
     }
     failJudgement(false);
@@ -476,7 +499,7 @@ void GeometryRun::collectSlot(int stage)
     if (mRetryCount <= 5) {
         if (stage == 1)
             mRun.log(QStringLiteral("$S00019 - Start to collect the features."));
-        chainAfter(mRun.chainDelayMs(), [this, stage] { collectCapture(stage + 1); });
+        captureAfter(mRun.chainDelayMs(), [this, stage] { collectCapture(stage + 1); });
         return;
     }
     failCollection(stage);

@@ -4,6 +4,7 @@
 #include "detection/FeatureMaps.h"
 #include "detection/Tiling.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -201,6 +202,12 @@ signals:
 
 private:
     void chainAfter(int ms, std::function<void()> step);
+    // A step that judges the camera's picture of what was just shown (a
+    // pattern, a shutter): it runs `ms` later, once the camera has
+    // delivered pictures taken after the change.
+    void captureAfter(int ms, std::function<void()> capture);
+    void captureWhenFresh(std::function<void()> capture, QDeadlineTimer giveUp);
+    static constexpr int FreshPictureWaitMs = 30000;
     QString judgeImagePath(const QString &name) const;
     QString runLabelFor(const QString &text) const;
     QString parameterMessage() const;

@@ -38,7 +38,10 @@ using Access = CameraMainWidgetTestAccess;
 namespace {
 
 // The camera: renders the scene from what the pattern windows show and the
-// shutters the simulator was told, again whenever either changes.
+// shutters the simulator was told, and delivers a picture on every tick, as
+// a camera's stream does. With a latency, each picture reaches the panel
+// that long after it was taken, one at a time (as the network camera's,
+// which takes the next once it has sent one).
 class SceneCamera : public QObject
 {
 public:
@@ -52,13 +55,30 @@ public:
     }
     // Every projector shows output `outputs[i]` (one output may feed several).
     QList<int> outputs;
+    int latencyMs = 0;
 
 private:
     void tick()
     {
+        if (mTaking)
+            return;
+        const cv::Mat picture = take();
+        if (latencyMs <= 0) {
+            mDeliver(picture);
+            return;
+        }
+        mTaking = true;
+        QTimer::singleShot(latencyMs, this, [this, picture] {
+            mTaking = false;
+            mDeliver(picture);
+        });
+    }
+
+    cv::Mat take()
+    {
         const QList<QLabel *> windows = mWindows();
         QString key;
-        std::vector<cv::Mat> pictures;
+        QList<QPixmap> shown;
         std::vector<CameraSim::ProjectorState> states;
         static const QRegularExpression shutter(QStringLiteral("shutter = (\\d)"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -73,6 +93,14 @@ private:
                     closed = m.captured(1) == QLatin1String("1");
             }
             key += QString::number(pm.cacheKey()) + (closed ? QStringLiteral("c;") : QStringLiteral("o;"));
+            shown << pm;
+            states.push_back({closed});
+        }
+        // The scene as it was: the same picture again.
+        if (key == mKey && !mPicture.empty())
+            return mPicture;
+        std::vector<cv::Mat> pictures;
+        for (const QPixmap &pm : qAsConst(shown)) {
             cv::Mat bgr;
             if (!pm.isNull()) {
                 const QImage img = pm.toImage().convertToFormat(QImage::Format_RGB888);
@@ -81,12 +109,10 @@ private:
                 cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
             }
             pictures.push_back(bgr);
-            states.push_back({closed});
         }
-        if (key == mKey)
-            return;
         mKey = key;
-        mDeliver(mRenderer.render(pictures, states, mFrame++));
+        mPicture = mRenderer.render(pictures, states, mFrame++);
+        return mPicture;
     }
 
     CameraSim::SceneRenderer mRenderer;
@@ -95,6 +121,8 @@ private:
     std::function<void(const cv::Mat &)> mDeliver;
     QTimer mTimer;
     QString mKey;
+    cv::Mat mPicture;
+    bool mTaking = false;
     quint64 mFrame = 0;
 };
 
@@ -252,13 +280,14 @@ class tst_CalibrationGeometry : public QObject
     // outputs[i], its own when not given) to the end of its geometry run:
     // the texts of the boxes it showed, and whether the run succeeded.
     bool runOnScene(CameraMainWidget *p, const CameraSim::Scene &scene, int method, QStringList *boxes,
-                    const QList<int> &outputs = {})
+                    const QList<int> &outputs = {}, int cameraLatencyMs = 0)
     {
         SceneCamera camera(
             scene, &mSim,
             [p] { return QList<QLabel *>(Access::patternWindows(*p).begin(), Access::patternWindows(*p).end()); },
-            [p](const cv::Mat &f) { Access::cameraFrame(*p) = f; });
+            [p](const cv::Mat &f) { Access::takeCameraPicture(*p, f); });
         camera.outputs = outputs;
+        camera.latencyMs = cameraLatencyMs;
         QSignalSpy finished(&p->run().geometry(), &GeometryRun::finished);
         runWizard(p, method);
         if (QTest::currentTestFailed())
@@ -307,6 +336,7 @@ private slots:
     void parameterWarningAfterAClosedBox();
     void judgementStaysWithItsProjector();
     void patternsThatDisagreeAreRefused();
+    void softTiledWall_data();
     void softTiledWall();
     void tiledWallOverlaps_data();
     void tiledWallOverlaps();
@@ -511,9 +541,20 @@ void tst_CalibrationGeometry::patternsThatDisagreeAreRefused()
 
 // A 1 x 2 wall, each projector on its own output: the wizard ends on the
 // result page; every target node lies on its projector's panel and maps back
-// onto itself through the truth.
+// onto itself through the truth. So also with a camera whose pictures arrive
+// late: each pattern is judged on a picture taken while it was shown.
+void tst_CalibrationGeometry::softTiledWall_data()
+{
+    QTest::addColumn<int>("cameraLatencyMs");
+    QTest::newRow("camera at once") << 0;
+    // Each picture arrives well after the run's pause between showing a
+    // pattern and judging it.
+    QTest::newRow("camera a second late") << 1000;
+}
+
 void tst_CalibrationGeometry::softTiledWall()
 {
+    QFETCH(int, cameraLatencyMs);
     QVERIFY(startSim(2));
     auto p = panel(mSim.addresses, 2);
     // The pictures overlap by a quarter: room for the default blend width
@@ -524,7 +565,7 @@ void tst_CalibrationGeometry::softTiledWall()
     scene.projectors[0].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q0);
     scene.projectors[1].homography = CameraSim::Scene::homographyFromQuad(QSize(1920, 1200), q1);
     QStringList boxes;
-    const bool ok = runOnScene(p.get(), scene, 1, &boxes);
+    const bool ok = runOnScene(p.get(), scene, 1, &boxes, {}, cameraLatencyMs);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));

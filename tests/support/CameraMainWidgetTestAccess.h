@@ -42,4 +42,5 @@ public:
     // The camera's pictures
     static auto &displayFrame(CameraMainWidget &w) { return w.displayFrame; }
     static auto &cameraFrame(CameraMainWidget &w) { return w.cameraFrame; }
+    static void takeCameraPicture(CameraMainWidget &w, const cv::Mat &picture) { w.takeCameraPicture(picture); }
 };

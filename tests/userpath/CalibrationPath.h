@@ -122,7 +122,7 @@ inline bool tickAllOutputs(CameraMainWidget *panel, int count)
             return false;
         outputs->scrollToItem(outputs->topLevelItem(i));
         QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
-        if (!QTest::qWaitFor([tick] { return tick->isChecked(); }, 5000))
+        if (!QTest::qWaitFor([tick] { return tick->isChecked(); }, 30000))
             return false;
     }
     return true;
@@ -190,7 +190,7 @@ inline bool chooseNetworkCamera(CameraMainWidget *panel, const CameraSimProcess 
     QTest::keyClick(cameras, Qt::Key_End);
     auto *status = panel->findChild<QLabel *>(QStringLiteral("label_CamStatus"));
     return QTest::qWaitFor(
-        [status] { return status->property("statusIcon").toString().contains(QLatin1String("green")); }, 15000);
+        [status] { return status->property("statusIcon").toString().contains(QLatin1String("green")); }, 60000);
 }
 
 // The window has read every projector's model and, imaging, its panel:

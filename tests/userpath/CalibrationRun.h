@@ -301,9 +301,18 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
     for (const QString &ip : wall.addresses())
         projectors << QStringLiteral("%1,model=%2,state=2").arg(ip, QLatin1String(kCalibrationModel))
                           + wall.simOptions.value(projectors.size());
-    if (!s.start(projectors, wall.projectorList()) || !s.waitConnected(wall.count())
-        || !modelsRead(s, wall.addresses(), QLatin1String(kCalibrationModel)))
+    // The step that failed is named: a sanitized or loaded run is told from
+    // a fault by where it stopped.
+    const auto failed = [](const char *step) -> CameraMainWidget * {
+        qWarning("opening the wall: %s", step);
         return nullptr;
+    };
+    if (!s.start(projectors, wall.projectorList()))
+        return failed("the program or the simulators did not start");
+    if (!s.waitConnected(wall.count()))
+        return failed("the projectors did not connect");
+    if (!modelsRead(s, wall.addresses(), QLatin1String(kCalibrationModel)))
+        return failed("the projectors' models were not read");
     // The window maximises itself a moment after its first show; placed
     // before that, it would leave the place the wall asks for.
     QTest::qWaitFor([&s] { return s.w->isMaximized(); }, 5000);
@@ -325,14 +334,19 @@ inline CameraMainWidget *openWall(Session &s, CameraSimProcess &camera, const Wa
          << QStringLiteral("--plugin-dir") << QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ") << QStringLiteral("--truth")
          << truthFile << wall.camera;
     if (!camera.start(CameraSimProcess::randomAddress(), args))
-        return nullptr;
+        return failed("the camera simulator did not start");
     if (!s.clickTree(QStringLiteral("Wall"))
         || !s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Roruz Uviruv")))
-        return nullptr;
+        return failed("the wall or the calibration task could not be clicked");
+    // The calibration panel is built on its first use, which a slow build
+    // takes its time over.
     auto *panel = s.w->findChild<CameraMainWidget *>();
-    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 10000)
-        || !tickAllOutputs(panel, wall.outputs().size()) || !chooseNetworkCamera(panel, camera))
-        return nullptr;
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, 120000))
+        return failed("the calibration panel was not shown");
+    if (!tickAllOutputs(panel, wall.outputs().size()))
+        return failed("the display outputs could not be ticked");
+    if (!chooseNetworkCamera(panel, camera))
+        return failed("the network camera was not connected");
     return panel;
 }
 

@@ -142,19 +142,44 @@ inline void keepLookSize(MainWindow *w)
         w->resize(1920, 1080);
 }
 
+// Where every shown widget of every shown window lies now: two equal
+// pictures taken a round of events apart tell that the layouts have settled.
+inline QVector<QPair<const QWidget *, QRect>> shownGeometries()
+{
+    QVector<QPair<const QWidget *, QRect>> all;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        all << qMakePair(static_cast<const QWidget *>(top), top->geometry());
+        for (const QWidget *c : top->findChildren<QWidget *>())
+            if (c->isVisible())
+                all << qMakePair(c, c->geometry());
+    }
+    return all;
+}
+
 // A theme or font change relayouts through posted events and zero-time
-// timers: the checks are repeated until they pass or the window has had
-// `settleMs` to settle (settledFaults), and what is left is reported.
+// timers: the checks are repeated until they pass, or until the window has
+// had `settleMs` to settle and has stopped moving (settledFaults), and what is
+// left is reported. A slow machine (a loaded one, a sanitized build) takes
+// longer over each round, so the window is not judged while its layouts are
+// still moving, however long that takes; one that never stops moving is
+// judged after two minutes more.
 inline QStringList settledFaults(MainWindow *w, const std::function<QStringList()> &checks, int settleMs)
 {
     QStringList found;
     QElapsedTimer clock;
     clock.start();
+    QVector<QPair<const QWidget *, QRect>> before = shownGeometries();
+    bool moving = true;
     do {
         keepLookSize(w);
         QTest::qWait(20);
         found = checks();
-    } while (!found.isEmpty() && clock.elapsed() < settleMs);
+        const QVector<QPair<const QWidget *, QRect>> now = shownGeometries();
+        moving = now != before;
+        before = now;
+    } while (!found.isEmpty() && (clock.elapsed() < settleMs || (moving && clock.elapsed() < settleMs + 120000)));
     return found;
 }
 

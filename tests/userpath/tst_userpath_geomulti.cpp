@@ -174,9 +174,14 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(write);
     QTest::mouseClick(write, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!memLines(s).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 20000);
-    // The status poll's active-warp question may fall between the write's lines.
-    QStringList written = s.received(QStringLiteral("127.0.0.2")).mid(before);
-    written.removeAll(QStringLiteral("op active_warp ?"));
+    // Other parts' questions may fall between the write's lines: the status
+    // poll's active warp, and the common settings dock's reading of the
+    // projector just selected (its input, shutter and test pattern), which a
+    // slow machine sends after the click. The write's own lines are its
+    // network questions and what it sets.
+    const QStringList written = s.received(QStringLiteral("127.0.0.2"))
+                                    .mid(before)
+                                    .filter(QRegularExpression(QStringLiteral("^op network_| = ")));
     // The view's build put the projector in the service mode: the write
     // finds it so and leaves it.
     QVERIFY2(written.mid(0, 3) == (QStringList{"op network_mode ?", "op network_ip_address ?", "op custom_warp = 1"})
@@ -331,9 +336,10 @@ void tst_UserPathGeoMulti::singleViewChosenWhileTheMultiViewReads()
     auto *view = s.w->findChild<GeoMultiMain *>();
     QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
 
-    // The panel is at the centre projector: the build's reads are under way.
+    // The panel is at the centre projector: the build's reads are under way
+    // (on a slow build, after the first projector's answers took their time).
     auto *basic = s.w->findChild<BasicWarpWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(basic && basic->selectedIP() == QLatin1String("127.0.0.3"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(basic && basic->selectedIP() == QLatin1String("127.0.0.3"), 120000);
     const auto warpReads = [&s](const QString &ip) {
         return s.received(ip).filter(QRegularExpression(QStringLiteral("warp\\.(?!active).* \\?$")));
     };
