@@ -42,4 +42,6 @@ public:
     // The camera's pictures
     static auto &displayFrame(CameraMainWidget &w) { return w.displayFrame; }
     static auto &cameraFrame(CameraMainWidget &w) { return w.cameraFrame; }
+    // The timer whose ticks grab the local camera's pictures.
+    static QTimer *frameTimer(CameraMainWidget &w) { return w.mFrameTimer; }
 };
