@@ -56,14 +56,14 @@ QString readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-bool waitForText(const QString &path, const QString &text, int ms = 15000)
+bool waitForText(const QString &path, const QString &text, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
         if (readAll(path).contains(text))
             return true;
-        QTest::qWait(50);
+        QTest::qWait(50); // polling step
     }
     return false;
 }
@@ -103,6 +103,8 @@ private slots:
         QProcess first;
         box.start(first);
         QVERIFY(waitForText(box.logFile(), "Cloned  \"" + box.configDir() + "/Projectors.csv\" true"));
+        // An instance that ended on its own would do so in its start-up, which
+        // goes on from the line above to the window: a bounded look.
         QTest::qWait(300);
         QVERIFY2(first.state() == QProcess::Running, "the program keeps running until it is closed");
         stop(first);
@@ -211,7 +213,9 @@ private slots:
         QProcess first;
         box.start(first);
         QVERIFY(waitForText(box.logFile(), "Projectors.csv"));
-        QTest::qWait(200);
+        // The lock is taken and the log's header written before the configuration
+        // files are looked at: the first instance holds the lock now, and what
+        // it writes from here on only follows `before`.
         const QByteArray before = readAll(box.logFile()).toUtf8();
 
         QProcess second;

@@ -124,7 +124,12 @@ void tst_CalibrationCamera::localCameraShowsItsFrames()
     QCOMPARE(Access::cameraFrame(p).at<cv::Vec3b>(500, 500)[1], uchar(200));
     QVERIFY(!child<QLabel>(&p, "label_CamView")->pixmap(Qt::ReturnByValue).isNull());
     // Past the last frame the grabs come back empty: skipped, the picture stays.
-    QTest::qWait(300);
+    // A tick of the frame timer reads two pictures: six more ticks read
+    // past the eight of the sequence, however slowly they come.
+    {
+        QSignalSpy ticks(Access::frameTimer(p), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 6, 30000);
+    }
     QVERIFY(!Access::cameraFrame(p).empty());
 
     // Stop: grey, the view's background.
@@ -167,6 +172,8 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
     // A device without 1920 x 1080 is held without a word: nothing runs.
     seen.clear();
     cameras->setCurrentIndex(2);
+    // A box would be opened by the selection change itself; a bounded look
+    // that none comes and no grab starts.
     QTest::qWait(200);
     QVERIFY(seen.isEmpty());
     QVERIFY(!p.isCameraRunning() && !green(p));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "../support/CalibrationTestHost.h"
+#include "../support/Settle.h"
 #include "FakeLayoutTool.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
@@ -191,6 +192,8 @@ void tst_CalibrationCommands::refusals()
     QVERIFY(child<QComboBox>(p.get(), "comboBox_Method")->isEnabled());
     // Nothing reached the projectors but the edge blend of a colour reset,
     // which the refusal comes before.
+    // The refusal comes before anything is sent, in the same call: a turn of
+    // the event loop lets a wrongly started send reach its socket.
     QTest::qWait(0);
     QCOMPARE(linesTo(mSim.addresses.first()), QStringList());
 }
@@ -670,7 +673,7 @@ void tst_CalibrationCommands::pictures()
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);
         p->updateStepUi();
         p->run().checkSameModel(); // the supported family: the lens frame is usable
-        QTest::qWait(100);
+        settleLayout();
         QVERIFY(p->grab().save(QStringLiteral("%1/calibcommands-lens-theme%2.png").arg(shots).arg(theme)));
 
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
@@ -678,7 +681,7 @@ void tst_CalibrationCommands::pictures()
         mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
         bool saved = false;
         whenModal([&](QWidget *m) {
-            QTest::qWait(100);
+            settleLayout();
             saved = m->grab().save(QStringLiteral("%1/calibcommands-refusal-theme%2.png").arg(shots).arg(theme));
             static_cast<QDialog *>(m)->accept();
         });
@@ -690,7 +693,7 @@ void tst_CalibrationCommands::pictures()
         transfer->setValue(40);
         transfer->show();
         QVERIFY(QTest::qWaitForWindowExposed(transfer));
-        QTest::qWait(100);
+        settleLayout();
         QVERIFY(transfer->grab().save(QStringLiteral("%1/calibcommands-transfer-theme%2.png").arg(shots).arg(theme)));
         transfer->hide();
     }

@@ -3,6 +3,7 @@
 // display outputs, messages and the region of interest.
 #include "../support/CalibrationTestHost.h"
 #include "../support/CameraMainWidgetTestAccess.h"
+#include "../support/Settle.h"
 #include "FakeLayoutTool.h"
 
 #include "calibration/CameraMainWidget.h"
@@ -756,7 +757,7 @@ void tst_CalibrationPanel::pictures()
             cv::rectangle(Access::displayFrame(p), cv::Rect(200, 250, 800, 500), cv::Scalar(230, 230, 230), cv::FILLED);
             cv::rectangle(Access::displayFrame(p), cv::Rect(920, 270, 800, 500), cv::Scalar(210, 225, 235), cv::FILLED);
             p.processFrame();
-            QTest::qWait(100);
+            settleLayout();
             QVERIFY(p.grab().save(QStringLiteral("%1/calibration-page%2-theme%3.png").arg(shots).arg(pg).arg(theme)));
         }
         setPage(p, 0);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "../support/CalibrationTestHost.h"
+#include "../support/Settle.h"
 #include "calibration/CalibrationResults.h"
 #include "calibration/CalibrationWarp.h"
 #include "calibration/ResultDrawing.h"
@@ -883,7 +884,7 @@ void tst_CalibrationResultsPanel::pictures()
         Access::displayFrame(*p) = cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(60, 60, 60));
         cv::rectangle(Access::displayFrame(*p), cv::Rect(380, 230, 1140, 640), cv::Scalar(220, 220, 220), cv::FILLED);
         p->processFrame();
-        QTest::qWait(100);
+        settleLayout();
         QVERIFY(p->grab().save(QStringLiteral("%1/calibration-result-theme%2.png").arg(shots).arg(theme)));
     }
     qApp->setStyleSheet(QString());

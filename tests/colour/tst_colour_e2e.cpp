@@ -4,6 +4,7 @@
 // projector holding the last value.
 #include "PanelSim.h"
 #include "ProgramFolders.h"
+#include "../support/GuardPause.h"
 
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
@@ -99,11 +100,11 @@ void TstColourE2E::colourTaskReadsChangesAndStores()
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
     auto *slider = view->findChild<QSlider *>(QStringLiteral("sliderHSG_MagentaSaturation"));
     QTRY_VERIFY(slider->isEnabled());
-    QTest::qWait(350);
+    passSendGuard();
     slider->setSliderDown(true);
     for (int v = -1; v >= -30; --v) {
         slider->setValue(v);
-        QTest::qWait(10);
+        QTest::qWait(10); // the pace of a hand's drag, not a wait for anything
     }
     slider->setSliderDown(false);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.magenta.saturation")).value(0, QString()).isEmpty(),

@@ -3,6 +3,8 @@
 // view's forwarding and what ends up in the project.
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
+#include "../support/GuardPause.h"
+#include "../support/Settle.h"
 
 #include "common/globals.h"
 #include "project/Project.h"
@@ -384,7 +386,7 @@ void TstColourPanels::viewSliderDragEndsOnTheLastValue()
     slider->setSliderDown(true);
     for (int v = 1; v <= 40; ++v) {
         slider->setValue(v);
-        QTest::qWait(15);
+        QTest::qWait(15); // the pace of a hand's drag, not a wait for anything
     }
     slider->setSliderDown(false); // released
     QTRY_VERIFY_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.red.hue")).value(0) == QStringLiteral("1"), 10000);
@@ -433,10 +435,10 @@ void TstColourPanels::resetsAskAndReadBack()
     QTimer::singleShot(0, this, [mode] { mode->setCurrentIndex(1); });
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op hsg.white.bluegain ?")), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->cycle()->waitBoxVisible(), 5000);
-    QTest::qWait(350);
+    passSendGuard();
     view->findChild<QSpinBox *>(QStringLiteral("spinboxHSG_CyanHue"))->setValue(20);
     QTRY_COMPARE_WITH_TIMEOUT(valuesSet(sim, ip, QStringLiteral("hsg.cyan.hue")), QStringList{"20"}, 10000);
-    QTest::qWait(350);
+    passSendGuard();
     QTimer::singleShot(0, this, [&] {
         view->findChild<QPushButton *>(QStringLiteral("pushbuttonHSG_Reset"))->click();
     });
@@ -449,7 +451,7 @@ void TstColourPanels::resetsAskAndReadBack()
     QTRY_COMPARE(stored().value(QStringLiteral("HSG_Cyan_Hue")), QStringLiteral("0"));
 
     // The picture-mode reset, confirmed: "op KEY = 0".
-    QTest::qWait(350);
+    passSendGuard();
     answerConfirmation(QDialogButtonBox::Ok);
     QTimer::singleShot(0, this, [pictureReset] { pictureReset->click(); });
     QTRY_VERIFY_WITH_TIMEOUT(commandsReceived(sim, ip).contains(QStringLiteral("op picture.mode.reset = 0")), 5000);
@@ -465,6 +467,7 @@ void TstColourPanels::noKeyNoCommand()
     panel->findChild<QComboBox *>(QStringLiteral("comboboxColorTemp"))->setCurrentIndex(2);
     panel->findChild<QPushButton *>(QStringLiteral("pushbuttonGinOffset_Reset"))->click();
     QCOMPARE(panel->cycle()->openBatchCount(), 0);
+    // A command would go out at once: a bounded look that none does.
     QTest::qWait(200);
     QVERIFY(commandsReceived(sim, ip).isEmpty());
 }
@@ -485,7 +488,7 @@ void TstColourPanels::screenshots()
         panel->slotChangeTheme(theme);
         view->show();
         panel->show();
-        QTest::qWait(100);
+        settleLayout();
         QVERIFY(view->grab().save(QStringLiteral("%1/colour-view-theme%2.png").arg(out).arg(theme)));
         QVERIFY(panel->grab().save(QStringLiteral("%1/colour-panel-theme%2.png").arg(out).arg(theme)));
     }

@@ -2,6 +2,7 @@
 // simulator over the main window's sender, and its reply appears in the
 // console log.
 #include "SimProcess.h"
+#include "../support/GuardPause.h"
 
 #include "common/globals.h"
 #include "console/CmdWidget.h"
@@ -175,7 +176,7 @@ void TestConsoleE2E::pickTypeAndRead()
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
 
     // A typed command, sent as typed; the projector's answer shows it took.
-    QTest::qWait(400); // past the sender's same-projector guard
+    passSendGuard(); // past the sender's same-projector guard
     ui.lineEdit_OpCmd->clear();
     QTest::keyClicks(ui.lineEdit_OpCmd, QStringLiteral("op brightness = 7"));
     QTest::mouseClick(ui.pushButton_SendCmd, Qt::LeftButton);

@@ -235,6 +235,8 @@ void TestCustomWarpLink::grabPointNotResentForSameSelection()
     const int sent = commands().size();
     QCOMPARE(sent, 3);
     link->slotGrapPoint();
+    // A grab for the same nodes would go out at once: a bounded look that
+    // nothing does.
     QTest::qWait(700);
     QCOMPARE(commands().size(), sent);
     // The projector's grid value "NA" stops the grab point and gives the controls back.
@@ -246,6 +248,8 @@ void TestCustomWarpLink::grabPointNotResentForSameSelection()
     probe.selection = {1};
     mLink->slotGrapPoint();
     QCOMPARE(probe.enables.last(), true);
+    // The stopped grab would send at once or by its 300 ms step timer: a
+    // bounded look past it.
     QTest::qWait(500);
     QCOMPARE(commands().size(), sent);
 }
@@ -359,7 +363,9 @@ void TestCustomWarpLink::refusalsEndTheSequence()
         link->slotPlayWarpFile();
     QVERIFY(waitFinished(probe));
     QCOMPARE(probe.finished.last(), qMakePair(sequence, false));
-    QTest::qWait(500); // the closing command's reply changes nothing
+    // The closing command's reply changes nothing: a bounded look past the
+    // link's 300 ms step timers that no further command follows it.
+    QTest::qWait(500);
     QCOMPARE(commands(), wire);
     // (A projector that knows none of the function refuses the closing command too.)
     QCOMPARE(probe.log.filter(QStringLiteral("<WarpItem>")).value(0), message);
@@ -380,6 +386,7 @@ void TestCustomWarpLink::missingKeySendsNothing()
     QVERIFY(waitFinished(probe));
     QCOMPARE(probe.finished.last(), qMakePair(QStringLiteral("clear"), false));
     QCOMPARE(probe.log.filter(QStringLiteral("<WarpItem>")), QStringList{"Command Error <WarpItem>"});
+    // A refused clear would send at once: a bounded look that nothing goes out.
     QTest::qWait(300);
     QVERIFY(commands().isEmpty());
 }
@@ -450,6 +457,8 @@ void TestCustomWarpLink::cancelDuringPut()
     link->slotCancelWarp();
     QCOMPARE(link->uploadState(), 0);
     QCOMPARE(probe.enables.last(), true);
+    // The cancelled upload's step timers (up to 1000 ms on this model) must
+    // not send anything: a bounded look past them.
     QTest::qWait(1500);
     QCOMPARE(link->uploadState() + link->downloadState() + link->playState() + link->longCmdState(), 0);
     QCOMPARE(commands(), QStringList{"op custom_warp_send = 1"});
@@ -610,6 +619,8 @@ void TestCustomWarpLink::receive472UsesSmoothPicture()
         if (smooth != 2)
             QVERIFY(waitUntil([&] { return commands().size() >= before + 2; }, 5000));
         else
+            // With smooth picture 2 nothing is sent at all; where a closing
+            // command is due it follows the failure at once: a bounded look.
             QTest::qWait(300);
         const QStringList sent = commands().mid(before);
         if (smooth == 0)

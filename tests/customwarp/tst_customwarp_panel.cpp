@@ -505,6 +505,8 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     // Not among the connected projectors: enabled, nothing sent.
     mPanel->slotCusomWarpMainRefreshed();
     QVERIFY(mPanel->isEnabled());
+    // A read would go out at once: a bounded look that none does (the read
+    // sent below then finds the projector's list of commands still empty).
     QTest::qWait(300);
     QVERIFY(commands().isEmpty());
     // The projector holds memory 2; the panel learns it from its answer.
@@ -564,7 +566,7 @@ void TestCustomWarpPanel::colourPresetOn472IsPaced()
     order.clear();
     QTest::mouseClick(mPanel->form()->toolButton_Red, Qt::LeftButton);
     QCOMPARE(order, QStringList{"node #ff0000"});
-    QTest::qWait(0);
+    QTest::qWait(0); // one turn of the event loop, as promised above
     QCOMPARE(order.size(), 5);
 }
 

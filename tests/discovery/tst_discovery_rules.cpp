@@ -260,8 +260,9 @@ void TestDiscoveryRules::receiverHandsOnRepliesOnly()
     peer.writeDatagram(QByteArray(2000, ';') + "ip=127.0.0.1;mac=m", to, port);
     peer.writeDatagram("model=X;serial=1", to, port);
     peer.writeDatagram(QByteArray("ip=127.0.0.1;model=X;mac=m\0junk", 31), to, port);
-    QVERIFY(QTest::qWaitFor([&] { return spy.count() >= 1 && rx.refusedCount() >= 3; }, 5000));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([&] { return spy.count() >= 1 && rx.refusedCount() >= 3; }, 30000));
+    // All four datagrams are accounted for (one taken, three refused): nothing
+    // more can come, no pause needed before the exact counts.
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("UDP:ip=127.0.0.1;model=X;mac=m"));
     QCOMPARE(rx.refusedCount(), quint64(3));

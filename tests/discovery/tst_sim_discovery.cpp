@@ -71,7 +71,7 @@ void TestSimDiscovery::answersProbe()
         t.start();
         while (t.elapsed() < 800) {
             take();
-            QTest::qWait(20);
+            QTest::qWait(20); // polling step; the simulator answers a probe at once if at all
         }
     }
     take();

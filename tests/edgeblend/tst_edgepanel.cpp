@@ -3,6 +3,7 @@
 // read-back, the status check, the wait box over a silent projector and
 // the group read with its bound and its Cancel.
 #include "EdgeFixture.h"
+#include "../support/GuardPause.h"
 
 #include "edgeblend/EdgeWidget.h"
 #include "widgets/CMsgBox.h"
@@ -146,6 +147,8 @@ void TstEdgePanel::changeSendsOneLine()
         qobject_cast<QPushButton *>(w)->click();
     QVERIFY2(sim.waitReceived(line), qPrintable(sim.received().join('\n')));
     // A width between 1 and 99 never reaches the projector.
+    // The guard holds a change that follows another within 300 ms and sends
+    // it then: a bounded look past that for a narrow width.
     QTest::qWait(400);
     for (const QString &l : sim.received()) {
         const int v = l.section(QLatin1Char('='), 1).trimmed().toInt();
@@ -228,6 +231,8 @@ void TstEdgePanel::quickDragEndsWithTheNewestValue()
         slider->setValue(v);
     const QString last = QStringLiteral("op edgeblend_blacklevelright = 90");
     QVERIFY(sim.waitReceived(last));
+    // Held-back steps go out one guard time (300 ms) after each other: a
+    // bounded look past two of them that none follows the last value.
     QTest::qWait(700);
     const QStringList got = sim.received().filter(QStringLiteral("blacklevelright"));
     QCOMPARE(got.last(), last);
@@ -278,6 +283,8 @@ void TstEdgePanel::standbyDisablesThePanel()
     QTRY_COMPARE_WITH_TIMEOUT(servable.size(), 1, 8000);
     QCOMPARE(servable.first().at(1).toInt(), 0);
     QVERIFY(!p->isEnabled());
+    // A panel that cannot be served sends nothing after its status check,
+    // neither at once nor when the guard (300 ms) lets go: a bounded look.
     QTest::qWait(600);
     QCOMPARE(sim.received(), QStringList{QStringLiteral("op status ?")});
 }
@@ -313,6 +320,8 @@ void TstEdgePanel::heldChangeGoesToTheProjectorItWasMadeFor()
     level->setValue(6); // held back by the same-projector guard
     p->slotIP_Selected(sim.ips.at(1));
     QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend_blacklevelleft = 6"), 0));
+    // A change for the first projector held by the guard goes out 300 ms
+    // later at the latest: a bounded look that it never reaches the second.
     QTest::qWait(500);
     QVERIFY2(sim.received(1).isEmpty(), qPrintable(sim.received(1).join('\n')));
 }
@@ -343,7 +352,7 @@ void TstEdgePanel::positionResetZeroesBothWidths()
     QVERIFY(p->positionLayout());
     p->findChild<QSpinBox *>(QStringLiteral("spinboxEB_WhiteVert"))->setValue(300);
     QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend.whitelevelvert = 300")));
-    QTest::qWait(350);
+    passSendGuard();
     QSignalSpy top(p, &EdgeWidget::sigBlendTop);
     p->findChild<QPushButton *>(QStringLiteral("pushbuttonEdgeBlendResetForK1"))->click();
     QVERIFY(sim.waitReceived(QStringLiteral("op edgeblend.whitelevelhori = 0")));
@@ -373,6 +382,7 @@ void TstEdgePanel::waitBoxClosesAfterASilentProjector()
     // Without a connected projector nothing is sent and no box opens.
     host->connected.clear();
     p->findChild<QCheckBox *>(QStringLiteral("checkBox_EdgeBlend"))->setChecked(false);
+    // The box would open with the change itself: a bounded look that none does.
     QTest::qWait(300);
     QVERIFY(!p->cycle()->waitBoxVisible());
 }
@@ -453,6 +463,8 @@ void TstEdgePanel::groupReadIsBoundedAndCancellable()
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 2000);
     QCOMPARE(finished.first().at(0).toBool(), true);
     QVERIFY(!p->groupReadRunning());
+    // A cancelled read sends its next query at once if at all: a bounded
+    // look that none reaches the projectors.
     QTest::qWait(500);
     QCOMPARE(silent.received(2).size(), before);
     // Cancelled is not failed: nothing to report.

@@ -3,6 +3,7 @@
 // guard, the reset batches, the groups it shows, the enable rules and what
 // lands in the project.
 #include "GeoFixture.h"
+#include "../support/GuardPause.h"
 #include "../support/PanelHostStandIn.h"
 #include "../support/WarpHostStandIns.h"
 
@@ -357,7 +358,7 @@ void TstGeometryPanels::setAndQueryPerLeading()
 
     // A set: the projector takes it, its answer reaches the catalogue, the
     // value the project.
-    QTest::qWait(350);
+    passSendGuard();
     panel->findChild<QSlider *>(QStringLiteral("sliderArcTop"))->setValue(12);
     QVERIFY(fx.waitReceived(leading + QStringLiteral("warp.arc.top = 12")));
     QTRY_COMPARE(valuesSet(fx.sim, fx.ip, QStringLiteral("warp.arc.top")), QStringList{QStringLiteral("12")});
@@ -388,7 +389,7 @@ void TstGeometryPanels::releaseSendsTheValueAgain()
     auto *slider = panel->findChild<QSlider *>(QStringLiteral("sliderArcLeft"));
     slider->setValue(5);
     QVERIFY(fx.waitReceived(QStringLiteral("op warp.arc.left = 5")));
-    QTest::qWait(350);
+    passSendGuard(); // else the repeat would be held and dropped as the same value
     emit slider->sliderReleased();
     QTRY_COMPARE(fx.received().count(QStringLiteral("op warp.arc.left = 5")), 2);
 }
@@ -683,7 +684,7 @@ void TstGeometryPanels::projectHoldsAdjustItems()
     panel->setActiveWarp(QStringLiteral("Keystone"));
     panel->refresh();
     QTRY_VERIFY_WITH_TIMEOUT(fx.stored().contains(QStringLiteral("Warp_KeystoneH")), 8000);
-    QTest::qWait(350);
+    passSendGuard();
     panel->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneV"))->setValue(-7);
     QTRY_COMPARE(fx.stored().value(QStringLiteral("Warp_KeystoneV")), QStringLiteral("-7"));
     // The file is well-formed XML with the value under its category.

@@ -3,6 +3,7 @@
 // custom warp needs on some chips, the repairs after an "NA" answer, a
 // refused change and the "Offline" outcome.
 #include "GeoFixture.h"
+#include "../support/GuardPause.h"
 
 #include "catalogue/modelref.h"
 #include "geometry/BasicWarpWidget.h"
@@ -248,7 +249,7 @@ void TstGeoWidget::refusedChangeIsReadAgain()
     page->refresh();
     QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
     QTRY_COMPARE(page->cmdMode(), int(GeoWidget::CmdModeNone));
-    QTest::qWait(400);
+    passSendGuard();
     const QString before = fx.stored().value(QStringLiteral("Active_Warp"));
     auto *box = page->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
     QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);

@@ -207,6 +207,8 @@ void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
     // is told why.
     QCOMPARE(shows, 1);
     QVERIFY(!view->sequence()->progressDialog()->isVisible());
+    // The refusal comes before any connection is opened: a bounded look that
+    // nothing reaches the projector.
     QTest::qWait(300);
     QCOMPARE(f->received(2), QStringList());
     QCOMPARE(f->host.console.filter(f->address(2) + QStringLiteral(": the projector has no custom warp memory")).size(), 1);
@@ -483,6 +485,8 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
     QVERIFY(!dialog->isVisible());
     // The first projector's upload ran to its end; the others heard nothing.
     QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 15000);
+    // The next projector's upload would start at once after the first one's
+    // end: a bounded look that it never does.
     QTest::qWait(300);
     QCOMPARE(f->received(3), QStringList());
     QCOMPARE(f->received(4), QStringList());

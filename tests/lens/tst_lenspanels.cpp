@@ -2,6 +2,7 @@
 // panel over a real catalogue, against the projector simulator: what goes
 // over the wire and what the simulated projector does with it.
 #include "CataloguePanelHost.h"
+#include "../support/GuardPause.h"
 #include "PanelSim.h"
 
 #include "settings/CommonSettingsWidget.h"
@@ -104,7 +105,7 @@ void TstLensPanels::memoriesHitTheChosenMemory()
     QCOMPARE(list->itemText(0), firstEntry);
     list->setCurrentIndex(index);
     QCOMPARE(panel.currentMemoryNumber(), memory);
-    QTest::qWait(350);
+    passSendGuard();
 
     const auto press = [&](const char *name) {
         auto *b = panel.findChild<QPushButton *>(QLatin1String(name));
@@ -118,7 +119,7 @@ void TstLensPanels::memoriesHitTheChosenMemory()
              qPrintable(lensLines(sim, ip).join('\n')));
 
     // A load is a lens move: the count-down box stays until the projector answers.
-    QTest::qWait(350);
+    passSendGuard();
     press("pushbuttonLoad");
     QVERIFY(panel.lensLoadBox() && panel.lensLoadBox()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(lensLines(sim, ip).contains(QStringLiteral("loaded mem=%1 h=500 v=500 zoom=500 focus=500")
@@ -126,7 +127,7 @@ void TstLensPanels::memoriesHitTheChosenMemory()
                              5000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.lensLoadBox()->isVisible(), 5000);
 
-    QTest::qWait(350);
+    passSendGuard();
     press("pushbuttonClear");
     QTRY_VERIFY_WITH_TIMEOUT(lensLines(sim, ip).contains(QStringLiteral("cleared mem=%1").arg(memory)), 5000);
     QVERIFY(lensLines(sim, ip).filter(QStringLiteral("refused")).isEmpty());
@@ -197,6 +198,9 @@ void TstLensPanels::stopAfterNudgeBurstStopsTheLens()
              qPrintable(lines.join('\n')));
     // Stopped before either end of travel, and it stays where it stopped.
     QVERIFY2(lines.filter(QStringLiteral("end ")).isEmpty(), qPrintable(lines.join('\n')));
+    // A nudge the guard still held would go out within its 300 ms and move the
+    // simulated lens, which prints every move and its end of travel: a
+    // bounded look that nothing more comes.
     QTest::qWait(500);
     QCOMPARE(lensLines(sim, ip), lines);
 }
@@ -291,9 +295,11 @@ void TstLensPanels::lensLockFromTheView()
     QCOMPARE(view.findChild<QComboBox *>(QStringLiteral("comboboxLensLock"))->currentText(), QStringLiteral("On"));
     QCOMPARE(panel.findChild<QComboBox *>(QStringLiteral("comboboxLensLock"))->currentText(), QStringLiteral("On"));
     // The same setting again sends nothing.
-    QTest::qWait(400);
+    passSendGuard();
     const int before = commandsReceived(sim, ip).size();
     view.slotLensMainChanged(view.findChild<QComboBox *>(QStringLiteral("comboboxLensLock")));
+    // A repeat would go out at once (the guard time has run out): a bounded
+    // look for it.
     QTest::qWait(400);
     QCOMPARE(commandsReceived(sim, ip).size(), before);
 
@@ -303,8 +309,10 @@ void TstLensPanels::lensLockFromTheView()
     QVERIFY(centre->isEnabled());
     bool answer = false;
     panel.confirmCenter = [&answer] { return answer; };
-    QTest::qWait(400);
+    passSendGuard();
     QTest::mouseClick(centre, Qt::LeftButton);
+    // A refused question sends nothing: a centre would go out at once (the
+    // guard time has run out), so a bounded look for it.
     QTest::qWait(400);
     QVERIFY(!commandsReceived(sim, ip).contains(QStringLiteral("op lens.center")));
     answer = true;
@@ -336,6 +344,8 @@ void TstLensPanels::commonSettingsSendOnlyWhatTheProjectorKnows()
     QTest::mouseClick(resync, Qt::LeftButton);
     panel.slotIP_Selected(ip);
     blanking->setCurrentIndex(1);
+    // A wrong command would go out at once, or at the latest when the
+    // same-projector guard (300 ms) lets it go: a bounded look for it.
     QTest::qWait(500);
     QVERIFY(commandsReceived(sim, unknown).isEmpty());
     QVERIFY(commandsReceived(sim, ip).isEmpty());
@@ -346,13 +356,13 @@ void TstLensPanels::commonSettingsSendOnlyWhatTheProjectorKnows()
     QVERIFY(commandsReceived(sim, ip).contains(QStringLiteral("op shutter ?")));
     panel.updateGUI();
     QCOMPARE(blanking->currentText(), QStringLiteral("Open"));
-    QTest::qWait(350);
+    passSendGuard();
     blanking->setCurrentIndex(1);
     QTRY_COMPARE(valuesSet(sim, ip, QStringLiteral("shutter")), QStringList{"1"});
-    QTest::qWait(350);
+    passSendGuard();
     QTest::mouseClick(resync, Qt::LeftButton);
     QTRY_VERIFY(commandsReceived(sim, ip).contains(QStringLiteral("op resync")));
-    QTest::qWait(350);
+    passSendGuard();
     pattern->setCurrentIndex(pattern->findText(QStringLiteral("Color Bar")));
     QTRY_COMPARE(valuesSet(sim, ip, QStringLiteral("test.pattern")), QStringList{"7"});
     const QStringList received = commandsReceived(sim, ip);

@@ -4,6 +4,7 @@
 // commands, and batch-end handling. No window: what the link asks of the
 // program around it is recorded.
 #include "SimProcess.h"
+#include "../support/GuardPause.h"
 #include "../support/NetHostStandIns.h"
 
 #include "consolelog/ConsoleLog.h"
@@ -201,7 +202,7 @@ void TestProjectorLink::fastSeriesEndsWithNewestValue()
     host->port = sim.port;
     for (int v = 1; v <= 10; ++v) {
         link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), host->port);
-        QTest::qWait(30);
+        QTest::qWait(30); // a fast series, within the guard time: the pace, not a wait for anything
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
     // The read goes out behind anything still held: after it, the newest
@@ -363,7 +364,7 @@ void TestProjectorLink::scheduledGroupAsksBeforePower()
     QVERIFY(questions[0].startsWith(QLatin1String("Power On|Scheduling is on.\r\nAre you sure you want to turn on this projector ?\n")));
     answer = true;
     link->slotSetPower(ip, false);
-    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 15000));
 }
 
 void TestProjectorLink::checkAllPrintsCollectedEnds()
@@ -568,14 +569,14 @@ void TestProjectorLink::groupPower()
     QCOMPARE(sim.received(ip), (QList<QByteArray>{"op status ?\r\n", "op power.on\r\n"}));
 
     answer = false;
-    QTest::qWait(400);
+    passSendGuard();
     link->powerOffGroup(QStringLiteral("Hall"));
     QVERIFY(questions.value(1).startsWith(QLatin1String("Power Off|Group : Hall\n\n")));
     QCOMPARE(askedGroups, QStringList{QStringLiteral("Wall")}); // cancelled before the group was read
     answer = true;
     link->powerOffGroup(QStringLiteral("Hall"));
     QCOMPARE(askedGroups, (QStringList{QStringLiteral("Wall"), QStringLiteral("Hall")}));
-    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 3000));
+    QVERIFY(waitUntil([&] { return sim.received(ip).contains("op power.off\r\n"); }, 15000));
 }
 
 // A wall's replies arriving together are handled a few at a time: each

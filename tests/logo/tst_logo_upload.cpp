@@ -253,6 +253,8 @@ void TestLogoUpload::replyThatIsNoAddressAborts()
     QVERIFY(up.start());
     QVERIFY(waitUntil([&] { return probe.done; }, 30000));
     QVERIFY(!probe.ok);
+    // The upload's next steps follow their replies by up to 310 ms, by its
+    // timers: a bounded look past them that nothing more goes out.
     QTest::qWait(500);
     QCOMPARE(commands(), (QStringList{"op network.mode = 1", "op network.mode ?"}));
     QVERIFY(logoLines().isEmpty());
@@ -271,7 +273,8 @@ void TestLogoUpload::cancelStopsTimersAndLeavesModes()
     up.cancel();
     QCOMPARE(up.state(), 0);
     QVERIFY(waitUntil([&] { return commands().size() >= 7; }, 10000));
-    // Past the write wait's end nothing more goes out.
+    // Past the write wait's end nothing more goes out: the wait ticks every
+    // 2000 ms here, so a bounded look past two ticks and the closing steps.
     QTest::qWait(6000);
     const QStringList sent = commands();
     QCOMPARE(sent.mid(0, 5), (QStringList{"op network.mode = 1", "op network.ip.address ?", "op active.warp = 6",

@@ -98,6 +98,8 @@ void tst_EdgeBlendWiring::rebuildInSingleViewDoesNothing()
     QSignalSpy read(w.edgeWidget(), &EdgeWidget::groupReadFinished);
     w.slotBuildEdgeLayout();
     QVERIFY(page->multiView()->items().isEmpty());
+    // The group read would start from the build itself or a zero-time timer
+    // after it: a bounded look that none does.
     QTest::qWait(50);
     QCOMPARE(read.size(), 0);
 }

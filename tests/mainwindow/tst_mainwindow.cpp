@@ -495,6 +495,8 @@ void tst_MainWindow::hiddenPanelsBuiltOnFirstUse()
     // Showing the window and selecting projectors builds none of them.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // What the window does right after its first show (posted events, short
+    // timers) must build no panel either: a bounded look.
     QTest::qWait(100);
     w.registry()->setActiveIP(QStringLiteral("10.0.0.8"));
     w.registry()->select(QStringLiteral("10.0.0.8"), QString());
@@ -739,6 +741,8 @@ void tst_MainWindow::pollTickQueuesBroadcastAndCheck()
     check.clear();
     StepTrace::clear();
     MainWindowTestAccess::statusPollTick(w);
+    // The broadcast and the check follow a tick by 2000 ms, by a single-shot
+    // timer: a bounded look past it that neither comes.
     QTest::qWait(2600);
     QCOMPARE(check.count(), 0);
     QVERIFY(!StepTrace::entries().contains(QStringLiteral("MainWindow::slotStartUdpBroadcast")));
@@ -766,7 +770,8 @@ void tst_MainWindow::statusMessageColourAndTime()
     QCOMPARE(w.statusBar()->styleSheet(), style);
     QCOMPARE(w.statusBar()->currentMessage(), message);
     if (stays) {
-        // Still there well after the others' three seconds.
+        // Still there well after the others' three seconds: a pause past the
+        // status bar's three-second timer.
         QTest::qWait(3600);
         QCOMPARE(w.statusBar()->currentMessage(), message);
     } else {

@@ -438,6 +438,8 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     refreshed.clear();
     mHost->played.connectedIPs = [] { return QStringList(); };
     mWindow->on_actionRefreshNetwork_triggered();
+    // The first refresh would come 500 ms after the click, by its timer: a
+    // bounded look past it.
     QTest::qWait(700);
     QVERIFY(refreshed.isEmpty());
 }

@@ -95,7 +95,7 @@ void tst_StatusCycle::staggeredCheckInTreeOrder()
     QElapsedTimer clock;
     clock.start();
     while (firstQuery.size() < order.size() && clock.elapsed() < 20000) {
-        QTest::qWait(20);
+        QTest::qWait(20); // polling step
         for (const QString &ip : order) {
             if (firstQuery.contains(ip))
                 continue;

@@ -310,6 +310,8 @@ void tst_WarpWiring::smoothPictureRebuildsTheMultiView()
     emit w.pictureWidget()->sigRefreshSP();
     // One rebuild per change.
     QTRY_COMPARE(rebuilds(), 1);
+    // A second rebuild would follow the first through posted events: a
+    // bounded look that none does.
     QTest::qWait(200);
     QCOMPARE(rebuilds(), 1);
 }

@@ -3,6 +3,7 @@
 // changes, the factory reset, the network page and the command line.
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
+#include "../support/Settle.h"
 
 #include "common/globals.h"
 #include "project/Project.h"
@@ -277,6 +278,10 @@ void TstOthersPanel::controlChanges()
     QVERIFY(box && box->count() > index);
     box->setCurrentIndex(index);
     QTRY_COMPARE(settings().mid(before), QStringList{command});
+    // The status refresh the change asks for comes 300 ms after it, by the
+    // panel's timer; once it is in (or at once when none is due), a bounded
+    // look that nothing more follows.
+    QTRY_COMPARE_WITH_TIMEOUT(statusRefreshes, refreshes, 30000);
     QTest::qWait(500);
     QCOMPARE(settings().mid(before), QStringList{command});
     QCOMPARE(statusRefreshes, refreshes);
@@ -327,7 +332,9 @@ void TstOthersPanel::factoryResetAsksFirst()
     QVERIFY2(asked.contains(QLatin1String("Are you sure")), qPrintable(asked));
     if (!sent.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(settings().mid(before).size(), sent.size(), 15000);
-    QTest::qWait(500); // nothing more follows
+    // A further command would follow the last answer at once: a bounded look
+    // that none does.
+    QTest::qWait(500);
     QCOMPARE(settings().mid(before), sent);
 }
 
@@ -367,6 +374,8 @@ void TstOthersPanel::networkApply()
     QCOMPARE(searches, 0);
     QTRY_COMPARE_WITH_TIMEOUT(searches, 1, OthersWidget::RediscoveryDelayMs + 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->findChild<CMsgBox *>(QStringLiteral("networkApplyWaitBox")), 8000);
+    // The search is asked once, by a single-shot timer: a bounded look that no
+    // second one follows the box.
     QTest::qWait(300);
     QCOMPARE(searches, 1);
 }
@@ -385,6 +394,8 @@ void TstOthersPanel::networkCancelRestores()
     QTest::keyClick(address, Qt::Key_Return);
     QCOMPARE(address->text(), ip);
     QVERIFY(!address->isModified());
+    // A refused change shows no wait box and sends at once if at all: a
+    // bounded look that nothing goes out.
     QTest::qWait(500);
     QCOMPARE(settings().mid(before), QStringList());
     QCOMPARE(searches, 0);
@@ -421,6 +432,8 @@ void TstOthersPanel::networkFieldChecked()
     QVERIFY2(said.contains(QLatin1String("not a valid")), qPrintable(said));
     QVERIFY2(!said.contains(QLatin1String("Press [Ok]")), qPrintable(said));
     QCOMPARE(edit->text(), before);
+    // A refused address sends at once if at all: a bounded look that nothing
+    // goes out.
     QTest::qWait(500);
     QCOMPARE(settings().mid(sent), QStringList());
     QCOMPARE(searches, 0);
@@ -436,6 +449,8 @@ void TstOthersPanel::unmodifiedFieldAsksNothing()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     // Pressing the visible apply button without an edit does nothing either.
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton_FakeApply")), Qt::LeftButton);
+    // A box would open from the click itself or a zero-time timer after it:
+    // a bounded look that none does.
     QTest::qWait(300);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
@@ -450,6 +465,8 @@ void TstOthersPanel::nothingGoesOutBeforeAProjectorIsSelected()
     panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_OpCmd"))->setText(QStringLiteral("op model ?"));
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("pushButton_SendCmd")), Qt::LeftButton);
     panel->findChild<QPushButton *>(QStringLiteral("pushbutton_ApplyGateway"))->click();
+    // Without a projector every control sends at once if at all: a bounded
+    // look that nothing goes out.
     QTest::qWait(500);
     QCOMPARE(panel->currentIP(), QString());
     QCOMPARE(panel->cycle()->openBatchCount(), 0);
@@ -465,6 +482,7 @@ void TstOthersPanel::commandLine()
     // A double click in the command table only fills the line.
     panel->slotTableViewCmd_doubleClicked(QStringLiteral("op brightness ?"));
     QCOMPARE(line->text(), QStringLiteral("op brightness ?"));
+    // A command would go out at once: a bounded look that none does.
     QTest::qWait(300);
     QVERIFY(!commandsReceived(sim, ip).contains(QStringLiteral("op brightness ?")));
     line->clear();
@@ -489,7 +507,7 @@ void TstOthersPanel::screenshots()
         panel->slotChangeTheme(theme);
         for (int page : {0, 3, 4, 5, 7}) {
             panel->toolBox()->setCurrentIndex(page);
-            QTest::qWait(100);
+            settleLayout();
             QVERIFY(panel->grab().save(QStringLiteral("%1/others-theme%2-page%3.png").arg(out).arg(theme).arg(page)));
         }
     }

@@ -1,6 +1,7 @@
 // The panels' command cycle against the projector simulator: batches, reply
 // counting, the same-projector guard, stale reads and the wait box.
 #include "CataloguePanelHost.h"
+#include "../support/GuardPause.h"
 #include "PanelSim.h"
 
 #include "link/SendGuard.h"
@@ -336,7 +337,7 @@ void TstPanelCycle::staleReadIsDropped()
     QCOMPARE(done.count(), 0);
     QVERIFY(host->replies.isEmpty());
     // A control batch is never stale.
-    QTest::qWait(300);
+    passSendGuard();
     QCOMPARE(cycle->send(batch(CmdProcControl, {"op hsg.red.gain = 90"}), QStringLiteral("gain")),
              PanelCommandCycle::Sent);
     cycle->newSequence();
@@ -351,6 +352,7 @@ void TstPanelCycle::emptyBatchSendsNothing()
     PanelBatch noAddress = batch(CmdProcControl, {"op hsg.red.hue = 1"});
     noAddress.ip.clear();
     QCOMPARE(cycle->send(noAddress, QStringLiteral("x")), PanelCommandCycle::Nothing);
+    // A batch would be sent at once: a bounded look that nothing arrives.
     QTest::qWait(200);
     QVERIFY(commandsReceived(sim, ip).isEmpty());
 }

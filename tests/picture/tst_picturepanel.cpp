@@ -5,6 +5,7 @@
 // changes, and the picture settings file.
 #include "../panelcycle/CataloguePanelHost.h"
 #include "../panelcycle/PanelSim.h"
+#include "../support/GuardPause.h"
 
 #include "common/globals.h"
 #include "project/Project.h"
@@ -369,7 +370,7 @@ void TstPicturePanel::sliderAndSpinBoxFeedTheSimulation()
     // The spin box's own change is not sent a second time.
     QCOMPARE(received().mid(before), QStringList{"op brightness = 40"});
 
-    QTest::qWait(350);
+    passSendGuard();
     w<QSpinBox>("spinboxHue")->setValue(-12);
     QCOMPARE(w<QSlider>("sliderHue")->value(), -12);
     QCOMPARE(hue.size(), 1);
@@ -378,9 +379,9 @@ void TstPicturePanel::sliderAndSpinBoxFeedTheSimulation()
     QTRY_COMPARE(valuesSet(sim, ip, QStringLiteral("hue")), QStringList{"-12"});
 
     // Noise reduction and the input balance are not simulated.
-    QTest::qWait(350);
+    passSendGuard();
     w<QSlider>("sliderNoiseReduction")->setValue(4);
-    QTest::qWait(350);
+    passSendGuard();
     w<QSlider>("sliderRedGain")->setValue(7);
     QTRY_COMPARE(valuesSet(sim, ip, QStringLiteral("inputbalance.r.gain")), QStringList{"7"});
     QCOMPARE(valuesSet(sim, ip, QStringLiteral("noise.reduction")), QStringList{"4"});
@@ -539,7 +540,9 @@ void TstPicturePanel::pictureModeWhileWarmingUpReadsNothing()
     QTRY_VERIFY(!panel->isEnabled());
     QCOMPARE(servable.last().first().toInt(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(received().mid(before).contains(QStringLiteral("op picturemode = 2")), 15000);
-    QTest::qWait(1600); // no read follows
+    // The panel's follow-up read comes 1200 ms after a set, by its timer, when
+    // the projector is imaging: a bounded look past it that none comes.
+    QTest::qWait(1600);
     QCOMPARE(received().mid(before), QStringList{"op picturemode = 2"});
 }
 
@@ -554,7 +557,7 @@ void TstPicturePanel::dynamicBlackRereadsAndSmoothPictureSignals()
     QTRY_VERIFY(!panel->cycle()->waitBoxVisible());
 
     QSignalSpy refreshSp(panel.get(), &PictureWidget::sigRefreshSP);
-    QTest::qWait(350);
+    passSendGuard();
     before = received().size();
     w<QComboBox>("comboboxSmoothPicture")->setCurrentIndex(0);
     QVERIFY(refreshSp.wait(10000));

@@ -168,6 +168,8 @@ void TestTransferRow::cancelEndsTheRow()
     const TransferRowResult r = done.first().first().value<TransferRowResult>();
     QVERIFY(r.cancelled);
     QVERIFY(!r.ok());
+    // The cancelled row's next command would follow the answer to the one on
+    // its way (250 ms late): a bounded look past it that none goes out.
     QTest::qWait(1000);
     QVERIFY(mSim.received(mIp).size() <= 2);
     QCOMPARE(done.size(), 1);

@@ -43,4 +43,6 @@ public:
     static auto &displayFrame(CameraMainWidget &w) { return w.displayFrame; }
     static auto &cameraFrame(CameraMainWidget &w) { return w.cameraFrame; }
     static void takeCameraPicture(CameraMainWidget &w, const cv::Mat &picture) { w.takeCameraPicture(picture); }
+    // The timer whose ticks grab the local camera's pictures.
+    static QTimer *frameTimer(CameraMainWidget &w) { return w.mFrameTimer; }
 };

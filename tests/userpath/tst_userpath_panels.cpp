@@ -98,7 +98,7 @@ void tst_UserPathPanels::consoleDockAndCommonSettings()
         QElapsedTimer clock;
         clock.start();
         do {
-            QTest::qWait(20);
+            QTest::qWait(20); // polling step
             found.clear();
             const QColor back = text->palette().color(QPalette::Active, QPalette::Base);
             for (const QString &line : {QStringLiteral(">op status ?"), QStringLiteral("--- <END> ---")}) {

@@ -208,7 +208,7 @@ void tst_UserPathRegistry::deletedProjectorFoundAgainStartsAfresh()
     QVERIFY(s.clickTree(QStringLiteral("Found")));
     QVERIFY(s.clickTree(QStringLiteral("Wall")));
     QVERIFY(s.clickTree(QStringLiteral("Found")));
-    QTest::qWait(0);
+    QTest::qWait(0); // a turn of the event loop for the clicks' posted work; the waits below are for the rest
     const auto sent = [&again, &ip] {
         QStringList out;
         for (const QByteArray &b : again.received(ip))
@@ -284,7 +284,7 @@ void tst_UserPathRegistry::rightClickLeavesTheSelection()
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, s.tree()->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(s.tree()->viewport(), &event);
     QTest::mouseRelease(s.tree()->viewport(), Qt::RightButton, {}, pos);
-    QTest::qWait(0);
+    QTest::qWait(0); // a turn of the event loop: the menu's zero-time close runs
 
     QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
     QCOMPARE(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"));

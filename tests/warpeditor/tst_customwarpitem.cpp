@@ -309,7 +309,12 @@ private slots:
         QSignalSpy gonePlay(gone, &CustomWarpItem::sigPlayWarpFile);
         gone->doUndoMesh();
         delete gone;
-        QTest::qWait(400);
+        // A live item's play started after it comes after the deleted item's
+        // timer would have fired (the same pause): by then it has not.
+        CustomWarpItem later(&host);
+        QSignalSpy laterPlay(&later, &CustomWarpItem::sigPlayWarpFile);
+        later.doUndoMesh();
+        QTRY_COMPARE(laterPlay.count(), 1);
     }
 
     void controlPanelReport()

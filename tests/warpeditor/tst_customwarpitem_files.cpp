@@ -184,7 +184,9 @@ private slots:
             QVERIFY(b.openCorrectionTextFile(file));
             QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);
         }
-        QTest::qWait(500); // the 300 ms step of the deleted editor does not run
+        // A pause past the 300 ms step timer of the deleted editor, which must
+        // not run (it would reach the editor that is gone).
+        QTest::qWait(500);
     }
 };
 

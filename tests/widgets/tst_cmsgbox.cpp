@@ -394,6 +394,8 @@ void TestCMsgBox::titleBarDoubleClick()
 
     box.setMaximizeButtonVisible(false);
     QTest::mouseDClick(title, Qt::LeftButton);
+    // Without its maximise button the box would maximise at once or through
+    // a posted event: a bounded look that it does not.
     QTest::qWait(50);
     QVERIFY(!box.isMaximized());
 }

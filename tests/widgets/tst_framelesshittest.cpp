@@ -192,6 +192,8 @@ void TestFramelessHitTest::windowHitTest()
     QTest::mouseDClick(handle, Qt::LeftButton, {}, titleBar->mapTo(&window, QPoint(300, 20)));
     QTRY_VERIFY(!window.isMaximized());
     QTest::mouseDClick(handle, Qt::LeftButton, {}, button->mapTo(&window, button->rect().center()));
+    // A double click on a button in the caption would maximise at once or
+    // through a posted event: a bounded look that it does not.
     QTest::qWait(50);
     QVERIFY(!window.isMaximized());
 
