@@ -203,7 +203,7 @@ void TestGeometryViews::cellShowsEditorOrPreview()
 {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    f->host.activeWarps[QStringLiteral("10.0.0.1")] = stored;
+    f->host.playActiveWarp(QStringLiteral("10.0.0.1"), stored);
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1")});
     v->createProjectorItems(rows.items);
@@ -249,7 +249,7 @@ void TestGeometryViews::selectionFramesPerTheme()
     QFETCH(int, theme);
     QFETCH(QString, colour);
     f->host.theme = theme;
-    f->host.activeWarps[QStringLiteral("10.0.0.2")] = QStringLiteral("5 [Custom Warp]");
+    f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")});
     v->createProjectorItems(rows.items);
@@ -382,8 +382,8 @@ void TestGeometryViews::warpParamsForTheMaskingViews()
 
 void TestGeometryViews::previewPitchFollowsThePanel()
 {
-    f->host.resolutions[QStringLiteral("10.0.0.1")] = QSize(3840, 2160);
-    f->host.resolutions[QStringLiteral("10.0.0.2")] = QSize(3840, 1080);
+    f->host.playPanel(QStringLiteral("10.0.0.1"), QSize(3840, 2160));
+    f->host.playPanel(QStringLiteral("10.0.0.2"), QSize(3840, 1080));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")});
     v->createProjectorItems(rows.items);
@@ -405,9 +405,9 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
         f->host.cat.connected << QLatin1String(ip);
-        f->host.activeWarps[QLatin1String(ip)] = QStringLiteral("0 [Keystone]");
+        f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("0 [Keystone]"));
     }
-    f->host.activeWarps[QStringLiteral("10.0.0.2")] = QStringLiteral("5 [Custom Warp]");
+    f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
     v->createProjectorItems(rows.items);
@@ -441,7 +441,7 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
         f->host.cat.connected << QLatin1String(ip);
-        f->host.activeWarps[QLatin1String(ip)] = QStringLiteral("2 [Rotation]");
+        f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("2 [Rotation]"));
     }
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
