@@ -66,16 +66,26 @@ QStringList cells(QWidget *view)
     }
     return out;
 }
-// The projectors the geometry panel is pointed at, in order.
-struct PointingHost : GeometryHostStandIn
+// The geometry panel's host: the views' catalogue host, recording the
+// projectors the panel is pointed at, in order (it asks each one's port).
+struct PointingHost : PanelHost
 {
-    QStringList ips;
-    QString cmdLeadingByIP(const QString &ip) override
+    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost) {}
+    const CatalogueLookup &lookup() const override { return cat->lookup(); }
+    int tcpPortByIP(const QString &ip) override
     {
         if (ips.isEmpty() || ips.last() != ip)
             ips << ip;
-        return GeometryHostStandIn::cmdLeadingByIP(ip);
+        return cat->tcpPortByIP(ip);
     }
+    int projectorStatusCode(const QString &ip) override { return cat->projectorStatusCode(ip); }
+    QStringList connectedIPs() const override { return cat->connectedIPs(); }
+    void displayLogMessage(const QString &line) override { cat->displayLogMessage(line); }
+    void logFile(const QString &tag) override { cat->logFile(tag); }
+    void displayStatusMessage(const QString &text) override { cat->displayStatusMessage(text); }
+
+    CataloguePanelHost *cat;
+    QStringList ips;
 };
 } // namespace
 
@@ -400,8 +410,9 @@ void TestGeometryViews::previewPitchFollowsThePanel()
 
 void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
-    PointingHost geometry;
-    BasicWarpWidget panel(&f->host.cat, &geometry);
+    PointingHost pointing(&f->host.cat);
+    GeometryHostStandIn geometry;
+    BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
         f->host.cat.connected << QLatin1String(ip);
@@ -412,7 +423,7 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
     v->createProjectorItems(rows.items);
     panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
-    geometry.ips.clear();
+    pointing.ips.clear();
 
     bool over = false;
     v->initBasicWarps([&over] { over = true; });
@@ -426,7 +437,7 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
     // The removed previews are passed over; the custom-warp projector is
     // never read; the panel goes back to its projector.
-    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
+    QCOMPARE(pointing.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
 }
 
@@ -436,8 +447,9 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 // that one's warp group, not the group of the last projector read.
 void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
 {
-    PointingHost geometry;
-    BasicWarpWidget panel(&f->host.cat, &geometry);
+    PointingHost pointing(&f->host.cat);
+    GeometryHostStandIn geometry;
+    BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
         f->host.cat.connected << QLatin1String(ip);
@@ -448,13 +460,13 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
     v->createProjectorItems(rows.items);
     panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
     panel.setActiveWarp(QStringLiteral("Keystone"));
-    geometry.ips.clear();
+    pointing.ips.clear();
 
     bool over = false;
     v->initBasicWarps([&over] { over = true; },
                       [&panel] { return panel.selectedIP() != QLatin1String("10.0.0.2"); });
     QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
-    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"),
+    QCOMPARE(pointing.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"),
                                         QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(panel.activeWarp(), QStringLiteral("Keystone"));

@@ -49,17 +49,12 @@ public:
     BasicWarpWidget *basicWarpPanel() override { return nullptr; }
 };
 
-// The geometry panels' questions: the plain "op " prefix, no model or chip,
-// the default panel size, a projector connected, the multi view, a model of
+// The geometry panels' questions: a projector connected, the multi view, a model of
 // family 1, no warp slot kept; an upload is over at once and the rebuild
 // requests are dropped.
 class GeometryHostStandIn : public GeometryHost
 {
 public:
-    QString cmdLeadingByIP(const QString &) override { return QStringLiteral("op "); }
-    QString modelNameByIP(const QString &) override { return QString(); }
-    QString iChip(const QString &) override { return QString(); }
-    QSize effectiveResolution(const QString &) override { return Defaults::PanelSize; }
     bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return true; }
     bool lastDiscoveredModelFamilyOne() override { return true; }
