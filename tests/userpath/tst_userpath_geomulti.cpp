@@ -234,18 +234,20 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
 
+    const auto panelsQuiet = [&s] {
+        return s.w->findChild<GeoWidget *>()->cmdMode() == GeoWidget::CmdModeNone
+               && s.w->findChild<BasicWarpWidget *>()->cmdMode() == BasicWarpWidget::CmdModeNone;
+    };
+
     QList<QMap<QString, QImage>> visits;
     for (int visit = 0; visit < 2; ++visit) {
         QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
         QTRY_VERIFY_WITH_TIMEOUT((view = s.w->findChild<GeoMultiMain *>()) && view->isVisible(), 10000);
-        // Built and read: four cells, the selected one framed, the panels
-        // quiet.
+        // Built: four cells, the selected one framed, the panels quiet.
         QTRY_VERIFY_WITH_TIMEOUT(shownCells(view).size() == 4
                                      && (view->currentPreview() || view->currentEditor()),
                                  30000);
-        QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<GeoWidget *>()->cmdMode() == GeoWidget::CmdModeNone
-                                     && s.w->findChild<BasicWarpWidget *>()->cmdMode() == BasicWarpWidget::CmdModeNone,
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(panelsQuiet(), 15000);
         QMap<QString, QImage> pictures;
         QStringList faults;
         const auto drawnRight = [&] {
@@ -270,6 +272,15 @@ void tst_UserPathGeoMulti::theFirstVisitIsDrawnAsTheNext()
         QTRY_VERIFY2_WITH_TIMEOUT(
             drawnRight(), qPrintable(QStringLiteral("visit %1: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))),
             1000);
+        // The build goes on reading each projector's active warp, one after
+        // the other, and a cell shows "Not read" until its answer is in; the
+        // geometry panel takes input again once it is over. The visits are
+        // compared as the user finds them then.
+        QTRY_VERIFY_WITH_TIMEOUT(s.w->findChild<GeoWidget *>()->isEnabled() && panelsQuiet(), 30000);
+        settleLayout();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            drawnRight(),
+            qPrintable(QStringLiteral("visit %1, read: %2").arg(visit + 1).arg(faults.join(QStringLiteral("; ")))), 1000);
         if (!shots.isEmpty())
             s.w->grab().save(QStringLiteral("%1/geometry-multi-%2-visit%3.png").arg(shots, row).arg(visit + 1));
         visits << pictures;

@@ -201,7 +201,11 @@ void tst_UserPathGroupWarp::singleView()
     QTRY_VERIFY_WITH_TIMEOUT(editor->link()->playState() == 0 && editor->link()->longCmdState() == 0, 15000);
 
     // Choosing the memory again asks first whether to write the changes to
-    // the projectors: "Yes" writes the edited one alone.
+    // the projectors: "Yes" writes the edited one alone. The right projector
+    // heard its own selection above (its memory, and the service mode with
+    // its file address for the view's editor); from here on it hears nothing
+    // of the write, not even the question for its network mode.
+    const int rightHeard = s.received(kRight).size();
     whenDialogOpensMatching([](QWidget *d) { return buttonByText(d, QStringLiteral("Yes")) != nullptr; },
                             [](QWidget *d) { QTest::mouseClick(buttonByText(d, QStringLiteral("Yes")), Qt::LeftButton); });
     UnansweredBoxes unanswered;
@@ -210,9 +214,11 @@ void tst_UserPathGroupWarp::singleView()
     QVERIFY(pickFromList(memory, QStringLiteral("User 1")));
     QTRY_VERIFY_WITH_TIMEOUT(!warpLines(s, kLeft).filter(QStringLiteral(" written slot=1 ")).isEmpty(), 40000);
     QTRY_VERIFY_WITH_TIMEOUT(!view->sequence()->running() && !view->sequence()->progressDialog()->isVisible(), 30000);
+    const QStringList rightLater = s.received(kRight).mid(rightHeard);
     QVERIFY2(warpLines(s, kRight).filter(QStringLiteral(" received file=")).isEmpty()
-                 && s.received(kRight).filter(QStringLiteral("network_mode =")).isEmpty(),
-             qPrintable(warpLines(s, kRight).join('\n')));
+                 && rightLater.filter(QStringLiteral("network_mode")).isEmpty()
+                 && rightLater.filter(QStringLiteral("custom_warp")).isEmpty(),
+             qPrintable((rightLater + warpLines(s, kRight)).join('\n')));
     QCOMPARE(view->currentEditor(), editor);
     QCOMPARE(editor->data().mWarpSlot, 1);
     QCOMPARE(editor->data().mTransferIP, kLeft);

@@ -90,6 +90,55 @@ bool clickFirstSpinArrow(Session &s)
     return false;
 }
 
+// A click on the up arrow of `spin`, where the user clicks it.
+void clickUp(QSpinBox *spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    QTest::mouseClick(spin, Qt::LeftButton, {},
+                      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin).center());
+}
+
+// With BEAMDESK_SCREENSHOT_DIR set, pictures of the window as it is now in
+// the three themes, named `name`-theme<N>.png; the window is left in the
+// theme it had. Only posted events are taken in meanwhile: no answer, no
+// timer moves the panel on between the pictures.
+void shootThemes(Session &s, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    const int was = s.w->settings().theme();
+    for (int theme = 0; theme < 3; ++theme) {
+        putThemeInForce(s.w.get(), theme);
+        QCoreApplication::sendPostedEvents();
+        s.w->grab().save(QStringLiteral("%1/%2-theme%3.png").arg(dir, name).arg(theme));
+    }
+    putThemeInForce(s.w.get(), was);
+    QCoreApplication::sendPostedEvents();
+}
+
+// Whether a widget became enabled (true) or disabled (false), each time
+// its state (or a parent's) changed.
+class EnabledLog : public QObject
+{
+public:
+    explicit EnabledLog(QWidget *widget) : mWidget(widget) { widget->installEventFilter(this); }
+    QList<bool> states() const { return mStates; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mWidget && event->type() == QEvent::EnabledChange)
+            mStates << mWidget->isEnabled();
+        return false;
+    }
+
+private:
+    QWidget *mWidget;
+    QList<bool> mStates;
+};
+
 // The next entry of the task dock's first drop-down list a user can
 // reach, chosen with the keyboard; false when none shows. Lists of the
 // network's settings are left alone (they move the projector elsewhere).
@@ -197,10 +246,7 @@ QString openGeometryClickingKeystone(Session &s)
         return QStringLiteral("Geometry: the keystone was not read; the projector was sent:\n")
                + s.received(kEdited).mid(before).join(QLatin1Char('\n'));
     const int sent = s.received(kEdited).size();
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    QTest::mouseClick(spin, Qt::LeftButton, {},
-                      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin).center());
+    clickUp(spin);
     if (!QTest::qWaitFor([&] { return !Wall::writes(s, kEdited, sent).isEmpty(); }, 10000))
         return QStringLiteral("Geometry: the keystone click sent nothing");
     return QTest::qWaitFor([&] { return basic->cmdMode() == BasicWarpWidget::CmdModeNone; }, 10000)
@@ -398,36 +444,81 @@ void tst_UserPathWallDay::aDayOnOneProjectorWritesNoOther()
 }
 
 // Geometry opened on a fresh start, its horizontal keystone clicked at once,
-// eight times. Fails while a geometry click in the first seconds after the
-// task opens goes to projectors shown before (the clicks on .3 were seen at
-// .4 and .6 as "*warp.keystoneh = 1" and "op blanking.top = 1").
+// at a user's pace. While the panel reads (the multi view's build points it
+// at each projector of the group in turn) it shows busy: its arrow disabled
+// under a busy cursor, and the clicks send nothing to anyone. Once it has
+// read the chosen projector it takes input and stays so: eight clicks are
+// written to that projector alone, in order, up to the value they make.
+// Fails while such clicks reach the projectors shown before (.4 and .6 were
+// sent "*warp.keystoneh = 1" and "op blanking.top = 1"), or while the panel
+// looks ready and drops them.
 void tst_UserPathWallDay::geometryClickedRightAfterItOpens()
 {
     Session s;
     QVERIFY(startWall(s));
-    Wall::Writes writes;
-    writes.mark(s);
     QVERIFY(s.clickTree(kEdited));
     QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
     for (const QString &task : {QStringLiteral("Lens"), QStringLiteral("Blend")})
         QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), task));
+    Wall::Writes writes;
+    writes.mark(s);
+    const int asked = s.received(kEdited).size();
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
-    int landed = 0;
-    for (int click = 0; click < 8; ++click) {
-        QTest::qWait(100); // the pace of a user's clicks, not a wait for anything
-        landed += clickFirstSpinArrow(s) ? 1 : 0;
-    }
-    QVERIFY(landed > 0);
     auto *geo = s.w->findChild<GeoWidget *>();
-    QTRY_VERIFY_WITH_TIMEOUT(geo && geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone
-                                 && geo->cycle()->openBatchCount() == 0,
-                             20000);
-    // Once read, a click goes to the projector shown.
-    const int before = s.received(kEdited).size();
-    QVERIFY(clickFirstSpinArrow(s));
-    QTRY_VERIFY_WITH_TIMEOUT(!Wall::writes(s, kEdited, before).isEmpty(), 10000);
-    const QStringList wrote = writes.byOthersThan(s, {kEdited});
+    auto *basic = s.w->findChild<BasicWarpWidget *>();
+    QSpinBox *spin = basic ? basic->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneH")) : nullptr;
+    QVERIFY(geo && spin);
+    EnabledLog shown(spin);
+
+    // The arrow the user sees disabled: the clicks reach no projector.
+    int busyClicks = 0;
+    for (; busyClicks < 8 && !spin->isEnabled(); ++busyClicks) {
+        QVERIFY2(geo->cursor().shape() == Qt::BusyCursor, "the panel ignores input without a busy cursor");
+        if (busyClicks == 0)
+            shootThemes(s, QStringLiteral("geometry-busy"));
+        clickUp(spin);
+        QTest::qWait(100); // the pace of a user's clicks, not a wait for anything
+    }
+    QVERIFY2(busyClicks > 0, "the panel took input before it had read its projector");
+    QStringList wrote = writes.byOthersThan(s, {});
     QVERIFY2(wrote.isEmpty(), qPrintable(listFaults(wrote)));
+
+    // It takes input once it has read the chosen projector, not before.
+    QTRY_VERIFY_WITH_TIMEOUT(spin->isEnabled(), 30000);
+    QVERIFY2(!s.received(kEdited).mid(asked).filter(QStringLiteral("keystoneh ?")).isEmpty(),
+             "the panel took input before it read the chosen projector");
+    QTRY_VERIFY_WITH_TIMEOUT(spin->isVisible() && spin->isEnabled() && geo->cursor().shape() != Qt::BusyCursor
+                                 && basic->selectedIP() == kEdited
+                                 && basic->cmdMode() == BasicWarpWidget::CmdModeNone
+                                 && geo->cmdMode() == GeoWidget::CmdModeNone,
+                             30000);
+    wrote = writes.byOthersThan(s, {});
+    QVERIFY2(wrote.isEmpty(), qPrintable(listFaults(wrote)));
+    shootThemes(s, QStringLiteral("geometry-ready"));
+    const int start = spin->value();
+    for (int click = 0; click < 8; ++click) {
+        QVERIFY2(spin->isEnabled(), qPrintable(QStringLiteral("the panel went busy again before click %1").arg(click + 1)));
+        clickUp(spin);
+        QTest::qWait(100); // the pace of a user's clicks
+    }
+    QCOMPARE(spin->value(), start + 8);
+    const QString last = QStringLiteral("op warp_keystoneh = %1").arg(start + 8);
+    QTRY_VERIFY_WITH_TIMEOUT(writes.by(s, kEdited).contains(last), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(basic->cmdMode() == BasicWarpWidget::CmdModeNone, 10000);
+    // In order, each a step up, the last the value eight clicks make.
+    int previous = start;
+    for (const QString &line : writes.by(s, kEdited)) {
+        QVERIFY2(line.startsWith(QLatin1String("op warp_keystoneh = ")), qPrintable(line));
+        const int value = line.section(QLatin1Char('='), 1).trimmed().toInt();
+        QVERIFY2(value > previous && value <= start + 8, qPrintable(line));
+        previous = value;
+    }
+    QCOMPARE(previous, start + 8);
+    wrote = writes.byOthersThan(s, {kEdited});
+    QVERIFY2(wrote.isEmpty(), qPrintable(listFaults(wrote)));
+    // Ready once, it stayed ready: no click could fall into a busy gap.
+    QVERIFY2(!shown.states().mid(shown.states().indexOf(true)).contains(false),
+             "the panel went busy again after it took input");
 }
 
 // The edited projector in a group of its own, the group's input set to
