@@ -1,4 +1,5 @@
 #include "customwarp/CustomWarpItem.h"
+#include "catalogue/CatalogueLookup.h"
 #include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpFiles.h"
 
@@ -147,10 +148,10 @@ void CustomWarpItem::setProjectorIP(const QString &ip)
     if (ip != mData.mProjIP)
         mData.mTransferIP = ip;
     mData.mProjIP = ip;
-    mData.mLeading = mHost->getCmdLeadingByIP(ip);
+    mData.mLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mData.mTcpPort = mHost->getTcpPortByIP(ip);
-    mData.mIChip = mHost->getIChip(ip);
-    const QSize resolution = mHost->getEffectiveResolution(ip);
+    mData.mIChip = mHost->lookup().getIChip(ip);
+    const QSize resolution = mHost->lookup().getEffectiveResolution(ip);
     mData.mResolution = resolution;
     CustomWarpData::mPrjResolution = QSizeF(resolution.width(), resolution.height());
     setScreenDimension(resolution.width(), resolution.height());
@@ -158,8 +159,8 @@ void CustomWarpItem::setProjectorIP(const QString &ip)
     // the editor worked on before: a warp stored for it reads back into an
     // editor just made as into one that has been editing it.
     mData.setPanelFromResolution(resolution.width(), resolution.height());
-    mData.mDCT_Type = mHost->getDctType(ip, resolution.width(), resolution.height());
-    mData.mDctVersion = mHost->getDctVersion(ip);
+    mData.mDCT_Type = mHost->lookup().getDctType(ip, resolution.width(), resolution.height());
+    mData.mDctVersion = mHost->lookup().getDctVersion(ip);
     if (mData.mDCT_Type == 3)
         mModel->setScreenDimension(resolution.width(), resolution.height(), 32, 1, 3);
     else if (mData.mDCT_Type == 4)
@@ -262,10 +263,10 @@ void CustomWarpItem::updateNativeResolution()
         mData.mResolution = QSize(2712, 1528);
     } else if (pitch == 32) {
         bool okW = false, okH = false;
-        const int w = mHost->getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Width"), 1)
+        const int w = mHost->lookup().getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Width"), 1)
                           .trimmed()
                           .toInt(&okW, 10);
-        const int h = mHost->getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Height"), 1)
+        const int h = mHost->lookup().getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Height"), 1)
                           .trimmed()
                           .toInt(&okH, 10);
         mData.mResolution = (okW && okH) ? QSize(w, h) : QSize(3840, 2160);

@@ -2,6 +2,7 @@
 // slots hand them to its projector link, which runs the sequences.
 
 #include "customwarp/CustomWarpItem.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpLink.h"
@@ -12,13 +13,13 @@ CustomWarpLink *CustomWarpItem::createLink()
 {
     CustomWarpLinkHost h;
     CustomWarpHost *host = mHost;
-    h.functionOf = [host](const QString &name) { return host->functionOfObject(name); };
-    h.opOf = [host](const QString &function, const QString &ip) { return host->cmdName2opByIP(function, ip); };
+    h.functionOf = [host](const QString &name) { return host->lookup().functionOfObject(name); };
+    h.opOf = [host](const QString &function, const QString &ip) { return host->lookup().cmdName2opByIP(function, ip); };
     h.catalogueValue = [host](const QString &ip, const QString &function) {
-        return host->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        return host->lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
-    h.smoothPicture = [host](const QString &ip) { return host->getSmoothPictureValue(ip); };
-    h.modelName = [host](const QString &ip) { return host->getModelNameByIP(ip); };
+    h.smoothPicture = [host](const QString &ip) { return host->lookup().getSmoothPictureValue(ip); };
+    h.modelName = [host](const QString &ip) { return host->lookup().getModelNameByIP(ip); };
     h.log = [host](const QString &text) { host->displayLogMessage(text); };
     h.status = [host](const QString &text) { host->displayStatusMessage(text); };
     h.writeWarpText = [this](int slot, const QString &path) { return writeWarpTextFile(slot, path); };

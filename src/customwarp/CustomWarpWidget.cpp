@@ -180,17 +180,17 @@ void CustomWarpWidget::slotIP_Selected(QString sIP)
     mProjectorIP = sIP;
     if (!mMainWindow)
         return;
-    mLeading = mMainWindow->leadingByIP(sIP);
+    mLeading = mMainWindow->lookup().getCmdLeadingByIP(sIP);
     mTcpPort = mMainWindow->tcpPortByIP(sIP);
-    mIChip = mMainWindow->iChipByIP(sIP);
+    mIChip = mMainWindow->lookup().getIChip(sIP);
 }
 
 void CustomWarpWidget::slotSelectedIP_Changed(QString sIP)
 {
     mProjectorIP = sIP;
     if (mMainWindow) {
-        mLeading = mMainWindow->leadingByIP(sIP);
-        mIChip = mMainWindow->iChipByIP(sIP);
+        mLeading = mMainWindow->lookup().getCmdLeadingByIP(sIP);
+        mIChip = mMainWindow->lookup().getIChip(sIP);
     }
     const int slot = sIP.isEmpty() ? 0 : Project::loadCustomWarpSlot(sIP);
     {
@@ -774,7 +774,7 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
 
 void CustomWarpWidget::slotGetWarpSlotCmd()
 {
-    const QString query = mMainWindow ? mMainWindow->cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString query = mMainWindow ? mMainWindow->lookup().cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
     sendMyTcpCmd(mProjectorIP, query, mTcpPort);
 }
 
@@ -823,7 +823,7 @@ void CustomWarpWidget::slotHSG_WhiteCmd()
 
 void CustomWarpWidget::slotCusomWarpMainRefreshed()
 {
-    const QString query = mMainWindow ? mMainWindow->cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString query = mMainWindow ? mMainWindow->lookup().cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
     if (query.isEmpty()) {
         setEnabled(false);
         return;

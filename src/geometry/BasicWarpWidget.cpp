@@ -221,9 +221,9 @@ void BasicWarpWidget::makeForwarders()
 void BasicWarpWidget::slotIP_Selected(QString ip)
 {
     mIP = ip;
-    mCmdLeading = mGeometry->cmdLeadingByIP(ip);
+    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);
-    const QSize size = mGeometry->effectiveResolution(ip);
+    const QSize size = mHost->lookup().getEffectiveResolution(ip);
     if (size.width() != mPanelSize.width() || size.height() != mPanelSize.height()) {
         mPanelSize = size;
         emit sigSetWarpPanel(ip);
@@ -458,7 +458,7 @@ void BasicWarpWidget::updateWarpPages()
         if (auto *box = findChild<QGroupBox *>(QLatin1String(name)))
             box->hide();
     }
-    const QString model = mGeometry->modelNameByIP(mIP);
+    const QString model = mHost->lookup().getModelNameByIP(mIP);
     if (model.contains(QLatin1String("RM1400")) || model.contains(QLatin1String("Astrion Q-UHD"))) {
         ui->groupBox_Keystone->show();
         emit sigBuildKeystone();

@@ -1,4 +1,5 @@
 #include "geometry/GeoMultiMain.h"
+#include "catalogue/CatalogueLookup.h"
 #include "ui_GeoMultiMain.h"
 
 #include "common/PollUntil.h"
@@ -122,7 +123,7 @@ void GeoMultiMain::clearProjectors()
 
 void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, int row)
 {
-    const QString active = mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString();
+    const QString active = mHost ? mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp) : QString();
 
     CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, ip, name);
     editor->slotGenIdentityWarp();
@@ -135,7 +136,7 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
     auto *preview = new DMeshWidget(ui->scrollAreaWidgetContents);
     preview->mIp = ip;
     preview->mText = active;
-    const QSize panel = mHost ? mHost->getEffectiveResolution(ip) : Defaults::PanelSize;
+    const QSize panel = mHost ? mHost->lookup().getEffectiveResolution(ip) : Defaults::PanelSize;
     preview->setPanelGeometry(panel.width(), panel.height(),
                               WarpViewRules::previewPitch(panel.width(), panel.height()));
     preview->hide();
@@ -263,7 +264,7 @@ void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, 
             continue;
         const QString ip = preview->mIp;
         const QString active =
-            WarpViewRules::activeWarpOfValue(mHost->catalogueValue(ip, QStringLiteral("Active Warp")));
+            WarpViewRules::activeWarpOfValue(mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Active Warp"), 1));
         QLOG_DEBUG() << "[GeoMultiMain] initBasicWarps - ip = " + ip + ", activeWarp = " + active;
         if (WarpViewRules::isCustomWarp(active) || active == QLatin1String("NA") || !panel)
             continue;
@@ -359,7 +360,7 @@ void GeoMultiMain::slotBlankingChanged(QString ip, int top, int right, int botto
 
 bool GeoMultiMain::storedCustomWarp(const QString &ip) const
 {
-    return mHost && WarpViewRules::isCustomWarp(mHost->getCmdValueByObjectName(ip, kActiveWarp));
+    return mHost && WarpViewRules::isCustomWarp(mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp));
 }
 
 void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &then)
@@ -372,7 +373,7 @@ void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &the
             if (storedCustomWarp(ip))
                 return QString();
             const QString active =
-                WarpViewRules::activeWarpOfValue(mHost ? mHost->getCmdValueByObjectName(ip, kActiveWarp) : QString());
+                WarpViewRules::activeWarpOfValue(mHost ? mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp) : QString());
             return active.isEmpty() || active == QLatin1String("NA")
                        ? tr("Its active warp is not known: it is not the custom warp.")
                        : tr("Its active warp is %1, not the custom warp.").arg(active);

@@ -115,17 +115,17 @@ void GeoWidget::refreshActiveWarp(QString ip)
 void GeoWidget::setProjectorIP(QString ip)
 {
     mIP = ip;
-    mIChip = mGeometry->iChip(ip);
-    mCmdLeading = mGeometry->cmdLeadingByIP(ip);
+    mIChip = mHost->lookup().getIChip(ip);
+    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
 }
 
 void GeoWidget::slotIP_Selected(QString ip)
 {
     mIP = ip;
-    mCmdLeading = mGeometry->cmdLeadingByIP(ip);
+    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);
     // The chip decides the value of "Custom Warp": it must be this projector's.
-    mIChip = mGeometry->iChip(ip);
+    mIChip = mHost->lookup().getIChip(ip);
 }
 
 bool GeoWidget::fixedListFamily(const QString &ip)
@@ -240,7 +240,7 @@ void GeoWidget::requestActiveWarp(QString ip)
         return;
     mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendLines(CmdModeReadActiveWarp, ip, {mGeometry->cmdLeadingByIP(ip) + key + QStringLiteral(" ?")},
+    sendLines(CmdModeReadActiveWarp, ip, {mHost->lookup().getCmdLeadingByIP(ip) + key + QStringLiteral(" ?")},
               QStringLiteral("read"));
 }
 
@@ -281,7 +281,7 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
     if (!head.contains(QLatin1String("ACTIVE.WARP")) && !head.contains(QLatin1String("WARP.MODE")))
         return;
     const QString ip = batch.ip;
-    const QString model = mGeometry->modelNameByIP(ip);
+    const QString model = mHost->lookup().getModelNameByIP(ip);
     const QString activeKey = keyOf(kActiveWarp, ip);
     const QString customKey = keyOf(kCustomWarp, ip);
     if (value == QLatin1String("NA") && correctedModel(model)) {
@@ -340,7 +340,7 @@ void GeoWidget::applyChoice(QComboBox *box)
     const QString text = CatalogueLabels::currentLabel(box);
     mActiveWarp = text;
     if (text.contains(QLatin1String("Custom Warp"), Qt::CaseInsensitive)
-        && (mIChip.contains(QLatin1String("472")) || mGeometry->modelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))
+        && (mIChip.contains(QLatin1String("472")) || mHost->lookup().getModelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))
         value = 6;
     const QString key = keyOf(function, mIP);
     if (key.isEmpty()) {

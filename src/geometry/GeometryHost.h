@@ -8,8 +8,8 @@
 #include <functional>
 
 // What the geometry panels need of the main window beyond the task panels'
-// PanelHost: projector facts (leading, model, chip, panel size), the
-// geometry task's view mode, the warp upload, and the rebuild requests the
+// PanelHost (whose catalogue lookup gives the projector's prefix, model,
+// chip and panel size): the geometry task's view mode, the warp upload, and the rebuild requests the
 // panel's control links send when a warp value changed. The main window
 // implements it.
 class GeometryHost
@@ -17,12 +17,6 @@ class GeometryHost
 public:
     virtual ~GeometryHost() = default;
 
-    // Command prefix of a projector: "op ", "*" or "&ADDRESS.".
-    virtual QString cmdLeadingByIP(const QString &ip) = 0;
-    virtual QString modelNameByIP(const QString &ip) = 0;
-    virtual QString iChip(const QString &ip) = 0;
-    // Panel resolution the projector shows its picture in.
-    virtual QSize effectiveResolution(const QString &ip) = 0;
     virtual bool hasConnectedProjector() = 0;
     // True while the geometry task shows the multi-projector view.
     virtual bool geoMultiView() = 0;

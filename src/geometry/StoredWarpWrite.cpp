@@ -1,4 +1,5 @@
 #include "geometry/StoredWarpWrite.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
@@ -42,7 +43,7 @@ void StoredWarpWrite::start(const QString &ip)
     // Nothing to write: no memory named for the projector, a model without
     // warp memories, or no warp kept for that memory.
     if ((mSlot != CustomWarp::SlotUser1 && mSlot != CustomWarp::SlotUser2) || !mHost
-        || !mHost->hasFunction(ip, kMemory) || !Project::hasSurfaceMesh(ip, mSlot)) {
+        || mHost->lookup().cmdNameNotFoundByIP(kMemory, ip) || !Project::hasSurfaceMesh(ip, mSlot)) {
         endLater(NothingStored);
         return;
     }
@@ -61,9 +62,9 @@ void StoredWarpWrite::start(const QString &ip)
         return;
     }
 
-    const QString leading = mHost->getCmdLeadingByIP(ip);
-    if (mHost->hasFunction(ip, kNetMode)) {
-        const QString op = mHost->cmdName2opByIP(CustomWarp::withoutBrackets(mHost->functionOfObject(kNetMode)), ip);
+    const QString leading = mHost->lookup().getCmdLeadingByIP(ip);
+    if (!mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
+        const QString op = mHost->lookup().cmdName2opByIP(CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(kNetMode)), ip);
         if (!op.isEmpty()) {
             send(NetMode, QStringLiteral("%1%2 = 1").arg(leading, op), leading);
             return;
@@ -75,7 +76,7 @@ void StoredWarpWrite::start(const QString &ip)
 void StoredWarpWrite::queryAddress()
 {
     const QString line =
-        mHost->cmdName2queryByIP(CustomWarp::withoutBrackets(mHost->functionOfObject(kAddress)), mIp);
+        mHost->lookup().cmdName2queryByIP(CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(kAddress)), mIp);
     send(AddressQuery, line, QStringLiteral("op "));
 }
 

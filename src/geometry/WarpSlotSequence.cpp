@@ -1,4 +1,5 @@
 #include "geometry/WarpSlotSequence.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpItem.h"
@@ -100,15 +101,15 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
         command == NetMode || command == ModeQuery ? kNetMode : command == AddressQuery ? kAddress : kMemory;
     const bool query = command == ModeQuery || command == AddressQuery || command == SlotQuery;
     const QString function =
-        mHost ? CustomWarp::withoutBrackets(mHost->functionOfObject(objectName)) : QString();
-    const QString op = mHost && !function.isEmpty() ? mHost->cmdName2opByIP(function, ip) : QString();
+        mHost ? CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(objectName)) : QString();
+    const QString op = mHost && !function.isEmpty() ? mHost->lookup().cmdName2opByIP(function, ip) : QString();
     QString line;
     QString leading = QStringLiteral("op ");
     if (query) {
-        line = mHost && !function.isEmpty() ? mHost->cmdName2queryByIP(function, ip) : QString();
+        line = mHost && !function.isEmpty() ? mHost->lookup().cmdName2queryByIP(function, ip) : QString();
     } else if (!op.isEmpty()) {
         if (mStyle.prefixedCommands && mHost)
-            leading = mHost->getCmdLeadingByIP(ip);
+            leading = mHost->lookup().getCmdLeadingByIP(ip);
         line = QStringLiteral("%1%2 = %3").arg(leading, op).arg(value);
     }
     const QString key = line.isEmpty() ? QString() : (query ? MyTcpSocket::commandKey(line) : op);
@@ -433,7 +434,7 @@ void WarpSlotSequence::onDeadline()
 void WarpSlotSequence::startWarpSlotQuery(const QString &ip)
 {
     mSteps[Query].failed = false;
-    if (mHost && mHost->hasFunction(ip, kNetMode)) {
+    if (mHost && !mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
         mSteps[Query].value = 1;
         sendStep(Query, NetMode, ip, 1);
         return;
@@ -464,7 +465,7 @@ void WarpSlotSequence::startRun(Run run)
 
 bool WarpSlotSequence::startProjector(const QString &ip)
 {
-    if (!mHost || !mHost->hasFunction(ip, kMemory))
+    if (!mHost || mHost->lookup().cmdNameNotFoundByIP(kMemory, ip))
         return false;
     StepKind kind = mRun.kind;
     Step &step = mSteps[kind];
@@ -485,7 +486,7 @@ bool WarpSlotSequence::startProjector(const QString &ip)
         }
     }
     mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
-    if (mHost->hasFunction(ip, kNetMode)) {
+    if (!mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
         step.value = 1;
         // A read or a write asks first, so that it can set the mode back.
         // The address-only read leaves the projectors in the service mode

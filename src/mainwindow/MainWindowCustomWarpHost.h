@@ -7,9 +7,9 @@
 class MainWindow;
 
 // What the custom-warp views and their editors ask of the main window,
-// answered by the window: theme, catalogue lookups of a projector, the log,
-// the status bar and the geometry page. One object per window (a child of
-// it), found with of().
+// answered by the window: theme, the registry's catalogue, the log, the
+// status bar and the geometry page. One object per window (a child of it),
+// found with of().
 class MainWindowCustomWarpHost : public QObject, public CustomWarpViewHost
 {
     Q_OBJECT
@@ -18,26 +18,13 @@ public:
 
     int currentTheme() const override;
     QObject *themeNotifier() override;
-    QString getCmdLeadingByIP(const QString &ip) override;
+    const CatalogueLookup &lookup() const override;
     int getTcpPortByIP(const QString &ip) override;
-    QString getIChip(const QString &ip) override;
-    QSize getEffectiveResolution(const QString &ip) override;
-    int getDctType(const QString &ip, int width, int height) override;
-    int getDctVersion(const QString &ip) override;
-    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override;
     void displayLogMessage(const QString &text) override;
-    QString functionOfObject(const QString &objectName) const override;
-    QString cmdName2opByIP(const QString &function, const QString &ip) override;
-    int getSmoothPictureValue(const QString &ip) override;
-    QString getModelNameByIP(const QString &ip) override;
     void displayStatusMessage(const QString &text) override;
     QWidget *dialogParent() override;
 
-    bool hasFunction(const QString &ip, const QString &objectName) override;
-    QString catalogueValue(const QString &ip, const QString &function) override;
     GeoWidget *geometryPage() override;
-    QString cmdName2queryByIP(const QString &function, const QString &ip) override;
-    QString getCmdValueByObjectName(const QString &ip, const QString &objectName) override;
     QStringList connectedIPs() override;
     QString currentGroup() override;
     bool maskWarpOverlay() override;

@@ -14,10 +14,6 @@ class MainWindowGeometryHost : public QObject, public GeometryHost
 public:
     static MainWindowGeometryHost *of(MainWindow *window);
 
-    QString cmdLeadingByIP(const QString &ip) override;
-    QString modelNameByIP(const QString &ip) override;
-    QString iChip(const QString &ip) override;
-    QSize effectiveResolution(const QString &ip) override;
     bool hasConnectedProjector() override;
     bool geoMultiView() override;
     bool lastDiscoveredModelFamilyOne() override;

@@ -23,7 +23,6 @@ PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(m
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
 bool MainWindowMaskingHost::singleMaskViewActive() const { return mWindow->mMaskingState.singleViewActive; }
 int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme(); }
-QSize MainWindowMaskingHost::effectiveResolution(const QString &ip) { return mWindow->catalogueLookup().getEffectiveResolution(ip); }
 QSize MainWindowMaskingHost::editedMaskPanel()
 {
     // The alignment view is given the panel of the active page's current

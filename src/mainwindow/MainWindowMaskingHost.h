@@ -17,7 +17,6 @@ public:
     PanelHost *panelHost() override;
     QWidget *dialogParent() override;
     int themeIndex() const override;
-    QSize effectiveResolution(const QString &ip) override;
     QSize editedMaskPanel() override;
     QString currentGroup() const override;
     QStringList discoveredIPs() const override;

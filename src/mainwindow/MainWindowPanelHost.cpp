@@ -42,11 +42,6 @@ int MainWindowPanelHost::projectorStatusCode(const QString &ip)
     return mWindow->getProjectorStatusCode(ip);
 }
 
-QSize MainWindowPanelHost::effectiveResolution(const QString &ip)
-{
-    return mWindow->catalogueLookup().getEffectiveResolution(ip);
-}
-
 QStringList MainWindowPanelHost::connectedIPs() const
 {
     return mWindow->registry()->connectedIPs();
@@ -115,21 +110,6 @@ void MainWindowPanelHost::refreshStatus()
 void MainWindowPanelHost::showStatusBar(const QString &name, const QStringList &items)
 {
     mWindow->showStatusBar(name, items);
-}
-
-QString MainWindowPanelHost::cmdName2queryByIP(const QString &function, const QString &ip)
-{
-    return mWindow->catalogueLookup().cmdName2queryByIP(function, ip);
-}
-
-QString MainWindowPanelHost::leadingByIP(const QString &ip)
-{
-    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
-}
-
-QString MainWindowPanelHost::iChipByIP(const QString &ip)
-{
-    return mWindow->catalogueLookup().getIChip(ip);
 }
 
 int MainWindowPanelHost::themeIndex() const

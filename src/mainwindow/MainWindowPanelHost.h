@@ -27,16 +27,12 @@ public:
     bool hasCaptionTable() const override;
     int tcpPortByIP(const QString &ip) override;
     int projectorStatusCode(const QString &ip) override;
-    QSize effectiveResolution(const QString &ip) override;
     QStringList connectedIPs() const override;
     void displayLogMessage(const QString &line) override;
     void logFile(const QString &tag) override;
     void displayStatusMessage(const QString &text) override;
 
     // The custom warp panel's further needs.
-    QString cmdName2queryByIP(const QString &function, const QString &ip) override;
-    QString leadingByIP(const QString &ip) override;
-    QString iChipByIP(const QString &ip) override;
     int themeIndex() const override;
     void sendMainTcpCmd(const QString &ip, const QString &cmd, int port) override;
     void sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;

@@ -50,19 +50,6 @@ MainWindowGeometryHost *MainWindowGeometryHost::of(MainWindow *window)
     return new MainWindowGeometryHost(window);
 }
 
-QString MainWindowGeometryHost::cmdLeadingByIP(const QString &ip)
-{
-    return mWindow->catalogueLookup().getCmdLeadingByIP(ip);
-}
-QString MainWindowGeometryHost::modelNameByIP(const QString &ip)
-{
-    return mWindow->catalogueLookup().getModelNameByIP(ip);
-}
-QString MainWindowGeometryHost::iChip(const QString &ip) { return mWindow->catalogueLookup().getIChip(ip); }
-QSize MainWindowGeometryHost::effectiveResolution(const QString &ip)
-{
-    return mWindow->catalogueLookup().getEffectiveResolution(ip);
-}
 bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
 bool MainWindowGeometryHost::lastDiscoveredModelFamilyOne()

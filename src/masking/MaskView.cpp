@@ -10,12 +10,14 @@
 #include <QProgressDialog>
 #include <QResizeEvent>
 
+#include "catalogue/CatalogueLookup.h"
 #include "masking/MaskDrafts.h"
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
 #include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
+#include "panelcycle/PanelHost.h"
 #include "project/Project.h"
 
 namespace {
@@ -339,7 +341,7 @@ void MaskView::setProjectorIP(const QString &ip)
     if (ip != mProjectorIP)
         mMaskingCmd->clearServiceIP();
     mProjectorIP = ip;
-    const QSize panel = mHost ? mHost->effectiveResolution(ip) : defaultMaskPanelSize();
+    const QSize panel = mHost ? mHost->panelHost()->lookup().getEffectiveResolution(ip) : defaultMaskPanelSize();
     if (panel.isValid() && !panel.isEmpty() && panel != mScene->panelSize()) {
         // The snapshots hold the old panel's positions.
         mScene->setPanelSize(panel);

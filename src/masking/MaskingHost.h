@@ -1,9 +1,10 @@
 #pragma once
 
-// What the masking panel, pages and views ask of the main window: the
-// projectors' catalogue lookups and control refreshes, the window that owns
-// their dialogs, the theme, a projector's panel size, the panel of the mask
-// being edited, the group shown and the projectors found on the network.
+// What the masking panel, pages and views ask of the main window: the task
+// panels' host (the projectors' catalogue, with the panel the masks of a
+// projector are drawn for), the window that owns their dialogs, the theme,
+// the panel of the mask being edited, the group shown and the projectors
+// found on the network.
 
 #include "common/ProgramDefaults.h"
 
@@ -24,8 +25,6 @@ public:
     virtual QWidget *dialogParent() = 0;
 
     virtual int themeIndex() const = 0;
-    // The panel the masks of a projector are drawn for.
-    virtual QSize effectiveResolution(const QString &ip) = 0;
     // The panel of the mask the masking panel edits (its view's own size).
     virtual QSize editedMaskPanel() = 0;
     // The projector group the grid page lays out ("Found": the discovered ones).

@@ -2,6 +2,7 @@
 #include "ui_CustomLogoMainWidget.h"
 
 #include "update/CustomLogoHost.h"
+#include "catalogue/CatalogueLookup.h"
 #include "picture/ImgProcWidget.h"
 
 #include <QEvent>
@@ -48,7 +49,7 @@ void CustomLogoMainWidget::slotIP_Selected(QString ip)
         setLogoButtonsEnabled(false);
         ui->pushButton_WriteLogo->setEnabled(false);
     }
-    const QSize resolution = mHost->effectiveResolution(ip);
+    const QSize resolution = mHost->lookup().getEffectiveResolution(ip);
     ui->label_Resolution->setText(QStringLiteral("%1 x %2").arg(resolution.width()).arg(resolution.height()));
 }
 
@@ -87,7 +88,7 @@ void CustomLogoMainWidget::changeEvent(QEvent *event)
         return;
     }
     // Before the main window has its caption table the texts stay as built.
-    if (!mHost || !mHost->hasCaptionTable()) {
+    if (!mHost || !mHost->lookup().hasCaptionTable()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include "WarpLinkTestSupport.h"
 
 #include "../support/WarpHostStandIns.h"
+#include "catalogue/commandcatalogue.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "link/QTftp.h"
@@ -13,18 +14,29 @@
 
 using namespace warplinktest;
 
+// The projector plays the QL-1080, its catalogue answered through the
+// program's lookup.
 class ItemHost : public CustomWarpHostStandIn
 {
 public:
-    QMap<QString, QString> ops = ql1080Ops();
+    ItemHost()
+    {
+        catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
+    }
+    // The projector at ip, whose grid (as it last answered) is "2".
+    bool addProjector(const QString &ip)
+    {
+        if (!catalogue.loadBlock(ip, QStringLiteral("QL-1080"), QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {}))
+            return false;
+        QString grid = QStringLiteral("2");
+        catalogue.convertCmdResultValue(ip, QStringLiteral("custom_warp_grid"), grid, QString());
+        return true;
+    }
+
+    CommandCatalogue catalogue;
     QMap<QString, QString> captions = captionTable();
     QStringList log;
-    QString functionOfObject(const QString &name) const override { return captions.value(name); }
-    QString cmdName2opByIP(const QString &function, const QString &) override { return ops.value(function); }
-    QString getCMDitemByColumnKeyByIP(const QString &, int, const QString &key, int) override
-    {
-        return key == QLatin1String("Custom Warp Grid") ? QStringLiteral("2") : QString();
-    }
     void displayLogMessage(const QString &text) override { log << text; }
 };
 
@@ -56,6 +68,7 @@ void TestCustomWarpItemLink::grabPointAndClear()
                            QStringLiteral("--projector"), address + QStringLiteral(":7000"), QStringLiteral("--tftp-port"),
                            QString::number(tftpPort), QStringLiteral("--tftp-dir"), dir.filePath(QStringLiteral("sim"))}));
     ItemHost host;
+    QVERIFY(host.addProjector(address));
     CustomWarpItem item(&host);
     item.setProjectorIP(address);
     item.setTransferIP(address);

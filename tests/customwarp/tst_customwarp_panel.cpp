@@ -40,16 +40,19 @@ static void whenDialog(std::function<void(QWidget *)> act)
 }
 
 // The main window as far as the panel sees it: the projectors play the
-// QL-1080 ("op ") or, at 10.20.30.40, the QX-W9000 ("&address."), their
-// catalogue answered through the program's lookup.
+// QL-1080 ("op ", DDP3021), at 127.0.0.5 the QW-5300 ("op ", DDP4720), at
+// 127.0.0.8 the QT-4K750 ("*") and at 10.20.30.40 the QX-W9000
+// ("&address."), their catalogue answered through the program's lookup.
 class FakeHost : public CustomWarpPanelHostStandIn
 {
 public:
     FakeHost()
     {
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
-        for (const char *ip : {"127.0.0.5", "127.0.0.6", "127.0.0.9", "127.0.0.77"})
+        for (const char *ip : {"127.0.0.6", "127.0.0.9", "127.0.0.77"})
             addProjector(QLatin1String(ip), QStringLiteral("QL-1080"));
+        addProjector(QStringLiteral("127.0.0.5"), QStringLiteral("QW-5300"));
+        addProjector(QStringLiteral("127.0.0.8"), QStringLiteral("QT-4K750"));
         addProjector(QStringLiteral("10.20.30.40"), QStringLiteral("QX-W9000"));
         catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
     }
@@ -65,19 +68,11 @@ public:
 
     CommandCatalogue catalogue;
     QMap<QString, QString> captions = captionTable();
-    QString iChip = QStringLiteral("DDP3021");
-    QString leading = QStringLiteral("op ");
     QStringList connected;
     QStringList log;
 
     QStringList connectedIPs() const override { return connected; }
     void displayLogMessage(const QString &line) override { log << line; }
-    QString cmdName2queryByIP(const QString &function, const QString &ip) override
-    {
-        return catalogueLookup.cmdName2queryByIP(function, ip);
-    }
-    QString leadingByIP(const QString &) override { return leading; }
-    QString iChipByIP(const QString &) override { return iChip; }
 };
 
 class TestCustomWarpPanel : public QObject
@@ -353,11 +348,9 @@ void TestCustomWarpPanel::presetsLimitedPerProjector()
                 r << i;
         return r;
     };
-    mHost->iChip = QStringLiteral("DDP4720");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 4, 5, 6}));
     // Another projector gets back what the first one could not take.
-    mHost->iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.6"));
     QCOMPARE(enabled(), (QList<int>{0, 1, 2, 3, 4, 5}));
 }
@@ -368,7 +361,6 @@ void TestCustomWarpPanel::refusedPresetGreyInEveryTheme()
 {
     auto *model = qobject_cast<QStandardItemModel *>(mPanel->form()->comboBoxWarpGrid->model());
     QVERIFY(model);
-    mHost->iChip = QStringLiteral("DDP4720");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
     for (int theme : {1, 2, 0}) {
         // As the theme switch does it: the colours first, then the panels.
@@ -475,18 +467,15 @@ void TestCustomWarpPanel::replyTable()
     // "ack" replies are recorded only for the prefixes that answer with them.
     reply(QStringLiteral("127.0.0.9"), QStringLiteral("ack custom_warp = 2"));
     QCOMPARE(mHost->memory(QStringLiteral("127.0.0.9")), QStringLiteral("1 [Memory 1]"));
-    mHost->leading = QStringLiteral("*");
-    mPanel->slotIP_Selected(QStringLiteral("127.0.0.9"));
-    reply(QStringLiteral("127.0.0.9"), QStringLiteral("ack custom_warp = 2"));
-    QCOMPARE(mHost->memory(QStringLiteral("127.0.0.9")), QStringLiteral("2 [Memory 2]"));
+    mPanel->slotIP_Selected(QStringLiteral("127.0.0.8"));
+    reply(QStringLiteral("127.0.0.8"), QStringLiteral("ack custom.warp = 2"));
+    QCOMPARE(mHost->memory(QStringLiteral("127.0.0.8")), QStringLiteral("2 [Memory 2]"));
     // With "&address." the address stays whole and the key keeps its dots.
-    mHost->leading = QStringLiteral("&10.20.30.40.");
     mPanel->slotIP_Selected(QStringLiteral("10.20.30.40"));
     reply(QStringLiteral("10.20.30.40"), QStringLiteral("ack 10.20.30.40.geo.CustomWarp = 2"));
     QCOMPARE(mHost->memory(QStringLiteral("10.20.30.40")), QStringLiteral("2 [Memory 2]"));
 
     // An empty memory while "User 2" is chosen.
-    mHost->leading = QStringLiteral("op ");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->form()->comboBoxWarpMemory->setCurrentIndex(2);
     QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 2));
@@ -540,8 +529,7 @@ void TestCustomWarpPanel::emptyAddressSendsNothing()
 
 void TestCustomWarpPanel::colourPresetOn472IsPaced()
 {
-    mHost->iChip = QStringLiteral("DDP4720");
-    mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
+    mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.5"));
     mPanel->slotEnableWarpControls(true);
     QStringList order;
     connect(mPanel, &CustomWarpWidget::sigNodeColor, this, [&](QColor c) { order << "node " + c.name(); });
@@ -561,7 +549,6 @@ void TestCustomWarpPanel::colourPresetOn472IsPaced()
     QVERIFY(mPanel->form()->label_LineColor->styleSheet().contains(QStringLiteral("#00ffff")));
 
     // Elsewhere all five go in one turn of the event loop, without a box.
-    mHost->iChip = QStringLiteral("DDP3021");
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     order.clear();
     QTest::mouseClick(mPanel->form()->toolButton_Red, Qt::LeftButton);

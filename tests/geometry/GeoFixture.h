@@ -29,15 +29,6 @@ class RecordingGeometryHost : public GeometryHost
 public:
     explicit RecordingGeometryHost(CataloguePanelHost *catalogue) : host(catalogue) {}
 
-    QString cmdLeadingByIP(const QString &ip) override { return host->catalogue.cmdLeadingByIP(ip); }
-    QString modelNameByIP(const QString &ip) override { return host->catalogue.modelNameByIP(ip); }
-    QString iChip(const QString &ip) override { return host->catalogue.iChip(ip); }
-    QSize effectiveResolution(const QString &ip) override
-    {
-        const int w = host->value(ip, QStringLiteral("Native Resolution Width")).toInt();
-        const int h = host->value(ip, QStringLiteral("Native Resolution Height")).toInt();
-        return w > 0 && h > 0 ? QSize(w, h) : QSize(1920, 1200);
-    }
     bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return multiView; }
     bool lastDiscoveredModelFamilyOne() override { return familyOne; }

@@ -5,6 +5,7 @@
 // stored warp memories.
 #include "CataloguePanelHost.h"
 #include "../support/WarpHostStandIns.h"
+#include "../support/PlayedModels.h"
 #include "../support/ShippedCatalogues.h"
 #include "../support/SimProcess.h"
 
@@ -39,50 +40,11 @@ public:
     // CustomWarpHost
     int currentTheme() const override { return theme; }
     QObject *themeNotifier() override { return &notifier; }
-    QString getCmdLeadingByIP(const QString &ip) override { return cat.catalogue.cmdLeadingByIP(ip); }
+    const CatalogueLookup &lookup() const override { return cat.lookup(); }
     int getTcpPortByIP(const QString &ip) override { return cat.tcpPortByIP(ip); }
-    QString getIChip(const QString &ip) override { return cat.catalogue.iChip(ip); }
-    QSize getEffectiveResolution(const QString &ip) override
-    {
-        if (resolutions.contains(ip))
-            return resolutions.value(ip);
-        const int w = cat.value(ip, QStringLiteral("Native Resolution Width")).toInt();
-        const int h = cat.value(ip, QStringLiteral("Native Resolution Height")).toInt();
-        return w > 0 && h > 0 ? QSize(w, h) : QSize(1920, 1200);
-    }
-    QString getCMDitemByColumnKeyByIP(const QString &ip, int column, const QString &key, int keyColumn) override
-    {
-        return cat.lookup().getCMDitemByColumnKeyByIP(ip, column, key, keyColumn);
-    }
     void displayLogMessage(const QString &text) override { console << text; }
-    QString functionOfObject(const QString &objectName) const override { return cat.lookup().functionOfObject(objectName); }
-    QString cmdName2opByIP(const QString &function, const QString &ip) override
-    {
-        return cat.lookup().cmdName2opByIP(function, ip);
-    }
-    QString getModelNameByIP(const QString &ip) override { return cat.catalogue.modelNameByIP(ip); }
 
     // CustomWarpViewHost
-    bool hasFunction(const QString &ip, const QString &objectName) override
-    {
-        return !cat.lookup().cmdNameNotFoundByIP(objectName, ip);
-    }
-    QString catalogueValue(const QString &ip, const QString &function) override
-    {
-        if (function == QLatin1String("Active Warp") && activeWarps.contains(ip))
-            return activeWarps.value(ip);
-        return cat.value(ip, function);
-    }
-    QString cmdName2queryByIP(const QString &function, const QString &ip) override
-    {
-        return cat.catalogue.cmdName2queryByIP(function, ip);
-    }
-    QString getCmdValueByObjectName(const QString &ip, const QString &objectName) override
-    {
-        if (objectName == QLatin1String("comboboxActiveWarp") && activeWarps.contains(ip))
-            return activeWarps.value(ip);
-        return cat.value(ip, CustomWarp::withoutBrackets(cat.lookup().functionOfObject(objectName)));
-    }
     QStringList connectedIPs() override { return cat.connected; }
     QString currentGroup() override { return group; }
     bool maskWarpOverlay() override { return overlay; }
@@ -95,16 +57,41 @@ public:
         cat.catalogue.convertCmdResultValue(ip, cat.lookup().cmdName2opByIP(QStringLiteral("Active Warp"), ip), shown, QString());
     }
 
+    // A projector without a shipped catalogue plays a model of its panel
+    // and its stored "Active Warp" value alone (with no command for it).
+    void playPanel(const QString &ip, const QSize &size)
+    {
+        panels[ip] = size;
+        replay(ip);
+    }
+    void playActiveWarp(const QString &ip, const QString &value)
+    {
+        activeWarps[ip] = value;
+        replay(ip);
+    }
+
     CataloguePanelHost cat;
     ThemeNotifier notifier;
-    QMap<QString, QSize> resolutions;
-    // Stored "Active Warp" values of projectors without a catalogue.
-    QMap<QString, QString> activeWarps;
     QStringList console;
     QString group;
     int theme = 0;
     bool overlay = false;
     BasicWarpWidget *panel = nullptr;
+
+private:
+    void replay(const QString &ip)
+    {
+        QStringList rows;
+        if (panels.contains(ip))
+            rows << PlayedModels::panel(panels[ip].width(), panels[ip].height());
+        if (activeWarps.contains(ip))
+            rows << QStringLiteral("Geometry,Active Warp,,%1,,,").arg(activeWarps[ip]);
+        QVERIFY(played.play(cat.catalogue, ip, rows));
+    }
+
+    PlayedModels played;
+    QMap<QString, QSize> panels;
+    QMap<QString, QString> activeWarps;
 };
 
 // The program's catalogues and three variants: "QL-1080 NoNet" without the

@@ -66,16 +66,26 @@ QStringList cells(QWidget *view)
     }
     return out;
 }
-// The projectors the geometry panel is pointed at, in order.
-struct PointingHost : GeometryHostStandIn
+// The geometry panel's host: the views' catalogue host, recording the
+// projectors the panel is pointed at, in order (it asks each one's port).
+struct PointingHost : PanelHost
 {
-    QStringList ips;
-    QString cmdLeadingByIP(const QString &ip) override
+    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost) {}
+    const CatalogueLookup &lookup() const override { return cat->lookup(); }
+    int tcpPortByIP(const QString &ip) override
     {
         if (ips.isEmpty() || ips.last() != ip)
             ips << ip;
-        return GeometryHostStandIn::cmdLeadingByIP(ip);
+        return cat->tcpPortByIP(ip);
     }
+    int projectorStatusCode(const QString &ip) override { return cat->projectorStatusCode(ip); }
+    QStringList connectedIPs() const override { return cat->connectedIPs(); }
+    void displayLogMessage(const QString &line) override { cat->displayLogMessage(line); }
+    void logFile(const QString &tag) override { cat->logFile(tag); }
+    void displayStatusMessage(const QString &text) override { cat->displayStatusMessage(text); }
+
+    CataloguePanelHost *cat;
+    QStringList ips;
 };
 } // namespace
 
@@ -203,7 +213,7 @@ void TestGeometryViews::cellShowsEditorOrPreview()
 {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    f->host.activeWarps[QStringLiteral("10.0.0.1")] = stored;
+    f->host.playActiveWarp(QStringLiteral("10.0.0.1"), stored);
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1")});
     v->createProjectorItems(rows.items);
@@ -249,7 +259,7 @@ void TestGeometryViews::selectionFramesPerTheme()
     QFETCH(int, theme);
     QFETCH(QString, colour);
     f->host.theme = theme;
-    f->host.activeWarps[QStringLiteral("10.0.0.2")] = QStringLiteral("5 [Custom Warp]");
+    f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")});
     v->createProjectorItems(rows.items);
@@ -382,8 +392,8 @@ void TestGeometryViews::warpParamsForTheMaskingViews()
 
 void TestGeometryViews::previewPitchFollowsThePanel()
 {
-    f->host.resolutions[QStringLiteral("10.0.0.1")] = QSize(3840, 2160);
-    f->host.resolutions[QStringLiteral("10.0.0.2")] = QSize(3840, 1080);
+    f->host.playPanel(QStringLiteral("10.0.0.1"), QSize(3840, 2160));
+    f->host.playPanel(QStringLiteral("10.0.0.2"), QSize(3840, 1080));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")});
     v->createProjectorItems(rows.items);
@@ -400,19 +410,20 @@ void TestGeometryViews::previewPitchFollowsThePanel()
 
 void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
-    PointingHost geometry;
-    BasicWarpWidget panel(&f->host.cat, &geometry);
+    PointingHost pointing(&f->host.cat);
+    GeometryHostStandIn geometry;
+    BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
         f->host.cat.connected << QLatin1String(ip);
-        f->host.activeWarps[QLatin1String(ip)] = QStringLiteral("0 [Keystone]");
+        f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("0 [Keystone]"));
     }
-    f->host.activeWarps[QStringLiteral("10.0.0.2")] = QStringLiteral("5 [Custom Warp]");
+    f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
     v->createProjectorItems(rows.items);
     panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
-    geometry.ips.clear();
+    pointing.ips.clear();
 
     bool over = false;
     v->initBasicWarps([&over] { over = true; });
@@ -426,7 +437,7 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
     // The removed previews are passed over; the custom-warp projector is
     // never read; the panel goes back to its projector.
-    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
+    QCOMPARE(pointing.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
 }
 
@@ -436,25 +447,26 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 // that one's warp group, not the group of the last projector read.
 void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
 {
-    PointingHost geometry;
-    BasicWarpWidget panel(&f->host.cat, &geometry);
+    PointingHost pointing(&f->host.cat);
+    GeometryHostStandIn geometry;
+    BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
         f->host.cat.connected << QLatin1String(ip);
-        f->host.activeWarps[QLatin1String(ip)] = QStringLiteral("2 [Rotation]");
+        f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("2 [Rotation]"));
     }
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")});
     v->createProjectorItems(rows.items);
     panel.slotIP_Selected(QStringLiteral("10.0.0.9"));
     panel.setActiveWarp(QStringLiteral("Keystone"));
-    geometry.ips.clear();
+    pointing.ips.clear();
 
     bool over = false;
     v->initBasicWarps([&over] { over = true; },
                       [&panel] { return panel.selectedIP() != QLatin1String("10.0.0.2"); });
     QTRY_VERIFY_WITH_TIMEOUT(over, 30000);
-    QCOMPARE(geometry.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"),
+    QCOMPARE(pointing.ips, (QStringList{QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2"),
                                         QStringLiteral("10.0.0.9")}));
     QCOMPARE(panel.selectedIP(), QStringLiteral("10.0.0.9"));
     QCOMPARE(panel.activeWarp(), QStringLiteral("Keystone"));

@@ -6,6 +6,7 @@
 #include "../support/MaskingHostStandIn.h"
 #include "../support/ProgramFolders.h"
 
+#include "catalogue/commandcatalogue.h"
 #include "common/globals.h"
 #include "masking/ColorSelectDialog.h"
 #include "masking/MaskLayoutWidget.h"
@@ -46,13 +47,24 @@ namespace {
 class TestHost : public MaskingHostStandIn
 {
 public:
-    QSize effectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
     QSize editedMaskPanel() override { return edited; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
     QString group = QStringLiteral("Wall");
     int theme = 0;
-    QMap<QString, QSize> panels;
+    // The projector at ip plays the model: its panel comes from its
+    // catalogue block, read through the program's lookup (the others keep
+    // the default panel).
+    void playModel(const QString &ip, const QString &model)
+    {
+        if (!catalogue) {
+            catalogue = std::make_shared<CommandCatalogue>();
+            catalogue->readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), catalogue.get());
+            panel.catalogueLookup = CatalogueLookup(catalogue.get(), nullptr, QString());
+        }
+        QVERIFY(catalogue->loadBlock(ip, model, QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {}));
+    }
+    std::shared_ptr<CommandCatalogue> catalogue;
     QSize edited{1920, 1200};
 };
 
@@ -347,7 +359,7 @@ void tst_MaskPages::redoStopsAtARemovedBitmap()
 
 void tst_MaskPages::eachViewKeepsItsPanel()
 {
-    mHost.panels.insert(QStringLiteral("10.0.0.3"), QSize(3840, 2160));
+    mHost.playModel(QStringLiteral("10.0.0.3"), QStringLiteral("QT-4K750"));
     MaskLayoutWidget page(&mHost);
     page.createProjectors();
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));

@@ -17,7 +17,6 @@ public:
     PanelHost *panelHost() override { return &panel; }
     QWidget *dialogParent() override { return nullptr; }
     int themeIndex() const override { return 0; }
-    QSize effectiveResolution(const QString &) override { return Defaults::PanelSize; }
     QSize editedMaskPanel() override { return Defaults::PanelSize; }
     QString currentGroup() const override { return QString(); }
     QStringList discoveredIPs() const override { return QStringList(); }

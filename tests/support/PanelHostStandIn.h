@@ -34,15 +34,11 @@ public:
 
 using PanelHostStandIn = PanelHostStandInOf<PanelHost>;
 
-// The custom warp panel's further questions: no query line, the plain "op "
-// prefix, no chip, connected when a projector is, the first theme; the
+// The custom warp panel's further questions: connected when a projector is, the first theme; the
 // window's senders and status bar take nothing.
 class CustomWarpPanelHostStandIn : public PanelHostStandInOf<CustomWarpPanelHost>
 {
 public:
-    QString cmdName2queryByIP(const QString &, const QString &) override { return QString(); }
-    QString leadingByIP(const QString &) override { return QStringLiteral("op "); }
-    QString iChipByIP(const QString &) override { return QString(); }
     bool hasConnectedProjector() const override { return !connectedIPs().isEmpty(); }
     int themeIndex() const override { return 0; }
     void sendMainTcpCmd(const QString &, const QString &, int) override {}

@@ -1,6 +1,8 @@
 // The custom-logo page on its own, offscreen: its picture and resolution,
 // and which of its buttons a user can press after what the others panel and
 // the projector selection told it.
+#include "catalogue/CatalogueLookup.h"
+#include "catalogue/commandcatalogue.h"
 #include "update/CustomLogoHost.h"
 #include "update/CustomLogoMainWidget.h"
 #include "picture/ImgProcWidget.h"
@@ -14,16 +16,31 @@
 
 namespace {
 
+// The projector "imaging" plays the QT-4K750 (a 3840 x 2160 panel), the
+// others the QW-5300 (1920 x 1200), their catalogue answered through the
+// program's lookup; the caption table is built when captions is set.
 class Host : public CustomLogoHost
 {
 public:
-    int projectorStatusCode(const QString &ip) override { return ip == QLatin1String("imaging") ? 2 : 0; }
-    QSize effectiveResolution(const QString &ip) override
+    Host()
     {
-        return ip == QLatin1String("imaging") ? QSize(3840, 2160) : QSize(1920, 1200);
+        catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        const QString plugins = QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ");
+        catalogue.loadBlock(QStringLiteral("imaging"), QStringLiteral("QT-4K750"), plugins, {});
+        catalogue.loadBlock(QStringLiteral("standby"), QStringLiteral("QW-5300"), plugins, {});
     }
-    bool hasCaptionTable() const override { return captions; }
-    bool captions = false;
+    int projectorStatusCode(const QString &ip) override { return ip == QLatin1String("imaging") ? 2 : 0; }
+    const CatalogueLookup &lookup() const override { return catalogueLookup; }
+    void setCaptions(bool built)
+    {
+        captionMap.clear();
+        if (built)
+            captionMap.insert(QStringLiteral("pushButton_WriteLogo"), QStringLiteral("(Custom Logo)"));
+    }
+
+    CommandCatalogue catalogue;
+    QMap<QString, QString> captionMap;
+    CatalogueLookup catalogueLookup{&catalogue, &captionMap, QString()};
 };
 
 // Puts every text of the view's context into upper case.
@@ -150,7 +167,7 @@ void tst_CustomLogo::languageChangeWaitsForTheCaptionTable()
     QCoreApplication::processEvents();
     QCOMPARE(button(w, "pushButton_ClearLogo")->text(), QStringLiteral("Default"));
 
-    host.captions = true;
+    host.setCaptions(true);
     QCoreApplication::removeTranslator(&upper);
     QCoreApplication::installTranslator(&upper);
     QCoreApplication::processEvents();

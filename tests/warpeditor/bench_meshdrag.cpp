@@ -13,20 +13,22 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../support/PlayedModels.h"
 #include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "warpeditor/MeshScene.h"
 
 namespace {
+// A projector with a 3840 x 2160 panel, read through the program's lookup.
 class UhdHost : public CustomWarpHostStandIn
 {
 public:
-    QSize getEffectiveResolution(const QString &) override { return QSize(3840, 2160); }
-    QString getCMDitemByColumnKeyByIP(const QString &, int, const QString &key, int) override
-    {
-        return key.endsWith(QLatin1String("Width")) ? QStringLiteral("3840") : QStringLiteral("2160");
-    }
+    UhdHost() { catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString()); }
+    void playPanel(const QString &ip) { models.play(catalogue, ip, PlayedModels::panel(3840, 2160)); }
+
+    CommandCatalogue catalogue;
+    PlayedModels models;
 };
 
 double medianMs(QVector<qint64> ns)
@@ -43,6 +45,7 @@ private slots:
     void dragStep()
     {
         UhdHost host;
+        host.playPanel(QStringLiteral("127.0.0.2"));
         CustomWarpItem item(&host);
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         item.setGridSize(33, 33);

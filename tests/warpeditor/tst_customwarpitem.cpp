@@ -11,6 +11,7 @@
 
 #include "EditorTestSupport.h"
 #include "../support/Pictures.h"
+#include "../support/PlayedModels.h"
 #include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
@@ -31,36 +32,31 @@ signals:
 };
 
 namespace {
+// The editors' projector 127.0.0.2 plays a model made of the catalogue rows
+// a test names (none: the lookup's neutral answers), read through the
+// program's lookup.
 class FakeHost : public CustomWarpHostStandIn
 {
 public:
-    QSize resolution{1920, 1200};
-    QString iChip;
-    QString nativeWidth, nativeHeight;
+    FakeHost() { catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString()); }
     int theme = 2;
     ThemeSource notifier;
 
     int currentTheme() const override { return theme; }
     QObject *themeNotifier() override { return &notifier; }
-    QString getIChip(const QString &) override { return iChip; }
-    QSize getEffectiveResolution(const QString &) override { return resolution; }
-    int getDctType(const QString &, int width, int height) override
+
+    void play(const QStringList &rows) { QVERIFY(models.play(catalogue, QStringLiteral("127.0.0.2"), rows)); }
+    // A panel, with the chip when one is named.
+    void play(const QSize &panel, const QString &iChip)
     {
-        int type = (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1;
-        if (iChip.contains(QStringLiteral("472")) && (height == 1200 || height == 1080) && width == 1920)
-            type = 4;
-        return type;
+        QStringList rows = PlayedModels::panel(panel.width(), panel.height());
+        if (!iChip.isEmpty())
+            rows << PlayedModels::property(QStringLiteral("I Chip"), iChip);
+        play(rows);
     }
-    QString getCMDitemByColumnKeyByIP(const QString &, int column, const QString &key, int keyColumn) override
-    {
-        if (column != 3 || keyColumn != 1)
-            return QString();
-        if (key == QLatin1String("Native Resolution Width"))
-            return nativeWidth;
-        if (key == QLatin1String("Native Resolution Height"))
-            return nativeHeight;
-        return QString();
-    }
+
+    CommandCatalogue catalogue;
+    PlayedModels models;
 };
 
 template <class T> T *child(QObject *item, const char *name)
@@ -132,8 +128,7 @@ private slots:
         QFETCH(int, dctType);
         QFETCH(QVector<int>, modelMode);
         FakeHost host;
-        host.resolution = resolution;
-        host.iChip = iChip;
+        host.play(resolution, iChip);
         CustomWarpItem item(&host);
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         item.setProjectorName(QStringLiteral("Hall"));
@@ -192,11 +187,11 @@ private slots:
         QFETCH(int, xmax);
         QFETCH(int, ymax);
         FakeHost host;
-        host.resolution = resolution;
-        host.nativeWidth = width;
-        host.nativeHeight = height;
+        host.play(resolution, QString());
         CustomWarpItem item(&host);
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
+        // The catalogue's table of the bound projector says otherwise now.
+        host.play(PlayedModels::panel(width, height));
         item.updateNativeResolution();
         QCOMPARE(item.data().mResolution, expected);
         QCOMPARE(QSize(item.data().PM_PHW, item.data().PM_PVW), expected);
@@ -293,7 +288,7 @@ private slots:
     {
         QFETCH(QString, iChip);
         FakeHost host;
-        host.iChip = iChip;
+        host.play(Defaults::PanelSize, iChip);
         CustomWarpItem item(&host);
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         QSignalSpy play(&item, &CustomWarpItem::sigPlayWarpFile);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "../support/PlayedModels.h"
 #include "../support/WarpHostStandIns.h"
 #include "customwarp/CustomWarpFiles.h"
 #include "customwarp/CustomWarpHost.h"
@@ -18,11 +19,17 @@ namespace {
 class LogHost : public CustomWarpHostStandIn
 {
 public:
+    LogHost() { catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString()); }
     QStringList log;
-    // Panels of projectors other than the 1920 x 1200 default.
-    QMap<QString, QSize> panels;
     void displayLogMessage(const QString &text) override { log << text; }
-    QSize getEffectiveResolution(const QString &ip) override { return panels.value(ip, QSize(1920, 1200)); }
+    // A projector with a panel other than the 1920 x 1200 default.
+    void playPanel(const QString &ip, const QSize &panel)
+    {
+        QVERIFY(models.play(catalogue, ip, PlayedModels::panel(panel.width(), panel.height())));
+    }
+
+    CommandCatalogue catalogue;
+    PlayedModels models;
 };
 
 void warp(CustomWarpItem &item)
@@ -138,7 +145,7 @@ private slots:
     {
         QFETCH(QString, before);
         LogHost host;
-        host.panels.insert(QStringLiteral("127.0.0.4"), QSize(1920, 1080));
+        host.playPanel(QStringLiteral("127.0.0.4"), QSize(1920, 1080));
         const QString file = mDir.filePath(QStringLiteral("hd.txt"));
         CustomWarpItem a(&host);
         QVERIFY(writeWarpOf(a, QStringLiteral("127.0.0.4"), file));

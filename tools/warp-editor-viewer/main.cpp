@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QSurfaceFormat>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include "catalogue/CatalogueLookup.h"
+#include "catalogue/commandcatalogue.h"
+#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
 #include "theme/Theme.h"
@@ -19,40 +24,43 @@
 
 namespace {
 const QSize kPanels[5] = {{1920, 1080}, {1920, 1200}, {2712, 1528}, {3840, 2160}, {3840, 2400}};
+const QString kProjector = QStringLiteral("127.0.0.2");
 
+// A projector of its own: a catalogue of nothing but its panel (as the
+// catalogue files give it, so that the lookup answers the raw tables of a
+// UHD panel), nothing logged, no theme changes, no window above.
 class ViewerHost : public CustomWarpHost
 {
 public:
+    explicit ViewerHost(const QSize &size) : panel(size)
+    {
+        catalogue.readConsoleFile(QString(), &catalogue);
+        QFile file(folder.filePath(QStringLiteral("Viewer.csv")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral("Category,Function Name,OP Command,Value,Access,Minimum,Maximum,Labels\n"
+                                      "Property,Native Resolution Width,,%1,,,\n"
+                                      "Property,Native Resolution Height,,%2,,,\n")
+                           .arg(panel.width())
+                           .arg(panel.height())
+                           .toLatin1());
+            file.close();
+            catalogue.loadBlock(kProjector, QStringLiteral("Viewer"), folder.path(), {});
+        }
+    }
     QSize panel;
     int theme = 0;
     int currentTheme() const override { return theme; }
-    QSize getEffectiveResolution(const QString &) override { return panel; }
-    QString getCMDitemByColumnKeyByIP(const QString &, int, const QString &key, int) override
-    {
-        if (key == QLatin1String("Native Resolution Width"))
-            return QString::number(panel.width());
-        if (key == QLatin1String("Native Resolution Height"))
-            return QString::number(panel.height());
-        return QString();
-    }
-    // A projector of its own: no catalogue beyond its panel, the raw tables
-    // of a UHD panel, nothing logged, no theme changes, no window above.
+    const CatalogueLookup &lookup() const override { return catalogueLookup; }
     QObject *themeNotifier() override { return nullptr; }
-    QString getCmdLeadingByIP(const QString &) override { return QStringLiteral("op "); }
     int getTcpPortByIP(const QString &) override { return Defaults::CommandPort; }
-    QString getIChip(const QString &) override { return QString(); }
-    int getDctType(const QString &, int width, int height) override
-    {
-        return (width == 3840 && (height == 2160 || height == 2400)) ? 3 : 1;
-    }
-    int getDctVersion(const QString &) override { return 0; }
     void displayLogMessage(const QString &) override {}
-    QString functionOfObject(const QString &) const override { return QString(); }
-    QString cmdName2opByIP(const QString &, const QString &) override { return QString(); }
-    int getSmoothPictureValue(const QString &) override { return -1; }
-    QString getModelNameByIP(const QString &) override { return QString(); }
     void displayStatusMessage(const QString &) override {}
     QWidget *dialogParent() override { return nullptr; }
+
+private:
+    QTemporaryDir folder;
+    CommandCatalogue catalogue;
+    CatalogueLookup catalogueLookup{&catalogue, nullptr, QString()};
 };
 } // namespace
 
@@ -69,8 +77,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("edit"), QStringLiteral("Move and select a few nodes.")});
     parser.process(app);
 
-    ViewerHost host;
-    host.panel = kPanels[qBound(0, parser.value(QStringLiteral("panel")).toInt(), 4)];
+    ViewerHost host(kPanels[qBound(0, parser.value(QStringLiteral("panel")).toInt(), 4)]);
     host.theme = qBound(0, parser.value(QStringLiteral("theme")).toInt(), 2);
     app.setStyleSheet(Theme::readStyleSheet(host.theme));
     const int n = parser.value(QStringLiteral("grid")).toInt();
@@ -82,7 +89,7 @@ int main(int argc, char *argv[])
     layout->addWidget(item, 3);
     ScreenWidget *preview = item->screenWidget();
     layout->addWidget(preview, 2);
-    item->setProjectorIP(QStringLiteral("127.0.0.2"));
+    item->setProjectorIP(kProjector);
     item->setProjectorName(QStringLiteral("Viewer"));
     item->meshScene()->slotChangeTheme(host.theme);
     item->meshWidget()->slotChangeTheme(host.theme);
