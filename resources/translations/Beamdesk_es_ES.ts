@@ -4317,31 +4317,31 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Leer de los proyectores</translation>
+        <translation>Leer de los proyectores</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin respuesta en %2 s</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (comando %2 de %3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la conexión se cerró antes de que se respondiera a %2</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin respuesta a %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura del grupo: %1 no leído</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos proyectores no se leyeron:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>¿Guardar los cambios en el proyector antes de salir?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere</translation>
     </message>
 </context>
 <context>

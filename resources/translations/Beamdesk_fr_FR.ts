@@ -4317,31 +4317,31 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Lire depuis les projecteurs</translation>
+        <translation>Lire depuis les projecteurs</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas de réponse en %2 s</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (commande %2 sur %3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la connexion s&apos;est fermée avant la réponse à %2</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas de réponse à %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du groupe : %1 non lu</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces projecteurs n&apos;ont pas été lus :</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>Enregistrer les modifications dans le projecteur avant de quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>

@@ -4317,31 +4317,31 @@ Forse è già associato oppure servono i privilegi di root</translation>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Leggi dai proiettori</translation>
+        <translation>Leggi dai proiettori</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessuna risposta entro %2 s</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (comando %2 di %3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la connessione si è chiusa prima della risposta a %2</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessuna risposta a %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del gruppo: %1 non letto</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi proiettori non sono stati letti:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>Salvare le modifiche nel proiettore prima di uscire?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere</translation>
     </message>
 </context>
 <context>

@@ -4317,31 +4317,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">プロジェクターから読み込み</translation>
+        <translation>プロジェクターから読み込み</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 秒以内に応答がありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（コマンド %2 / %3）</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 に応答する前に接続が閉じられました</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 に応答がありません</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ読み込み: %1 は読み込まれませんでした</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のプロジェクターは読み込まれませんでした:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>終了する前に変更をプロジェクターに保存しますか？</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>

@@ -4317,31 +4317,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">프로젝터에서 읽기</translation>
+        <translation>프로젝터에서 읽기</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2초 내에 응답 없음</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (명령 %2/%3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2에 응답하기 전에 연결이 닫혔습니다</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2에 대한 응답 없음</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 읽기: %1 읽지 못함</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 프로젝터를 읽지 못했습니다:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>나가기 전에 변경 사항을 프로젝터에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>잠시 기다려 주십시오</translation>
     </message>
 </context>
 <context>

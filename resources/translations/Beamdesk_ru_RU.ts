@@ -4317,31 +4317,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Считать из проекторов</translation>
+        <translation>Чтение с проекторов</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет ответа в течение %2 с</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (команда %2 из %3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: соединение закрыто до ответа на %2</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет ответа на %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение группы: %1 не прочитан</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти проекторы не прочитаны:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>Сохранить изменения в проекторе перед выходом?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
     </message>
 </context>
 <context>

@@ -4317,31 +4317,31 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Lue projektoreista</translation>
+        <translation>Lue projektoreista</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ei vastausta %2 s:n kuluessa</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (komento %2/%3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yhteys katkesi ennen kuin %2 sai vastauksen</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ei vastausta komentoon %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryhmän luku: %1 jäi lukematta</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Näitä projektoreita ei luettu:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>Tallennetaanko muutokset projektoriin ennen poistumista?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Odota</translation>
     </message>
 </context>
 <context>

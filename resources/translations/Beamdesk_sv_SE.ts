@@ -4317,31 +4317,31 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">Läs från projektorer</translation>
+        <translation>Läs från projektorer</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: inget svar inom %2 s</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (kommando %2 av %3)</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: anslutningen stängdes innan %2 besvarades</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: inget svar på %2</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppläsning: %1 lästes inte</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa projektorer lästes inte:</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>Vill du spara ändringarna i projektorn innan du lämnar?</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vänta</translation>
     </message>
 </context>
 <context>

@@ -4706,6 +4706,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>Save changes to projector before leaving ?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeometryMain2</name>

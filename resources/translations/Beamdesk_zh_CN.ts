@@ -4317,31 +4317,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">从投影机读取</translation>
+        <translation>从投影机读取</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 秒内无应答</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”（命令 %2/%3）</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 得到应答前连接已关闭</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 无应答</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>组读取：未读取 %1</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下投影机未读取：</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>离开前是否将更改保存到投影机？</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
     </message>
 </context>
 <context>

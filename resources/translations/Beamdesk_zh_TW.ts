@@ -4317,31 +4317,31 @@ Maybe it&apos;s already bound or you need root privileges</source>
     </message>
     <message>
         <source>Read from projectors</source>
-        <translation type="unfinished">從投影機讀取</translation>
+        <translation>從投影機讀取</translation>
     </message>
     <message>
         <source>%1: no answer within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 秒內無回應</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（命令 %2/%3）</translation>
     </message>
     <message>
         <source>%1: the connection closed before %2 was answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 得到回應前連線已關閉</translation>
     </message>
     <message>
         <source>%1: no answer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 無回應</translation>
     </message>
     <message>
         <source>Group read: %1 not read</source>
-        <translation type="unfinished"></translation>
+        <translation>群組讀取：未讀取 %1</translation>
     </message>
     <message>
         <source>These projectors were not read:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下投影機未讀取：</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +4717,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
     <message>
         <source>Save changes to projector before leaving ?</source>
         <translation>離開前是否將更改儲存到投影機？</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>請稍候</translation>
     </message>
 </context>
 <context>

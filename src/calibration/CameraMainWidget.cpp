@@ -397,8 +397,10 @@ void CameraMainWidget::showMessage(const QString &title, const QString &text, bo
     box->setModal(true);
     box->setUp(title, text, QDialogButtonBox::Ok, QSize(400, 200));
     // A listing (one item per line) reads from the left, the box as large
-    // as its lines need.
+    // as its lines need; a line longer than a box should be wide is wrapped
+    // (the box is reused: a short text after a long one unwraps).
     box->setTextAlignment(listing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    box->wrapLongLines();
     if (listing)
         box->resize(box->sizeHint().expandedTo(QSize(400, 200)));
     box->open();

@@ -63,6 +63,16 @@ void GeoWidget::addWarpPage(QWidget *view, QString name)
     ui->stackedWidget->addWidget(view);
 }
 
+void GeoWidget::setBusy(bool busy)
+{
+    setEnabled(!busy);
+    ui->labelBusy->setVisible(busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
 QWidget *GeoWidget::warpPageParent() const
 {
     return ui->stackedWidget;

@@ -43,6 +43,10 @@ public:
     void requestNewData();
     void requestActiveWarp(QString ip);
     void setProjectorIP(QString ip);
+    // While the page's projectors are read or written for a job of the
+    // whole page (the multi view's build, a warp transfer): disabled, a busy
+    // cursor and a note saying so; input comes back when the job is over.
+    void setBusy(bool busy);
     void updateGUI() override;
     // "NA" while the selector is disabled, else its current text.
     QString activeWarp() const;

@@ -218,12 +218,7 @@ void MainWindow::runGeometryJob(const QString &name, const std::function<void(co
     const auto showBusy = [self] {
         if (!self || !self->mGeoWidget)
             return;
-        const bool busy = self->mGeometryJobsOpen > 0;
-        self->mGeoWidget->setEnabled(!busy);
-        if (busy)
-            self->mGeoWidget->setCursor(Qt::BusyCursor);
-        else
-            self->mGeoWidget->unsetCursor();
+        self->mGeoWidget->setBusy(self->mGeometryJobsOpen > 0);
     };
     const bool queued = geometryJobs()->run(name, [self, job, showBusy](const JobQueue::Done &done) {
         auto over = std::make_shared<bool>(false);

@@ -3,6 +3,7 @@
 
 #include "widgets/CTitlebar.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,11 +43,48 @@ void CMsgBox::setTitle(const QString &title)
 void CMsgBox::setText(const QString &text)
 {
     ui->label_Text->setText(text);
+    if (m_wrapColumns > 0)
+        fitWrappedText();
 }
 
 void CMsgBox::setTextAlignment(Qt::Alignment alignment)
 {
     ui->label_Text->setAlignment(alignment);
+}
+
+void CMsgBox::wrapLongLines(int columns)
+{
+    if (m_wrapColumns == 0)
+        ui->label_Text->installEventFilter(this);
+    m_wrapColumns = columns;
+    // Measured in the font the box is drawn in (its style sheet's, which
+    // takes hold when it is polished).
+    ensurePolished();
+    fitWrappedText();
+}
+
+void CMsgBox::fitWrappedText()
+{
+    QLabel *label = ui->label_Text;
+    const int width = label->fontMetrics().averageCharWidth() * m_wrapColumns;
+    label->setWordWrap(false);
+    label->setMinimumSize(0, 0);
+    if (label->sizeHint().width() <= width)
+        return;
+    label->setWordWrap(true);
+    // A wrapped label asks for a width of its own choosing: it is held at
+    // the width given, as tall as its text needs there.
+    label->setMinimumSize(width, label->heightForWidth(width));
+}
+
+bool CMsgBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new font or style (the font size or theme changed while the box is
+    // open) measures the text again.
+    if (watched == ui->label_Text && m_wrapColumns > 0
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitWrappedText();
+    return CDialog::eventFilter(watched, event);
 }
 
 void CMsgBox::setMinimizeButtonVisible(bool visible)

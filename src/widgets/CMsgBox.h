@@ -28,6 +28,10 @@ public:
     void setTitle(const QString &title);
     void setText(const QString &text);
     void setTextAlignment(Qt::Alignment alignment);
+    // Lines longer than about `columns` average characters of the box's font
+    // are wrapped at that width (the text keeps its own line breaks); a text
+    // whose lines are all shorter is left as it is.
+    void wrapLongLines(int columns = 80);
     // Both hidden unless shown here.
     void setMinimizeButtonVisible(bool visible);
     void setMaximizeButtonVisible(bool visible);
@@ -57,6 +61,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onButtonClicked(QAbstractButton *button);
@@ -64,10 +69,13 @@ private slots:
 
 private:
     void retranslateButtons();
+    void fitWrappedText();
 
     Ui::CMsgBox *ui;
     CTitlebar *m_titleBar;
     QTimer *m_timer;
+    // Width of a wrapped line in average characters; 0: lines are not wrapped.
+    int m_wrapColumns = 0;
     // End of the count-down on the monotonic clock, so that it neither jumps
     // with the wall clock nor breaks when the count-down crosses midnight.
     QDeadlineTimer m_end{QDeadlineTimer::Forever};

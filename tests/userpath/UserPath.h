@@ -8,6 +8,7 @@
 #include "../support/SimProcess.h"
 #include "../support/ProgramFolders.h"
 #include "../support/LookChecks.h"
+#include "../support/Settle.h"
 #include "app/startup.h"
 #include "common/globals.h"
 #include "mainwindow/mainwindow.h"
@@ -114,17 +115,9 @@ inline void putFontSizeInForce(MainWindow *w, int level)
         a->trigger();
 }
 
-// Lets the window take in what a theme, font or page change posted: the
-// posted events (polish, layout, deferred deletes) and the zero-time timers
-// they start, until nothing of them is left.
-inline void settleLayout()
-{
-    for (int round = 0; round < 20; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
+// (tests/support/Settle.h: the posted work of a theme, font or page change
+// run until nothing of it is left.)
+using ::settleLayout;
 
 // One look: the size, text and contrast checks of every shown part of
 // `root` (the window or a dialog of it), each fault named with the look's

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -469,11 +470,13 @@ void tst_UserPathWallDay::geometryClickedRightAfterItOpens()
     QSpinBox *spin = basic ? basic->findChild<QSpinBox *>(QStringLiteral("spinboxKeystoneH")) : nullptr;
     QVERIFY(geo && spin);
     EnabledLog shown(spin);
+    auto *busyNote = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));
 
     // The arrow the user sees disabled: the clicks reach no projector.
     int busyClicks = 0;
     for (; busyClicks < 8 && !spin->isEnabled(); ++busyClicks) {
         QVERIFY2(geo->cursor().shape() == Qt::BusyCursor, "the panel ignores input without a busy cursor");
+        QVERIFY2(busyNote && busyNote->isVisible(), "the panel ignores input without saying it is busy");
         if (busyClicks == 0)
             shootThemes(s, QStringLiteral("geometry-busy"));
         clickUp(spin);
@@ -488,6 +491,7 @@ void tst_UserPathWallDay::geometryClickedRightAfterItOpens()
     QVERIFY2(!s.received(kEdited).mid(asked).filter(QStringLiteral("keystoneh ?")).isEmpty(),
              "the panel took input before it read the chosen projector");
     QTRY_VERIFY_WITH_TIMEOUT(spin->isVisible() && spin->isEnabled() && geo->cursor().shape() != Qt::BusyCursor
+                                 && !busyNote->isVisible()
                                  && basic->selectedIP() == kEdited
                                  && basic->cmdMode() == BasicWarpWidget::CmdModeNone
                                  && geo->cmdMode() == GeoWidget::CmdModeNone,

@@ -73,6 +73,7 @@ private slots:
     void buttonWidths();
     void retranslation();
     void richTextAndAlignment();
+    void longLinesWrap();
     void titleBarFollowsWindow();
     void titleBarDoubleClick();
     void dialogLook();
@@ -326,6 +327,42 @@ void TestCMsgBox::retranslation()
 
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(buttonText(yesNo, QDialogButtonBox::Yes), QStringLiteral("Yes"));
+}
+
+// A line longer than a box should be wide is wrapped, the box as tall as
+// the wrapped text needs, also after the font grows while it is open; a
+// short text is left on its lines; a long text given later wraps too.
+void TestCMsgBox::longLinesWrap()
+{
+    const QString sentence = QStringLiteral("A sentence that goes on and on about a projector. ");
+    const QString longLine = sentence.repeated(8).trimmed();
+    CMsgBox box;
+    QLabel *text = label(box, "label_Text");
+    // What the label needs to show its whole text at the width it has.
+    const auto shownWhole = [text] {
+        return !text->wordWrap() ? text->width() >= text->sizeHint().width()
+                                 : text->height() >= text->heightForWidth(text->width());
+    };
+    box.setUp(QStringLiteral("Warning"), QStringLiteral("Short.\nAlso short."), QDialogButtonBox::Ok, QSize());
+    box.wrapLongLines(60);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(!text->wordWrap());
+
+    box.setText(longLine);
+    QTRY_VERIFY(text->wordWrap());
+    const int columns = text->fontMetrics().averageCharWidth() * 60;
+    QTRY_VERIFY2(shownWhole(), qPrintable(QStringLiteral("%1x%2").arg(text->width()).arg(text->height())));
+    QVERIFY2(text->width() <= columns + 1, qPrintable(QString::number(text->width())));
+    QVERIFY(box.width() < text->fontMetrics().horizontalAdvance(longLine));
+
+    QFont larger = text->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    box.setFont(larger);
+    QTRY_VERIFY2(shownWhole(), qPrintable(QStringLiteral("%1x%2 after the font grew").arg(text->width()).arg(text->height())));
+
+    box.setText(QStringLiteral("Short again."));
+    QVERIFY(!text->wordWrap());
 }
 
 void TestCMsgBox::richTextAndAlignment()
