@@ -73,8 +73,10 @@ void CMsgBox::fitWrappedText()
         return;
     label->setWordWrap(true);
     // A wrapped label asks for a width of its own choosing: it is held at
-    // the width given, as tall as its text needs there.
-    label->setMinimumSize(width, label->heightForWidth(width));
+    // the width given, as tall as its text needs there. The measure leaves
+    // out what a glyph of a fallback font (an arrow, a CJK character) may
+    // add to its line when drawn: half a line more keeps the ink inside.
+    label->setMinimumSize(width, label->heightForWidth(width) + label->fontMetrics().lineSpacing() / 2);
 }
 
 bool CMsgBox::eventFilter(QObject *watched, QEvent *event)
