@@ -679,13 +679,18 @@ void tst_CalibrationCommands::pictures()
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
         p->updateStepUi();
         mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
+        // The refusal box opens without a wait of its own: the click returns
+        // before it shows.
         bool saved = false;
+        bool answered = false;
         whenModal([&](QWidget *m) {
             settleLayout();
             saved = m->grab().save(QStringLiteral("%1/calibcommands-refusal-theme%2.png").arg(shots).arg(theme));
             static_cast<QDialog *>(m)->accept();
+            answered = true;
         });
         Access::defaultGeometry(*p);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
         QVERIFY(saved);
         mHost.models.clear();
 
