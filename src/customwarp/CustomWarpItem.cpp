@@ -191,6 +191,9 @@ void CustomWarpItem::refreshTitle()
 void CustomWarpItem::setGridWarp(const QString &activeWarp)
 {
     mGridWarp = activeWarp.isNull() ? QStringLiteral("") : activeWarp;
+    // Where a preview's caption starts.
+    ui->label_IP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->label_IP->setIndent(8);
     refreshTitle();
 }
 
