@@ -82,6 +82,7 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegis
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ProjectorTreeWidget::updateNextStepHint);
     connect(model, &QAbstractItemModel::modelReset, this, &ProjectorTreeWidget::updateNextStepHint);
     updateNextStepHint();
+    follow(registry);
 }
 
 void ProjectorTreeWidget::setAdjustUsable(bool usable)

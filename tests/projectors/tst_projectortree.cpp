@@ -193,6 +193,7 @@ private slots:
     void refreshStatusIcons_data();
     void refreshStatusIcons();
     void themeChangeRedrawsIcons();
+    void followsTheRegistry();
     void probeResults();
     void noProjectNoFile();
     void projectorLimit();
@@ -758,6 +759,19 @@ void TestProjectorTree::refreshStatusIcons()
         QCOMPARE(iconImage(item->icon(0)), before);
     else
         QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(iconCode, 0)));
+}
+
+// What the registry is told of a projector shows on its line at once: its
+// state and a model it reports.
+void TestProjectorTree::followsTheRegistry()
+{
+    load(kTwoGroups);
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+    mHost->registry.reportState("192.168.0.21", "2");
+    QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(2, 0)));
+    mHost->registry.reportModel("192.168.0.21", "QW-5300");
+    QCOMPARE(item->text(3), QStringLiteral("QW-5300"));
+    QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(3), QString());
 }
 
 void TestProjectorTree::themeChangeRedrawsIcons()
