@@ -10,7 +10,7 @@
 // What only the main window does for its project actions, settings dialogs,
 // status refresh, projector map and layout-edit decision: the parts it
 // holds (the projector tree, the status check, discovery, the layout view,
-// the updater), its ribbon and title. The settings, the connected list, the
+// the updater) and its ribbon texts. The settings, the connected list, the
 // states and the chosen group the window reads where they are kept. The
 // window answers through MainWindowProjectHost.
 class ProjectActionHost
