@@ -23,7 +23,7 @@ class Recorder : public NetHostStandIn, public StatusCheckLinkStandIn
 {
 public:
     QStringList calls;
-    bool listHas = true;
+    QStringList listed{kIp};
 
     // The window's side.
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
@@ -32,7 +32,7 @@ public:
                      .arg(ip, forced ? QStringLiteral(" forced") : QString(),
                           queries.isEmpty() ? QString() : QLatin1Char(' ') + queries.join(QLatin1Char(',')));
     }
-    bool listHasProjector(const QString &) const override { return listHas; }
+    QStringList listedIPs() const override { return listed; }
     QMap<QString, int> listedPorts() const override
     {
         const_cast<Recorder *>(this)->calls << QStringLiteral("ports");
