@@ -160,7 +160,9 @@ void GeoWidget::setProjectorIP(QString ip)
 
 void GeoWidget::slotIP_Selected(QString ip)
 {
-    const bool another = ip != mIP;
+    // The multi view's page is its group's custom warp control, read with
+    // the group: it keeps its own way.
+    const bool another = ip != mIP && !mGeometry->geoMultiView();
     mIP = ip;
     mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);
@@ -290,7 +292,19 @@ void GeoWidget::requestNewData()
     }
     mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
+    const PanelCommandCycle::SendResult sent =
+        sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
+    if (mNotRead && sent == PanelCommandCycle::Held && mCycle->heldCount(mIP) == 0) {
+        // Dropped as the repeat of the same read answered a moment ago
+        // (the projector chosen again at once): that answer is the
+        // projector's warp. Shown as it is, nothing read again.
+        takeRead(mIP);
+        updateGUI();
+        const bool refreshBasic = mRefreshBasicWarp;
+        mRefreshBasicWarp = false;
+        slotGetSetActiveWarpCompleted(mIP, CatalogueLabels::currentLabel(ui->comboboxActiveWarp));
+        mRefreshBasicWarp = refreshBasic;
+    }
 }
 
 void GeoWidget::requestActiveWarp(QString ip)
