@@ -15,8 +15,9 @@ class QWidget;
 // group its layout view shows, the projector list file, the window to raise
 // after a message, and the settings of the display outputs. The main window
 // implements it.
-// The command client's needs (catalogue keys, port, console lines) come with
-// it: the panel hands the same host to its CameraCommands.
+// The command client's needs (port, console lines) come with it: the panel
+// hands the same host to its CameraCommands. The projectors' catalogue the
+// panel is given itself.
 class CalibrationHost : public CameraCommandsHost
 {
 public:
@@ -35,15 +36,8 @@ public:
     // it measures what the setting changed.
     virtual void sendCommandAcknowledged(const QString &ip, const QString &line,
                                          std::function<void(bool taken)> done) = 0;
-    // The catalogue marks the projector's model as of the older family.
-    virtual bool isOlderFamily(const QString &ip) const = 0;
     // The panel size of a projector while it is imaging; 100 x 100 otherwise.
     virtual QSize activeResolution(const QString &ip) const = 0;
-    // The projector's catalogue has the custom warp memory function.
-    virtual bool hasWarpMemory(const QString &ip) const = 0;
-    // The cell in `column` of the command-table row whose "OP Command" is
-    // `key` for the projector's model ("" when there is no such row).
-    virtual QString commandItem(const QString &ip, int column, const QString &key) const = 0;
     // The warp engine of a projector at a panel size: DCT type (1 scaled
     // tables, 3 and 4 raw) and version (1: a coordinate block follows).
     virtual int dctType(const QString &ip, int width, int height) const = 0;
@@ -70,8 +64,6 @@ public:
     // for the screens of the platform.
     virtual QString displayOutputSetting() const = 0;
 
-    // The projector's warp engine ("I Chip" of its catalogue; "" when none).
-    virtual QString iChip(const QString &ip) const = 0;
     // The broadcast address of the network interface the program uses
     // ("" when unknown): no warp file is sent there.
     virtual QString localBroadcast() const = 0;

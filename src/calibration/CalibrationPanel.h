@@ -6,6 +6,7 @@
 #include <functional>
 
 class CalibrationHost;
+class CatalogueLookup;
 class QWidget;
 
 // The calibration panel as the main window drives it. The panel, its camera
@@ -45,9 +46,11 @@ class CalibrationPlugin
 {
 public:
     virtual ~CalibrationPlugin() = default;
-    // A new panel in `parent`, asking `host` what it needs of the window.
-    virtual CalibrationPanel *createPanel(CalibrationHost *host, QWidget *parent) const = 0;
+    // A new panel in `parent`, asking `host` what it needs of the window and
+    // `catalogue` the projectors' keys, ranges and models (both outlive it).
+    virtual CalibrationPanel *createPanel(CalibrationHost *host, const CatalogueLookup &catalogue,
+                                          QWidget *parent) const = 0;
 };
 
-#define CalibrationPlugin_iid "org.beamdesk.CalibrationPlugin/1.0"
+#define CalibrationPlugin_iid "org.beamdesk.CalibrationPlugin/1.1"
 Q_DECLARE_INTERFACE(CalibrationPlugin, CalibrationPlugin_iid)

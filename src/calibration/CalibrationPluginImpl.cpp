@@ -11,9 +11,10 @@ class CalibrationPluginImpl : public QObject, public CalibrationPlugin
     Q_INTERFACES(CalibrationPlugin)
 
 public:
-    CalibrationPanel *createPanel(CalibrationHost *host, QWidget *parent) const override
+    CalibrationPanel *createPanel(CalibrationHost *host, const CatalogueLookup &catalogue,
+                                  QWidget *parent) const override
     {
-        return new CameraMainWidget(host, parent);
+        return new CameraMainWidget(host, catalogue, parent);
     }
 };
 

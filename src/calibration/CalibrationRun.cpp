@@ -11,8 +11,10 @@
 
 #include <QTimer>
 
-CalibrationRun::CalibrationRun(CalibrationHost *host, CalibrationView *view, QObject *parent)
-    : QObject(parent), mHost(host), mView(view), mShutters(new ProjectorShutters(host, this))
+CalibrationRun::CalibrationRun(CalibrationHost *host, const CatalogueLookup &catalogue, CalibrationView *view,
+                               QObject *parent)
+    : QObject(parent), mHost(host), mCatalogue(catalogue), mView(view),
+      mShutters(new ProjectorShutters(host, catalogue, this))
 {
     mGeometry = std::make_unique<GeometryRun>(*this);
     mColour = std::make_unique<ColourRoad>(*this);
@@ -60,7 +62,7 @@ CameraCommands *CalibrationRun::createCommands()
     // The projectors' command client: its replies drive the reset, the
     // finish, the colour runs and the transfers; its dialogs show the warp
     // transfer and the run's progress.
-    mCommands = new CameraCommands(mHost, this);
+    mCommands = new CameraCommands(mHost, mCatalogue, this);
     connect(mCommands, &CameraCommands::sigResetGeometry, mTransfers.get(), &RunTransfers::resetWarpReply);
     connect(mCommands, &CameraCommands::sigFinishCalibration, mTransfers.get(), &RunTransfers::finishReply);
     connect(mCommands, &CameraCommands::sigFinishPlay, mTransfers.get(), &RunTransfers::playFinished);
@@ -101,8 +103,8 @@ void CalibrationRun::after(int ms, std::function<void()> step)
 
 void CalibrationRun::sendCatalogueCommand(const QString &function, const QString &ip, const QString &value)
 {
-    const QString op = mHost ? mHost->commandKey(function, ip) : QString();
-    if (op.isEmpty()) {
+    const QString op = mCatalogue.cmdName2opByIP(function, ip);
+    if (op.isEmpty() || !mHost) {
         QLOG_DEBUG() << "sFuncName = " + function + ", cmd is empty";
         return;
     }
@@ -136,13 +138,14 @@ QString CalibrationRun::whiteLevelLine(Side side, const QString &ip, const QStri
     }
     const CalibrationRules::WhiteLevel level =
         CalibrationRules::whiteLevelFor(int(side), w, mHost ? mHost->activeResolution(ip) : QSize());
-    const QString key = mHost ? mHost->commandKey(level.function, ip) : QString();
+    const QString key = mCatalogue.cmdName2opByIP(level.function, ip);
     if (key.isEmpty()) {
         QLOG_DEBUG() << "sFuncName = " + level.function + ", cmd is empty";
         return QString();
     }
-    const QString minimum = mHost->commandItem(ip, 5, key);
-    const QString maximum = mHost->commandItem(ip, 6, key);
+    // The range of the "OP Command" row.
+    const QString minimum = mCatalogue.getCMDitemByColumnKeyByIP(ip, 5, key, 2);
+    const QString maximum = mCatalogue.getCMDitemByColumnKeyByIP(ip, 6, key, 2);
     if (!CalibrationRules::rangeHolds(minimum, maximum, level.value)) {
         *why = tr("%1 takes \"%2\" from %3 to %4, not %5 (blend width %6)")
                    .arg(ip, level.function, minimum, maximum)
@@ -254,13 +257,22 @@ void CalibrationRun::openShuttersByClient()
 
 // ---- Before a run -----------------------------------------------------------------
 
+// The projector's catalogue has the function the custom warp panel's memory
+// box stands for.
+bool CalibrationRun::hasWarpMemory(const QString &ip) const
+{
+    QString function = mCatalogue.functionOfObject(QStringLiteral("comboboxWarpMemory"));
+    function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return !function.isEmpty() && !mCatalogue.cmdName2queryByIP(function, ip).isEmpty();
+}
+
 bool CalibrationRun::checkSameModel()
 {
     if (mSetup.projectorIPs.isEmpty())
         return true;
     auto familyOf = [this](const QString &ip, int *delay) {
-        const QString model = mHost ? mHost->modelName(ip) : QString();
-        return CalibrationRules::modelFamily(model, mHost && mHost->isOlderFamily(ip), delay);
+        const bool older = mCatalogue.isModelFamilyMKII(ip) || mCatalogue.isModelFamilyK1(ip);
+        return CalibrationRules::modelFamily(mCatalogue.getModelNameByIP(ip), older, delay);
     };
     const int first = familyOf(mSetup.projectorIPs.first(), &mSetup.stepDelayMs);
     for (int i = 1; i < mSetup.projectorIPs.size(); ++i) {
@@ -324,7 +336,7 @@ std::optional<CalibrationRun::Refusal> CalibrationRun::resetRefusal(bool runStar
     mSetup.projectorPanelWidth = first.width();
     mSetup.projectorPanelHeight = first.height();
     for (const QString &ip : qAsConst(s.projectorIPs)) {
-        if (!mHost || !mHost->hasWarpMemory(ip))
+        if (!hasWarpMemory(ip))
             return Refusal{tr("Projector Error"),
                            QStringLiteral("#S00040 - ") + ip + QStringLiteral(" : ") + tr("Does not support Custom Warp")};
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CalibrationHost;
+class CatalogueLookup;
 class CameraCommands;
 class ColourRoad;
 class GeometryRun;
@@ -93,12 +94,16 @@ class CalibrationRun : public QObject
 {
     Q_OBJECT
 public:
-    CalibrationRun(CalibrationHost *host, CalibrationView *view, QObject *parent = nullptr);
+    // The projectors' keys, ranges and models come from `catalogue` (it
+    // outlives the run).
+    CalibrationRun(CalibrationHost *host, const CatalogueLookup &catalogue, CalibrationView *view,
+                   QObject *parent = nullptr);
     ~CalibrationRun() override;
 
     RunSetup &setup() { return mSetup; }
     const RunSetup &setup() const { return mSetup; }
     CalibrationHost *host() const { return mHost; }
+    const CatalogueLookup &catalogue() const { return mCatalogue; }
     CalibrationView *view() const { return mView; }
     ProjectorShutters &shutters() const { return *mShutters; }
     // The projectors' command client of the reset, the finish and the
@@ -206,8 +211,10 @@ signals:
 
 private:
     void shutterFailed(const QString &ip, int value);
+    bool hasWarpMemory(const QString &ip) const;
 
     CalibrationHost *mHost;
+    const CatalogueLookup &mCatalogue;
     CalibrationView *mView;
     RunSetup mSetup;
     ProjectorShutters *mShutters = nullptr;

@@ -173,7 +173,7 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         // The families that take the colour correction get their white
         // gains back at the middle of each one's range, in the table too.
         if (setup.modelType == CalibrationRules::OlderFamily || setup.modelType == CalibrationRules::SupportedFamily) {
-            const ColourHostLookup lookup(mHost);
+            const ColourHostLookup lookup(mRun->catalogue());
             for (int i = 0; i < setup.calibIPs.size(); ++i) {
                 const QList<int> mids = ColourSettings::startEntry(lookup, setup.calibIPs.at(i)).value(0);
                 if (i < colour.hsgValues().size() && !colour.hsgValues()[i].isEmpty())

@@ -50,7 +50,7 @@ QString CameraMainWidget::setHsgTarget(int control, int value)
         return QString();
     if (QList<int> *values = targetValues(t); values && control < values->size())
         (*values)[control] = value;
-    const QString key = ColourHostLookup(mHost).hsgKey(mRun->setup().targetIP, target->function, target->letter);
+    const QString key = ColourHostLookup(mRun->catalogue()).hsgKey(mRun->setup().targetIP, target->function, target->letter);
     return ColourSettings::hsgCommand(key, value).value_or(QString());
 }
 
@@ -79,7 +79,7 @@ void CameraMainWidget::on_comboBox_TargetColorModel_currentIndexChanged(int inde
     for (const QString &ip : qAsConst(mRun->setup().calibIPs)) {
         if (ip != mRun->setup().targetIP)
             continue;
-        if (const auto line = ColourSettings::hsgCommand(mHost->commandKey(QStringLiteral("ColorTemperature"), ip), index))
+        if (const auto line = ColourSettings::hsgCommand(mRun->catalogue().cmdName2opByIP(QStringLiteral("ColorTemperature"), ip), index))
             mHost->sendCommand(ip, *line);
     }
 }
@@ -105,7 +105,7 @@ void CameraMainWidget::on_pushButton_HSGReset_clicked()
     mReplyReceived = false;
     // Each of the three settings back at the middle of its own range.
     const QString ip = mRun->setup().targetIP;
-    const ColourHostLookup lookup(mHost);
+    const ColourHostLookup lookup(mRun->catalogue());
     QList<int> mids;
     for (int control = 0; control < 3; ++control)
         mids << ColourSettings::targetRange(lookup, ip, t, control).mid();
@@ -146,7 +146,7 @@ void CameraMainWidget::loadTargetControls(int k, int t)
     // Ranges first, then values, every control silent: a value clamped by an
     // old range never reaches the table or a projector. Each control shows
     // the range of the setting it stands for (a hue may reach below 0).
-    const ColourHostLookup lookup(mHost);
+    const ColourHostLookup lookup(mRun->catalogue());
     std::vector<std::unique_ptr<QSignalBlocker>> blocks;
     for (int i = 0; i < 3; ++i) {
         blocks.push_back(std::make_unique<QSignalBlocker>(spins[i]));
@@ -311,7 +311,7 @@ void CameraMainWidget::resetColorHelper(const QString &address)
         return;
     if (setup.modelType == CalibrationRules::OlderFamily || setup.modelType == CalibrationRules::SupportedFamily) {
         ui->frame_ColorTemperature->setVisible(setup.modelType == CalibrationRules::OlderFamily);
-        const ColourHostLookup lookup(mHost);
+        const ColourHostLookup lookup(mRun->catalogue());
         const QPair<int, int> power = ColourSettings::getCustomPowerLevelRange(lookup, address);
         {
             const QSignalBlocker block(ui->Slider_LightPower);
@@ -337,8 +337,8 @@ void CameraMainWidget::resetColorHelper(const QString &address)
             sliders[i]->setValue(range.mid());
         }
         const QStringList temperatures =
-            mHost ? mHost->commandOptions(mHost->commandKey(QStringLiteral("ColorTemperature"), address), address)
-                  : QStringList();
+            mRun->catalogue().getCmdItemListByIP(
+                mRun->catalogue().cmdName2opByIP(QStringLiteral("ColorTemperature"), address), 2, address);
         const QSignalBlocker block(ui->comboBox_TargetColorModel);
         ui->comboBox_TargetColorModel->clear();
         ui->comboBox_TargetColorModel->addItems(temperatures);

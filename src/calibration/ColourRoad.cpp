@@ -67,11 +67,12 @@ ColourRun::Outcome outcomeOf(bool status, const QStringList &result)
     return ColourRun::Outcome::Refused;
 }
 
-void sendHsg(CalibrationHost *host, const QString &ip, HsgFunction function, char colour, int value)
+void sendHsg(const CalibrationRun &run, const QString &ip, HsgFunction function, char colour, int value)
 {
+    CalibrationHost *host = run.host();
     if (!host)
         return;
-    if (const auto line = ColourSettings::hsgCommand(ColourHostLookup(host).hsgKey(ip, function, colour), value))
+    if (const auto line = ColourSettings::hsgCommand(ColourHostLookup(run.catalogue()).hsgKey(ip, function, colour), value))
         host->sendCommand(ip, *line);
 }
 
@@ -101,22 +102,22 @@ void ColourRoad::message(const QString &title, const QString &text, bool listing
 
 void ColourRoad::sendHsgHue(const QString &ip, char colour, int value)
 {
-    sendHsg(mRun.host(), ip, HsgFunction::Hue, colour, value);
+    sendHsg(mRun, ip, HsgFunction::Hue, colour, value);
 }
 
 void ColourRoad::sendHsgSaturation(const QString &ip, char colour, int value)
 {
-    sendHsg(mRun.host(), ip, HsgFunction::Saturation, colour, value);
+    sendHsg(mRun, ip, HsgFunction::Saturation, colour, value);
 }
 
 void ColourRoad::sendHsgGain(const QString &ip, char colour, int value)
 {
-    sendHsg(mRun.host(), ip, HsgFunction::Gain, colour, value);
+    sendHsg(mRun, ip, HsgFunction::Gain, colour, value);
 }
 
 void ColourRoad::sendHsgWhiteGain(const QString &ip, char colour, int value)
 {
-    sendHsg(mRun.host(), ip, HsgFunction::WhiteGain, colour, value);
+    sendHsg(mRun, ip, HsgFunction::WhiteGain, colour, value);
 }
 
 // ---- Solid colours ----------------------------------------------------------
@@ -550,7 +551,7 @@ bool ColourRoad::sendStep(int kind, int step, int projector)
     const int modelType = mRun.setup().modelType;
     const QString ip = ips.at(projector);
     const int port = host ? host->commandPort() : Defaults::CommandPort;
-    const ColourHostLookup lookup(host);
+    const ColourHostLookup lookup(mRun.catalogue());
     ColourSettings::RunStep s;
     if (kind == CameraCommands::ApplyColorCalibration) {
         s = ColourSettings::applyStep(step, mColorResults.value(projector));
@@ -560,9 +561,10 @@ bool ColourRoad::sendStep(int kind, int step, int projector)
             return false;
         s = *reset;
     }
-    const auto optionAt = [host, &ip](const QString &function, const QStringList &words) {
-        const QString key = host ? host->commandKey(function, ip) : QString();
-        return key.isEmpty() ? -1 : CameraCommands::firstOptionWith(host->commandOptions(key, ip), words);
+    const CatalogueLookup &catalogue = mRun.catalogue();
+    const auto optionAt = [&catalogue, &ip](const QString &function, const QStringList &words) {
+        const QString key = catalogue.cmdName2opByIP(function, ip);
+        return key.isEmpty() ? -1 : CameraCommands::firstOptionWith(catalogue.getCmdItemListByIP(key, 2, ip), words);
     };
     switch (s.kind) {
     case ColourSettings::RunStep::Shutter:
@@ -637,7 +639,7 @@ void ColourRoad::resetDone(const QString &address)
         && (s.modelType == CalibrationRules::OlderFamily || s.modelType == CalibrationRules::SupportedFamily)) {
         // Each projector's table entry: every setting where the reset left
         // it, at the middle of its own range.
-        const ColourHostLookup lookup(mRun.host());
+        const ColourHostLookup lookup(mRun.catalogue());
         mHsgValues.clear();
         for (const QString &ip : s.calibIPs)
             mHsgValues << ColourSettings::startEntry(lookup, ip);

@@ -59,7 +59,7 @@ ColourMatch::Setup ColourRoad::matchSetup() const
         s.windowHalfSide = WindowHalfSide;
     }
     // Each setting the loop changes keeps to a window of its own range.
-    const ColourHostLookup lookup(mRun.host());
+    const ColourHostLookup lookup(mRun.catalogue());
     const QStringList &ips = mRun.setup().calibIPs;
     for (int p = 0; p < ips.size(); ++p) {
         const QString ip = ips.at(p);
@@ -251,7 +251,7 @@ void ColourRoad::takeMeasurement(const QVector<Levels> &levels)
 void ColourRoad::sendColourChanges(const QList<ColourMatch::Change> &changes)
 {
     CalibrationHost *host = mRun.host();
-    const ColourHostLookup lookup(host);
+    const ColourHostLookup lookup(mRun.catalogue());
     bool sent = false;
     for (const ColourMatch::Change &c : changes) {
         const QString ip = mRun.setup().calibIPs.value(c.projector);

@@ -4,6 +4,7 @@
 #include "calibration/CalibrationRun.h"
 #include "calibration/CalibrationWarp.h"
 #include "calibration/ColourSettings.h"
+#include "catalogue/CatalogueLookup.h"
 #include "calibration/ProjectorShutters.h"
 #include "camera/CameraFrameView.h"
 #include "camera/PictureFiles.h"
@@ -114,10 +115,10 @@ void GeometryRun::showTestPattern(int kind, int n)
     Detection::BlendGuide guide;
     guide.methodCode = s.method;
     if (kind == Detection::BlendGuidePattern) {
-        CalibrationHost *host = mRun.host();
-        guide = Detection::readBlendGuide(s.method, s.calibIPs, [host](const QString &ip, const QString &function) {
-            const QString key = host ? host->commandKey(function, ip) : QString();
-            return key.isEmpty() ? QString() : host->commandItem(ip, ColourSettings::MaxColumn, key);
+        const CatalogueLookup &catalogue = mRun.catalogue();
+        guide = Detection::readBlendGuide(s.method, s.calibIPs, [&catalogue](const QString &ip, const QString &function) {
+            const QString key = catalogue.cmdName2opByIP(function, ip);
+            return key.isEmpty() ? QString() : catalogue.getCMDitemByColumnKeyByIP(ip, ColourSettings::MaxColumn, key, 2);
         });
     }
     const cv::Mat bgr = Detection::createTestPattern(Defaults::PanelWidth, Defaults::PanelHeight, kind, n, guide);

@@ -1,5 +1,7 @@
 #include "calibration/ProjectorShutters.h"
 
+#include "catalogue/CatalogueLookup.h"
+
 #include "calibration/CalibrationHost.h"
 #include "log/QsLog.h"
 
@@ -8,11 +10,14 @@
 
 #include <utility>
 
-ProjectorShutters::ProjectorShutters(CalibrationHost *host, QObject *parent) : QObject(parent), mHost(host) {}
+ProjectorShutters::ProjectorShutters(CalibrationHost *host, const CatalogueLookup &catalogue, QObject *parent)
+    : QObject(parent), mHost(host), mCatalogue(catalogue)
+{
+}
 
 void ProjectorShutters::send(const QString &ip, int value)
 {
-    const QString key = mHost ? mHost->commandKey(QStringLiteral("Shutter"), ip) : QString();
+    const QString key = mCatalogue.cmdName2opByIP(QStringLiteral("Shutter"), ip);
     if (key.isEmpty()) {
         // The model has no shutter: nothing to wait for.
         QLOG_DEBUG() << "sFuncName = Shutter, cmd is empty";

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CalibrationHost;
+class CatalogueLookup;
 
 // The shutters of a calibration's projectors. The camera must see exactly
 // the projectors a step needs, so every shutter command goes out on a
@@ -20,7 +21,8 @@ class ProjectorShutters : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectorShutters(CalibrationHost *host, QObject *parent = nullptr);
+    // The shutter's key comes from `catalogue` (it outlives the shutters).
+    ProjectorShutters(CalibrationHost *host, const CatalogueLookup &catalogue, QObject *parent = nullptr);
 
     // Sets a projector's shutter (0 open, 1 closed). A model without a
     // shutter is not waited for.
@@ -74,6 +76,7 @@ private:
     void runWaiters();
 
     CalibrationHost *mHost;
+    const CatalogueLookup &mCatalogue;
     QHash<QString, State> mStates;
     quint64 mCommands = 0;
     int mScheduled = 0;

@@ -333,7 +333,7 @@ QStringList RunTransfers::sendData(const QString &address)
     CalibrationHost *host = mRun.host();
     const QString ip = mRun.setup().projectorIPs.value(mSendIndex);
     const CalibrationResults::SendData d =
-        CalibrationResults::sendData(ip, address, host ? host->iChip(ip) : QString(), mRun.runFolder(),
+        CalibrationResults::sendData(ip, address, mRun.catalogue().getIChip(ip), mRun.runFolder(),
                                      mRun.setup().methodName, host ? host->localBroadcast() : QString());
     QLOG_DEBUG() << "[RunTransfers] sendData: SendIndex = " << mSendIndex << ", IP0 = " << d.ip
                  << ", service_IP0 = " << d.serviceIp << ", path = " << d.file;

@@ -29,7 +29,8 @@ const QString SlotLine = QStringLiteral("op warp.cust = 2");
 const QString PlayLine = QStringLiteral("op cust.wp.play");
 } // namespace
 
-CameraCommands::CameraCommands(CameraCommandsHost *host, QObject *parent) : QObject(parent), mHost(host)
+CameraCommands::CameraCommands(CameraCommandsHost *host, const CatalogueLookup &catalogue, QObject *parent)
+    : QObject(parent), mHost(host), mCatalogue(catalogue)
 {
     buildDialogs();
     connect(this, &CameraCommands::sigWriteWarpCmd, this, &CameraCommands::slotWriteWarpCmd);
@@ -276,7 +277,7 @@ void CameraCommands::slotPlayWarpFile()
     mPlayWarpState = 1;
     QLOG_DEBUG() << "<WarpSend-3> slotPlayWarpFile";
     const quint64 run = mFlowRun;
-    const int wait = isSlowModel(mHost ? mHost->modelName(mProjectorIP) : QString()) ? mTiming.slowModelMs : 0;
+    const int wait = isSlowModel(mCatalogue.getModelNameByIP(mProjectorIP)) ? mTiming.slowModelMs : 0;
     if (wait == 0) {
         emit sigSendWarpCmd(mWarpSlot);
         return;
@@ -335,7 +336,7 @@ void CameraCommands::advanceFlows()
         return;
     case 3: {
         QLOG_DEBUG() << "<WarpPlay> PlayWarpState";
-        const bool slow = isSlowModel(mHost ? mHost->modelName(mProjectorIP) : QString());
+        const bool slow = isSlowModel(mCatalogue.getModelNameByIP(mProjectorIP));
         if (!slow) {
             mPlayWarpState = 5;
             emit sigSendWarpExitCmd(0);
@@ -533,7 +534,7 @@ void CameraCommands::sendSetting(const QString &ip, const QString &key, int valu
 
 void CameraCommands::sendShutter(const QString &ip, int value)
 {
-    const QString key = mHost ? mHost->commandKey(QStringLiteral("Shutter"), ip) : QString();
+    const QString key = mCatalogue.cmdName2opByIP(QStringLiteral("Shutter"), ip);
     // Sent even without a key: the projector's answer tells.
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
                  mHost ? mHost->commandPort() : Defaults::CommandPort);
@@ -556,30 +557,30 @@ QString CameraCommands::hsgFunction(const QString &setting, char colour)
 void CameraCommands::sendHsgHue(const QString &ip, char colour, int value)
 {
     const QString fn = hsgFunction(QStringLiteral("Hue"), colour);
-    sendSetting(ip, fn.isEmpty() || !mHost ? QString() : mHost->commandKey(fn, ip), value);
+    sendSetting(ip, fn.isEmpty() ? QString() : mCatalogue.cmdName2opByIP(fn, ip), value);
 }
 
 void CameraCommands::sendHsgSaturation(const QString &ip, char colour, int value)
 {
     const QString fn = hsgFunction(QStringLiteral("Saturation"), colour);
-    sendSetting(ip, fn.isEmpty() || !mHost ? QString() : mHost->commandKey(fn, ip), value);
+    sendSetting(ip, fn.isEmpty() ? QString() : mCatalogue.cmdName2opByIP(fn, ip), value);
 }
 
 void CameraCommands::sendHsgGain(const QString &ip, char colour, int value)
 {
     const QString fn = hsgFunction(QStringLiteral("Gain"), colour);
-    sendSetting(ip, fn.isEmpty() || !mHost ? QString() : mHost->commandKey(fn, ip), value);
+    sendSetting(ip, fn.isEmpty() ? QString() : mCatalogue.cmdName2opByIP(fn, ip), value);
 }
 
 void CameraCommands::sendHsgWhiteGain(const QString &ip, char colour, int value)
 {
     const QString fn = hsgFunction(QStringLiteral("WhiteGain"), colour);
-    sendSetting(ip, fn.isEmpty() || !mHost ? QString() : mHost->commandKey(fn, ip), value);
+    sendSetting(ip, fn.isEmpty() ? QString() : mCatalogue.cmdName2opByIP(fn, ip), value);
 }
 
 void CameraCommands::sendCustomPowerLevel(const QString &ip, int value)
 {
-    sendSetting(ip, mHost ? mHost->commandKey(QStringLiteral("Custom PowerLevel"), ip) : QString(), value);
+    sendSetting(ip, mCatalogue.cmdName2opByIP(QStringLiteral("Custom PowerLevel"), ip), value);
 }
 
 int CameraCommands::firstOptionWith(const QStringList &options, const QStringList &words)
@@ -595,10 +596,8 @@ int CameraCommands::firstOptionWith(const QStringList &options, const QStringLis
 
 void CameraCommands::sendColorTemperatureNative(const QString &ip)
 {
-    if (!mHost)
-        return;
-    const QString key = mHost->commandKey(QStringLiteral("ColorTemperature"), ip);
-    const int at = firstOptionWith(mHost->commandOptions(key, ip),
+    const QString key = mCatalogue.cmdName2opByIP(QStringLiteral("ColorTemperature"), ip);
+    const int at = firstOptionWith(mCatalogue.getCmdItemListByIP(key, 2, ip),
                                    {QStringLiteral("Normal"), QStringLiteral("Native")});
     if (at >= 0)
         sendSetting(ip, key, at);
@@ -606,12 +605,10 @@ void CameraCommands::sendColorTemperatureNative(const QString &ip)
 
 void CameraCommands::setLightPowerCustom(const QString &ip)
 {
-    if (!mHost)
-        return;
-    const QString key = mHost->commandKey(QStringLiteral("Light Power"), ip);
+    const QString key = mCatalogue.cmdName2opByIP(QStringLiteral("Light Power"), ip);
     if (key.isEmpty())
         return;
-    const int at = firstOptionWith(mHost->commandOptions(key, ip), {QStringLiteral("Custom")});
+    const int at = firstOptionWith(mCatalogue.getCmdItemListByIP(key, 2, ip), {QStringLiteral("Custom")});
     if (at >= 0)
         sendSetting(ip, key, at);
 }

@@ -2,6 +2,8 @@
 
 #include "link/QTftp.h"
 
+#include "catalogue/CatalogueLookup.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -47,7 +49,9 @@ public:
 
     static const QString NoAddress; // "000.000.000.000": never contacted
 
-    explicit CameraCommands(CameraCommandsHost *host, QObject *parent = nullptr);
+    // The projectors' keys, choices and models come from `catalogue` (it
+    // outlives the client).
+    CameraCommands(CameraCommandsHost *host, const CatalogueLookup &catalogue, QObject *parent = nullptr);
     ~CameraCommands() override;
 
     void setIP(const QString &ip);
@@ -164,6 +168,7 @@ private:
     void sendSetting(const QString &ip, const QString &key, int value);
 
     CameraCommandsHost *mHost;
+    const CatalogueLookup &mCatalogue;
     QString mProjectorIP = NoAddress;
     QTftp mTftp;
     int mWarpSlot = 0;

@@ -20,6 +20,7 @@
 #include "warp/ScreenSurface.h"
 #include "warp/mesh/MeshGrid.h"
 #include "warp/mesh/MeshModel.h"
+#include "warpeditor/DMeshWidget.h"
 #include "warpeditor/MeshWidget.h"
 #include "warpeditor/ScreenWidget.h"
 
@@ -183,7 +184,17 @@ void CustomWarpItem::setProjectorName(const QString &name)
 
 void CustomWarpItem::refreshTitle()
 {
-    ui->label_IP->setText(QStringLiteral("%1 (%2)").arg(mData.mProjIP, mData.mProjectorName));
+    ui->label_IP->setText(mGridWarp.isNull() ? QStringLiteral("%1 (%2)").arg(mData.mProjIP, mData.mProjectorName)
+                                             : DMeshWidget::cellCaption(mData.mProjIP, mGridWarp));
+}
+
+void CustomWarpItem::setGridWarp(const QString &activeWarp)
+{
+    mGridWarp = activeWarp.isNull() ? QStringLiteral("") : activeWarp;
+    // Where a preview's caption starts.
+    ui->label_IP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->label_IP->setIndent(8);
+    refreshTitle();
 }
 
 QString CustomWarpItem::strippedName(const QString &fullPath) { return QFileInfo(fullPath).fileName(); }
@@ -737,7 +748,9 @@ void CustomWarpItem::slotChangeTheme(int theme)
 void CustomWarpItem::changeEvent(QEvent *event)
 {
     // The context menu's actions come from the form.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        refreshTitle();
+    }
     QWidget::changeEvent(event);
 }

@@ -68,6 +68,11 @@ public:
     void updateNativeResolution();
     void setScreenDimension(int width, int height);
     void refreshTitle();
+    // In a grid of projectors the title is the cell's caption, as the
+    // other cells show theirs: the address and the active warp as read
+    // (DMeshWidget::cellCaption). Alone, it names the address and the
+    // projector.
+    void setGridWarp(const QString &activeWarp);
     static QString strippedName(const QString &fullPath);
 
     // Pixel pitch of a panel: 32 for 3840 x 2160 / 2400, 24 for 2712 x 1528, else 16.
@@ -291,4 +296,6 @@ private:
     CustomWarpLink *mLink = nullptr;
     // Why the warp file last asked for could not be made (empty when it was).
     QString mLastWarpError;
+    // The active warp the grid's caption names; null outside a grid.
+    QString mGridWarp;
 };

@@ -16,7 +16,7 @@ public:
     virtual bool hasConnectedProjector() const = 0;
     virtual int themeIndex() const = 0;
     // The main window's senders (their replies go to the main window).
-    virtual void sendMainTcpCmd(const QString &ip, const QString &cmd, int port) = 0;
-    virtual void sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) = 0;
+    virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) = 0;
+    virtual void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) = 0;
     virtual void showStatusBar(const QString &text, const QStringList &items) = 0;
 };

@@ -1003,7 +1003,7 @@ void CustomWarpWidget::slotCntrlPnl_CustomWarpChanged(QWidget *widget)
         }
     }
     if (mMainWindow->hasConnectedProjector() && !line.isEmpty())
-        mMainWindow->sendMainTcpCmd(mProjectorIP, line, mTcpPort);
+        mMainWindow->sendMyTcpCmd(mProjectorIP, line, mTcpPort);
 }
 
 void CustomWarpWidget::requestNewData()
@@ -1027,6 +1027,6 @@ void CustomWarpWidget::requestNewData()
     mMainWindow->displayLogMessage(QStringLiteral("--- Update Custom Warp Info. ---@") + start.toString(QStringLiteral("hh:mm:ss.zzz")));
     if (!mProjectorIP.isEmpty() && !cmds.isEmpty()) {
         mMainWindow->showStatusBar(tr("Update Info.") + tr("Geometry"), cmds);
-        mMainWindow->sendMainTcpCmds(start, mProjectorIP, cmds, mTcpPort);
+        mMainWindow->sendMyTcpCmds(start, mProjectorIP, cmds, mTcpPort);
     }
 }

@@ -217,6 +217,9 @@ private:
     QPointer<QWidget> mLastChanged;
     QTimer mReadEnableTimer;
     bool mWaitPending = false;
+    // A hidden panel of a group read: the group's box asks the user to wait
+    // for it, it opens no box of its own.
+    bool mReadsForGroup = false;
 
     struct GroupRead
     {

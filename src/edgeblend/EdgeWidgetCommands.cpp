@@ -241,7 +241,10 @@ void EdgeWidget::openWaitBox(const QString &title)
 {
     mWaitPending = true;
     later(0, [this, title] {
-        if (mWaitPending)
+        // The group read's box already asks the user to wait (for this
+        // panel's read too, or for the group's read this hidden panel
+        // makes): a second box would open over it and hide its Cancel.
+        if (mWaitPending && !mGroup.running && !mReadsForGroup)
             mCycle->showWaitBox(title, tr("Please wait"));
     });
 }

@@ -247,6 +247,9 @@ void EdgeWidget::startGroupRead()
             }
         });
     }
+    // One box over the panel: the group's stands for the panel's own wait
+    // too (the panel stays busy until its read is over).
+    mCycle->hideWaitBox();
     PanelCommandCycle::prepareWaitBox(mGroup.box, tr("Running"), tr("Please wait"), QDialogButtonBox::Cancel);
     mGroup.box->open();
     groupReadNext();
@@ -265,6 +268,7 @@ void EdgeWidget::groupReadNext()
     // Not a child of this panel: its controls carry the same names as ours.
     auto *panel = new EdgeWidget(mEdgeHost, nullptr);
     panel->setObjectName(QStringLiteral("groupReadPanel"));
+    panel->mReadsForGroup = true;
     for (auto level : {&EdgeWidget::sigLevelTop, &EdgeWidget::sigLevelRight, &EdgeWidget::sigLevelBottom,
                        &EdgeWidget::sigLevelLeft, &EdgeWidget::sigGainRed, &EdgeWidget::sigGainGreen,
                        &EdgeWidget::sigGainBlue})

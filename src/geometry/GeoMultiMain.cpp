@@ -1,6 +1,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "catalogue/CatalogueLookup.h"
 #include "ui_GeoMultiMain.h"
+#include "widgets/HiddenLayouts.h"
 
 #include "common/PollUntil.h"
 #include "common/ProgramDefaults.h"
@@ -51,6 +52,9 @@ GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
     ui->label_LayoutTip->setContentsMargins(15, 10, 15, 10);
     ui->label_LayoutTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui->verticalLayout_3->insertWidget(0, ui->label_LayoutTip);
+    // In a narrow view (a small window, wide docks) the tool bar scrolls
+    // sideways: its buttons are never squeezed over one another.
+    scrollStripSideways(ui->scrollArea_Menu);
 }
 
 GeoMultiMain::~GeoMultiMain()
@@ -127,7 +131,9 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
 
     CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, ip, name);
     editor->slotGenIdentityWarp();
-    // In the grid each editor names its projector.
+    // In the grid each editor names its projector and its warp, as the
+    // previews do.
+    editor->setGridWarp(active);
     if (QWidget *title = editor->findChild<QWidget *>(QStringLiteral("frameTitle")))
         title->show();
     editor->hide();
@@ -320,6 +326,7 @@ void GeoMultiMain::slotGetSetActiveWarpCompleted(QString ip, QString activeWarp)
     for (const QPointer<CustomWarpItem> &e : mEditors) {
         if (!e || e->data().mProjIP != ip)
             continue;
+        e->setGridWarp(activeWarp);
         if (custom)
             e->show();
         else if (!e->isHidden())

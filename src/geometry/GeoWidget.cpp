@@ -165,6 +165,30 @@ void GeoWidget::fillFixedList(const QString &ip)
     }
 }
 
+void GeoWidget::takeFixedList(const QString &ip)
+{
+    // These families keep the keystone while imaging; their warp values are
+    // read once the projector images. Until then nothing of a warp is shown
+    // as the projector's: the list stays empty and the views say the warp is
+    // not read.
+    if (mHost->projectorStatusCode(ip) != 2) {
+        if (ip == mIP) {
+            const QSignalBlocker block(&mMapper);
+            ui->comboboxActiveWarp->clear();
+            // Nothing of the page is this projector's: it takes no input.
+            checkServable();
+        }
+        mRefreshBasicWarp = false;
+        emit sigGetSetActiveWarpCompleted(ip, QString());
+        return;
+    }
+    QString zero = QStringLiteral("0");
+    mHost->lookup().convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
+    fillFixedList(ip);
+    mRefreshBasicWarp = true;
+    emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
+}
+
 void GeoWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
@@ -217,11 +241,7 @@ void GeoWidget::requestNewData()
         return;
     }
     if (fixedListFamily(mIP)) {
-        QString zero = QStringLiteral("0");
-        mHost->lookup().convertCmdResultValue(mIP, QStringLiteral("ACTIVE.WARP"), zero);
-        fillFixedList(mIP);
-        mRefreshBasicWarp = true;
-        emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Keystone"));
+        takeFixedList(mIP);
         return;
     }
     const QString key = keyOf(kActiveWarp, mIP);
@@ -238,11 +258,7 @@ void GeoWidget::requestActiveWarp(QString ip)
     if (!mHost->connectedIPs().contains(ip))
         return;
     if (fixedListFamily(ip)) {
-        QString zero = QStringLiteral("0");
-        mHost->lookup().convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
-        fillFixedList(ip);
-        mRefreshBasicWarp = true;
-        emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
+        takeFixedList(ip);
         return;
     }
     const QString key = keyOf(kActiveWarp, ip);

@@ -94,6 +94,9 @@ private:
     void onReply(const PanelBatch &batch, const QString &reply);
     bool fixedListFamily(const QString &ip);
     void fillFixedList(const QString &ip);
+    // The fixed list's outcome for `ip`: "Keystone" for an imaging
+    // projector, nothing (not read) for one that is not.
+    void takeFixedList(const QString &ip);
     // The active-warp text the catalogue holds for ip ("NA" without a label).
     QString catalogueActiveWarp(const QString &ip);
     // The selector's choice goes to the projector (or to the basic page).

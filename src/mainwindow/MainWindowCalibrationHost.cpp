@@ -74,21 +74,6 @@ QString MainWindowCalibrationHost::displayOutputSetting() const
     return settingText(mWindow, QStringLiteral("DisplayOutputs"), QString());
 }
 
-QString MainWindowCalibrationHost::commandKey(const QString &function, const QString &ip) const
-{
-    return mWindow->catalogueLookup().cmdName2opByIP(function, ip);
-}
-
-QStringList MainWindowCalibrationHost::commandOptions(const QString &key, const QString &ip) const
-{
-    return mWindow->catalogueLookup().getCmdItemListByIP(key, 2, ip);
-}
-
-QString MainWindowCalibrationHost::modelName(const QString &ip) const
-{
-    return mWindow->catalogueLookup().getModelNameByIP(ip);
-}
-
 int MainWindowCalibrationHost::commandPort() const
 {
     return mWindow->settings().tcpPort();
@@ -129,34 +114,14 @@ void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const
     QObject::connect(socket, &MyTcpSocket::sendLog, mWindow, &MainWindow::displayLogMessage);
 }
 
-bool MainWindowCalibrationHost::isOlderFamily(const QString &ip) const
-{
-    return mWindow->catalogueLookup().isModelFamilyMKII(ip) || mWindow->catalogueLookup().isModelFamilyK1(ip);
-}
-
 QSize MainWindowCalibrationHost::activeResolution(const QString &ip) const
 {
     return mWindow->getActiveResolution(ip);
 }
 
-// The warp memory's function is the one the custom warp panel's memory box
-// stands for.
-bool MainWindowCalibrationHost::hasWarpMemory(const QString &ip) const
-{
-    QString function = mWindow->registry()->captions().value(QStringLiteral("comboboxWarpMemory"));
-    function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return !function.isEmpty() && !mWindow->catalogueLookup().cmdName2queryByIP(function, ip).isEmpty();
-}
-
 QString MainWindowCalibrationHost::dataRoot() const
 {
     return dataDir;
-}
-
-QString MainWindowCalibrationHost::commandItem(const QString &ip, int column, const QString &key) const
-{
-    // The key is looked up in the "OP Command" column.
-    return mWindow->catalogueLookup().getCMDitemByColumnKeyByIP(ip, column, key, 2);
 }
 
 int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
@@ -167,11 +132,6 @@ int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height)
 int MainWindowCalibrationHost::dctVersion(const QString &ip) const
 {
     return mWindow->catalogueLookup().getDctVersion(ip);
-}
-
-QString MainWindowCalibrationHost::iChip(const QString &ip) const
-{
-    return mWindow->catalogueLookup().getIChip(ip);
 }
 
 // The broadcast address of the interface the window chose for the projector

@@ -22,21 +22,14 @@ public:
     QString displayLayoutProgram() const override;
     QString displayOutputSetting() const override;
 
-    QString commandKey(const QString &function, const QString &ip) const override;
-    QStringList commandOptions(const QString &key, const QString &ip) const override;
-    QString modelName(const QString &ip) const override;
     int commandPort() const override;
     void displayStatusMessage(const QString &line) override;
     void sendCommand(const QString &ip, const QString &line) override;
     void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override;
-    bool isOlderFamily(const QString &ip) const override;
     QSize activeResolution(const QString &ip) const override;
-    bool hasWarpMemory(const QString &ip) const override;
     QString dataRoot() const override;
-    QString commandItem(const QString &ip, int column, const QString &key) const override;
     int dctType(const QString &ip, int width, int height) const override;
     int dctVersion(const QString &ip) const override;
-    QString iChip(const QString &ip) const override;
     QString localBroadcast() const override;
     QString projectFolder() const override;
 

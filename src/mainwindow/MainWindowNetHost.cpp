@@ -224,12 +224,6 @@ QStringList MainWindowNetHost::listedIPs() const
     return tree ? tree->getAllIPs() : QStringList();
 }
 
-bool MainWindowNetHost::listHasProjector(const QString &ip) const
-{
-    const ProjectorTreeWidget *tree = mWindow->projectorTree();
-    return tree && tree->findProjectorItem(ip) != nullptr;
-}
-
 bool MainWindowNetHost::listShowsAddress(const QString &ip) const
 {
     const ProjectorTreeWidget *tree = mWindow->projectorTree();

@@ -26,7 +26,6 @@ public:
 
     // The projector list.
     QStringList listedIPs() const override;
-    bool listHasProjector(const QString &ip) const override;
     bool listShowsAddress(const QString &ip) const override;
     QMap<QString, int> listedPorts() const override;
     QString listedModel(const QString &ip) const override;

@@ -22,16 +22,6 @@ const CatalogueLookup &MainWindowPanelHost::lookup() const
     return mWindow->registry()->catalogue();
 }
 
-QString MainWindowPanelHost::functionOfObject(const QString &objectName) const
-{
-    return mWindow->registry()->captions().value(objectName);
-}
-
-bool MainWindowPanelHost::hasCaptionTable() const
-{
-    return !mWindow->registry()->captions().isEmpty();
-}
-
 int MainWindowPanelHost::tcpPortByIP(const QString &ip)
 {
     return mWindow->commandLink()->getTcpPortByIP(ip);
@@ -72,11 +62,6 @@ bool MainWindowPanelHost::hasConnectedProjector() const
     return mWindow->hasConnectedProjector();
 }
 
-QString MainWindowPanelHost::cmdName2opCurrentIP(const QString &function)
-{
-    return mWindow->catalogueLookup().cmdName2opCurrentIP(function);
-}
-
 int MainWindowPanelHost::configuredTcpPort() const
 {
     return mWindow->settings().tcpPort();
@@ -90,11 +75,6 @@ void MainWindowPanelHost::sendMyTcpCmd(const QString &ip, const QString &cmd, in
 void MainWindowPanelHost::sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
 {
     mWindow->commandLink()->sendMyTcpCmds(start, ip, cmds, port);
-}
-
-void MainWindowPanelHost::updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key)
-{
-    mWindow->catalogueLookup().refreshComboBoxForCurrent(context, box, key);
 }
 
 void MainWindowPanelHost::queryStatus(const QString &ip, int port, std::function<void(int)> done)
@@ -115,14 +95,4 @@ void MainWindowPanelHost::showStatusBar(const QString &name, const QStringList &
 int MainWindowPanelHost::themeIndex() const
 {
     return mWindow->settings().theme();
-}
-
-void MainWindowPanelHost::sendMainTcpCmd(const QString &ip, const QString &cmd, int port)
-{
-    mWindow->commandLink()->sendMyTcpCmd(ip, cmd, port);
-}
-
-void MainWindowPanelHost::sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port)
-{
-    mWindow->commandLink()->sendMyTcpCmds(start, ip, cmds, port);
 }

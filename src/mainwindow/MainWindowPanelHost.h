@@ -22,9 +22,6 @@ public:
     static MainWindowPanelHost *of(MainWindow *window);
 
     const CatalogueLookup &lookup() const override;
-    // The caption table (the selected projector's panels and the logo page).
-    QString functionOfObject(const QString &objectName) const override;
-    bool hasCaptionTable() const override;
     int tcpPortByIP(const QString &ip) override;
     int projectorStatusCode(const QString &ip) override;
     QStringList connectedIPs() const override;
@@ -34,17 +31,14 @@ public:
 
     // The custom warp panel's further needs.
     int themeIndex() const override;
-    void sendMainTcpCmd(const QString &ip, const QString &cmd, int port) override;
-    void sendMainTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
 
-    // The selected projector (SelectedProjectorHost).
+    // The selected projector (SelectedProjectorHost), and the window's
+    // senders (the custom warp panel's too).
     QString selectedIP() const override;
     bool hasConnectedProjector() const override;
-    QString cmdName2opCurrentIP(const QString &function) override;
     int configuredTcpPort() const override;
     void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) override;
     void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) override;
-    void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) override;
     void queryStatus(const QString &ip, int port, std::function<void(int)> done) override;
     void refreshStatus() override;
     void showStatusBar(const QString &name, const QStringList &items) override;

@@ -1,6 +1,5 @@
 // What the project actions ask of the main window, answered by the window.
 #include "mainwindow/MainWindowProjectHost.h"
-#include "registry/ProjectorRegistry.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -24,9 +23,6 @@ void MainWindow::setProjectHost(ProjectActionHost *host)
 
 // ---------------------------------------------------------------- settings
 
-bool MainWindowProjectHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
-void MainWindowProjectHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
-int MainWindowProjectHost::statusPollMinutes() const { return mWindow->settings().statusPollMinutes(); }
 
 void MainWindowProjectHost::setStatusPollMinutes(int minutes)
 {
@@ -36,24 +32,19 @@ void MainWindowProjectHost::setStatusPollMinutes(int minutes)
 }
 
 void MainWindowProjectHost::readIni() { mWindow->readIni(); }
-QString MainWindowProjectHost::configuredLocalIp() const { return mWindow->settings().configuredLocalIP(); }
-int MainWindowProjectHost::configuredTcpPort() const { return mWindow->settings().tcpPort(); }
 
 // --------------------------------------------------------------- discovery
 
-void MainWindowProjectHost::setTakeConfiguredLocalIp(bool on) { mWindow->mDiscovery->setUseConfiguredLocalIP(on); }
-
-void MainWindowProjectHost::searchProjector(const QString &ip1, const QString &ip2)
+void MainWindowProjectHost::searchNetwork(bool configuredAddress)
 {
-    mWindow->mDiscovery->slotSearchProjector(ip1, ip2);
+    mWindow->mDiscovery->setUseConfiguredLocalIP(configuredAddress);
+    mWindow->mDiscovery->slotSearchProjector(QString(), QString());
+    mWindow->mDiscovery->setUseConfiguredLocalIP(false);
 }
 
 // ------------------------------------------------------------------- frame
 
 void MainWindowProjectHost::retranslateRibbonLabels() { mWindow->retranslateRibbonLabels(); }
-void MainWindowProjectHost::updateWindowTitle() { mWindow->updateWindowTitle(); }
-int MainWindowProjectHost::theme() const { return mWindow->settings().theme(); }
-QStringList MainWindowProjectHost::connectedIPs() const { return mWindow->registry()->connectedIPs(); }
 
 // ---------------------------------------------------------- projector tree
 
@@ -81,8 +72,6 @@ QList<QPair<QString, int>> MainWindowProjectHost::treeEntries() const
     return out;
 }
 
-void MainWindowProjectHost::storeProjectorMap(const ProjectorNetMap &map) { mWindow->registry()->setListedPorts(map); }
-
 void MainWindowProjectHost::probeAddresses(const QList<QPair<QString, int>> &probes,
                                            std::function<void(const QStringList &)> done)
 {
@@ -94,7 +83,6 @@ void MainWindowProjectHost::probeAddresses(const QList<QPair<QString, int>> &pro
 
 // ------------------------------------------------------------------ status
 
-int MainWindowProjectHost::projectorStatusCode(const QString &ip) const { return mWindow->getProjectorStatusCode(ip); }
 void MainWindowProjectHost::refreshAddressStatus(const QString &ip) { mWindow->mStatusCheck->refreshAddressStatus(ip); }
 bool MainWindowProjectHost::statusTableVisible() const
 {
@@ -113,7 +101,6 @@ bool MainWindowProjectHost::startUpdater()
 // ------------------------------------------------------------- layout edit
 
 bool MainWindowProjectHost::calibrationActive() const { return mWindow->mTaskSwitcher && mWindow->mTaskSwitcher->calibrationActive(); }
-QString MainWindowProjectHost::currentGroup() const { return mWindow->registry()->currentGroup(); }
 
 bool MainWindowProjectHost::layoutEditEnabled() const
 {

@@ -5,24 +5,29 @@
 #include "ui_mainwindow.h"
 
 #include "colour/ColorMainWidget.h"
-#include "common/PollUntil.h"
 #include "colour/ColorWidget.h"
+#include "common/PollUntil.h"
+#include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
+#include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "lens/LensMainWidget.h"
 #include "lens/LensWidget.h"
 #include "masking/MaskingWidget.h"
 #include "others/OthersWidget.h"
+#include "picture/PictureMainWidget.h"
 #include "picture/PictureWidget.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TaskSwitcher.h"
 #include "widgets/CMsgBox.h"
+#include "widgets/CToolBox.h"
 #include "widgets/ControlInUse.h"
 #include "widgets/HiddenLayouts.h"
 
 #include <QDockWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 
 int MainWindowTaskHost::ask(const QString &title, const QString &text)
@@ -35,14 +40,108 @@ int MainWindowTaskHost::ask(const QString &title, const QString &text)
     return 0;
 }
 
-void MainWindowTaskHost::showTask(int task) { mWindow->showTaskViews(task); }
 void MainWindowTaskHost::showMonitor() { mWindow->ui->stackedWidget->setCurrentWidget(mWindow->ui->pageProjListView); }
 void MainWindowTaskHost::enterCalibration() { mWindow->enterCalibration(); }
 void MainWindowTaskHost::leaveCalibration() { mWindow->leaveCalibration(); }
-bool MainWindowTaskHost::geometryNeedsWrite() const { return mWindow->mGeoWidget && mWindow->mGeoWidget->needWrite(); }
-bool MainWindowTaskHost::masksNeedWrite() const { return mWindow->mMaskingWidget && mWindow->mMaskingWidget->needWrite(); }
-void MainWindowTaskHost::uploadWarps() { mWindow->uploadWarpsBeforeLeaving(); }
-void MainWindowTaskHost::uploadMasks() { mWindow->uploadMasksBeforeLeaving(); }
+// Central view and task panel of a task, and the panels' reconnection.
+void MainWindowTaskHost::showTask(int task)
+{
+    MainWindow *w = mWindow;
+    QWidget *central = nullptr;
+    QWidget *panel = nullptr;
+    switch (task) {
+    case TaskSwitcher::Picture:
+        central = w->pictureMainWidget();
+        panel = w->pictureWidget();
+        if (w->mPictureWidget)
+            w->mPictureWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Lens:
+        central = w->lensMainWidget();
+        panel = w->lensWidget();
+        if (w->mLensMainWidget)
+            w->mLensMainWidget->reconnectControls();
+        if (w->mLensWidget)
+            w->mLensWidget->reconnectControls();
+        break;
+    case TaskSwitcher::EdgeBlend:
+        central = w->edgeMainWidget();
+        panel = w->edgeWidget();
+        w->showEdgeBlendTask();
+        break;
+    case TaskSwitcher::Geometry:
+        panel = w->geoWidget();
+        if (w->mCustomWarpViewMode != 0) {
+            central = w->geoMultiMain();
+            // A project opened while the view was hidden left its grid to be built.
+            if (w->mGeometryLayoutStale || w->geoMultiMain()->layoutPending()) {
+                w->mGeometryLayoutStale = false;
+                // The build is queued now and starts once the task switch
+                // has finished, so that nothing run during its waits sees
+                // the switch half done.
+                w->slotBuildGeometryLayout(false);
+            } else {
+                // The panel reads the projector it shows: another one may
+                // have been chosen while the task was away.
+                w->mGeoWidget->refresh();
+            }
+        } else if (w->mGeoWidget) {
+            w->mGeoWidget->refresh();
+        }
+        break;
+    case TaskSwitcher::Masking:
+        central = w->currentMaskingView();
+        panel = w->mMaskingWidget;
+        break;
+    case TaskSwitcher::Color:
+        central = w->colorMainWidget();
+        panel = w->colorWidget();
+        if (w->mColorMainWidget)
+            w->mColorMainWidget->reconnectControls();
+        if (w->mColorWidget)
+            w->mColorWidget->reconnectControls();
+        break;
+    case TaskSwitcher::Others:
+        // The others table first; the panel's current page then picks the
+        // view it belongs to (slotOthersPageChanged).
+        central = w->mOthersMainView;
+        panel = w->othersWidget();
+        break;
+    default:
+        break;
+    }
+    if (central && w->ui->stackedWidget->indexOf(central) >= 0)
+        w->ui->stackedWidget->setCurrentWidget(central);
+    if (panel && w->mSettingsStack && w->mSettingsStack->indexOf(panel) >= 0)
+        w->mSettingsStack->setCurrentWidget(panel);
+    if (task == TaskSwitcher::Masking)
+        w->showMaskingTask();
+    if (task == TaskSwitcher::Others && w->mOthersWidget) {
+        w->mOthersWidget->reconnectControls();
+        // A panel not on screen yet hands on its page all the same, so that
+        // the central view is the one of its current page.
+        if (!w->mOthersWidget->isVisible())
+            w->mOthersWidget->on_toolBox_currentChanged(w->mOthersWidget->toolBox()->currentIndex());
+    }
+}
+
+
+bool MainWindowTaskHost::needsWrite(int task) const
+{
+    if (task == TaskSwitcher::Geometry)
+        return mWindow->mGeoWidget && mWindow->mGeoWidget->needWrite();
+    if (task == TaskSwitcher::Masking)
+        return mWindow->mMaskingWidget && mWindow->mMaskingWidget->needWrite();
+    return false;
+}
+
+void MainWindowTaskHost::upload(int task)
+{
+    if (task == TaskSwitcher::Geometry)
+        mWindow->uploadWarpsBeforeLeaving();
+    else if (task == TaskSwitcher::Masking)
+        mWindow->uploadMasksBeforeLeaving();
+}
 
 void MainWindowTaskHost::setTreeSelectable(bool on)
 {
@@ -141,5 +240,3 @@ void MainWindowTaskHost::refreshTask(int task, const QString &)
     }
 }
 
-bool MainWindowTaskHost::statusPollEnabled() const { return mWindow->mSettings.statusPollEnabled(); }
-void MainWindowTaskHost::setStatusPollEnabled(bool on) { mWindow->mSettings.setStatusPollEnabled(on); }

@@ -18,10 +18,8 @@ public:
     void showMonitor() override;
     void enterCalibration() override;
     void leaveCalibration() override;
-    bool geometryNeedsWrite() const override;
-    bool masksNeedWrite() const override;
-    void uploadWarps() override;
-    void uploadMasks() override;
+    bool needsWrite(int task) const override;
+    void upload(int task) override;
     void setTreeSelectable(bool on) override;
     void setTreeDragEnabled(bool on) override;
     void setLayoutEditEnabled(bool on) override;
@@ -29,8 +27,6 @@ public:
     void showSettingsDock(const QString &title) override;
     void hideSettingsDock() override;
     void refreshTask(int task, const QString &ip) override;
-    bool statusPollEnabled() const override;
-    void setStatusPollEnabled(bool on) override;
 
 private:
     MainWindow *mWindow;

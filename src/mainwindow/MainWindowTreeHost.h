@@ -10,24 +10,15 @@ class MainWindowTreeHost : public ProjectorTreeHost
 public:
     explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
 
-    int projectorStatusCode(const QString &ip) override;
-    int maxProjectors() const override;
-    QStringList connectedIPs() const override;
-    QString currentGroupName() const override;
-    QString localIP() const override;
     void appendStatusRow(const QString &ip) override;
     void removeStatusRow(const QString &ip) override;
     void setStatusCell(const QString &ip, int column, const QString &text) override;
-    void forgetProjector(const QString &ip) override;
-    void removeUdpProjector(const QString &ip) override;
     void refreshConnectedProjectors() override;
     void sendCommands(const QString &ip, const QStringList &commands, int port) override;
     void refreshProjector(const QString &ip) override;
     bool runSearchDialog(const QString &localIP, const QStringList &known, QString *first, QString *last) override;
     void searchProjectors(const QString &first, const QString &last) override;
     void showSearchProgress(int percent, bool somethingFound) override;
-    bool statusPollEnabled() const override;
-    void setStatusPollEnabled(bool on) override;
     void runReadDialog(const QStringList &ips) override;
     void runWriteDialog(const QStringList &ips) override;
     LayoutEditorOutcome runLayoutEditor(const QString &projectorFile, const QString &group) override;

@@ -12,6 +12,7 @@
 #include "geometry/GeoWidget.h"
 #include "log/QsLog.h"
 #include "log/TaskLogger.h"
+#include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
 #include "maskscene/MaskMemento.h"
 #include "mainwindow/MainWindowNetHost.h"
@@ -319,7 +320,7 @@ MainWindow::PollTickAction MainWindow::pollTickAction(int ribbonTab, int current
 
 void MainWindow::slotStatusPollTick()
 {
-    const PollTickAction action = pollTickAction(ribbonCurrentTab(), currentTask(), mSettings.statusPollEnabled());
+    const PollTickAction action = pollTickAction(mTabToolbar ? mTabToolbar->CurrentTab() : 0, currentTask(), mSettings.statusPollEnabled());
     if (action.broadcast)
         QTimer::singleShot(0, this, [this] { startUdpBroadcast(); });
     if (action.check)

@@ -439,7 +439,6 @@ public:
     int askSaveMasksBeforeLeaving();
     void setTaskActionsChecked(bool checked);
     void checkCurrentTaskAction();
-    int ribbonCurrentTab() const;
     tt::TabToolbar *tabToolbar() const { return mTabToolbar; }
     TaskSwitcher *taskSwitcher() const { return mTaskSwitcher; }
     // The current task and ribbon page, as the task switcher holds them.
@@ -458,7 +457,6 @@ private:
     QAction *makeRibbonAction(const QString &objectName, const QString &text, bool checkable);
     // What the task switcher asks of the window (MainWindowTaskHost.cpp).
     friend class MainWindowTaskHost;
-    void showTaskViews(int task);
     void retranslateRibbonPages();
     QList<QAction *> taskActions() const;
 
@@ -485,7 +483,6 @@ public:
     // once every panel has taken it (from the event loop).
     void refreshActiveTaskSoon();
     void addLayoutProjectors(const QString &name, int rows, int cols, const QList<LayoutCellInfo> &cells);
-    QString decodeErrorCode(const QString &code) const;
 
 signals:
     void sigRefreshStatusColByIPs(QStringList slIP);
@@ -499,7 +496,6 @@ public slots:
     void slotLayPrevIconClicked(QString sIP);
     void slotSelectProjectorTreeItem(QString sIP);
     void slotUpdateKem1Status();
-    void slotConnectKem1();
 
 private:
     QWidget *createProjectorTree(QDockWidget *dock);  // ProjectorTreeWidget in its dock
@@ -749,8 +745,8 @@ private:
     void tellProjectNotWritable(const QString &path, const QString &text);
     bool mUnsavedNoticeShown = false; // the user was told this project cannot be saved
     QString mUnsavedReason;           // why the file took no change
-    bool pollingBeforeProjectAction() const;
-    void setPollingForProjectAction(bool on);
+    // Stops the status poll; the function returned puts it back as it was.
+    std::function<void()> pausePolling();
     // Every projector's settings read into the project, the status poll
     // paused meanwhile.
     void readProjectorsIntoProject();
@@ -855,10 +851,7 @@ public slots:
     void slotSetDefWarpParm();
     void slotViewNodeEnabled(bool enabled);
     void slotUpdateNodeToProjector();
-    void slotRenewMaskControls();
-    void slotRefreshMaskControls();
     void slotUpdateMaskLayout();
-    void slotMaskWidgetIPSelected(QString sIP);
     void slotBitmapFullSize();
     void slotBitmapCenter();
     void slotUploadMasks();

@@ -8,6 +8,7 @@
 #include "layout/LayoutWidget.h"
 #include "log/QsLog.h"
 #include "mainwindow/MainWindowCalibrationHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CMsgBox.h"
 
 #include <QDir>
@@ -58,7 +59,8 @@ CalibrationPanel *MainWindow::calibrationPanel()
         CalibrationPlugin *plugin = calibrationPlugin();
         if (!plugin)
             return nullptr;
-        CalibrationPanel *panel = plugin->createPanel(MainWindowCalibrationHost::of(this), ui->stackedWidget);
+        CalibrationPanel *panel = plugin->createPanel(MainWindowCalibrationHost::of(this), mRegistry->catalogue(),
+                                                      ui->stackedWidget);
         mCalibrationPanel = panel;
         insertCentralPage(panel->widget());
         panel->setTheme(mSettings.theme());

@@ -1,6 +1,7 @@
 // Resolution while showing, projector-map and layout lookups of the main
 // window over the Lookups functions.
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/ProjectActionHost.h"
 
 #include "common/ProgramDefaults.h"
@@ -10,7 +11,7 @@
 
 QSize MainWindow::getActiveResolution(const QString &ip)
 {
-    const int code = mProjectHost->projectorStatusCode(ip);
+    const int code = mRegistry->statusCode(ip);
     return Lookups::activeResolution(code, [this, ip] { return catalogueLookup().getEffectiveResolution(ip); });
 }
 
@@ -23,8 +24,8 @@ void MainWindow::refreshProjectorMap(std::function<void(const QStringList &)> do
 {
     ProjectorNetMap map;
     buildProjectorMap(map);
-    mProjectHost->storeProjectorMap(map);
-    const QList<QPair<QString, int>> probes = Lookups::probeList(map, mProjectHost->configuredTcpPort());
+    mRegistry->setListedPorts(map);
+    const QList<QPair<QString, int>> probes = Lookups::probeList(map, mSettings.tcpPort());
     mProjectHost->probeAddresses(probes, std::move(done));
 }
 
@@ -37,6 +38,6 @@ void MainWindow::slotDecideLayoutEditEnable()
 {
     ProjectActionHost *h = mProjectHost;
     h->setLayoutEditEnabled(Lookups::layoutEditEnabled(h->statusTableVisible(), h->calibrationActive(),
-                                                       h->currentGroup(), h->layoutEditEnabled()));
+                                                       mRegistry->currentGroup(), h->layoutEditEnabled()));
 }
 

@@ -110,7 +110,11 @@ void MainWindow::buildMaskingParts()
     connect(single, &MaskSingleWidget::sigChangeViewMode, this, &MainWindow::slotMaskLayout);
     connect(grid, &MaskLayoutWidget::sigChangeViewMode, this, &MainWindow::slotMaskSingle);
     connectMaskingBlock(single, false);
-    connect(grid, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotMaskWidgetIPSelected);
+    // The masking panel shows the clicked projector when it is connected.
+    connect(grid, &MaskLayoutWidget::sigMaskViewClicked, this, [this](const QString &ip) {
+        if (mMaskingWidget)
+            mMaskingWidget->slotIP_Selected(mRegistry->isConnected(ip) ? ip : QString());
+    });
     connect(grid, &MaskLayoutWidget::sigMaskViewClicked, this, &MainWindow::slotSelectProjectorTreeItem);
     connect(grid, &MaskLayoutWidget::sigEditPoints_triggered, single, &MaskSingleWidget::slotMultiEditPoint_triggered);
     connect(single, &MaskSingleWidget::sigEditPoints_triggered, grid, &MaskLayoutWidget::slotSingleEditPoint_triggered);
@@ -191,7 +195,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
         if (page->slotSaveProjectFile(projectFile) && page->isVisible())
             showWaitBox(tr("Mask Edit"), tr("Save project finish."));
     });
-    connect(page, &MaskPage::sigRenewMaskControls, this, &MainWindow::slotRenewMaskControls);
+    connect(page, &MaskPage::sigRenewMaskControls, this, [this] { renewAlignBackdrop(true); });
     connect(page, &MaskPage::sigUpdateNodeToProjector, this, &MainWindow::slotUpdateNodeToProjector);
     connect(page, &MaskPage::sigFullScreen, this, &MainWindow::slotDoFullScreen);
     connect(page, &MaskPage::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp);
@@ -259,7 +263,7 @@ void MainWindow::connectMaskingBlock(MaskPage *page, bool firstBlock)
     connect(align, &MaskingAlignWarpWidget::sigChangeViewWarp, this, &MainWindow::slotMaskViewWarp2);
     connect(align, &MaskingAlignWarpWidget::sigChangeAlignWarp, this, &MainWindow::slotMaskAlignWarp);
     connect(align, &MaskingAlignWarpWidget::sigRefreshAlignToWarp, this, [this] { slotRenewAlignWarp(); });
-    connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, &MainWindow::slotRefreshMaskControls);
+    connect(align, &MaskingAlignWarpWidget::sigRefreshMaskControls, this, [this] { renewAlignBackdrop(false); });
     for (auto edited : {&MaskingAlignWarpWidget::sigRefreshAlignToWarp, &MaskingAlignWarpWidget::sigRefreshMaskControls,
                         &MaskingAlignWarpWidget::sigUpdateNodeToProjector})
         connect(align, edited, this, [this] { storeAlignedMask(); });
@@ -366,12 +370,6 @@ void MainWindow::slotUpdateMaskLayout()
 {
     if (mMaskLayoutWidget)
         mMaskLayoutWidget->updateMaskLayout(mCurrentLayout);
-}
-
-void MainWindow::slotMaskWidgetIPSelected(QString sIP)
-{
-    if (mMaskingWidget)
-        mMaskingWidget->slotIP_Selected(mRegistry->isConnected(sIP) ? sIP : QString());
 }
 
 void MainWindow::slotMaskAlignWarp(bool enabled)
@@ -506,8 +504,6 @@ void MainWindow::renewAlignBackdrop(bool renew)
     mMaskingAlignWarpWidget->fineTuneAction();
 }
 
-void MainWindow::slotRenewMaskControls() { renewAlignBackdrop(true); }
-void MainWindow::slotRefreshMaskControls() { renewAlignBackdrop(false); }
 
 // ---- the warp overlay ---------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Project actions of the main window: New, Open, Save, Save as, the status
 // refresh, help, contact, About and the settings dialogs.
 #include "mainwindow/mainwindow.h"
+#include "registry/ProjectorRegistry.h"
 #include "mainwindow/ProjectActionHost.h"
 #include "widgets/ConsoleWidget.h"
 
@@ -44,8 +45,8 @@ void MainWindow::initProjectActionsAndLogs()
 {
     setProjectHost(nullptr);
     mConsoleLog = new ConsoleLog(this);
-    mConsoleLog->setConnectedSource([this] { return !mProjectHost->connectedIPs().isEmpty(); });
-    mConsoleLog->setThemeSource([this] { return mProjectHost->theme(); });
+    mConsoleLog->setConnectedSource([this] { return !mRegistry->connectedIPs().isEmpty(); });
+    mConsoleLog->setThemeSource([this] { return mSettings.theme(); });
     connect(mConsoleLog, &ConsoleLog::lineShown, this, [this](const QString &text, const QColor &colour) {
         if (!mConsole)
             return;
@@ -87,14 +88,11 @@ void MainWindow::initProjectActionsAndLogs()
     });
 }
 
-bool MainWindow::pollingBeforeProjectAction() const
+std::function<void()> MainWindow::pausePolling()
 {
-    return mProjectHost->statusPollEnabled();
-}
-
-void MainWindow::setPollingForProjectAction(bool on)
-{
-    mProjectHost->setStatusPollEnabled(on);
+    const bool polling = mSettings.statusPollEnabled();
+    mSettings.setStatusPollEnabled(false);
+    return [this, polling] { mSettings.setStatusPollEnabled(polling); };
 }
 
 void MainWindow::setCurrentProject(const QString &path)
@@ -104,7 +102,7 @@ void MainWindow::setCurrentProject(const QString &path)
     mUnsavedNoticeShown = false;
     mUnsavedReason.clear();
     ProgramSettings::saveLastProject(path);
-    mProjectHost->updateWindowTitle();
+    updateWindowTitle();
 }
 
 bool MainWindow::sameProjectFile(const QString &a, const QString &b)
@@ -272,7 +270,7 @@ void MainWindow::slotOpenProject()
         return;
     auto *dialog = new DialogOpenProject(this);
     dialog->fillProjectList();
-    dialog->slotChangeTheme(mProjectHost->theme());
+    dialog->slotChangeTheme(mSettings.theme());
     QString path;
     bool write = false;
     if (dialog->exec() == QDialog::Accepted) {
@@ -283,8 +281,7 @@ void MainWindow::slotOpenProject()
     if (path.isEmpty())
         return;
 
-    const bool polling = pollingBeforeProjectAction();
-    setPollingForProjectAction(false);
+    const auto resumePolling = qScopeGuard(pausePolling());
     if (openProjectFile(path)) {
         emit sigOpenProject_clicked();
         if (write) {
@@ -295,7 +292,6 @@ void MainWindow::slotOpenProject()
             });
         }
     }
-    setPollingForProjectAction(polling);
 }
 
 bool MainWindow::slotSaveProject()
@@ -308,10 +304,8 @@ bool MainWindow::slotSaveProject()
 
 void MainWindow::readProjectorsIntoProject()
 {
-    const bool polling = pollingBeforeProjectAction();
-    setPollingForProjectAction(false);
+    const auto resumePolling = qScopeGuard(pausePolling());
     mProjectHost->readAllProjectors();
-    setPollingForProjectAction(polling);
 }
 
 bool MainWindow::slotSaveAsProject()
@@ -321,9 +315,7 @@ bool MainWindow::slotSaveAsProject()
 
 bool MainWindow::saveAsAsked(bool readProjectors)
 {
-    const bool polling = pollingBeforeProjectAction();
-    setPollingForProjectAction(false);
-    const auto restorePolling = qScopeGuard([this, polling] { setPollingForProjectAction(polling); });
+    const auto resumePolling = qScopeGuard(pausePolling());
 
     QString path;
     {
@@ -384,7 +376,7 @@ bool MainWindow::saveProjectAs(const QString &path)
 
 void MainWindow::on_actionRefreshNetwork_triggered()
 {
-    const QStringList addresses = mProjectHost->connectedIPs();
+    const QStringList addresses = mRegistry->connectedIPs();
     CMsgBox::showNotice(this, tr("Refresh all status"), tr("Please wait") + QLatin1Char('\n'),
                         addresses.size() * 1000 + 4000, false);
     for (int i = 0; i < addresses.size(); ++i) {
@@ -439,18 +431,18 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionUsers_triggered()
 {
-    const int before = mProjectHost->statusPollMinutes();
+    const int before = mSettings.statusPollMinutes();
     int result = QDialog::Rejected;
     {
         DialogUserConfig dialog(this);
         result = dialog.exec();
     }
     mProjectHost->readIni();
-    const int after = mProjectHost->statusPollMinutes();
+    const int after = mSettings.statusPollMinutes();
     if (after != before)
         mProjectHost->setStatusPollMinutes(after);
-    if (result == QDialog::Accepted && pollingBeforeProjectAction())
-        mProjectHost->searchProjector(QString(), QString());
+    if (result == QDialog::Accepted && mSettings.statusPollEnabled())
+        mProjectHost->searchNetwork(false);
 }
 
 void MainWindow::on_actionNetwork_triggered()
@@ -458,15 +450,13 @@ void MainWindow::on_actionNetwork_triggered()
     int result = QDialog::Rejected;
     {
         DialogNetworkConfig dialog(this);
-        dialog.setLocalIP(mProjectHost->configuredLocalIp());
+        dialog.setLocalIP(mSettings.configuredLocalIP());
         dialog.setAddressInUse(mSettings.localIP());
         result = dialog.exec();
     }
     mProjectHost->readIni();
     if (result != QDialog::Accepted)
         return;
-    mProjectHost->setTakeConfiguredLocalIp(true);
-    mProjectHost->searchProjector(QString(), QString());
-    mProjectHost->setTakeConfiguredLocalIp(false);
+    mProjectHost->searchNetwork(true);
     mProjectHost->retranslateRibbonLabels();
 }

@@ -132,11 +132,6 @@ QList<QAction *> MainWindow::taskActions() const
     return list;
 }
 
-int MainWindow::ribbonCurrentTab() const
-{
-    return mTabToolbar ? mTabToolbar->CurrentTab() : 0;
-}
-
 void MainWindow::buildRibbon()
 {
     if (mTabToolbar)
@@ -318,7 +313,7 @@ void MainWindow::buildRibbon()
 
     // Task switching.
     mTaskHost = std::make_unique<MainWindowTaskHost>(this);
-    mTaskSwitcher = new TaskSwitcher(mTaskHost.get(), this);
+    mTaskSwitcher = new TaskSwitcher(mTaskHost.get(), &mSettings, this);
     TaskSwitcher::Actions acts;
     acts.monitor = ribbonAction(QStringLiteral("actionMonitor"));
     acts.camera = ribbonAction(QStringLiteral("actionCamera"));
@@ -336,87 +331,6 @@ void MainWindow::buildRibbon()
 
     retranslateRibbonLabels();
     wrapRefreshNetworkText();
-}
-
-// Central view and task panel of a task, and the panels' reconnection.
-void MainWindow::showTaskViews(int task)
-{
-    QWidget *central = nullptr;
-    QWidget *panel = nullptr;
-    switch (task) {
-    case TaskSwitcher::Picture:
-        central = pictureMainWidget();
-        panel = pictureWidget();
-        if (mPictureWidget)
-            mPictureWidget->reconnectControls();
-        break;
-    case TaskSwitcher::Lens:
-        central = lensMainWidget();
-        panel = lensWidget();
-        if (mLensMainWidget)
-            mLensMainWidget->reconnectControls();
-        if (mLensWidget)
-            mLensWidget->reconnectControls();
-        break;
-    case TaskSwitcher::EdgeBlend:
-        central = edgeMainWidget();
-        panel = edgeWidget();
-        showEdgeBlendTask();
-        break;
-    case TaskSwitcher::Geometry:
-        panel = geoWidget();
-        if (mCustomWarpViewMode != 0) {
-            central = geoMultiMain();
-            // A project opened while the view was hidden left its grid to be built.
-            if (mGeometryLayoutStale || geoMultiMain()->layoutPending()) {
-                mGeometryLayoutStale = false;
-                // The build is queued now and starts once the task switch
-                // has finished, so that nothing run during its waits sees
-                // the switch half done.
-                slotBuildGeometryLayout(false);
-            } else {
-                // The panel reads the projector it shows: another one may
-                // have been chosen while the task was away.
-                mGeoWidget->refresh();
-            }
-        } else if (mGeoWidget) {
-            mGeoWidget->refresh();
-        }
-        break;
-    case TaskSwitcher::Masking:
-        central = currentMaskingView();
-        panel = mMaskingWidget;
-        break;
-    case TaskSwitcher::Color:
-        central = colorMainWidget();
-        panel = colorWidget();
-        if (mColorMainWidget)
-            mColorMainWidget->reconnectControls();
-        if (mColorWidget)
-            mColorWidget->reconnectControls();
-        break;
-    case TaskSwitcher::Others:
-        // The others table first; the panel's current page then picks the
-        // view it belongs to (slotOthersPageChanged).
-        central = mOthersMainView;
-        panel = othersWidget();
-        break;
-    default:
-        break;
-    }
-    if (central && ui->stackedWidget->indexOf(central) >= 0)
-        ui->stackedWidget->setCurrentWidget(central);
-    if (panel && mSettingsStack && mSettingsStack->indexOf(panel) >= 0)
-        mSettingsStack->setCurrentWidget(panel);
-    if (task == TaskSwitcher::Masking)
-        showMaskingTask();
-    if (task == TaskSwitcher::Others && mOthersWidget) {
-        mOthersWidget->reconnectControls();
-        // A panel not on screen yet hands on its page all the same, so that
-        // the central view is the one of its current page.
-        if (!mOthersWidget->isVisible())
-            mOthersWidget->on_toolBox_currentChanged(mOthersWidget->toolBox()->currentIndex());
-    }
 }
 
 int MainWindow::currentTask() const

@@ -32,7 +32,6 @@
 #include "ribbon/TaskSwitcher.h"
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
-#include "status/ErrorCodeDecoder.h"
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusTable.h"
@@ -68,20 +67,13 @@ constexpr int ColSerial = 4;
 
 // ------------------------------------------------------------------ host
 
-int MainWindowTreeHost::projectorStatusCode(const QString &ip) { return mWindow->mRegistry->statusCode(ip); }
-int MainWindowTreeHost::maxProjectors() const { return Defaults::MaxProjectors; }
-QStringList MainWindowTreeHost::connectedIPs() const { return mWindow->mRegistry->connectedIPs(); }
-QString MainWindowTreeHost::currentGroupName() const { return mWindow->mRegistry->currentGroup(); }
-QString MainWindowTreeHost::localIP() const { return mWindow->settings().localIP(); }
 void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
 void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
 void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QString &text)
 {
     mWindow->setStatusCell(ip, column, text);
 }
-void MainWindowTreeHost::forgetProjector(const QString &ip) { mWindow->mRegistry->forget(ip); }
-void MainWindowTreeHost::removeUdpProjector(const QString &ip) { mWindow->mRegistry->forgetDiscovery(ip); }
-void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotConnectKem1(); }
+void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotUpdateKem1Status(); }
 void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &commands, int port)
 {
     mWindow->mCommandLink->sendMyTcpCmds(QTime::currentTime(), ip, commands, port, false);
@@ -112,8 +104,6 @@ void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
                             QColor(somethingFound ? QStringLiteral("#14A028") : QStringLiteral("#999999")));
     }
 }
-bool MainWindowTreeHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
-void MainWindowTreeHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
 LayoutEditorOutcome MainWindowTreeHost::runLayoutEditor(const QString &projectorFile, const QString &group)
 {
     return LayoutEditor::run(mWindow, projectorFile, group);
@@ -131,9 +121,8 @@ QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
     traceStep("createProjectorTree");
     if (!mTreeHost)
         mTreeHost = std::make_unique<MainWindowTreeHost>(this);
-    mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), dock);
+    mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), mRegistry, &mSettings, dock);
     mProjectorTree->setObjectName(QStringLiteral("projectorTree"));
-    mProjectorTree->follow(mRegistry);
     return mProjectorTree;
 }
 
@@ -384,11 +373,6 @@ bool MainWindow::hasConnectedProjector() const
     return !mRegistry->connectedIPs().isEmpty();
 }
 
-QString MainWindow::decodeErrorCode(const QString &code) const
-{
-    return ErrorCodeDecoder::decode(code);
-}
-
 // Makes the combo box entry of this address current, found by its text;
 // an address without an entry clears the selection.
 void MainWindow::selectComboEntry(const QString &ip)
@@ -397,11 +381,6 @@ void MainWindow::selectComboEntry(const QString &ip)
 }
 
 // ---------------------------------------------------------- connected list
-
-void MainWindow::slotConnectKem1()
-{
-    slotUpdateKem1Status();
-}
 
 void MainWindow::slotUpdateKem1Status()
 {

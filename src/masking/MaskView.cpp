@@ -56,6 +56,19 @@ MaskView::MaskView(MaskingHost *host, QWidget *parent)
     graphicsView->setRenderHint(QPainter::Antialiasing, true);
 
     mScene = new MaskScene(this, this);
+    // What the scene tells goes on as the view's own signals.
+    connect(mScene, &MaskScene::fineTuneSelect, this, &MaskView::sigFineTuneSelect);
+    connect(mScene, &MaskScene::fineTuneDeSelect, this, &MaskView::sigFineTuneDeSelect);
+    connect(mScene, &MaskScene::fineTunePosChanged, this, &MaskView::sigFineTunePosChanged);
+    connect(mScene, &MaskScene::fineTuneBitmapSelect, this, [this](QRect rect) { emit sigFineTuneBitmapSelect(rect); });
+    connect(mScene, &MaskScene::bitmapSelected, this, &MaskView::sigBitmapSelected);
+    connect(mScene, &MaskScene::bitmapDeSelected, this, &MaskView::sigBitmapDeSelected);
+    connect(mScene, &MaskScene::bitmapPosChanged, this, &MaskView::sigBitmapPosChanged);
+    connect(mScene, &MaskScene::bitmapSizeChanged, this, &MaskView::sigBitmapSizeChanged);
+    connect(mScene, &MaskScene::redrawSceneObjects, this, &MaskView::sigRedrawSceneObjects);
+    connect(mScene, &MaskScene::previewImage, this, &MaskView::preview);
+    connect(mScene, &MaskScene::updateNodeToProjector, this, &MaskView::sigUpdateNodeToProjector);
+    connect(mScene, &MaskScene::updateCommonByView, this, &MaskView::sigUpdateCommonByView);
     graphicsView->setScene(mScene);
     mScene->setTheme(mTheme);
     mScene->initItems();
@@ -543,17 +556,6 @@ bool MaskView::getContextPoint(MaskEdge *&edge, int &index, QPoint &pos)
 }
 
 void MaskView::updateView() { graphicsView->viewport()->update(); }
-
-void MaskView::fineTuneSelect(const QPoint &pos, const Masking::MarkerMoveRange &range)
-{
-    emit sigFineTuneSelect(pos, range);
-}
-
-void MaskView::fineTuneBitmapSelect(const QRect &r)
-{
-    QRect rect = r;
-    emit sigFineTuneBitmapSelect(rect);
-}
 
 // ---- fitting the scene to the view --------------------------------------------------------
 

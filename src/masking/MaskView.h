@@ -153,18 +153,6 @@ public:
     bool getContextPoint(MaskEdge *&edge, int &index, QPoint &pos) override;
     void saveMaskToProject() override { slotSaveJsonStrToBDK(); }
     void updateView() override;
-    void fineTuneSelect(const QPoint &pos, const Masking::MarkerMoveRange &range) override;
-    void fineTuneDeSelect() override { emit sigFineTuneDeSelect(); }
-    void fineTunePosChanged(const QPoint &pos) override { emit sigFineTunePosChanged(pos); }
-    void fineTuneBitmapSelect(const QRect &r) override;
-    void bitmapSelected() override { emit sigBitmapSelected(); }
-    void bitmapDeSelected() override { emit sigBitmapDeSelected(); }
-    void bitmapPosChanged(const QPoint &pos) override { emit sigBitmapPosChanged(pos); }
-    void bitmapSizeChanged(const QSize &size) override { emit sigBitmapSizeChanged(size); }
-    void redrawSceneObjects() override { emit sigRedrawSceneObjects(); }
-    void previewImage() override { preview(); }
-    void updateNodeToProjector() override { emit sigUpdateNodeToProjector(); }
-    void updateCommonByView() override { emit sigUpdateCommonByView(); }
 
     // ---- MaskingViewWidget ----
     void triggerMouseEvent(QMouseEvent *event) override;

@@ -331,7 +331,7 @@ void MaskScene::updateEdgeLocked(Masking::EdgeType side)
             pruneStaleSelection();
         }
     }
-    mHost->redrawSceneObjects();
+    emit redrawSceneObjects();
     redrawMask();
 }
 

@@ -263,6 +263,25 @@ public:
     bool undo(EditHistory &history);
     bool redo(EditHistory &history);
 
+signals:
+    // What the view shows beside the scene (the masking panel's fields):
+    // a point or a bitmap picked for fine tuning, and dropped; its position
+    // and a bitmap's size as they change.
+    void fineTuneSelect(const QPoint &pos, const Masking::MarkerMoveRange &range);
+    void fineTuneDeSelect();
+    void fineTunePosChanged(const QPoint &pos);
+    void fineTuneBitmapSelect(const QRect &rect);
+    void bitmapSelected();
+    void bitmapDeSelected();
+    void bitmapPosChanged(const QPoint &pos);
+    void bitmapSizeChanged(const QSize &size);
+    // The scene's objects were drawn anew; the preview is asked for; the
+    // node display on the projector and the view's settings follow an edit.
+    void redrawSceneObjects();
+    void previewImage();
+    void updateNodeToProjector();
+    void updateCommonByView();
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
@@ -283,7 +302,6 @@ private:
     void sideCorners(Masking::EdgeType side, QPoint &a, QPoint &b) const;
     void redrawBitmapOverlay();
     void pushSnapshot(int kind);
-    void emitFineTunePos(const QPoint &p);
     void pruneStaleSelection();
     void restampPointSelection();
     void clearPointSelection();

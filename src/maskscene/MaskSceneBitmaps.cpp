@@ -26,8 +26,8 @@ void MaskScene::attachBitmap(MaskBitmapItem *bitmap, int index)
     mSelectedBitmap = index;
     selectBitmapForFineTune(bitmap);
     restackBitmaps();
-    mHost->bitmapPosChanged(bitmap->position());
-    mHost->bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
+    emit bitmapPosChanged(bitmap->position());
+    emit bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
 }
 
 bool MaskScene::importBitmap(const QString &fileName)
@@ -124,9 +124,9 @@ void MaskScene::removeSelectedBitmap()
     const bool fineTuned = mSelectionKind == SelectBitmap;
     if (fineTuned)
         mSelectionKind = SelectNone;
-    mHost->bitmapDeSelected();
+    emit bitmapDeSelected();
     if (fineTuned)
-        mHost->fineTuneDeSelect();
+        emit fineTuneDeSelect();
 }
 
 void MaskScene::deleteSelectedBitmap()
@@ -232,7 +232,7 @@ void MaskScene::bitmapFullSize()
     s.bitmapW = mPanelRect.width();
     s.bitmapH = mPanelRect.height();
     mBitmaps[mSelectedBitmap]->setGeometry(0, 0, s.bitmapW, s.bitmapH);
-    mHost->updateCommonByView();
+    emit updateCommonByView();
     redrawMask();
 }
 
@@ -248,7 +248,7 @@ void MaskScene::bitmapCenter()
     s.bitmapX = (mPanelRect.width() - s.bitmapW) / 2;
     s.bitmapY = (mPanelRect.height() - s.bitmapH) / 2;
     bitmap->setGeometry(s.bitmapX, s.bitmapY, s.bitmapW, s.bitmapH);
-    mHost->updateCommonByView();
+    emit updateCommonByView();
     redrawMask();
 }
 
@@ -306,7 +306,7 @@ void MaskScene::turn(int how)
     pruneStaleSelection();
     updateCrossPoints();
     redrawMask();
-    mHost->updateCommonByView();
+    emit updateCommonByView();
 }
 
 void MaskScene::rotateRight() { turn(int(MaskTurn::RotateRight)); }

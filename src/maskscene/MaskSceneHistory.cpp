@@ -259,7 +259,7 @@ bool MaskScene::restoreFromMemento(const MaskMemento *m)
             MaskEdge *e = mEdges.value(rec.edgeIndex);
             if (!e || !e->moveControlPoint(rec.pointIndex, QPoint(rec.x, rec.y)))
                 continue;
-            emitFineTunePos(QPoint(rec.x, rec.y));
+            emit fineTunePosChanged(QPoint(rec.x, rec.y));
         }
         redrawMask();
         break;
@@ -292,7 +292,7 @@ bool MaskScene::restoreFromMemento(const MaskMemento *m)
         if (MaskBitmapItem *b = bitmapAt(m->bitmapIndex)) {
             b->setPos(m->bitmapX, m->bitmapY);
             redrawMask();
-            mHost->bitmapPosChanged(b->position());
+            emit bitmapPosChanged(b->position());
             break;
         }
         return false;
@@ -300,8 +300,8 @@ bool MaskScene::restoreFromMemento(const MaskMemento *m)
         if (MaskBitmapItem *b = bitmapAt(m->bitmapIndex)) {
             b->setGeometry(m->bitmapX, m->bitmapY, m->bitmapWidth, m->bitmapHeight);
             redrawMask();
-            mHost->bitmapPosChanged(b->position());
-            mHost->bitmapSizeChanged(QSize(b->width(), b->height()));
+            emit bitmapPosChanged(b->position());
+            emit bitmapSizeChanged(QSize(b->width(), b->height()));
             break;
         }
         return false;
@@ -347,7 +347,7 @@ bool MaskScene::restoreFromMemento(const MaskMemento *m)
             redrawMask();
             MaskingCommon &s = settings();
             s.bitmapX = m->bitmapX, s.bitmapY = m->bitmapY, s.bitmapW = m->bitmapWidth, s.bitmapH = m->bitmapHeight;
-            mHost->updateCommonByView();
+            emit updateCommonByView();
             break;
         }
         return false;

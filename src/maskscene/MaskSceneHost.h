@@ -2,9 +2,9 @@
 
 // What the mask scene needs of the view that owns it: the view's copy of the
 // masking settings, cursor and warp-button feedback, the undo history, the
-// context point of "Add point", and the notifications the view passes on as
-// its signals (selection, positions and sizes for the masking panel). The
-// host outlives its scene (a view deletes its scene in its own destructor).
+// context point of "Add point". What the view passes on (selection, positions
+// and sizes for the masking panel) the scene tells by its signals. The host
+// outlives its scene (a view deletes its scene in its own destructor).
 
 #include <QPoint>
 #include <QRect>
@@ -38,18 +38,4 @@ public:
     // Every mouse release: the mask is stored in the project.
     virtual void saveMaskToProject() = 0;
     virtual void updateView() = 0;
-
-    // Notifications.
-    virtual void fineTuneSelect(const QPoint &, const Masking::MarkerMoveRange &) = 0;
-    virtual void fineTuneDeSelect() = 0;
-    virtual void fineTunePosChanged(const QPoint &) = 0;
-    virtual void fineTuneBitmapSelect(const QRect &) = 0;
-    virtual void bitmapSelected() = 0;
-    virtual void bitmapDeSelected() = 0;
-    virtual void bitmapPosChanged(const QPoint &) = 0;
-    virtual void bitmapSizeChanged(const QSize &) = 0;
-    virtual void redrawSceneObjects() = 0;
-    virtual void previewImage() = 0;
-    virtual void updateNodeToProjector() = 0;
-    virtual void updateCommonByView() = 0;
 };

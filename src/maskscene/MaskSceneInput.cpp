@@ -62,7 +62,6 @@ QList<MaskScene::PointRef> MaskScene::pointSelection() const
 
 int MaskScene::pointsDelta(double sceneShift, double scale) const { return qRound(sceneShift / scale); }
 
-void MaskScene::emitFineTunePos(const QPoint &p) { mHost->fineTunePosChanged(p); }
 
 void MaskScene::pushSnapshot(int kind)
 {
@@ -196,7 +195,7 @@ void MaskScene::selectStartMarker(MaskEdge *edge)
     edge->setStartSelected(true);
     mSelectedEdge = edge;
     mSelectionKind = SelectStart;
-    mHost->fineTuneSelect(edge->startPoint(), edge->startMoveRange());
+    emit fineTuneSelect(edge->startPoint(), edge->startMoveRange());
 }
 
 void MaskScene::selectEndMarker(MaskEdge *edge)
@@ -204,7 +203,7 @@ void MaskScene::selectEndMarker(MaskEdge *edge)
     edge->setEndSelected(true);
     mSelectedEdge = edge;
     mSelectionKind = SelectEnd;
-    mHost->fineTuneSelect(edge->endPoint(), edge->endMoveRange());
+    emit fineTuneSelect(edge->endPoint(), edge->endMoveRange());
 }
 
 void MaskScene::selectControlPoint(MaskEdge *edge, int index)
@@ -215,7 +214,7 @@ void MaskScene::selectControlPoint(MaskEdge *edge, int index)
     mSelectedEdge = mLastEdge = edge;
     mSelectedPointIndex = index;
     mSelectionKind = SelectPoint;
-    mHost->fineTuneSelect(edge->controlPoints()[index], edge->pointMoveRange());
+    emit fineTuneSelect(edge->controlPoints()[index], edge->pointMoveRange());
 }
 
 void MaskScene::selectEdge(MaskEdge *edge)
@@ -235,14 +234,14 @@ void MaskScene::selectCrossPoint(MaskCrossPoint *cp)
     mSelectedCrossPoint = cp;
     mSelectedCrossIndex = mCrossPoints.indexOf(cp);
     mCrossFineTune = true;
-    mHost->fineTuneSelect(cp->roundedCrossing(),
+    emit fineTuneSelect(cp->roundedCrossing(),
                           Masking::MarkerMoveRange{0, mPanelRect.width() - 1, 0, mPanelRect.height() - 1});
 }
 
 void MaskScene::selectBitmapForFineTune(const MaskBitmapItem *bitmap)
 {
     mSelectionKind = SelectBitmap;
-    mHost->fineTuneBitmapSelect(bitmap->geometry());
+    emit fineTuneBitmapSelect(bitmap->geometry());
 }
 
 void MaskScene::selectBitmap(int index)
@@ -253,9 +252,9 @@ void MaskScene::selectBitmap(int index)
     bitmap->setSelected(true);
     mSelectedBitmap = index;
     selectBitmapForFineTune(bitmap);
-    mHost->bitmapSelected();
-    mHost->bitmapPosChanged(bitmap->position());
-    mHost->bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
+    emit bitmapSelected();
+    emit bitmapPosChanged(bitmap->position());
+    emit bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
 }
 
 void MaskScene::deselectBitmaps()
@@ -263,7 +262,7 @@ void MaskScene::deselectBitmaps()
     mSelectedBitmap = -1;
     for (MaskBitmapItem *bitmap : qAsConst(mBitmaps))
         bitmap->setSelected(false);
-    mHost->bitmapDeSelected();
+    emit bitmapDeSelected();
 }
 
 void MaskScene::deselectEdges()
@@ -309,7 +308,7 @@ void MaskScene::clearSelection()
     if (changed)
         mHost->updateView();
     mSelectionKind = SelectNone;
-    mHost->fineTuneDeSelect();
+    emit fineTuneDeSelect();
 }
 
 void MaskScene::clearSelectionUnless(bool keep)
@@ -579,13 +578,13 @@ void MaskScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     } else if (edgeCode && part == PartStart) {
         MaskEdge *e = mEdges[side];
         if (e->moveStartBy(pdx, pdy)) {
-            emitFineTunePos(e->startPoint());
+            emit fineTunePosChanged(e->startPoint());
             redrawMask();
         }
     } else if (edgeCode && part == PartEnd) {
         MaskEdge *e = mEdges[side];
         if (e->moveEndBy(pdx, pdy)) {
-            emitFineTunePos(e->endPoint());
+            emit fineTunePosChanged(e->endPoint());
             redrawMask();
         }
     } else if (edgeCode && (part == PartPoint || part == PartPointDrag)) {
@@ -638,12 +637,12 @@ void MaskScene::dragPoints(int pdx, int pdy)
         if (!mPanelRect.contains(target))
             continue;
         ref.edge->moveControlPoint(ref.index, target);
-        emitFineTunePos(target);
+        emit fineTunePosChanged(target);
         moved = true;
     }
     if (moved)
         redrawMask();
-    mHost->updateNodeToProjector();
+    emit updateNodeToProjector();
 }
 
 void MaskScene::dragEdge(MaskEdge *edge, int pdx, int pdy)
@@ -652,7 +651,7 @@ void MaskScene::dragEdge(MaskEdge *edge, int pdx, int pdy)
         return;
     edge->moveBy(pdx, pdy, true);
     redrawMask();
-    mHost->updateNodeToProjector();
+    emit updateNodeToProjector();
 }
 
 void MaskScene::dragCrossPoint(int pdx, int pdy)
@@ -661,9 +660,9 @@ void MaskScene::dragCrossPoint(int pdx, int pdy)
         return;
     MaskCrossPoint *cp = mCrossPoints[mSelectedCrossIndex];
     cp->moveBy(pdx, pdy);
-    emitFineTunePos(cp->roundedCrossing());
+    emit fineTunePosChanged(cp->roundedCrossing());
     redrawMask();
-    mHost->updateNodeToProjector();
+    emit updateNodeToProjector();
 }
 
 void MaskScene::dragBitmap(int pdx, int pdy)
@@ -673,8 +672,8 @@ void MaskScene::dragBitmap(int pdx, int pdy)
     MaskBitmapItem *bitmap = mBitmaps[mSelectedBitmap];
     bitmap->moveBy(pdx, pdy);
     redrawMask();
-    mHost->updateNodeToProjector();
-    mHost->bitmapPosChanged(bitmap->position());
+    emit updateNodeToProjector();
+    emit bitmapPosChanged(bitmap->position());
 }
 
 void MaskScene::resizeBitmap(int pdx, int pdy)
@@ -685,8 +684,8 @@ void MaskScene::resizeBitmap(int pdx, int pdy)
     bitmap->resizeBy(pdx, pdy, mBitmapHandle);
     selectBitmapForFineTune(bitmap);
     redrawMask();
-    mHost->updateNodeToProjector();
-    mHost->bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
+    emit updateNodeToProjector();
+    emit bitmapSizeChanged(QSize(bitmap->width(), bitmap->height()));
 }
 
 Qt::CursorShape MaskScene::handleCursor(int handle)
@@ -782,7 +781,7 @@ void MaskScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const QPointF p = event->scenePos();
     if (event->button() == Qt::LeftButton && mPressCode != PressNone && maskingCommon().maskPreviewOn)
-        mHost->previewImage();
+        emit previewImage();
     if (mPressCode == PressViewWarp) {
         if (buttonAt(p, mViewWarpButton)) {
             if (mViewWarpButton->state() != 4)
@@ -845,14 +844,14 @@ void MaskScene::moveSelection(int dx, int dy, bool autoRepeat)
         if (mSelectedEdge) {
             const QPoint s = mSelectedEdge->startPoint() + QPoint(dx, dy);
             mSelectedEdge->setStart(s.x(), s.y());
-            emitFineTunePos(mSelectedEdge->startPoint());
+            emit fineTunePosChanged(mSelectedEdge->startPoint());
         }
         break;
     case SelectEnd:
         if (mSelectedEdge) {
             const QPoint e = mSelectedEdge->endPoint() + QPoint(dx, dy);
             mSelectedEdge->setEnd(e.x(), e.y());
-            emitFineTunePos(mSelectedEdge->endPoint());
+            emit fineTunePosChanged(mSelectedEdge->endPoint());
         }
         break;
     case SelectPoint:
@@ -860,7 +859,7 @@ void MaskScene::moveSelection(int dx, int dy, bool autoRepeat)
             pushSnapshot(MaskMemento::PointsMoved);
         dragPoints(pdx, pdy);
         if (mSelectedEdge && mSelectedPointIndex >= 0 && mSelectedPointIndex < mSelectedEdge->controlPointCount())
-            emitFineTunePos(mSelectedEdge->controlPoints()[mSelectedPointIndex]);
+            emit fineTunePosChanged(mSelectedEdge->controlPoints()[mSelectedPointIndex]);
         break;
     case SelectEdge:
         if (!autoRepeat)
@@ -905,7 +904,7 @@ void MaskScene::setSelectionX(int x)
     case SelectCross:
         if (mSelectedCrossPoint) {
             mSelectedCrossPoint->moveBy(qRound(x - mSelectedCrossPoint->crossing().x()), 0);
-            emitFineTunePos(mSelectedCrossPoint->roundedCrossing());
+            emit fineTunePosChanged(mSelectedCrossPoint->roundedCrossing());
         }
         break;
     case SelectBitmap:
@@ -938,7 +937,7 @@ void MaskScene::setSelectionY(int y)
     case SelectCross:
         if (mSelectedCrossPoint) {
             mSelectedCrossPoint->moveBy(0, qRound(y - mSelectedCrossPoint->crossing().y()));
-            emitFineTunePos(mSelectedCrossPoint->roundedCrossing());
+            emit fineTunePosChanged(mSelectedCrossPoint->roundedCrossing());
         }
         break;
     case SelectBitmap:

@@ -354,6 +354,11 @@ bool PanelCommandCycle::waitBoxVisible() const
 
 void PanelCommandCycle::showWaitBox(const QString &title, const QString &text)
 {
+    // A panel its shown window does not show (another task is up) reads on
+    // without a box: the box would stand over the task the user works in,
+    // over a box of its own.
+    if (mPanel && mPanel->window()->isVisible() && !mPanel->isVisible())
+        return;
     waitBox();
     if (mWaitBox->isVisible()) {
         mWaitBox->setTitle(title);

@@ -13,6 +13,8 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
+#include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -34,14 +36,14 @@ QMenu *ProjectorTreeWidget::contextMenuFor(QTreeWidgetItem *item)
 {
     if (!mEditAllowed || !item)
         return nullptr;
-    ui->actionAddProjector->setEnabled(getProjectorCount() < mHost->maxProjectors());
+    ui->actionAddProjector->setEnabled(getProjectorCount() < Defaults::MaxProjectors);
     if (!item->text(ColIcon).isEmpty()) {
         const bool saved = !isFoundGroup(item);
         ui->actionRenameGroup->setVisible(saved);
         ui->actionDelGroup->setVisible(saved);
         return groupMenu;
     }
-    ui->actionReadProjector->setEnabled(mHost->connectedIPs().contains(item->text(ColIP)));
+    ui->actionReadProjector->setEnabled(mRegistry->connectedIPs().contains(item->text(ColIP)));
     return projMenu;
 }
 
@@ -230,7 +232,7 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
     for (int c = 0; c < group->childCount(); ++c) {
         const QString ip = group->child(c)->text(ColIP);
         mHost->removeStatusRow(ip);
-        mHost->forgetProjector(ip);
+        mRegistry->forget(ip);
     }
     if (mEditItem == group || (mEditItem && mEditItem->parent() == group))
         mEditItem = nullptr;
@@ -303,7 +305,7 @@ QTreeWidgetItem *ProjectorTreeWidget::addProjector(const QString &groupName, con
 void ProjectorTreeWidget::slotAddProjector()
 {
     qDebug() << "[ProjectorTreeWidget] slotAddProjector";
-    if (getProjectorCount() >= mHost->maxProjectors())
+    if (getProjectorCount() >= Defaults::MaxProjectors)
         return;
     QStringList groups;
     for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g)
@@ -420,7 +422,7 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
 
     QTimer::singleShot(kDeferredMs, this, [this, ip, written]() {
         mHost->removeStatusRow(ip);
-        mHost->forgetProjector(ip);
+        mRegistry->forget(ip);
         if (written)
             emit sigLayoutRenew();
     });
@@ -452,7 +454,7 @@ void ProjectorTreeWidget::slotDiscover()
     QString last;
     // The range opens on the projectors of the group chosen (the group of a
     // chosen projector).
-    if (!mHost->runSearchDialog(mHost->localIP(), getCurrentGroupIPs(), &first, &last))
+    if (!mHost->runSearchDialog(mSettings->localIP(), getCurrentGroupIPs(), &first, &last))
         return;
     mDiscoverProgress->show();
     mHost->searchProjectors(first, last);
@@ -487,7 +489,7 @@ bool ProjectorTreeWidget::runTransfer(const QStringList &ips, const QString &tit
     QStringList online;
     QStringList others;
     for (const QString &ip : ips)
-        (mHost->projectorStatusCode(ip) == StateImaging ? online : others) << ip;
+        (mRegistry->statusCode(ip) == StateImaging ? online : others) << ip;
 
     if (online.isEmpty()) {
         ProjectorMessages::notify(this, title,
@@ -499,19 +501,19 @@ bool ProjectorTreeWidget::runTransfer(const QStringList &ips, const QString &tit
             + tr("Do you want to continue anyway?") + QStringLiteral("\n\n");
         // Each with the state it is in (one in Error is no standby one).
         for (const QString &ip : others)
-            text += QStringLiteral("%1 (%2)\n").arg(ip, projectorStateWord(mHost->projectorStatusCode(ip)));
+            text += QStringLiteral("%1 (%2)\n").arg(ip, projectorStateWord(mRegistry->statusCode(ip)));
         if (!ProjectorMessages::ask(this, title, text))
             return false;
     }
-    const bool polling = mHost->statusPollEnabled();
+    const bool polling = mSettings->statusPollEnabled();
     if (pausePolling)
-        mHost->setStatusPollEnabled(false);
+        mSettings->setStatusPollEnabled(false);
     if (read)
         openReadDialog(online);
     else
         openWriteDialog(online);
     if (pausePolling)
-        mHost->setStatusPollEnabled(polling);
+        mSettings->setStatusPollEnabled(polling);
     return true;
 }
 
@@ -520,10 +522,10 @@ void ProjectorTreeWidget::slotReadProjector()
     QTreeWidgetItem *item = menuTarget();
     if (!item)
         return;
-    const bool polling = mHost->statusPollEnabled();
-    mHost->setStatusPollEnabled(false);
+    const bool polling = mSettings->statusPollEnabled();
+    mSettings->setStatusPollEnabled(false);
     openReadDialog(QStringList{item->text(ColIP)});
-    mHost->setStatusPollEnabled(polling);
+    mSettings->setStatusPollEnabled(polling);
 }
 
 bool ProjectorTreeWidget::slotReadGroup()
@@ -581,7 +583,7 @@ void ProjectorTreeWidget::applyLayout(const QString &groupName, const LayoutEdit
 
 void ProjectorTreeWidget::on_actionEditLayout_triggered()
 {
-    const QString group = mHost->currentGroupName();
+    const QString group = mRegistry->currentGroup();
     const LayoutEditorOutcome outcome = mHost->runLayoutEditor(mProjectorFile, group);
     mHost->addLayoutProjectors(group, outcome.rows, outcome.cols, outcome.cells);
     if (!outcome.saved)

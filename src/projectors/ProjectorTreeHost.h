@@ -24,34 +24,20 @@ struct LayoutEditorOutcome
     QList<LayoutCellInfo> cells;   // row-major, free cells included
 };
 
-// The services the projector tree needs from the main window. The main window
-// implements this interface.
+// What only the main window does for the projector tree: its status table
+// rows, the dialogs it opens above itself, its progress and the parts of it
+// a list change reaches. What is known of the projectors (states, the
+// connected list, the chosen group, forgetting an address) the tree asks of
+// the registry, the settings it reads and writes are the program's.
 class ProjectorTreeHost
 {
 public:
     virtual ~ProjectorTreeHost() = default;
 
-    // State code of a projector (0 Standby, 1 Warm up, 2 Imaging, 3 Cooling,
-    // 4 Error, 6 other), from the command table's "Projector Status" value.
-    virtual int projectorStatusCode(const QString &ip) = 0;
-
-    // Largest number of projectors the tree holds, "Found" included.
-    virtual int maxProjectors() const = 0;
-
-    // Projector selection.
-    virtual QStringList connectedIPs() const = 0;
-    virtual QString currentGroupName() const = 0;
-    virtual QString localIP() const = 0;
-
     // Status table rows.
     virtual void appendStatusRow(const QString &ip) = 0;
     virtual void removeStatusRow(const QString &ip) = 0;
     virtual void setStatusCell(const QString &ip, int column, const QString &text) = 0;
-    // A projector gone from the list: everything the program keeps for its
-    // address is forgotten (a projector found there later starts afresh).
-    virtual void forgetProjector(const QString &ip) = 0;
-    // The list is read anew: the discovery record of an address it held goes.
-    virtual void removeUdpProjector(const QString &ip) = 0;
 
     // A projector was added: refresh the list of connected projectors.
     virtual void refreshConnectedProjectors() = 0;
@@ -67,10 +53,6 @@ public:
     virtual void searchProjectors(const QString &first, const QString &last) = 0;
     // Probe progress on the status bar and the start-up splash screen.
     virtual void showSearchProgress(int percent, bool somethingFound) = 0;
-
-    // Status polling switch, cleared while a read dialog runs.
-    virtual bool statusPollEnabled() const = 0;
-    virtual void setStatusPollEnabled(bool on) = 0;
 
     // Settings transfer: run the read or write dialog modally for these
     // projectors (the read dialog is followed by the action monitor).

@@ -12,6 +12,7 @@
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
 #include "widgets/ChildSignals.h"
 
 #include <QApplication>
@@ -42,8 +43,9 @@ QString foundName()
 
 } // namespace
 
-ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host)
+ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry,
+                                         ProgramSettings *settings, QWidget *parent)
+    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host), mRegistry(registry), mSettings(settings)
 {
     ui->setupUi(this);
     createContextMenus();
@@ -80,6 +82,7 @@ ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *paren
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ProjectorTreeWidget::updateNextStepHint);
     connect(model, &QAbstractItemModel::modelReset, this, &ProjectorTreeWidget::updateNextStepHint);
     updateNextStepHint();
+    follow(registry);
 }
 
 void ProjectorTreeWidget::setAdjustUsable(bool usable)
@@ -278,7 +281,7 @@ void ProjectorTreeWidget::loadProjectorFile()
     mEditItem = nullptr;
     for (const QString &ip : ips) {
         mHost->removeStatusRow(ip);
-        mHost->removeUdpProjector(ip);
+        mRegistry->forgetDiscovery(ip);
     }
     // Without a current project there is no list to read or write.
     mProjectorFile = projectDir.isEmpty() ? QString() : projectDir + QStringLiteral("/Projectors.csv");
@@ -300,7 +303,7 @@ void ProjectorTreeWidget::initIPtree()
     }
 
     const ProjectorListContent content =
-        ProjectorListFile::parse(bytes, qMax(0, mHost->maxProjectors() - getProjectorCount()));
+        ProjectorListFile::parse(bytes, qMax(0, Defaults::MaxProjectors - getProjectorCount()));
     mEntries = content.entries;
 
     for (const ProjectorListGroup &group : content.groups) {
@@ -316,7 +319,7 @@ void ProjectorTreeWidget::initIPtree()
         }
     }
     if (content.truncated) {
-        LOG_INFO() << "Projector list holds more than" << mHost->maxProjectors()
+        LOG_INFO() << "Projector list holds more than" << Defaults::MaxProjectors
                    << "projectors; the rest of the file was not read";
     }
 
@@ -687,7 +690,7 @@ void ProjectorTreeWidget::refreshStatus(const QString &ip, const QString &name, 
     QTreeWidgetItem *item = findProjectorItem(ip);
     if (!item)
         return;
-    int code = mHost->projectorStatusCode(ip);
+    int code = mRegistry->statusCode(ip);
     if (code == StateOther && !value.isEmpty())
         code = value.toInt(); // 0 when not a number
     item->setIcon(ColIcon, statusIcon(code, mTheme));
@@ -930,7 +933,7 @@ void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
         QTreeWidgetItem *child = found->child(c);
         const QString ip = child->text(ColIP);
         // A projector that answered and whose state is known stays.
-        if (ip.isEmpty() || (connectedIPs.contains(ip) && mHost->projectorStatusCode(ip) != StateOther)) {
+        if (ip.isEmpty() || (connectedIPs.contains(ip) && mRegistry->statusCode(ip) != StateOther)) {
             ++c;
             continue;
         }
@@ -941,7 +944,7 @@ void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
             mEditItem = nullptr;
         delete found->takeChild(c);
         mHost->removeStatusRow(ip);
-        mHost->forgetProjector(ip);
+        mRegistry->forget(ip);
     }
 }
 

@@ -19,6 +19,7 @@ class QProgressBar;
 class QProgressDialog;
 class QLabel;
 class ProjectorRegistry;
+class ProgramSettings;
 class QTreeWidgetItem;
 class MyTreeIP;
 
@@ -36,7 +37,9 @@ class ProjectorTreeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ProjectorTreeWidget(ProjectorTreeHost *host, QWidget *parent = nullptr);
+    // Follows the registry's reports (states, values, models) from the start.
+    ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry, ProgramSettings *settings,
+                        QWidget *parent = nullptr);
     ~ProjectorTreeWidget() override;
 
     static QString statusIconPath(int code, int theme);
@@ -91,10 +94,6 @@ public:
     void setAdjustUsable(bool usable);
     QString nextStepHint() const;
     void refreshStatus(const QString &ip, const QString &name, const QString &value);
-    // Shows the projectors as the registry is told of them from now on:
-    // each line's state, its model (and the name of a line named after it)
-    // and its serial number.
-    void follow(ProjectorRegistry *registry);
     // A reply value of a projector into its line: a model or a serial number.
     void showReplyValue(const QString &ip, const QString &key, const QString &value);
     // The model a projector reports (column 3 of its lines). A line without
@@ -205,6 +204,12 @@ private:
 
     Ui::ProjectorTreeWidget *ui;
     ProjectorTreeHost *mHost;
+    ProjectorRegistry *mRegistry;
+    ProgramSettings *mSettings;
+    // Shows the projectors as the registry is told of them from now on:
+    // each line's state, its model (and the name of a line named after it)
+    // and its serial number.
+    void follow(ProjectorRegistry *registry);
     QMenu *groupMenu = nullptr;
     QMenu *projMenu = nullptr;
     bool mEditAllowed = true;

@@ -2,6 +2,7 @@
 
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcherHost.h"
+#include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,10 +24,8 @@ public:
     void showMonitor() override {}
     void enterCalibration() override {}
     void leaveCalibration() override {}
-    bool geometryNeedsWrite() const override { return false; }
-    bool masksNeedWrite() const override { return false; }
-    void uploadWarps() override {}
-    void uploadMasks() override {}
+    bool needsWrite(int) const override { return false; }
+    void upload(int) override {}
     void setTreeSelectable(bool) override {}
     void setTreeDragEnabled(bool) override {}
     void setLayoutEditEnabled(bool) override {}
@@ -34,8 +33,6 @@ public:
     void showSettingsDock(const QString &) override {}
     void hideSettingsDock() override {}
     void refreshTask(int, const QString &) override {}
-    bool statusPollEnabled() const override { return true; }
-    void setStatusPollEnabled(bool) override {}
 };
 
 TaskSwitcherHost &neutralHost()
@@ -88,7 +85,8 @@ TaskSwitcher::OthersPage TaskSwitcher::othersPageFor(const QStringList &header)
     return OthersMainPage;
 }
 
-TaskSwitcher::TaskSwitcher(TaskSwitcherHost *host, QObject *parent) : QObject(parent)
+TaskSwitcher::TaskSwitcher(TaskSwitcherHost *host, ProgramSettings *settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
 {
     setHost(host);
 }
@@ -96,6 +94,16 @@ TaskSwitcher::TaskSwitcher(TaskSwitcherHost *host, QObject *parent) : QObject(pa
 void TaskSwitcher::setHost(TaskSwitcherHost *host)
 {
     m_host = host ? host : &neutralHost();
+    // Detached, the switcher leaves the status poll alone too (the settings
+    // may be gone with the window).
+    if (!host)
+        m_settings = nullptr;
+}
+
+void TaskSwitcher::setStatusPoll(bool on)
+{
+    if (m_settings)
+        m_settings->setStatusPollEnabled(on);
 }
 
 void TaskSwitcher::setActions(const Actions &actions)
@@ -168,27 +176,27 @@ int TaskSwitcher::askLeaveCalibration()
 void TaskSwitcher::leaveCalibration()
 {
     m_calibrationActive = false;
-    m_host->setStatusPollEnabled(m_savedStatusPoll);
+    setStatusPoll(m_savedStatusPoll);
     m_host->leaveCalibration();
 }
 
 int TaskSwitcher::askSaveBeforeLeaving()
 {
-    if (!m_host->geometryNeedsWrite())
+    if (!m_host->needsWrite(Geometry))
         return -1;
     const int answer = askSaveChanges();
     if (answer == QMessageBox::Yes)
-        m_host->uploadWarps();
+        m_host->upload(Geometry);
     return answer;
 }
 
 int TaskSwitcher::askSaveMasksBeforeLeaving()
 {
-    if (!m_host->masksNeedWrite())
+    if (!m_host->needsWrite(Masking))
         return -1;
     const int answer = askSaveChanges();
     if (answer == QMessageBox::Yes)
-        m_host->uploadMasks();
+        m_host->upload(Masking);
     return answer;
 }
 
@@ -237,8 +245,8 @@ void TaskSwitcher::ribbonTask(QAction *a)
         if (m_calibrationActive)
             return;
         m_host->enterCalibration();
-        m_savedStatusPoll = m_host->statusPollEnabled();
-        m_host->setStatusPollEnabled(false);
+        m_savedStatusPoll = m_settings ? m_settings->statusPollEnabled() : true;
+        setStatusPoll(false);
         setActionChecked(m_actions.monitor, false);
         m_host->setTreeDragEnabled(false);
         m_host->setLayoutEditEnabled(true);

@@ -18,6 +18,7 @@
 
 class QAction;
 class TaskSwitcherHost;
+class ProgramSettings;
 
 namespace tt {
 class TabToolbar;
@@ -54,7 +55,9 @@ public:
 
     // `host` answers what the steps do to the window; none: nothing is done
     // and every question counts as closed without an answer.
-    explicit TaskSwitcher(TaskSwitcherHost *host, QObject *parent = nullptr);
+    // The status poll switch of `settings` is off while the calibration page
+    // shows.
+    TaskSwitcher(TaskSwitcherHost *host, ProgramSettings *settings, QObject *parent = nullptr);
 
     void setActions(const Actions &actions);
     const Actions &actions() const { return m_actions; }
@@ -105,9 +108,11 @@ private:
     void askBeforeLeavingTask();
     QList<QAction *> allTaskActions() const;
     void setActionChecked(QAction *a, bool checked);
+    void setStatusPoll(bool on);
 
     Actions m_actions;
     TaskSwitcherHost *m_host = nullptr;
+    ProgramSettings *m_settings = nullptr;
     QPointer<tt::TabToolbar> m_tabToolbar;
     int m_currentTask = Picture;
     int m_currentRibbonPage = PageManagement;

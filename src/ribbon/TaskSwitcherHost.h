@@ -5,9 +5,8 @@
 // What the task switcher asks of the window around it: the question before a
 // task or the calibration page is left, the views and panels of a task, the
 // calibration page, the unsent geometry and masking changes, the projector
-// tree, the layout view, the "Settings" dock and the status-poll switch of
-// the program's settings. The main window answers through
-// MainWindowTaskHost.
+// tree, the layout view and the "Settings" dock. The main window answers
+// through MainWindowTaskHost.
 class TaskSwitcherHost
 {
 public:
@@ -26,12 +25,10 @@ public:
     virtual void enterCalibration() = 0;
     virtual void leaveCalibration() = 0;
 
-    // Changes of the geometry and masking tasks not written to the
-    // projectors yet, and their upload.
-    virtual bool geometryNeedsWrite() const = 0;
-    virtual bool masksNeedWrite() const = 0;
-    virtual void uploadWarps() = 0;
-    virtual void uploadMasks() = 0;
+    // Changes of a task (TaskSwitcher::Geometry, TaskSwitcher::Masking) not
+    // written to the projectors yet, and their upload.
+    virtual bool needsWrite(int task) const = 0;
+    virtual void upload(int task) = 0;
 
     // The projector tree and the layout view.
     virtual void setTreeSelectable(bool on) = 0;
@@ -46,8 +43,4 @@ public:
     // The panels of a task read their values again from `ip`.
     virtual void refreshTask(int task, const QString &ip) = 0;
 
-    // The automatic status polling ("StatusPolling"); the switcher turns it
-    // off while the calibration page is shown.
-    virtual bool statusPollEnabled() const = 0;
-    virtual void setStatusPollEnabled(bool on) = 0;
 };

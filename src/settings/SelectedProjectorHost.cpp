@@ -1,5 +1,6 @@
 #include "SelectedProjectorHost.h"
 
+#include "catalogue/CatalogueLookup.h"
 #include "panelcycle/PanelCommands.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,18 @@
 #include <QLabel>
 #include <QSignalMapper>
 #include <QWidget>
+
+namespace {
+
+// The command key of a control's function for the selected projector ("" when
+// the caption table names no function for it or the projector has no key).
+QString keyOfControl(const SelectedProjectorHost *host, const QString &objectName)
+{
+    const QString function = PanelCommands::functionName(host->lookup().functionOfObject(objectName));
+    return function.isEmpty() ? QString() : host->lookup().cmdName2opByIP(function, host->selectedIP()).trimmed();
+}
+
+} // namespace
 
 namespace SelectedPanel {
 
@@ -40,7 +53,7 @@ QStringList readCommands(QWidget *root, SelectedProjectorHost *host, const QStri
             named = named || name.startsWith(prefix);
         if (!named)
             continue;
-        const QString command = PanelCommands::readCommand(host->cmdName2opCurrentIP(host->functionOfObject(name)));
+        const QString command = PanelCommands::readCommand(keyOfControl(host, name));
         if (!command.isEmpty())
             commands << command;
     }
@@ -61,12 +74,11 @@ void sendReads(SelectedProjectorHost *host, const QString &consoleLine, const QS
 
 void sendChoice(SelectedProjectorHost *host, QComboBox *box)
 {
-    const QString function = host->functionOfObject(box->objectName());
-    qDebug().noquote() << box->objectName() << box->currentText() << function;
+    qDebug().noquote() << box->objectName() << box->currentText();
     if (!host->hasConnectedProjector())
         return;
     // Without a key for the selected projector there is no command to send.
-    const QString command = PanelCommands::setCommand(host->cmdName2opCurrentIP(function), box->currentIndex());
+    const QString command = PanelCommands::setCommand(keyOfControl(host, box->objectName()), box->currentIndex());
     if (!command.isEmpty())
         host->sendMyTcpCmd(host->selectedIP(), command, host->configuredTcpPort());
 }
@@ -78,7 +90,7 @@ void refreshComboBoxes(QWidget *root, SelectedProjectorHost *host, const char *c
         auto *box = qobject_cast<QComboBox *>(w);
         if (!box || !w->objectName().startsWith(QLatin1String("combobox")))
             continue;
-        host->updateComboBoxForCurrent(context, box, host->cmdName2opCurrentIP(host->functionOfObject(w->objectName())));
+        host->lookup().refreshComboBoxForCurrent(context, box, keyOfControl(host, w->objectName()));
         if (after)
             after(box);
     }

@@ -8,35 +8,33 @@
 
 #include <functional>
 
+class CatalogueLookup;
 class QComboBox;
 class QSignalMapper;
 class QWidget;
 
 // What the small panels that work on the main window's selected projector
 // (test pattern, input) need of the window: its senders, whose replies the
-// window handles itself, its catalogue lookups for the selected projector,
-// and its console, status bar and status check.
+// window handles itself, the projectors' catalogue, and its console, status
+// bar and status check.
 class SelectedProjectorHost
 {
 public:
     virtual ~SelectedProjectorHost() = default;
 
-    // Caption-table entry of an object name ("(Test Pattern)").
-    virtual QString functionOfObject(const QString &objectName) const = 0;
-    virtual bool hasCaptionTable() const = 0;
+    // The projectors' catalogue (as the projector registry answers it): the
+    // caption table's function of a control ("(Test Pattern)"), a function's
+    // key for a projector, a combo box's items and value.
+    virtual const CatalogueLookup &lookup() const = 0;
 
     virtual QString selectedIP() const = 0;
     virtual bool hasConnectedProjector() const = 0;
-    // The command key of a function for the selected projector.
-    virtual QString cmdName2opCurrentIP(const QString &function) = 0;
     // The configured command port ("TcpPort", 7000 when missing).
     virtual int configuredTcpPort() const = 0;
 
     virtual void sendMyTcpCmd(const QString &ip, const QString &cmd, int port) = 0;
     virtual void sendMyTcpCmds(const QTime &start, const QString &ip, const QStringList &cmds, int port) = 0;
 
-    // Items and value of a combo box from the selected projector's catalogue.
-    virtual void updateComboBoxForCurrent(const char *context, QComboBox *box, const QString &key) = 0;
     // The projector's state code, asked over a connection of its own; `done`
     // gets it from the event loop (-1 without an answer, -2 while no
     // projector is connected).

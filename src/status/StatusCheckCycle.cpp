@@ -359,7 +359,7 @@ void StatusCheckCycle::clickTreeMachine(const QString &ip, bool isStatus, const 
     }
     reportState(ip, status);
     if (status == QLatin1String("2")) {
-        if (mHost->listHasProjector(ip))
+        if (mHost->listedIPs().contains(ip))
             mRegistry->addConnected(ip);
         QTimer::singleShot(step, this, [this, ip] { emit sigClickedImaging(ip); });
         int d = timings.clickedMs;

@@ -47,10 +47,9 @@ public:
     virtual bool statusPollEnabled() const = 0;
     // The local address the probe leaves from (named in the error log).
     virtual QString localIP() const = 0;
-    // Every projector of the list, in list order; whether an address is one
-    // of them; each with its port (the configured one where none is listed).
+    // Every projector of the list, in list order; each with its port (the
+    // configured one where none is listed).
     virtual QStringList listedIPs() const = 0;
-    virtual bool listHasProjector(const QString &ip) const = 0;
     virtual QMap<QString, int> listedPorts() const = 0;
     // A refresh of a connected projector: the given queries, or its polled
     // values when none are given (`forced` also while the table is hidden).

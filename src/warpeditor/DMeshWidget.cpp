@@ -209,10 +209,15 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
 
 QString DMeshWidget::caption() const
 {
-    if (mIp.isEmpty())
+    return cellCaption(mIp, mText);
+}
+
+QString DMeshWidget::cellCaption(const QString &ip, const QString &activeWarp)
+{
+    if (ip.isEmpty())
         return QString();
     // "0 [Keystone]" stands for "Keystone".
-    QString warp = mText;
+    QString warp = activeWarp;
     const int open = warp.indexOf(QLatin1Char('['));
     const int close = warp.indexOf(QLatin1Char(']'));
     if (open >= 0 && close > open)
@@ -223,8 +228,8 @@ QString DMeshWidget::caption() const
     bool number = false;
     warp.toInt(&number);
     if (number || warp.isEmpty())
-        return mIp + QStringLiteral("  ") + tr("Not read");
-    return mIp + QStringLiteral("  ") + CatalogueLabels::shown("GeoWidget", warp);
+        return ip + QStringLiteral("  ") + tr("Not read");
+    return ip + QStringLiteral("  ") + CatalogueLabels::shown("GeoWidget", warp);
 }
 
 QRect DMeshWidget::captionRect() const

@@ -74,6 +74,9 @@ public:
     // margin grows to hold it whole, on two lines in a narrow cell.
     QString caption() const;
     QRect captionRect() const;
+    // The caption of projector `ip`'s cell in a grid of projectors, its
+    // active warp as read (a preview's, or a custom-warp editor's title).
+    static QString cellCaption(const QString &ip, const QString &activeWarp);
 
 public slots:
     void slotChangeTheme(int theme);

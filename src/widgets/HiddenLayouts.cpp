@@ -113,6 +113,40 @@ protected:
     }
 };
 
+// A row of controls in a scroll area that scrolls it sideways when the row
+// is wider than the room: the area is as high as the row, and the scroll bar
+// under it when it shows.
+class StripWatcher : public ScrollAreaFilter
+{
+public:
+    explicit StripWatcher(QScrollArea *area) : ScrollAreaFilter(area) { fit(); }
+
+    void fit()
+    {
+        QWidget *contents = mArea ? mArea->widget() : nullptr;
+        if (!contents)
+            return;
+        const int frame = 2 * mArea->frameWidth();
+        const bool sideways = contents->minimumSizeHint().width() > mArea->width() - frame;
+        const int bar = sideways ? mArea->horizontalScrollBar()->sizeHint().height() : 0;
+        const int height = qMax(contents->sizeHint().height(), contents->minimumHeight()) + bar + frame;
+        if (mArea->minimumHeight() != height || mArea->maximumHeight() != height)
+            mArea->setFixedHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        // The row laid out anew, its least size changed (which the view is
+        // told of), the area resized.
+        const bool view = mArea && watched == mArea->viewport();
+        if ((type == QEvent::LayoutRequest && (isContents(watched) || view)) || (type == QEvent::Resize && watched == mArea))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Grows the dock around a scroll area to what the area holds, once its
 // contents have laid out anew.
 class DockGrower : public ScrollAreaFilter
@@ -295,6 +329,18 @@ void sizeScrollAreaByContents(QScrollArea *area)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QWidget *contents = area->widget())
         contents->installEventFilter(new ContentsWatcher(area));
+}
+
+void scrollStripSideways(QScrollArea *area)
+{
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidgetResizable(true);
+    auto *watcher = new StripWatcher(area);
+    area->installEventFilter(watcher);
+    area->viewport()->installEventFilter(watcher);
+    if (QWidget *contents = area->widget())
+        contents->installEventFilter(watcher);
 }
 
 void growDockWithContents(QScrollArea *area)

@@ -35,6 +35,12 @@ void refreshAllLayouts(QWidget *root);
 // whenever the contents lay out anew. It never scrolls up and down.
 void sizeScrollAreaByContents(QScrollArea *area);
 
+// A row of controls (a view's tool bar) that keeps every control at its
+// least width: in less room than the row needs, the area scrolls it
+// sideways instead of squeezing the controls over one another. The area is
+// as high as the row, and the scroll bar when it shows.
+void scrollStripSideways(QScrollArea *area);
+
 // The dock that holds `w` where it is docked in a main window, that window
 // put in `window`; nullptr (and no window) for a floating dock or a widget
 // no dock holds.

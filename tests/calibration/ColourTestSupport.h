@@ -27,45 +27,36 @@ namespace ColourTest {
 // share the range 0..100, its white gains 0..200, its power levels 20..100.
 inline QString model() { return QStringLiteral("QX-W9000"); }
 
-// A host that answers from the model's catalogue. What the panel sends
-// through the window's sender is recorded and, when `forward` is set, sent
-// to the projector simulator on `port`.
+// A host whose projectors play (playModels) the model's catalogue of the
+// build (of the standard family). What the panel sends through the window's
+// sender is recorded and, when `forward` is set, sent to the projector
+// simulator on `port`.
 class CatalogueHost : public CalibrationTestHost
 {
 public:
-    CatalogueHost() { useModel(model()); }
-    // Answers from another shipped model's catalogue from now on.
-    void useModel(const QString &name)
+    // The projectors play another shipped model's catalogue from now on.
+    void useModel(const QString &name) { modelShown = name; }
+    // Each projector at `ips` plays modelShown's catalogue, without the
+    // functions `missing` names for it.
+    void playModels(const QStringList &ips)
     {
-        modelShown = name;
-        rows.clear();
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + name + QStringLiteral(".csv"),
-                                     &rows);
+        for (const QString &ip : ips) {
+            QStringList without;
+            for (const QString &m : qAsConst(missing))
+                if (m.startsWith(ip + QLatin1Char('|')))
+                    without << m.mid(ip.size() + 1);
+            QVERIFY(play(ip, shippedRows(modelShown, {{QStringLiteral("Model Family"), QStringLiteral("Standard")}},
+                                         without)));
+        }
     }
-    QString commandKey(const QString &function, const QString &ip) const override
+    // The key of a function in the model's catalogue.
+    QString keyOf(const QString &function) const
     {
-        if (missing.contains(ip + QLatin1Char('|') + function))
-            return QString();
-        for (const QStringList &row : rows)
-            if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-                return row.at(2).trimmed();
+        for (const QString &row : shippedRows(modelShown, {}))
+            if (row.section(QLatin1Char(','), 1, 1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
+                return row.section(QLatin1Char(','), 2, 2).trimmed();
         return QString();
     }
-    QStringList commandOptions(const QString &key, const QString &) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > 7 && row.at(2).trimmed() == key)
-                return row.mid(7);
-        return {};
-    }
-    QString commandItem(const QString &, int column, const QString &key) const override
-    {
-        for (const QStringList &row : rows)
-            if (row.size() > column && row.at(2).trimmed() == key)
-                return row.at(column);
-        return QString();
-    }
-    QString modelName(const QString &) const override { return modelShown; }
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
     {
@@ -107,8 +98,7 @@ public:
     }
     QString dataRoot() const override { return root; }
 
-    Catalogue::CsvRows rows;
-    QString modelShown;
+    QString modelShown = model();
     QStringList missing; // "ip|function" without a key
     QStringList sent;
     QStringList refusing; // addresses whose colour settings are refused (without forwarding)

@@ -50,7 +50,8 @@ class tst_CalibrationColour : public QObject
     std::unique_ptr<CameraMainWidget> panel(const QStringList &ips)
     {
         mHost.root = mData.path();
-        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        mHost.playModels(ips);
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(50);
         p->run().setup().projectorIPs = ips;
@@ -87,7 +88,7 @@ class tst_CalibrationColour : public QObject
         mHost.port = mSim.port;
         return true;
     }
-    QString key(const QString &function) { return mHost.commandKey(function, QString()); }
+    QString key(const QString &function) { return mHost.keyOf(function); }
     // A panel on two projectors ready for "Auto": the middle of every gain,
     // a screen region each (left and right), the second one selected.
     std::unique_ptr<CameraMainWidget> measuringPanel(const QStringList &ips)
@@ -413,6 +414,7 @@ void tst_CalibrationColour::colourPageControls()
     // A model without the function: stored, nothing sent (no "op  = 37").
     stack->setCurrentIndex(CameraMainWidget::PageColour);
     mHost.missing << QStringLiteral("127.0.0.3|HSG White GreenGain");
+    mHost.playModels({QStringLiteral("127.0.0.3")});
     spinB->setValue(77);
     QVERIFY(mHost.sent.isEmpty());
     QCOMPARE(p->run().colour().hsgValues()[1][0][1], 77);
@@ -445,6 +447,7 @@ void tst_CalibrationColour::colourPageControls()
     // any page.
     mHost.sent.clear();
     mHost.missing.clear();
+    mHost.playModels({QStringLiteral("127.0.0.3")});
     stack->setCurrentIndex(CameraMainWidget::PageControl);
     pattern->setCurrentIndex(0);
     child<QPushButton>(p.get(), "pushButton_HSGReset")->click();

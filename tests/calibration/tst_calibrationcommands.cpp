@@ -33,27 +33,15 @@ using Access = CameraMainWidgetTestAccess;
 
 namespace {
 
-// The simulator's host with the command table of its model, panels of
-// other sizes and projectors without warp memory.
+// The simulator's host with the command table of its model and panels of
+// other sizes.
 class CommandsHost : public SimCalibrationHost
 {
 public:
     CommandsHost() { catalogueModel = QStringLiteral("QT-4K750"); }
-    QString commandItem(const QString &, int column, const QString &key) const override
-    {
-        Catalogue::CsvRows rows;
-        Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + catalogueModel + QStringLiteral(".csv"),
-                                     &rows);
-        for (const QStringList &row : rows)
-            if (row.size() > column && row.at(2).trimmed() == key)
-                return row.at(column).trimmed();
-        return QString();
-    }
     QSize activeResolution(const QString &ip) const override { return sizes.value(ip, QSize(1920, 1200)); }
-    bool hasWarpMemory(const QString &ip) const override { return !noWarpMemory.contains(ip); }
 
     QHash<QString, QSize> sizes;
-    QStringList noWarpMemory;
 };
 
 } // namespace
@@ -85,7 +73,8 @@ class tst_CalibrationCommands : public QObject
         mHost.port = mSim.port;
         mHost.root = mData.path();
         mHost.tool = QStringLiteral("/nonexistent/layout-tool");
-        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        mHost.playModels(mSim.addresses);
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
         p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);
@@ -173,6 +162,7 @@ void tst_CalibrationCommands::refusals()
         mHost.sizes.insert(second, QSize(100, 100));
     if (setup == QLatin1String("nowarp"))
         mHost.noWarpMemory << second;
+    mHost.playModels(mSim.addresses);
     if (setup == QLatin1String("mosaic")) {
         QTemporaryDir tools;
         mHost.tool = FakeLayoutTool::write(tools, QStringLiteral("tool.sh"), FakeLayoutTool::twoGrids());
@@ -509,6 +499,7 @@ void tst_CalibrationCommands::everyModelTakesTheWidestBlend()
     const QString ip = QStringLiteral("127.0.0.2");
     mHost.sizes.insert(ip, native);
     auto widget = panel();
+    mHost.playModels({ip});
     widget->run().setup().calibIPs = QStringList{ip};
     const QString across = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingH")->maximum());
     const QString down = QString::number(child<QSpinBox>(widget.get(), "spinBox_BlendingV")->maximum());
@@ -679,15 +670,22 @@ void tst_CalibrationCommands::pictures()
         child<QStackedWidget>(p.get(), "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageEnvironment);
         p->updateStepUi();
         mHost.models.insert(mSim.addresses.at(1), QStringLiteral("QL-1080"));
+        mHost.playModels(mSim.addresses);
+        // The refusal box opens without a wait of its own: the click returns
+        // before it shows.
         bool saved = false;
+        bool answered = false;
         whenModal([&](QWidget *m) {
             settleLayout();
             saved = m->grab().save(QStringLiteral("%1/calibcommands-refusal-theme%2.png").arg(shots).arg(theme));
             static_cast<QDialog *>(m)->accept();
+            answered = true;
         });
         Access::defaultGeometry(*p);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
         QVERIFY(saved);
         mHost.models.clear();
+        mHost.playModels(mSim.addresses);
 
         QProgressDialog *transfer = p->cameraCommands()->transferDialog();
         transfer->setValue(40);

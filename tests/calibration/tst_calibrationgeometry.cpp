@@ -173,7 +173,8 @@ class tst_CalibrationGeometry : public QObject
         for (int i = 0; i < outputs; ++i)
             rects << QStringLiteral("1920x1200+%1+0").arg(1920 * i);
         mHost.outputs = rects.join(QLatin1Char(' '));
-        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        mHost.playModels(addresses);
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
         p->run().transfers().setDisplayToolTimeout(3000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);
@@ -391,9 +392,10 @@ void tst_CalibrationGeometry::nextRefusals()
         p->run().setup().projectorIPs = addresses.mid(0, 1);
         p->run().setup().layoutProjectorCount = 1;
     }
-    if (setup == QLatin1String("mixed"))
+    if (setup == QLatin1String("mixed")) {
         mHost.models.insert(addresses.at(1), QStringLiteral("QL-1080"));
-    else if (setup == QLatin1String("mosaic"))
+        mHost.playModels({addresses.at(1)});
+    } else if (setup == QLatin1String("mosaic"))
         p->run().setup().mosaicGridSize = 2;
     // Every refusal comes before the question "All settings will be reset":
     // the first box is the refusal (for mixed models the mixed-model box,

@@ -126,7 +126,8 @@ class tst_CalibrationResultsPanel : public QObject
     {
         mHost.port = mSim.port;
         mHost.root = mData.path();
-        auto p = std::make_unique<CameraMainWidget>(&mHost);
+        mHost.playModels(ips);
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
         p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);
@@ -242,7 +243,7 @@ void tst_CalibrationResultsPanel::calibrationRunEndsOnTheResultPage()
         const QString ip = mSim.addresses.at(i);
         QCOMPARE(filed(p.get(), ip), sent[i]);
         QCOMPARE(count(ip, QStringLiteral("op cust.wp.play")), 1);
-        const QString blend = mHost.commandKey(QStringLiteral("EdgeBlend"), ip);
+        const QString blend = mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend"), ip);
         QTRY_COMPARE(count(ip, QStringLiteral("op %1 = 1").arg(blend)), 1);
     }
 }
@@ -270,7 +271,7 @@ void tst_CalibrationResultsPanel::resultPageSendsWhiteLevelsInTurn()
             QStringList found;
             for (const QString &line : linesTo(ip))
                 for (int s = 0; s < 4; ++s)
-                    if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
+                    if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.catalogue().cmdName2opByIP(functions.at(s), ip))))
                         found << QString::number(s) + QLatin1Char(':') + line.section(QLatin1Char('='), 1).trimmed();
             return found;
         };
@@ -314,11 +315,11 @@ void tst_CalibrationResultsPanel::resultPageWritesAfterPlay()
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
     const QString ip = mSim.addresses.first();
     if (method == 3) {
-        const QString blend = mHost.commandKey(QStringLiteral("EdgeBlend"), ip);
+        const QString blend = mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend"), ip);
         QTRY_COMPARE(count(ip, QStringLiteral("op %1 = 0").arg(blend)), 1);
         return;
     }
-    const QString right = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelRight"), ip);
+    const QString right = mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend WhiteLevelRight"), ip);
     QCOMPARE(count(ip, QStringLiteral("op %1 = 288").arg(right)), 1);
 }
 
@@ -522,11 +523,11 @@ void tst_CalibrationResultsPanel::blendingApplySendsTheWhiteLevels()
                                 "EdgeBlend WhiteLevelBottom"};
     for (int k = 0; k < 2; ++k) {
         const QString ip = mSim.addresses.at(k);
-        QCOMPARE(count(ip, QStringLiteral("op %1 = 1").arg(mHost.commandKey(QStringLiteral("EdgeBlend"), ip))), 1);
+        QCOMPARE(count(ip, QStringLiteral("op %1 = 1").arg(mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend"), ip))), 1);
         QStringList levels;
         for (const QString &line : linesTo(ip))
             for (int s = 0; s < 4; ++s)
-                if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.commandKey(functions.at(s), ip))))
+                if (line.startsWith(QStringLiteral("op %1 = ").arg(mHost.catalogue().cmdName2opByIP(functions.at(s), ip))))
                     levels << line.section(QLatin1Char('='), 1).trimmed();
         QCOMPARE(levels, widths[k]);
     }
@@ -720,8 +721,8 @@ void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
                                  || !box.text.isEmpty(),
                              60000);
     QVERIFY2(box.text.isEmpty(), qPrintable(box.text));
-    const QString right = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelRight"), mSim.addresses.at(0));
-    const QString left = mHost.commandKey(QStringLiteral("EdgeBlend WhiteLevelLeft"), mSim.addresses.at(1));
+    const QString right = mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend WhiteLevelRight"), mSim.addresses.at(0));
+    const QString left = mHost.catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend WhiteLevelLeft"), mSim.addresses.at(1));
     QTRY_COMPARE(count(mSim.addresses.at(0), QStringLiteral("op %1 = 200").arg(right)), 1);
     QTRY_COMPARE(count(mSim.addresses.at(1), QStringLiteral("op %1 = 200").arg(left)), 1);
     for (const QString &ip : mSim.addresses) {

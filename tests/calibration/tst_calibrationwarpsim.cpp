@@ -70,7 +70,8 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
     SimCalibrationHost host;
     host.port = sim.port;
     host.root = data.path();
-    CameraMainWidget panel(&host);
+    host.playModels(sim.addresses);
+    CameraMainWidget panel(&host, host.catalogue());
     panel.initRoruzUviruv();
     panel.run().setup().projectorIPs = panel.run().setup().calibIPs = sim.addresses;
     panel.run().setup().groupTag = QStringLiteral("wall");

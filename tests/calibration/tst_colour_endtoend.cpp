@@ -103,7 +103,8 @@ class tst_ColourEndToEnd : public QObject
         projectFile = mDir.filePath(QStringLiteral("wall.bdp"));
         QVERIFY(Project::createProjectFile(projectFile));
         CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-        mPanel = std::make_unique<CameraMainWidget>(&mHost);
+        mHost.playModels(mProjectors.addresses);
+        mPanel = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
         CameraMainWidget &p = *mPanel;
         p.show();
         p.initRoruzUviruv();
@@ -435,7 +436,7 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
                          {"--count", "2", "--source", "white", "--poll", "0", "--fps", "2", "--sum-fault", fault}));
     CatalogueHost host;
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-    CameraMainWidget p(&host);
+    CameraMainWidget p(&host, host.catalogue());
     p.show();
     p.initRoruzUviruv();
     child<QStackedWidget>(&p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);

@@ -11,14 +11,16 @@
 
 namespace {
 
-// A host whose projectors answer when the test says: every line sent waits
-// with its answer in `waiting`.
+// A host whose projectors (127.0.0.2 to .6, each playing a model with a
+// shutter) answer when the test says: every line sent waits with its answer
+// in `waiting`.
 class HeldAnswersHost : public CalibrationTestHost
 {
 public:
-    QString commandKey(const QString &function, const QString &) const override
+    HeldAnswersHost()
     {
-        return function == QLatin1String("Shutter") ? QStringLiteral("shutter") : QString();
+        for (int i = 2; i <= 6; ++i)
+            QVERIFY(play(QStringLiteral("127.0.0.%1").arg(i), {QStringLiteral("Basic,Shutter,shutter,0,=?,0,1,Open,Closed")}));
     }
     void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override
     {
@@ -59,7 +61,7 @@ private slots:
 void tst_ProjectorShutters::oneCommandOnItsWayPerProjector()
 {
     HeldAnswersHost host;
-    ProjectorShutters shutters(&host);
+    ProjectorShutters shutters(&host, host.catalogue());
     bool stepRan = false;
     shutters.send(QStringLiteral("127.0.0.2"), 1);
     shutters.send(QStringLiteral("127.0.0.3"), 1);
@@ -83,7 +85,7 @@ void tst_ProjectorShutters::oneCommandOnItsWayPerProjector()
 void tst_ProjectorShutters::leavingOpensWhatTheRunClosed()
 {
     HeldAnswersHost host;
-    ProjectorShutters shutters(&host);
+    ProjectorShutters shutters(&host, host.catalogue());
     const QStringList ips{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
     for (int i = 0; i < 4; ++i)
         shutters.send(ips.at(i), i % 2 == 0 ? 1 : 0);

@@ -11,7 +11,10 @@
 #include "link/MyTcpSocket.h"
 #include "warp/WarpText.h"
 
+#include "../support/PlayedModels.h"
 #include "../support/SimProcess.h"
+#include "catalogue/CatalogueLookup.h"
+#include "catalogue/commandcatalogue.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -19,12 +22,18 @@
 
 namespace {
 
+// The client's projector plays a model of the given name with a shutter
+// (key "shutter"), read through the program's catalogue lookup.
 class TestHost : public CameraCommandsHost
 {
 public:
-    QString commandKey(const QString &function, const QString &) const override { return keys.value(function); }
-    QStringList commandOptions(const QString &key, const QString &) const override { return options.value(key); }
-    QString modelName(const QString &ip) const override { return models.value(ip, QStringLiteral("SIM-K1")); }
+    const CatalogueLookup &plays(const QString &ip, const QString &model = QStringLiteral("SIM-K1"))
+    {
+        played.play(catalogue, ip,
+                    {QStringLiteral("Basic,Model Name,model,%1,?,,").arg(model),
+                     QStringLiteral("Basic,Shutter,shutter,0,=?,0,1,Open,Closed")});
+        return lookup;
+    }
     int commandPort() const override { return port; }
     // Only the client's own reports; the connections' lines are not kept.
     void displayLogMessage(const QString &line) override
@@ -35,9 +44,9 @@ public:
     void displayStatusMessage(const QString &) override {}
     QWidget *dialogParent() override { return nullptr; }
 
-    QHash<QString, QString> keys{{QStringLiteral("Shutter"), QStringLiteral("shutter")}};
-    QHash<QString, QStringList> options;
-    QHash<QString, QString> models;
+    CommandCatalogue catalogue;
+    PlayedModels played;
+    CatalogueLookup lookup{&catalogue, nullptr, QString()};
     int port = 7000;
     QStringList log;
 };
@@ -212,7 +221,7 @@ void tst_CameraCommands::writeFlow()
     QVERIFY(startSim({}, name));
     TestHost host;
     host.port = mSim.port;
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp));
     c.setTftpPort(mTftpPort);
     c.setIP(mIp);
     c.setTftpHost(mIp);
@@ -272,8 +281,7 @@ void tst_CameraCommands::playFlow()
     TestHost host;
     host.port = mSim.port;
     // The rule follows the projector the file goes to.
-    host.models.insert(mIp, model);
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp, model));
     c.setTftpPort(mTftpPort);
     c.setIP(mIp);
     c.setTftpHost(mIp);
@@ -332,7 +340,7 @@ void tst_CameraCommands::flowFailures()
     QVERIFY(startSim(extra));
     TestHost host;
     host.port = mSim.port;
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp));
     CameraCommands::Timing t;
     t.commandTimeoutMs = 600;
     c.setTiming(t);
@@ -368,7 +376,7 @@ void tst_CameraCommands::cancelDuringTransfer()
     QVERIFY(startSim({"--tftp-fault", "silent"}));
     TestHost host;
     host.port = mSim.port;
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp));
     c.setTftpPort(mTftpPort);
     c.setIP(mIp);
     c.setTftpHost(mIp);
@@ -414,7 +422,7 @@ void tst_CameraCommands::sequenceResults()
     QVERIFY(startSim(extra));
     TestHost host;
     host.port = mSim.port;
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp));
     CameraCommands::Timing t;
     t.commandTimeoutMs = 600;
     c.setTiming(t);
@@ -438,7 +446,7 @@ void tst_CameraCommands::sequenceResults()
 void tst_CameraCommands::noAddressNeverContacted()
 {
     TestHost host;
-    CameraCommands c(&host);
+    CameraCommands c(&host, host.plays(mIp));
     QSignalSpy send(&c, &CameraCommands::sigSendWarpCmd);
     c.slotWriteWarpFile(3);
     QCOMPARE(c.uploadWarpState(), 0);

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "../support/ProjectHostStandIn.h"
 #include "project/ProjectMessages.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,20 +66,18 @@ void TestMainWindowLogs::cleanupTestCase()
 
 void TestMainWindowLogs::displayFollowsConnectedProjectorsAndTheme()
 {
-    QStringList connected;
-    int theme = 1;
-    mHost->played.connectedIPs = [&connected] { return connected; };
-    mHost->played.theme = [&theme] { return theme; };
+    mWindow->registry()->setConnected({});
+    mWindow->settings().setTheme(1);
     QSignalSpy spy(mWindow->consoleLog(), &ConsoleLog::lineShown);
 
     mWindow->displayLogMessage("$S00000 - initial Roruz Uviruv");
     QCOMPARE(spy.count(), 0);
     QVERIFY(!QFileInfo::exists(dataDir + "/SystemLog"));
 
-    connected << "127.0.0.2";
+    mWindow->registry()->setConnected({"127.0.0.2"});
     mWindow->displayLogMessage("$S00000 - initial Roruz Uviruv");
     mWindow->displayLogMessage("TCP:127.0.0.2 Cmds:1 TotalTime:5ms---");
-    theme = 2;
+    mWindow->settings().setTheme(2);
     mWindow->displayLogMessage(">op status ?");
     mWindow->displayLogMessage("done");
     QCOMPARE(spy.count(), 3);
@@ -95,7 +94,7 @@ void TestMainWindowLogs::displayFollowsConnectedProjectorsAndTheme()
 
 void TestMainWindowLogs::taskLogHandOverEmptiesBuffer()
 {
-    mHost->played.connectedIPs = [] { return QStringList{"127.0.0.2"}; };
+    mWindow->registry()->setConnected({"127.0.0.2"});
     mWindow->displayLogMessage("line for the task log");
     QVERIFY(!mWindow->consoleLog()->taskLogLines().isEmpty());
     mWindow->slotLogFile("101500.250");

@@ -65,7 +65,6 @@ public:
     bool listShowsAddress(const QString &ip) const override { return lines.contains(ip); }
     QString listedModel(const QString &ip) const override { return lines.value(ip); }
     QStringList listedIPs() const override { return lines.keys(); }
-    bool listHasProjector(const QString &ip) const override { return lines.contains(ip); }
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
     {
         calls.append({QStringLiteral("refresh"), ip, forced, queries});

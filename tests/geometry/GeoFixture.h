@@ -111,7 +111,14 @@ struct GeoFixture
         }
         host->ports[ip] = port;
         host->connected << ip;
-        return host->catalogue.loadBlock(ip, model, pluginDir, {});
+        if (!host->catalogue.loadBlock(ip, model, pluginDir, {}))
+            return false;
+        // The simulated projector images, as the status check has read.
+        if (withSim) {
+            QString imaging = QStringLiteral("2");
+            host->lookup().convertCmdResultValue(ip, QStringLiteral("STATUS"), imaging);
+        }
+        return true;
     }
 
     QStringList received() { return commandsReceived(sim, ip); }

@@ -2,7 +2,6 @@
 #include "mainwindow/MainWindowGeometryHost.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/MainWindowProjectHost.h"
-#include "mainwindow/MainWindowTreeHost.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "registry/ProjectorRegistry.h"
@@ -112,13 +111,14 @@ void TestMainWindowLookups::resolutions()
 
 void TestMainWindowLookups::activeResolutionFollowsState()
 {
-    QMap<QString, int> states{{"127.0.0.2", 2}, {"127.0.0.3", 0}};
-    mHost->played.projectorStatusCode = [&states](const QString &ip) { return states.value(ip, int(StateOther)); };
+    ProjectorRegistry *registry = mWindow->registry();
+    registry->setLastStatus("127.0.0.2", "2");
+    registry->setLastStatus("127.0.0.3", "0");
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(3840, 2400));
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(100, 100));
-    states["127.0.0.3"] = 2;
+    registry->setLastStatus("127.0.0.3", "2");
     QCOMPARE(mWindow->getActiveResolution("127.0.0.3"), QSize(1920, 1200));
-    mHost->played.projectorStatusCode = [](const QString &) { return int(StateOther); }; // no state known
+    registry->setLastStatus("127.0.0.2", QString()); // no state known
     QCOMPARE(mWindow->getActiveResolution("127.0.0.2"), QSize(100, 100));
 }
 
@@ -134,9 +134,9 @@ void TestMainWindowLookups::everyHostTellsTheSameState_data()
     QTest::newRow("error") << "10.9.9.5" << true << QStringList{"OP STATUS ", " 4"} << int(StateError);
 }
 
-// The panels, the custom logo view, the project actions and the projector
-// tree ask the window for a projector's state: one answer, with one code
-// for "no state known".
+// The registry, and the panels and the custom logo view through the window,
+// tell a projector's state (the project actions and the projector tree ask
+// the registry): one answer, with one code for "no state known".
 void TestMainWindowLookups::everyHostTellsTheSameState()
 {
     QFETCH(QString, ip);
@@ -146,12 +146,9 @@ void TestMainWindowLookups::everyHostTellsTheSameState()
     if (asked)
         mWindow->registry()->reportStatusReply(ip, reply);
     MainWindowPanelHost *panels = MainWindowPanelHost::of(mWindow);
-    MainWindowProjectHost project(mWindow);
-    MainWindowTreeHost tree(mWindow);
     QCOMPARE(static_cast<PanelHost *>(panels)->projectorStatusCode(ip), code);
     QCOMPARE(static_cast<CustomLogoHost *>(panels)->projectorStatusCode(ip), code);
-    QCOMPARE(project.projectorStatusCode(ip), code);
-    QCOMPARE(tree.projectorStatusCode(ip), code);
+    QCOMPARE(mWindow->registry()->statusCode(ip), code);
 }
 
 void TestMainWindowLookups::basicWarpReadAgainForFamilyOne_data()
@@ -178,13 +175,11 @@ void TestMainWindowLookups::basicWarpReadAgainForFamilyOne()
 
 void TestMainWindowLookups::projectorMapAndProbe()
 {
-    ProjectorNetMap stored;
     QList<QPair<QString, int>> probed;
     mHost->played.treeEntries = [] {
         return QList<QPair<QString, int>>{{"127.0.0.9", 7000}, {"127.0.0.10", 0}, {"127.0.0.9", 23}};
     };
-    mHost->played.configuredTcpPort = [] { return 4352; };
-    mHost->played.storeProjectorMap = [&stored](const ProjectorNetMap &map) { stored = map; };
+    mWindow->settings().setTcpPort(4352);
     mHost->played.probeAddresses = [&probed](const QList<QPair<QString, int>> &list) {
         probed = list;
         return QStringList{list.first().first};
@@ -192,6 +187,7 @@ void TestMainWindowLookups::projectorMapAndProbe()
     QStringList answered;
     mWindow->refreshProjectorMap([&answered](const QStringList &found) { answered = found; });
     QCOMPARE(answered, QStringList{"127.0.0.10"});
+    const ProjectorNetMap stored = mWindow->registry()->listedProjectors();
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.value("127.0.0.9").port, 23);
     QCOMPARE(stored.value("127.0.0.10").port, 0); // the map keeps the tree's port
@@ -227,13 +223,12 @@ void TestMainWindowLookups::layoutEditButton()
     bool enabled = true;
     bool tableVisible = true;
     bool calibration = false;
-    QString group = "Found";
+    mWindow->registry()->select(QString(), "Found");
     auto &h = mHost->played;
     h.layoutEditEnabled = [&enabled] { return enabled; };
     h.setLayoutEditEnabled = [&enabled](bool on) { enabled = on; };
     h.statusTableVisible = [&tableVisible] { return tableVisible; };
     h.calibrationActive = [&calibration] { return calibration; };
-    h.currentGroup = [&group] { return group; };
 
     emit mWindow->sigDecideLayoutEditEnable();
     QVERIFY(!enabled);
@@ -247,7 +242,7 @@ void TestMainWindowLookups::layoutEditButton()
     emit mWindow->sigDecideLayoutEditEnable();
     QVERIFY(!enabled);
     tableVisible = true;
-    group = "Hall";
+    mWindow->registry()->select(QString(), "Hall");
     emit mWindow->sigDecideLayoutEditEnable();
     QVERIFY(enabled);
 }

@@ -11,6 +11,7 @@
 #include "link/ProjectorLinkHost.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/ErrorCodeDecoder.h"
 #include "status/StatusCheckCycle.h"
 #include "settings/CommonSettingsWidget.h"
 #include "settings/GroupSettingsWidget.h"
@@ -229,7 +230,7 @@ void tst_MainWindowTree::errorCodeBox()
         QCOMPARE(label->text(), QStringLiteral("- - -"));
         QVERIFY(label->styleSheet().contains(QStringLiteral("#A3E357")));
     } else {
-        QCOMPARE(label->text(), w.decodeErrorCode(code));
+        QCOMPARE(label->text(), ErrorCodeDecoder::decode(code));
         QVERIFY(label->styleSheet().contains(QStringLiteral("#FF2D2D")));
     }
 }

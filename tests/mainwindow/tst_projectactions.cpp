@@ -4,6 +4,7 @@
 #include "../support/ProjectHostStandIn.h"
 #include "project/Project.h"
 #include "project/ProjectMessages.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CMsgBox.h"
 
 #include <QApplication>
@@ -124,8 +125,8 @@ private:
     QList<ProjectMessage> mMessages;
     QList<QUrl> mOpened;
     bool mDesktopOpens = true;
-    QList<bool> mPollChanges;
-    bool mPolling = true;
+    // The window's status poll switch, on before each test.
+    bool polling() const { return mWindow->settings().statusPollEnabled(); }
 };
 
 void TestProjectActions::initTestCase()
@@ -160,15 +161,9 @@ void TestProjectActions::init()
     mMessages.clear();
     mOpened.clear();
     mDesktopOpens = true;
-    mPollChanges.clear();
-    mPolling = true;
     mHost.reset();
     mHost = std::make_unique<ProjectHostStandIn>(mWindow, true);
-    mHost->played.statusPollEnabled = [this] { return mPolling; };
-    mHost->played.setStatusPollEnabled = [this](bool on) {
-        mPolling = on;
-        mPollChanges << on;
-    };
+    mWindow->settings().setStatusPollEnabled(true);
 }
 
 void TestProjectActions::cleanup()
@@ -188,15 +183,13 @@ QString TestProjectActions::makeProject(const QString &name, const QByteArray &p
 
 void TestProjectActions::setCurrentProjectRecordsEverywhere()
 {
-    int titles = 0;
-    mHost->played.updateWindowTitle = [&titles] { ++titles; };
     const QString path = dataDir + "/Project/One/One.bdk";
     mWindow->setCurrentProject(path);
     QCOMPARE(projectFile, path);
     QCOMPARE(projectFile, path);
     QCOMPARE(projectDir, dataDir + "/Project/One");
     QCOMPARE(lastProject(), path);
-    QCOMPARE(titles, 1);
+    QCOMPARE(mWindow->findChild<QLabel *>("label_ProjectFile")->text(), QStringLiteral("One.bdk"));
 }
 
 void TestProjectActions::createProjectMakesFileAndList()
@@ -251,7 +244,10 @@ void TestProjectActions::openProjectFileResults()
 void TestProjectActions::newProjectFromDialog()
 {
     QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
-    whenModal([](QWidget *dialog) {
+    QList<bool> pollingSeen; // in the dialog, at the open
+    connect(mWindow, &MainWindow::sigOpenProject_clicked, this, [&] { pollingSeen << polling(); });
+    whenModal([&](QWidget *dialog) {
+        pollingSeen << polling();
         QTest::keyClicks(child<QLineEdit>(dialog, "lineeditName"), "Alpha");
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
     });
@@ -262,7 +258,9 @@ void TestProjectActions::newProjectFromDialog()
     QVERIFY(QFile::exists(dataDir + "/Project/Alpha/Projectors.csv"));
     QCOMPARE(opened.count(), 0); // the project is opened 300 ms later
     QTRY_COMPARE(opened.count(), 1);
-    QVERIFY(mPollChanges.isEmpty());
+    disconnect(mWindow, &MainWindow::sigOpenProject_clicked, this, nullptr);
+    QCOMPARE(pollingSeen, (QList<bool>{true, true}));
+    QVERIFY(polling());
     QCOMPARE(lastProject(), path);
 }
 
@@ -312,7 +310,7 @@ void TestProjectActions::openProjectFromDialogWritesLater()
         writtenAfterMs = sinceOpen.elapsed();
     };
     QSignalSpy opened(mWindow, &MainWindow::sigOpenProject_clicked);
-    connect(mWindow, &MainWindow::sigOpenProject_clicked, this, [&] { pollingDuringOpen = mPolling; });
+    connect(mWindow, &MainWindow::sigOpenProject_clicked, this, [&] { pollingDuringOpen = polling(); });
     whenModal([path](QWidget *dialog) {
         auto *list = child<QListWidget>(dialog, "listWidget_Project");
         for (int i = 0; i < list->count(); ++i) {
@@ -330,7 +328,7 @@ void TestProjectActions::openProjectFromDialogWritesLater()
     QCOMPARE(projectFile, QFileInfo(path).absoluteFilePath());
     QCOMPARE(opened.count(), 1);
     QVERIFY(!pollingDuringOpen);
-    QCOMPARE(mPollChanges, (QList<bool>{false, true}));
+    QVERIFY(polling());
     QCOMPARE(writes, 0);
     QTRY_COMPARE_WITH_TIMEOUT(writes, 1, 15000);
     // Not before three seconds (a timer this long may run out up to 5 % early).
@@ -342,10 +340,15 @@ void TestProjectActions::openCancelledChangesNothing()
 {
     const QString current = makeProject("Stay");
     mWindow->setCurrentProject(current);
-    whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonCancel"), Qt::LeftButton); });
+    bool pollingInDialog = false;
+    whenModal([&](QWidget *dialog) {
+        pollingInDialog = polling();
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonCancel"), Qt::LeftButton);
+    });
     mWindow->slotOpenProject();
     QCOMPARE(projectFile, current);
-    QVERIFY(mPollChanges.isEmpty());
+    QVERIFY(pollingInDialog);
+    QVERIFY(polling());
 }
 
 void TestProjectActions::saveWithoutProjectIsSaveAs()
@@ -354,25 +357,27 @@ void TestProjectActions::saveWithoutProjectIsSaveAs()
     int reads = 0;
     mHost->played.readAllProjectors = [&reads] { ++reads; };
     bool sawSaveAs = false;
-    whenModal([&sawSaveAs](QWidget *dialog) {
+    bool pollingInDialog = true;
+    whenModal([&](QWidget *dialog) {
         sawSaveAs = dialog->objectName() == "DialogSaveasProject";
+        pollingInDialog = polling();
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonCancel"), Qt::LeftButton);
     });
     QVERIFY(!mWindow->slotSaveProject());
     QVERIFY(sawSaveAs);
     QCOMPARE(reads, 0);
-    QVERIFY(mPolling); // on stays on
-    QCOMPARE(mPollChanges, (QList<bool>{false, true}));
+    QVERIFY(!pollingInDialog); // paused under the dialog
+    QVERIFY(polling());        // on stays on
 }
 
 void TestProjectActions::saveReadsProjectorsWithPollingOff()
 {
     mWindow->setCurrentProject(makeProject("Saved"));
     bool pollingDuringRead = true;
-    mHost->played.readAllProjectors = [&] { pollingDuringRead = mPolling; };
+    mHost->played.readAllProjectors = [&] { pollingDuringRead = polling(); };
     QVERIFY(mWindow->slotSaveProject());
     QVERIFY(!pollingDuringRead);
-    QVERIFY(mPolling);
+    QVERIFY(polling());
 }
 
 void TestProjectActions::saveAsMakesNewCurrentProject()
@@ -414,7 +419,7 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
     QCOMPARE(Project::loadAdjustSettings("127.0.0.2", {"Brightness"}).value("Brightness").value, QStringLiteral("42"));
     QCOMPARE(doc.elementsByTagName("SurfaceMesh").size(), 1);
     QCOMPARE(doc.elementsByTagName("DCT_Head").item(0).toElement().text(), mesh.dctHead);
-    QVERIFY(mPolling);
+    QVERIFY(polling());
     CMsgBox *box = notice(mWindow, "Save");
     QVERIFY(box);
     QVERIFY(noticeText(box).endsWith("\n" + path));
@@ -426,7 +431,7 @@ void TestProjectActions::saveAsMakesNewCurrentProject()
 void TestProjectActions::refreshStatusStaggersAddresses()
 {
     QStringList refreshed;
-    mHost->played.connectedIPs = [] { return QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}; };
+    mWindow->registry()->setConnected({"127.0.0.3", "127.0.0.2", "127.0.0.4"});
     mHost->played.refreshAddressStatus = [&refreshed](const QString &ip) { refreshed << ip; };
     mWindow->on_actionRefreshNetwork_triggered();
     QVERIFY(refreshed.isEmpty());
@@ -436,7 +441,7 @@ void TestProjectActions::refreshStatusStaggersAddresses()
     QTRY_COMPARE_WITH_TIMEOUT(refreshed, (QStringList{"127.0.0.3", "127.0.0.2", "127.0.0.4"}), 15000);
 
     refreshed.clear();
-    mHost->played.connectedIPs = [] { return QStringList(); };
+    mWindow->registry()->setConnected({});
     mWindow->on_actionRefreshNetwork_triggered();
     // The first refresh would come 500 ms after the click, by its timer: a
     // bounded look past it.
@@ -446,19 +451,18 @@ void TestProjectActions::refreshStatusStaggersAddresses()
 
 void TestProjectActions::usersDialogRereadsSettings()
 {
-    int minutes = 9;
+    mWindow->settings().setStatusPollMinutes(9);
     int rereads = 0;
     QList<int> intervals;
-    QStringList searches;
+    QList<bool> searches; // with the configured address
     auto &h = mHost->played;
-    h.statusPollMinutes = [&minutes] { return minutes; };
     h.readIni = [&] {
         ++rereads;
         QSettings s(configDir + "/Config.ini", QSettings::IniFormat);
-        minutes = s.value("Default/StatusPoll", 9).toInt();
+        mWindow->settings().setStatusPollMinutes(s.value("Default/StatusPoll", 9).toInt());
     };
     h.setStatusPollMinutes = [&intervals](int m) { intervals << m; };
-    h.searchProjector = [&searches](const QString &a, const QString &b) { searches << a + "|" + b; };
+    h.searchNetwork = [&searches](bool configured) { searches << configured; };
 
     whenModal([](QWidget *dialog) {
         child<QSpinBox>(dialog, "spinBox_StatusPoll")->setValue(20);
@@ -467,7 +471,7 @@ void TestProjectActions::usersDialogRereadsSettings()
     mWindow->on_actionUsers_triggered();
     QCOMPARE(rereads, 1);
     QCOMPARE(intervals, QList<int>{20});
-    QCOMPARE(searches, QStringList{"|"});
+    QCOMPARE(searches, QList<bool>{false});
 
     // Cancelled: re-read all the same, no new search, no interval change.
     whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonClose"), Qt::LeftButton); });
@@ -481,15 +485,9 @@ void TestProjectActions::networkDialogRestartsSearchWhenAccepted()
 {
     writeFile(configDir + "/Config.ini", "[Default]\nTcpPort=7000\n");
     QStringList events;
-    bool take = false;
     auto &h = mHost->played;
-    h.configuredLocalIp = [] { return QStringLiteral("127.0.0.1"); };
     h.readIni = [&events] { events << "readIni"; };
-    h.setTakeConfiguredLocalIp = [&](bool on) {
-        take = on;
-        events << QStringLiteral("take=%1").arg(on);
-    };
-    h.searchProjector = [&](const QString &, const QString &) { events << QStringLiteral("search take=%1").arg(take); };
+    h.searchNetwork = [&](bool configured) { events << QStringLiteral("search configured=%1").arg(configured); };
     h.retranslateRibbonLabels = [&events] { events << "ribbon"; };
     whenModal([](QWidget *dialog) {
         auto *port = child<QLineEdit>(dialog, "lineEdit_TcpPort");
@@ -498,7 +496,7 @@ void TestProjectActions::networkDialogRestartsSearchWhenAccepted()
         QTest::mouseClick(child<QPushButton>(dialog, "pushButtonApply"), Qt::LeftButton);
     });
     mWindow->on_actionNetwork_triggered();
-    QCOMPARE(events, (QStringList{"readIni", "take=1", "search take=1", "take=0", "ribbon"}));
+    QCOMPARE(events, (QStringList{"readIni", "search configured=1", "ribbon"}));
     QSettings s(configDir + "/Config.ini", QSettings::IniFormat);
     QCOMPARE(s.value("Default/TcpPort").toString(), QStringLiteral("4352"));
 }
@@ -508,7 +506,7 @@ void TestProjectActions::networkDialogCancelled()
     QStringList events;
     auto &h = mHost->played;
     h.readIni = [&events] { events << "readIni"; };
-    h.searchProjector = [&](const QString &, const QString &) { events << "search"; };
+    h.searchNetwork = [&](bool) { events << "search"; };
     whenModal([](QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "pushButtonClose"), Qt::LeftButton); });
     mWindow->on_actionNetwork_triggered();
     QCOMPARE(events, QStringList{"readIni"});

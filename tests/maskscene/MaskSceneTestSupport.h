@@ -46,25 +46,19 @@ public:
         return edge != nullptr;
     }
     void saveMaskToProject() override { ++saves; }
-    void fineTuneSelect(const QPoint &, const Masking::MarkerMoveRange &) override
-    {
-        calls << QStringLiteral("fineTuneSelect");
-    }
-    void fineTuneDeSelect() override { calls << QStringLiteral("fineTuneDeSelect"); }
-    void updateCommonByView() override { calls << QStringLiteral("updateCommonByView"); }
 
     // What the tests do not follow.
     void setUndoEnabled(bool) override {}
     void updateView() override {}
-    void fineTunePosChanged(const QPoint &) override {}
-    void fineTuneBitmapSelect(const QRect &) override {}
-    void bitmapSelected() override {}
-    void bitmapDeSelected() override {}
-    void bitmapPosChanged(const QPoint &) override {}
-    void bitmapSizeChanged(const QSize &) override {}
-    void redrawSceneObjects() override {}
-    void previewImage() override {}
-    void updateNodeToProjector() override {}
+
+    // Records in `calls` what a scene tells of the fine tuning and of the
+    // view's settings, in turn with what it asks of the host.
+    void listenTo(MaskScene *s)
+    {
+        QObject::connect(s, &MaskScene::fineTuneSelect, [this] { calls << QStringLiteral("fineTuneSelect"); });
+        QObject::connect(s, &MaskScene::fineTuneDeSelect, [this] { calls << QStringLiteral("fineTuneDeSelect"); });
+        QObject::connect(s, &MaskScene::updateCommonByView, [this] { calls << QStringLiteral("updateCommonByView"); });
+    }
 };
 
 // A picture black on its left half and white on its right half, in a colour
@@ -89,6 +83,7 @@ struct SceneFixture
     {
         scene = new MaskScene(&host, &view, panel);
         host.scene = scene;
+        host.listenTo(scene);
         scene->initItems();
         view.setFrameShape(QFrame::NoFrame);
         view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,8 @@
 #include "projectors/ProjectorMessages.h"
 #include "projectors/ProjectorTreeHost.h"
 #include "projectors/ProjectorTreeWidget.h"
+#include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
 #include "widgets/MyTreeIP.h"
 #include "../support/TreeDrag.h"
 
@@ -40,41 +42,51 @@ const QByteArray kTwoGroups = kHeader
       "Stage,1,,,1,1\n"
       " ,1,192.168.0.31,Center,0,0,7000,\n";
 
+// The window's part played by the test, with the registry and the settings
+// the tree reads: a state set here is what the registry knows of the address.
 class FakeHost : public ProjectorTreeHost
 {
 public:
-    QHash<QString, int> codes;
+    FakeHost()
+    {
+        settings.setStatusPollEnabled(true);
+        QObject::connect(&registry, &ProjectorRegistry::projectorForgotten,
+                         [this](const QString &ip) { calls << "forgetProjector " + ip; });
+    }
+    ProjectorRegistry registry;
+    ProgramSettings settings;
     QStringList calls;
-    bool poll = true;
     QList<bool> pollDuringRead;
     QList<QStringList> reads;
     QList<QStringList> writes;
     LayoutEditorOutcome layout;
-    QString group;
-    int limit = 99;
 
-    int projectorStatusCode(const QString &ip) override { return codes.value(ip, 6); }
-    int maxProjectors() const override { return limit; }
-    QString currentGroupName() const override { return group; }
-    QStringList connectedIPs() const override { return QStringList(); }
-    QString localIP() const override { return QString(); }
+    void setCode(const QString &ip, int code)
+    {
+        registry.setLastStatus(ip, QString::number(code));
+        mCoded << ip;
+    }
+    void clearCodes()
+    {
+        for (const QString &ip : qAsConst(mCoded))
+            registry.setLastStatus(ip, QString());
+        mCoded.clear();
+    }
+    void setGroup(const QString &group) { registry.select(QString(), group); }
+
     bool runSearchDialog(const QString &, const QStringList &, QString *, QString *) override { return false; }
     void searchProjectors(const QString &, const QString &) override {}
     void appendStatusRow(const QString &ip) override { calls << "appendStatusRow " + ip; }
     void removeStatusRow(const QString &ip) override { calls << "removeStatusRow " + ip; }
     void setStatusCell(const QString &ip, int c, const QString &t) override
     { calls << QString("setStatusCell %1 %2 %3").arg(ip).arg(c).arg(t); }
-    void removeUdpProjector(const QString &ip) override { calls << "removeUdpProjector " + ip; }
-    void forgetProjector(const QString &ip) override { calls << "forgetProjector " + ip; }
     void refreshConnectedProjectors() override { calls << "refreshConnectedProjectors"; }
     void sendCommands(const QString &ip, const QStringList &cmds, int port) override
     { calls << QString("sendCommands %1 %2 %3").arg(ip, cmds.join('|')).arg(port); }
     void refreshProjector(const QString &ip) override { calls << "refreshProjector " + ip; }
     void showSearchProgress(int percent, bool found) override
     { calls << QString("showSearchProgress %1 %2").arg(percent).arg(found); }
-    bool statusPollEnabled() const override { return poll; }
-    void setStatusPollEnabled(bool on) override { poll = on; }
-    void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << poll; }
+    void runReadDialog(const QStringList &ips) override { reads << ips; pollDuringRead << settings.statusPollEnabled(); }
     void runWriteDialog(const QStringList &ips) override { writes << ips; }
     std::function<void()> duringEditor; // runs while the editor is open
     LayoutEditorOutcome runLayoutEditor(const QString &, const QString &) override
@@ -85,6 +97,9 @@ public:
     }
     void addLayoutProjectors(const QString &g, int rows, int cols, const QList<LayoutCellInfo> &cells) override
     { calls << QString("addLayoutProjectors %1 %2 %3 %4").arg(g).arg(rows).arg(cols).arg(cells.size()); }
+
+private:
+    QStringList mCoded;
 };
 
 QByteArray readFile(const QString &path)
@@ -178,6 +193,7 @@ private slots:
     void refreshStatusIcons_data();
     void refreshStatusIcons();
     void themeChangeRedrawsIcons();
+    void followsTheRegistry();
     void probeResults();
     void noProjectNoFile();
     void projectorLimit();
@@ -203,7 +219,7 @@ void TestProjectorTree::init()
     QVERIFY(mDir->isValid());
     projectDir = mDir->path();
     mHost = new FakeHost;
-    mTree = new ProjectorTreeWidget(mHost);
+    mTree = new ProjectorTreeWidget(mHost, &mHost->registry, &mHost->settings);
     mTree->resize(300, 400);
     mTree->show();
     mBoxes.clear();
@@ -677,8 +693,8 @@ void TestProjectorTree::cleanUpFoundGroup()
     QSignalSpy deleted(mTree, &ProjectorTreeWidget::sigProjectorDeleted);
     // Kept: a connected projector whose state is known; .6 is connected but
     // stopped answering, .5 is no longer connected.
-    mHost->codes.insert("10.0.0.7", 2);
-    mHost->codes.insert("10.0.0.5", 0);
+    mHost->setCode("10.0.0.7", 2);
+    mHost->setCode("10.0.0.5", 0);
     mTree->cleanUpFoundGroup({"10.0.0.6", "10.0.0.7"});
     QCOMPARE(childIPs(mTree->findGroupItem("Found")), QStringList({"10.0.0.7"}));
     QCOMPARE(deleted.count(), 2);
@@ -737,7 +753,7 @@ void TestProjectorTree::refreshStatusIcons()
     load(kTwoGroups);
     QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
     const QImage before = iconImage(item->icon(0));
-    mHost->codes.insert("192.168.0.21", code);
+    mHost->setCode("192.168.0.21", code);
     mTree->refreshStatus("192.168.0.21", name, value);
     if (iconCode == -100)
         QCOMPARE(iconImage(item->icon(0)), before);
@@ -745,10 +761,23 @@ void TestProjectorTree::refreshStatusIcons()
         QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(iconCode, 0)));
 }
 
+// What the registry is told of a projector shows on its line at once: its
+// state and a model it reports.
+void TestProjectorTree::followsTheRegistry()
+{
+    load(kTwoGroups);
+    QTreeWidgetItem *item = mTree->findProjectorItem("192.168.0.21");
+    mHost->registry.reportState("192.168.0.21", "2");
+    QCOMPARE(iconImage(item->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(2, 0)));
+    mHost->registry.reportModel("192.168.0.21", "QW-5300");
+    QCOMPARE(item->text(3), QStringLiteral("QW-5300"));
+    QCOMPARE(mTree->findProjectorItem("192.168.0.22")->text(3), QString());
+}
+
 void TestProjectorTree::themeChangeRedrawsIcons()
 {
     load(kTwoGroups);
-    mHost->codes.insert("192.168.0.21", 2);
+    mHost->setCode("192.168.0.21", 2);
     QTreeWidgetItem *online = mTree->findProjectorItem("192.168.0.21");
     QTreeWidgetItem *offline = mTree->findProjectorItem("192.168.0.22");
     mTree->slotChangeTheme(1);
@@ -843,8 +872,8 @@ void TestProjectorTree::readFailureNeverOverwritten()
 void TestProjectorTree::readGroupSkipsOfflineProjectors()
 {
     load(kTwoGroups);
-    mHost->codes.insert("192.168.0.21", 2);
-    mHost->codes.insert("192.168.0.22", 0);
+    mHost->setCode("192.168.0.21", 2);
+    mHost->setCode("192.168.0.22", 0);
     mTree->setCurrentItem(mTree->findGroupItem("Hall"));
 
     mAnswer = false;
@@ -853,7 +882,7 @@ void TestProjectorTree::readGroupSkipsOfflineProjectors()
     QCOMPARE(mBoxes.at(0).text, QString("The projector is offline or standby.\nDo you want to continue anyway?"
                                          "\n\n192.168.0.22 (Standby)\n"));
     // One in Error is named so: it is no projector in standby.
-    mHost->codes.insert("192.168.0.22", 4);
+    mHost->setCode("192.168.0.22", 4);
     mBoxes.clear();
     QVERIFY(!mTree->slotReadGroup());
     QVERIFY(mBoxes.at(0).text.endsWith(QStringLiteral("\n\n192.168.0.22 (Error)\n")));
@@ -862,9 +891,9 @@ void TestProjectorTree::readGroupSkipsOfflineProjectors()
     QVERIFY(mTree->slotReadGroup());
     QCOMPARE(mHost->reads, QList<QStringList>({{"192.168.0.21"}}));
     QCOMPARE(mHost->pollDuringRead, QList<bool>({false}));
-    QVERIFY(mHost->poll); // restored
+    QVERIFY(mHost->settings.statusPollEnabled()); // restored
 
-    mHost->codes.clear();
+    mHost->clearCodes();
     mBoxes.clear();
     QVERIFY(!mTree->slotWriteAllProjectors());
     QCOMPARE(mBoxes.at(0).text, QString("The operation was skipped because all projectors are offline or standby"));
@@ -874,7 +903,7 @@ void TestProjectorTree::readGroupSkipsOfflineProjectors()
 void TestProjectorTree::layoutEditorFollowUp()
 {
     load(kTwoGroups);
-    mHost->group = "Hall";
+    mHost->setGroup("Hall");
     mHost->layout.saved = true;
     mHost->layout.rows = 2;
     mHost->layout.cols = 3;
@@ -932,7 +961,7 @@ void TestProjectorTree::surviveRestartByteExactly()
 
     // A second tree reads it back and writes the same bytes.
     FakeHost host;
-    ProjectorTreeWidget again(&host);
+    ProjectorTreeWidget again(&host, &host.registry, &host.settings);
     again.loadProjectorFile();
     QCOMPARE(again.getAllIPs(), mTree->getAllIPs());
     QVERIFY(again.saveTree());

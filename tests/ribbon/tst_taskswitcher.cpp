@@ -1,6 +1,7 @@
 #include "ribbon/TabToolbar.h"
 #include "ribbon/TaskSwitcher.h"
 #include "ribbon/TaskSwitcherHost.h"
+#include "settings/ProgramSettings.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -32,9 +33,9 @@ struct Fixture : TaskSwitcherHost
     QAction geometry{QStringLiteral("Geometry")};
     QAction customWarp{QStringLiteral("Warp")};
     QMap<int, QAction *> taskActions;
-    TaskSwitcher sw{this};
+    ProgramSettings settings;
+    TaskSwitcher sw{this, &settings};
 
-    bool statusPoll = true;
     bool unsentWarps = false;
     bool unsentMasks = false;
     bool treeSelectable = true;
@@ -77,8 +78,6 @@ struct Fixture : TaskSwitcherHost
         sw.connectActions();
     }
 
-    bool statusPollEnabled() const override { return statusPoll; }
-    void setStatusPollEnabled(bool on) override { statusPoll = on; }
     int ask(const QString &title, const QString &text) override
     {
         questions << title + QLatin1Char('|') + text;
@@ -96,10 +95,11 @@ struct Fixture : TaskSwitcherHost
         central.setCurrentWidget(calibrationView);
     }
     void leaveCalibration() override { ++calibrationExits; }
-    bool geometryNeedsWrite() const override { return unsentWarps; }
-    bool masksNeedWrite() const override { return unsentMasks; }
-    void uploadWarps() override { ++warpUploads; }
-    void uploadMasks() override { ++maskUploads; }
+    bool needsWrite(int task) const override
+    {
+        return task == TaskSwitcher::Geometry ? unsentWarps : task == TaskSwitcher::Masking && unsentMasks;
+    }
+    void upload(int task) override { ++(task == TaskSwitcher::Geometry ? warpUploads : maskUploads); }
     void setTreeSelectable(bool on) override { treeSelectable = on; }
     void setTreeDragEnabled(bool on) override { treeDrag = on; }
     void setLayoutEditEnabled(bool on) override { layoutEdit = on; }
@@ -161,6 +161,7 @@ private slots:
     void othersPage();
     void refreshOnlyForConnected();
     void unknownSenderKeepsTask();
+    void detachedLeavesPollingAlone();
 };
 
 void TstTaskSwitcher::adjustAfterStartShowsPicture()
@@ -318,10 +319,10 @@ void TstTaskSwitcher::calibrationPollingOnEveryExit()
     QFETCH(int, answer);
     QFETCH(bool, left);
     Fixture f;
-    f.statusPoll = pollBefore;
+    f.settings.setStatusPollEnabled(pollBefore);
     f.openCalibration();
     QVERIFY(f.sw.calibrationActive());
-    QVERIFY(!f.statusPoll);
+    QVERIFY(!f.settings.statusPollEnabled());
     QCOMPARE(f.central.currentWidget(), f.calibrationView);
     QVERIFY(f.camera.isChecked());
     QVERIFY(f.layoutEdit);
@@ -347,7 +348,7 @@ void TstTaskSwitcher::calibrationPollingOnEveryExit()
     QCOMPARE(f.questions, QStringList{Attention + QLatin1Char('|') + LeaveCalibration});
     QCOMPARE(f.sw.calibrationActive(), !left);
     QCOMPARE(f.calibrationExits, left ? 1 : 0);
-    QCOMPARE(f.statusPoll, left ? pollBefore : false);
+    QCOMPARE(f.settings.statusPollEnabled(), left ? pollBefore : false);
     if (left) {
         QVERIFY(f.central.currentWidget() != f.calibrationView);
         QVERIFY(!f.camera.isChecked());
@@ -373,7 +374,7 @@ void TstTaskSwitcher::refusedCalibrationExitAsksOnce()
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(f.bar.CurrentTab(), int(TaskSwitcher::PageManagement));
     QVERIFY(f.sw.calibrationActive());
-    QVERIFY(!f.statusPoll);
+    QVERIFY(!f.settings.statusPollEnabled());
 
     // The next visit to "Adjust" asks again, once.
     f.bar.SetCurrentTab(TaskSwitcher::PageAdjust);
@@ -392,7 +393,7 @@ void TstTaskSwitcher::calibrationTwiceChangesNothing()
     QVERIFY(f.questions.isEmpty());
     f.answers = {QMessageBox::Yes};
     f.act(TaskSwitcher::Picture)->trigger();
-    QVERIFY(f.statusPoll);
+    QVERIFY(f.settings.statusPollEnabled());
 }
 
 void TstTaskSwitcher::monitorRefusedKeepsCalibration()
@@ -467,6 +468,17 @@ void TstTaskSwitcher::unknownSenderKeepsTask()
     QCOMPARE(f.sw.currentTask(), int(TaskSwitcher::Lens));
     QCOMPARE(f.checkedTaskActions(), QList<QAction *>{f.act(TaskSwitcher::Lens)});
     QCOMPARE(f.settingsDock.windowTitle(), QStringLiteral("Lens"));
+}
+
+// A switcher whose window is going (its host detached) touches neither the
+// window nor its settings, which may be gone already.
+void TstTaskSwitcher::detachedLeavesPollingAlone()
+{
+    Fixture f;
+    f.sw.setHost(nullptr);
+    f.openCalibration();
+    QCOMPARE(f.calibrationEntries, 0);
+    QVERIFY(f.settings.statusPollEnabled());
 }
 
 QTEST_MAIN(TstTaskSwitcher)

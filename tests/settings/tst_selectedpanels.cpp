@@ -2,7 +2,10 @@
 // senders (with a recording host), and on the wire through the real main
 // window and the projector simulator.
 #include "../userpath/UserPath.h"
+#include "../support/PlayedModels.h"
 
+#include "catalogue/CatalogueLookup.h"
+#include "catalogue/commandcatalogue.h"
 #include "mainwindow/MainWindowPanelHost.h"
 #include "settings/InputWidget.h"
 #include "settings/SelectedProjectorHost.h"
@@ -14,15 +17,40 @@
 
 namespace {
 
+// The selected projector plays a model with the test pattern and input
+// functions (keys "test.pattern", "input.select"), read through the
+// program's catalogue lookup; the sends are recorded.
 class RecordingHost : public SelectedProjectorHost
 {
 public:
-    QMap<QString, QString> functions{{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};
-    QMap<QString, QString> keys{{"(Test Pattern)", "test.pattern"}, {"(Input Select)", "input.select"}};
+    RecordingHost()
+    {
+        // The list's refresh reads the projector chosen in the tree and in
+        // the status table: here both are the selected one.
+        catalogue.setTreeIpSource([this] { return ip; });
+        catalogue.setStatusRowIpSource([this] { return ip; });
+        play({}, 0);
+    }
+    // The model's choices of both functions and the value it holds.
+    void play(const QStringList &labels, int value)
+    {
+        const QString choices = QStringLiteral("%1,=?,0,%2,%3")
+                                    .arg(labels.isEmpty() ? QString() : QStringLiteral("%1[%2]").arg(value).arg(labels.value(value)))
+                                    .arg(qMax(0, labels.size() - 1))
+                                    .arg(labels.join(QLatin1Char(',')));
+        QVERIFY(models.play(catalogue, ip,
+                            {QStringLiteral("Settings,Test Pattern,test.pattern,") + choices,
+                             QStringLiteral("Settings,Input Select,input.select,") + choices}));
+    }
+    // The selected projector's model has neither function.
+    void playWithoutKeys() { catalogue.removeBlock(ip); }
+
     QString ip = QStringLiteral("127.0.0.2");
     bool connected = true;
-    QStringList listItems; // what the catalogue refresh puts into a combo box
-    int listIndex = 0;
+    CommandCatalogue catalogue;
+    PlayedModels models;
+    QMap<QString, QString> captions{{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};
+    CatalogueLookup catalogueLookup{&catalogue, &captions, QString()};
 
     QStringList single;     // "ip|cmd|port"
     QStringList batches;    // "ip|cmd,cmd|port"
@@ -30,11 +58,9 @@ public:
     QStringList statusBars;
     int refreshes = 0;
 
-    QString functionOfObject(const QString &name) const override { return functions.value(name); }
-    bool hasCaptionTable() const override { return true; }
+    const CatalogueLookup &lookup() const override { return catalogueLookup; }
     QString selectedIP() const override { return ip; }
     bool hasConnectedProjector() const override { return connected; }
-    QString cmdName2opCurrentIP(const QString &function) override { return keys.value(function); }
     int configuredTcpPort() const override { return 7010; }
     void sendMyTcpCmd(const QString &to, const QString &cmd, int port) override
     {
@@ -43,14 +69,6 @@ public:
     void sendMyTcpCmds(const QTime &, const QString &to, const QStringList &cmds, int port) override
     {
         batches << QStringLiteral("%1|%2|%3").arg(to, cmds.join(QLatin1Char(','))).arg(port);
-    }
-    void updateComboBoxForCurrent(const char *, QComboBox *box, const QString &key) override
-    {
-        if (key.isEmpty())
-            return;
-        box->clear();
-        box->addItems(listItems);
-        box->setCurrentIndex(listIndex);
     }
     // State questions wait here until the test answers them.
     QList<std::function<void(int)>> stateQuestions;
@@ -138,7 +156,7 @@ void TstSelectedPanels::patternReadAndChange()
     QCOMPARE(host.single.size(), 1);
     // Without a key for the selected projector there is nothing to send or read.
     host.connected = true;
-    host.keys.clear();
+    host.playWithoutKeys();
     box->setCurrentIndex(3);
     QCOMPARE(host.single.size(), 1);
     host.batches.clear();
@@ -155,8 +173,7 @@ void TstSelectedPanels::patternReadAndChange()
 void TstSelectedPanels::patternPreviewSizes()
 {
     RecordingHost host;
-    host.listItems = QStringList{"Off", "Grid", "White", "Black", "Red"};
-    host.listIndex = 4;
+    host.play({"Off", "Grid", "White", "Black", "Red"}, 4);
     TestPatternWidget panel(&host);
     auto *label = panel.findChild<QLabel *>(QStringLiteral("label_TestPattern"));
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
@@ -218,7 +235,7 @@ void TstSelectedPanels::inputReadChangeAndState()
     QFETCH(bool, enabled);
     QFETCH(QStringList, console);
     RecordingHost host;
-    host.listItems = QStringList{"HDMI 1", "HDMI 2", "DVI"};
+    host.play({"HDMI 1", "HDMI 2", "DVI"}, 0);
     InputWidget panel(&host);
     QCOMPARE(panel.objectName(), QStringLiteral("InputWidget"));
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
@@ -244,7 +261,7 @@ void TstSelectedPanels::inputReadChangeAndState()
 void TstSelectedPanels::inputOnlyLatestStateCounts()
 {
     RecordingHost host;
-    host.listItems = QStringList{"HDMI 1", "HDMI 2"};
+    host.play({"HDMI 1", "HDMI 2"}, 0);
     InputWidget panel(&host);
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
     panel.updateGUI();
@@ -270,7 +287,7 @@ void TstSelectedPanels::inputWithoutAddressOrConnection()
 {
     RecordingHost host;
     host.connected = false;
-    host.listItems = QStringList{"HDMI 1", "HDMI 2"};
+    host.play({"HDMI 1", "HDMI 2"}, 0);
     InputWidget panel(&host);
     panel.reconnectControls();
     panel.updateGUI();

@@ -23,7 +23,7 @@ class Recorder : public NetHostStandIn, public StatusCheckLinkStandIn
 {
 public:
     QStringList calls;
-    bool listHas = true;
+    QStringList listed{kIp};
 
     // The window's side.
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override
@@ -32,7 +32,7 @@ public:
                      .arg(ip, forced ? QStringLiteral(" forced") : QString(),
                           queries.isEmpty() ? QString() : QLatin1Char(' ') + queries.join(QLatin1Char(',')));
     }
-    bool listHasProjector(const QString &) const override { return listHas; }
+    QStringList listedIPs() const override { return listed; }
     QMap<QString, int> listedPorts() const override
     {
         const_cast<Recorder *>(this)->calls << QStringLiteral("ports");
@@ -221,28 +221,32 @@ void tst_StatusCheckCycle::clickMachine_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("reported");
     QTest::addColumn<Click>("endState");
+    QTest::addColumn<bool>("listed"); // the projector is one of the list's
 
     QTest::newRow("imaging: connected, panel read, refreshed")
         << Click::Asked << true << true << "OP STATUS = 2\r\n"
         << QStringList{"connect 127.0.0.7", "panel 127.0.0.7", "refresh 127.0.0.7"} << QStringList{"2"}
-        << Click::Idle;
+        << Click::Idle << true;
     QTest::newRow("imaging, model unknown: the list probed first")
         << Click::Asked << true << false << "OP STATUS = 2\r\n"
         << QStringList{"connect 127.0.0.7", "panel 127.0.0.7", "ports", "probe", "connect 127.0.0.8",
                        "refresh 127.0.0.7"}
-        << QStringList{"2"} << Click::Idle;
+        << QStringList{"2"} << Click::Idle << true;
     QTest::newRow("standby: a forced refresh") << Click::AskedAgain << true << true << "OP STATUS = 0\r\n"
                                                << QStringList{"refresh 127.0.0.7 forced"} << QStringList{"0"}
-                                               << Click::Idle;
+                                               << Click::Idle << true;
     QTest::newRow("a reply that is no state") << Click::Asked << true << true << "OP MODEL = QT-4K750\r\n"
-                                              << QStringList() << QStringList() << Click::Idle;
+                                              << QStringList() << QStringList() << Click::Idle << true;
     QTest::newRow("another projector's reply") << Click::Asked << false << true << "OP STATUS = 2\r\n"
-                                               << QStringList() << QStringList() << Click::Asked;
+                                               << QStringList() << QStringList() << Click::Asked << true;
     QTest::newRow("timed out: asked again") << Click::Asked << true << true << ""
                                             << QStringList{"controls 0", "send 127.0.0.7 op status?"} << QStringList()
-                                            << Click::AskedAgain;
+                                            << Click::AskedAgain << true;
+    QTest::newRow("imaging, not in the list: not connected")
+        << Click::Asked << true << true << "OP STATUS = 2\r\n" << QStringList{"panel 127.0.0.7", "refresh 127.0.0.7"}
+        << QStringList{"2"} << Click::Idle << false;
     QTest::newRow("timed out again: unknown") << Click::AskedAgain << true << true << "" << QStringList()
-                                              << QStringList{"-1"} << Click::Idle;
+                                              << QStringList{"-1"} << Click::Idle << true;
 }
 
 void tst_StatusCheckCycle::clickMachine()
@@ -255,8 +259,11 @@ void tst_StatusCheckCycle::clickMachine()
     QFETCH(QStringList, calls);
     QFETCH(QStringList, reported);
     QFETCH(Click, endState);
+    QFETCH(bool, listed);
 
     Bench b(modelKnown);
+    if (!listed)
+        b.rec.listed.clear();
     StatusCheckCycle &cycle = b.cycle;
     cycle.setClickedIP(fromClicked ? kIp : QStringLiteral("127.0.0.9"));
     // The click's query, as a click asks it (the send recorded is not part

@@ -1,14 +1,20 @@
 #pragma once
 // Calibration hosts for the panel tests: one that records the console lines
 // and answers with a chosen group, projector list, layout tool and outputs,
-// and one that also sends to the projector simulator and answers from a
-// model's catalogue (the panel's children by name come with TestHelpers.h).
+// and one that also sends to the projector simulator; with each the
+// projectors' catalogue the panel is given, where the projectors play models
+// made from the catalogues of the build (the panel's children by name come
+// with TestHelpers.h).
 
 #include "calibration/CalibrationHost.h"
 #include "common/ProgramDefaults.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
+#include "registry/ProjectorRegistry.h"
+#include "PlayedModels.h"
 #include "TestHelpers.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,13 +29,50 @@
 #include <functional>
 #include <memory>
 
+// The rows of a model's catalogue of the build as its file gives them, the
+// value of each function named in `values` replaced and the functions in
+// `without` left out (empty when the model has no file).
+inline QStringList shippedRows(const QString &model, const QHash<QString, QString> &values,
+                               const QStringList &without = {})
+{
+    QFile file(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + model + QStringLiteral(".csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList rows;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        QStringList cells = QString::fromLatin1(lines.at(i)).trimmed().split(QLatin1Char(','));
+        const QString function = cells.value(1).trimmed();
+        if (cells.size() < 4 || without.contains(function, Qt::CaseInsensitive))
+            continue;
+        if (values.contains(function))
+            cells[3] = values.value(function);
+        rows << cells.join(QLatin1Char(','));
+    }
+    return rows;
+}
+
 // Every other answer is spelled out: no catalogue, the command port, a
 // line sent goes nowhere and counts as taken, no projector imaging (the
-// 100 x 100 stand-in size), no warp memory, scaled warp tables, no folders,
-// no window above the panel.
+// 100 x 100 stand-in size), scaled warp tables, no folders, no window above
+// the panel.
 class CalibrationTestHost : public CalibrationHost
 {
 public:
+    // The projectors' catalogue the panel is given: empty (every answer the
+    // neutral one) until a test plays models; the caption table names the
+    // custom warp panel's memory function.
+    CalibrationTestHost()
+    {
+        registry->captions().insert(QStringLiteral("comboboxWarpMemory"), QStringLiteral("(Custom Warp)"));
+    }
+    const CatalogueLookup &catalogue() const { return registry->catalogue(); }
+    // The projector at ip plays, from now on, a model of these rows.
+    bool play(const QString &ip, const QStringList &rows)
+    {
+        return played->play(*registry->commandCatalogue(), ip, rows);
+    }
+
     void displayLogMessage(const QString &line) override { log << line; }
     QString currentGroupName() const override { return group; }
     QString projectorListPath() const override { return listPath; }
@@ -37,9 +80,6 @@ public:
     QString displayLayoutProgram() const override { return tool; }
     QString displayOutputSetting() const override { return outputs; }
 
-    QString commandKey(const QString &, const QString &) const override { return QString(); }
-    QStringList commandOptions(const QString &, const QString &) const override { return QStringList(); }
-    QString modelName(const QString &) const override { return QString(); }
     int commandPort() const override { return Defaults::CommandPort; }
     void displayStatusMessage(const QString &) override {}
     void sendCommand(const QString &, const QString &) override {}
@@ -49,18 +89,16 @@ public:
         if (done)
             done(true);
     }
-    bool isOlderFamily(const QString &) const override { return false; }
     QSize activeResolution(const QString &) const override { return QSize(100, 100); }
-    bool hasWarpMemory(const QString &) const override { return false; }
-    QString commandItem(const QString &, int, const QString &) const override { return QString(); }
     int dctType(const QString &, int, int) const override { return 1; }
     int dctVersion(const QString &) const override { return 0; }
     QString dataRoot() const override { return QString(); }
     QWidget *mainWidget() override { return nullptr; }
-    QString iChip(const QString &) const override { return QString(); }
     QString localBroadcast() const override { return QString(); }
     QString projectFolder() const override { return QString(); }
 
+    std::shared_ptr<ProjectorRegistry> registry = std::make_shared<ProjectorRegistry>();
+    std::shared_ptr<PlayedModels> played = std::make_shared<PlayedModels>();
     QStringList log;
     QString group;
     QString listPath;
@@ -69,33 +107,27 @@ public:
     QString outputs;
 };
 
-// The key of a catalogue function in a model's file of the build ("" when
-// the model or the function has none).
-inline QString catalogueKeyOf(const QString &model, const QString &function)
-{
-    Catalogue::CsvRows rows;
-    if (!Catalogue::readCatalogueFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/") + model + QStringLiteral(".csv"),
-                                      &rows))
-        return QString();
-    for (const QStringList &row : rows)
-        if (row.size() > 2 && row.at(1).trimmed().compare(function, Qt::CaseInsensitive) == 0)
-            return row.at(2).trimmed();
-    return QString();
-}
-
 // A host that sends through connections of its own to the projector
-// simulator on `port` (each line also recorded in `sent`), with the keys of
-// `catalogueModel`'s catalogue of the build, a model name per address
-// (`model` for the others), imaging 1920 x 1200 panels with warp memory,
-// and the warp chip, DCT type, broadcast address and folders the test sets.
+// simulator on `port` (each line also recorded in `sent`), imaging 1920 x
+// 1200 panels, and the DCT type, broadcast address and folders the test
+// sets. Its projectors play (playModels) `catalogueModel`'s catalogue of the
+// build (the simulator's: its keys, ranges and choices) under a model name
+// per address (`model` for the others), of the `family` and with the warp
+// chip the test sets; the ones in noWarpMemory without the custom warp.
 class SimCalibrationHost : public CalibrationTestHost
 {
 public:
-    QString commandKey(const QString &function, const QString &) const override
+    void playModels(const QStringList &ips)
     {
-        return catalogueKeyOf(catalogueModel, function);
+        for (const QString &ip : ips) {
+            const QHash<QString, QString> values{{QStringLiteral("Model Name"), models.value(ip, model)},
+                                                 {QStringLiteral("I Chip"), chip},
+                                                 {QStringLiteral("Model Family"), family}};
+            const QStringList without =
+                noWarpMemory.contains(ip) ? QStringList{QStringLiteral("Custom Warp")} : QStringList();
+            QVERIFY(play(ip, shippedRows(catalogueModel, values, without)));
+        }
     }
-    QString modelName(const QString &ip) const override { return models.value(ip, model); }
     int commandPort() const override { return port; }
     void sendCommand(const QString &ip, const QString &line) override
     {
@@ -103,16 +135,16 @@ public:
         MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
     }
     QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
-    bool hasWarpMemory(const QString &) const override { return true; }
     int dctType(const QString &, int, int) const override { return dct; }
     QString dataRoot() const override { return root; }
-    QString iChip(const QString &) const override { return chip; }
     QString localBroadcast() const override { return broadcast; }
     QString projectFolder() const override { return project; }
 
     QString catalogueModel = QStringLiteral("QX-W9000");
     QString model = QStringLiteral("QW-5300");
     QHash<QString, QString> models;
+    QString family = QStringLiteral("Standard");
+    QStringList noWarpMemory;
     QString chip = QStringLiteral("DDP4720");
     int dct = 1;
     QString broadcast;

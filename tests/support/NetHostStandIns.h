@@ -31,7 +31,6 @@ public:
 
     // The projector list.
     QStringList listedIPs() const override { return QStringList(); }
-    bool listHasProjector(const QString &) const override { return false; }
     bool listShowsAddress(const QString &) const override { return false; }
     QMap<QString, int> listedPorts() const override { return QMap<QString, int>(); }
     QString listedModel(const QString &) const override { return QString(); }

@@ -41,7 +41,7 @@ class CustomWarpPanelHostStandIn : public PanelHostStandInOf<CustomWarpPanelHost
 public:
     bool hasConnectedProjector() const override { return !connectedIPs().isEmpty(); }
     int themeIndex() const override { return 0; }
-    void sendMainTcpCmd(const QString &, const QString &, int) override {}
-    void sendMainTcpCmds(const QTime &, const QString &, const QStringList &, int) override {}
+    void sendMyTcpCmd(const QString &, const QString &, int) override {}
+    void sendMyTcpCmds(const QTime &, const QString &, const QStringList &, int) override {}
     void showStatusBar(const QString &, const QStringList &) override {}
 };

@@ -224,10 +224,7 @@ inline bool saveAs(Session &s, const QString &name)
                                     },
                                     [declined](QWidget *next) {
                                         *declined = true;
-                                        if (QAbstractButton *b = buttonByText(next, QStringLiteral("Cancel")))
-                                            QTest::mouseClick(b, Qt::LeftButton);
-                                        else
-                                            QTest::keyClick(next, Qt::Key_Escape);
+                                        declineBox(next);
                                     });
                             });
     if (!clickManagement(s, QStringLiteral("Save as")))

@@ -85,8 +85,23 @@ public:
         return true;
     }
 
-    // Lets posted relayouts and zero-time timers run.
-    static void settle(int ms = 300) { QTest::qWait(ms); }
+    // Waits until the task panels shown have read their projector (none is
+    // busy: no batch on its way or held, no wait box, no refresh due) and the
+    // window has taken in what they filled; false when one is still at it
+    // after `ms`.
+    bool settleTasks(int ms = 30000)
+    {
+        MainWindow *w = s.w.get();
+        const bool rested = QTest::qWaitFor(
+            [w] {
+                const QList<TaskPanel *> panels = w->findChildren<TaskPanel *>();
+                return std::none_of(panels.begin(), panels.end(),
+                                    [](const TaskPanel *p) { return p->isVisible() && p->busy(); });
+            },
+            ms);
+        settleLayout();
+        return rested;
+    }
 
     // What the walk does with a window it opened, before it closes it.
     virtual void seen(const QString &name, QWidget *window)
@@ -100,11 +115,13 @@ public:
     void window(const QString &name, const std::function<void()> &open,
                 const std::function<void(QWidget *)> &close = {})
     {
+        QPointer<QWidget> closed;
         const bool shown = whenWindowShows(
             [](QWidget *top) { return !qobject_cast<QSplashScreen *>(top) && !qobject_cast<QMenu *>(top); },
             [&](QWidget *window) {
-                settle();
+                settleLayout();
                 seen(name, window);
+                closed = window;
                 if (close)
                     close(window);
                 else
@@ -113,7 +130,9 @@ public:
             open);
         if (!shown)
             trouble << name + QStringLiteral(" not shown");
-        settle(200);
+        else if (!QTest::qWaitFor([&closed] { return !closed || !closed->isVisible(); }, 10000))
+            trouble << name + QStringLiteral(" not closed");
+        settleLayout();
     }
 
     // Clicks the standard button `which` of a box (closes it without one).

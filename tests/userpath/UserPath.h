@@ -475,6 +475,24 @@ inline void whenDialogOpens(std::function<void(QWidget *)> act, QWidget *notThis
     whenDialogOpensMatching([notThis](QWidget *m) { return m != notThis; }, std::move(act), timeoutMs);
 }
 
+// Declines a box as a user does: its "Cancel", or Escape when it has none.
+inline void declineBox(QWidget *box)
+{
+    if (QAbstractButton *b = buttonByText(box, QStringLiteral("Cancel")))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key_Escape);
+}
+
+// Declines the question "Read Projector Settings" (asked once a project
+// saved under a new name is open, after the notice that it was saved) when
+// it comes within `timeoutMs`.
+inline void declineReadQuestion(int timeoutMs = 30000)
+{
+    whenDialogOpensMatching([](QWidget *d) { return d->windowTitle() == QLatin1String("Read Projector Settings"); },
+                            declineBox, timeoutMs);
+}
+
 // Runs `act` on the next shown window (modal or not, other than the main
 // window) that `match` accepts, polled from the event loop; gives up after
 // the time. `seen`, when given, is set once `act` has run.

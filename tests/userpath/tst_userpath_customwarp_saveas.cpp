@@ -60,22 +60,11 @@ void tst_UserPathCustomWarpSaveAs::saveAsKeepsTheWarpMemory()
                                 QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
                                 whenDialogOpens([&declined](QWidget *next) {
                                     declined = true;
-                                    if (QAbstractButton *b = buttonByText(next, QStringLiteral("Cancel")))
-                                        QTest::mouseClick(b, Qt::LeftButton);
-                                    else
-                                        QTest::keyClick(next, Qt::Key_Escape);
+                                    declineBox(next);
                                 }, d);
                             });
     // The read question comes once the "saved" notice is gone, whenever that is.
-    whenDialogOpensMatching(
-        [](QWidget *d) { return d->windowTitle() == QLatin1String("Read Projector Settings"); },
-        [](QWidget *d) {
-            if (QAbstractButton *b = buttonByText(d, QStringLiteral("Cancel")))
-                QTest::mouseClick(b, Qt::LeftButton);
-            else
-                QTest::keyClick(d, Qt::Key_Escape);
-        },
-        30000);
+    declineReadQuestion();
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Save as")));
     const QString copy = dataDir + QStringLiteral("/Project/Copy/Copy.bdk");
     QTRY_COMPARE_WITH_TIMEOUT(projectFile, copy, 10000);

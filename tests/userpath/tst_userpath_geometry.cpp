@@ -24,6 +24,8 @@ class tst_UserPathGeometry : public QObject
 private slots:
     void geometryTaskSendsPreviewsAndResets();
     void customWarpOnAChip472Projector();
+    void aProjectorNotReadShowsNoWarp_data();
+    void aProjectorNotReadShowsNoWarp();
 };
 
 void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
@@ -150,6 +152,67 @@ void tst_UserPathGeometry::customWarpOnAChip472Projector()
 
     // Pictures of the page with the custom warp in the three themes, for a look by eye.
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry-chip472-custom")));
+}
+
+void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp_data()
+{
+    QTest::addColumn<QString>("projector");
+    QTest::newRow("fixed-list family, standby") << QStringLiteral("127.0.0.4");
+}
+
+// Whatever the geometry panel shows of a projector's warp it has read from
+// that projector: from the click on the projector until the panel has
+// settled, it never shows a warp (its selector, its groups) before the
+// projector answered a question of the geometry's; while it waits it says
+// so.
+void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
+{
+    QFETCH(QString, projector);
+    Session s;
+    QVERIFY(s.start(fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *geo = s.w->findChild<GeoWidget *>();
+    QVERIFY(geo);
+    QTRY_VERIFY_WITH_TIMEOUT(geo->isVisible() && !geo->busy(), 30000);
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    QVERIFY(single);
+    QTest::mouseClick(single, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!geo->busy(), 30000);
+
+    const int before = s.received(projector).size();
+    const auto geometryAnswered = [&] {
+        for (const QString &line : s.received(projector).mid(before))
+            if (line.contains(QLatin1String("warp"), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!geo->isVisible() || geometryAnswered())
+            return;
+        QString shown;
+        if (selector->isVisible() && !selector->currentText().isEmpty())
+            shown += QStringLiteral("selector \"%1\" ").arg(selector->currentText());
+        for (QGroupBox *g : geo->findChildren<QGroupBox *>())
+            if (g->isVisible() && g->isEnabled())
+                shown += QStringLiteral("group \"%1\" ").arg(g->title());
+        if (!shown.isEmpty() && !seen.contains(shown))
+            seen << shown;
+    });
+    look.start(5);
+    QVERIFY(s.clickTree(projector));
+    QTRY_VERIFY_WITH_TIMEOUT(!geo->busy(), 30000);
+    settleLayout();
+    look.stop();
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        s.w->grab().save(QStringLiteral("%1/geometry-not-read-%2.png").arg(shots, projector));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_UserPathGeometry)

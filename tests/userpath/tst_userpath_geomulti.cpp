@@ -15,6 +15,8 @@
 #include "warpeditor/DMeshWidget.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGroupBox>
 
 using namespace UserPath;
@@ -28,6 +30,7 @@ private slots:
     void theFirstVisitIsDrawnAsTheNext_data();
     void theFirstVisitIsDrawnAsTheNext();
     void singleViewChosenWhileTheMultiViewReads();
+    void theToolBarFitsANarrowWindow();
 };
 
 namespace {
@@ -125,6 +128,14 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     CustomWarpItem *right = view->findEditor(QStringLiteral("127.0.0.3"));
     QTRY_VERIFY_WITH_TIMEOUT(left->isVisible() && right->isVisible(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(view->currentEditor(), right, 10000);
+    // Each cell names its projector and the warp it is on, an editor as a
+    // preview does.
+    const auto editorCaption = [](CustomWarpItem *e) {
+        QLabel *title = e->findChild<QLabel *>(QStringLiteral("label_IP"));
+        return title && title->isVisible() ? title->text() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(editorCaption(left), QStringLiteral("127.0.0.2  Custom Warp"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(editorCaption(right), QStringLiteral("127.0.0.3  Custom Warp"), 10000);
 
     // The right projector's active warp becomes the keystone: its cell
     // shows the basic-warp preview.
@@ -140,6 +151,8 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     QVERIFY(rightPreview);
     QTRY_VERIFY_WITH_TIMEOUT(rightPreview->isVisible() && !right->isVisible(), 10000);
     QVERIFY(left->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(rightPreview->caption(), QStringLiteral("127.0.0.3  Keystone"), 10000);
+    QCOMPARE(editorCaption(left), QStringLiteral("127.0.0.2  Custom Warp"));
 
     // Ctrl+Shift+Left selects the left projector through the tree; Right
     // goes back.
@@ -375,6 +388,70 @@ void tst_UserPathGeoMulti::singleViewChosenWhileTheMultiViewReads()
     QTRY_COMPARE_WITH_TIMEOUT(view->currentPreview() ? view->currentPreview()->mIp : QString(), QStringLiteral("127.0.0.2"),
                               10000);
     QCOMPARE(shownCells(view).size(), 3);
+}
+
+// The multi view's tool bar in a window 800 px wide, its docks as the
+// program lays them out on a first start: the view buttons side by side,
+// none over another, every caption inside its button, nothing of the bar
+// cut by the view's edge.
+void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
+{
+    Session s;
+    QVERIFY(s.start(fourProjectors(), fourList()));
+    QVERIFY(s.waitConnected(4));
+    s.w->showNormal();
+    s.w->resize(800, 700);
+    settleLayout();
+    MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, true);
+    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    GeoMultiMain *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = s.w->findChild<GeoMultiMain *>()) && view->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowTestAccess::geometryJobsRunning(*s.w), 60000);
+    auto *bar = view->findChild<QWidget *>(QStringLiteral("frame_Menu"));
+    QVERIFY(bar);
+    const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
+    for (int theme : {0, 1, 2}) {
+        putThemeInForce(s.w.get(), theme);
+        QStringList faults;
+        const auto fits = [&] {
+            if (s.w->width() > 800)
+                s.w->resize(800, 700);
+            settleLayout();
+            faults.clear();
+            QList<QWidget *> parts;
+            for (QWidget *w : bar->findChildren<QWidget *>())
+                if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)))
+                    parts << w;
+            for (int i = 0; i < parts.size(); ++i)
+                for (int j = i + 1; j < parts.size(); ++j)
+                    if (parts.at(i)->geometry().intersects(parts.at(j)->geometry()))
+                        faults << QStringLiteral("%1 over %2").arg(parts.at(i)->objectName(), parts.at(j)->objectName());
+            faults += LookChecks::clippedTexts(bar);
+            faults += LookChecks::overflows(bar);
+            // Whole, or scrolled sideways to what it does not show: its
+            // scroll bar reaches the rest and leaves the row whole in height.
+            const QRect seen = bar->visibleRegion().boundingRect();
+            auto *strip = qobject_cast<QScrollArea *>(bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr);
+            QScrollBar *sideways = strip ? strip->horizontalScrollBar() : nullptr;
+            if (seen.height() < bar->height())
+                faults << QStringLiteral("the bar shows %1 of its %2 px in height").arg(seen.height()).arg(bar->height());
+            if (seen.width() < bar->width()
+                && !(sideways && sideways->isVisible() && sideways->maximum() >= bar->width() - seen.width()))
+                faults << QStringLiteral("the bar shows %1 of its %2 px, the rest out of reach")
+                              .arg(seen.width())
+                              .arg(bar->width());
+            return faults.isEmpty();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(fits(), qPrintable(QStringLiteral("theme %1, window %2 px: %3")
+                                                         .arg(theme)
+                                                         .arg(s.w->width())
+                                                         .arg(faults.join(QStringLiteral("; ")))),
+                                  5000);
+        if (!shots.isEmpty())
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-multi-800px-theme%2.png").arg(shots).arg(theme)));
+    }
 }
 
 QTEST_MAIN(tst_UserPathGeoMulti)

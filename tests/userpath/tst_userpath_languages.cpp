@@ -97,13 +97,13 @@ public:
             if (page == 1)
                 continue; // the tasks below
             openPage(page);
-            settle();
+            settleLayout();
             record(w);
         }
         // Every dock.
         for (const char *dock : {"actionViewProjectors", "actionLayout", "actionViewConsole"}) {
             clickRibbon(3, dock);
-            settle();
+            settleLayout();
         }
         // Every task with its panel.
         for (const char *task : {"actionPicture", "actionLens", "actionEdgeBlend", "actionGeometry2", "actionMasking",
@@ -113,13 +113,17 @@ public:
             QAction *a = w->ribbonAction(QLatin1String(task));
             if (!QTest::qWaitFor([a] { return a->isChecked(); }, 10000))
                 trouble << QLatin1String(task) + QStringLiteral(" not shown");
-            settle(1500);
+            if (!settleTasks())
+                trouble << QLatin1String(task) + QStringLiteral(" still reading");
             record(w);
             look(w, QString::fromLatin1(task).mid(6).toLower());
         }
         // The calibration page, left through its question.
         if (clickRibbon(0, "actionCamera")) {
-            settle(1500);
+            QAction *a = w->ribbonAction(QStringLiteral("actionCamera"));
+            if (!QTest::qWaitFor([a] { return a->isChecked(); }, 10000))
+                trouble << QStringLiteral("actionCamera not shown");
+            settleLayout();
             record(w);
             look(w, QStringLiteral("calibration"));
             window(QStringLiteral("leave calibration"), [this] { clickRibbon(0, "actionMonitor"); },
@@ -134,7 +138,7 @@ public:
             window(QLatin1String(d.action), [this, d] { clickRibbon(d.page, d.action); });
         // The projector tree's menus and dialogs.
         openPage(0);
-        settle();
+        settleLayout();
         for (const TreeDialog &t : treeDialogs())
             window(QLatin1String(t.action), [this, t] {
                 treeMenu(QLatin1String(t.line), t.action, menuTexts(QStringLiteral("tree menu ") + QLatin1String(t.line)));
@@ -211,7 +215,7 @@ void tst_UserPathLanguages::everyTextInTheLanguage()
         QVERIFY(tour.chooseLanguage(code));
     }
     tour.texts.clear();
-    Tour::settle(500);
+    settleLayout();
     tour.panels();
     tour.dialogs();
     if (pseudo)

@@ -63,23 +63,10 @@ void tst_UserPathProject::newSaveAsOpen()
     whenDialogOpensMatching(asksName, [](QWidget *d) {
         QTest::keyClicks(firstLineEdit(d), QStringLiteral("Copy"));
         QTest::mouseClick(buttonByText(d, QStringLiteral("OK")), Qt::LeftButton);
-        whenDialogOpens([](QWidget *next) {
-            if (QAbstractButton *b = buttonByText(next, QStringLiteral("Cancel")))
-                QTest::mouseClick(b, Qt::LeftButton);
-            else
-                QTest::keyClick(next, Qt::Key_Escape);
-        }, d, 3000);
+        whenDialogOpens(declineBox, d, 3000);
     });
     // The read question comes once the "saved" notice is gone, whenever that is.
-    whenDialogOpensMatching(
-        [](QWidget *d) { return d->windowTitle() == QLatin1String("Read Projector Settings"); },
-        [](QWidget *d) {
-            if (QAbstractButton *b = buttonByText(d, QStringLiteral("Cancel")))
-                QTest::mouseClick(b, Qt::LeftButton);
-            else
-                QTest::keyClick(d, Qt::Key_Escape);
-        },
-        30000);
+    declineReadQuestion();
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Save as")));
     const QString copy = dataDir + QStringLiteral("/Project/Copy/Copy.bdk");
     QTRY_COMPARE_WITH_TIMEOUT(lastProject(), copy, 20000);

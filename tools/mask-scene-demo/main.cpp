@@ -74,6 +74,14 @@ public:
         : MaskingViewWidget(parent), mSettings(maskingCommon())
     {
         mScene = new MaskScene(this, this, panel);
+        connect(mScene, &MaskScene::fineTuneSelect, this, [this](const QPoint &p) {
+            status(QStringLiteral("Selected at %1, %2").arg(p.x()).arg(p.y()));
+        });
+        connect(mScene, &MaskScene::fineTunePosChanged, this,
+                [this](const QPoint &p) { status(QStringLiteral("At %1, %2").arg(p.x()).arg(p.y())); });
+        connect(mScene, &MaskScene::fineTuneBitmapSelect, this, [this](const QRect &r) {
+            status(QStringLiteral("Bitmap at %1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+        });
         mScene->initItems();
         graphicsView->setScene(mScene);
         graphicsView->setFrameShape(QFrame::NoFrame);
@@ -109,28 +117,10 @@ public:
         return edge != nullptr;
     }
     void updateView() override { graphicsView->viewport()->update(); }
-    void fineTuneSelect(const QPoint &p, const Masking::MarkerMoveRange &) override
-    {
-        status(QStringLiteral("Selected at %1, %2").arg(p.x()).arg(p.y()));
-    }
-    void fineTunePosChanged(const QPoint &p) override { status(QStringLiteral("At %1, %2").arg(p.x()).arg(p.y())); }
-    void fineTuneBitmapSelect(const QRect &r) override
-    {
-        status(QStringLiteral("Bitmap at %1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
-    }
     // The demo keeps no project, no masking panel and no projector, and its
     // undo and redo are menu entries that are always there.
     void setUndoEnabled(bool) override {}
     void saveMaskToProject() override {}
-    void fineTuneDeSelect() override {}
-    void bitmapSelected() override {}
-    void bitmapDeSelected() override {}
-    void bitmapPosChanged(const QPoint &) override {}
-    void bitmapSizeChanged(const QSize &) override {}
-    void redrawSceneObjects() override {}
-    void previewImage() override {}
-    void updateNodeToProjector() override {}
-    void updateCommonByView() override {}
 
     void undo()
     {
