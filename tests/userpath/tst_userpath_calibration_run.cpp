@@ -209,7 +209,10 @@ void tst_UserPathCalibrationRun::hardTiledWallOnTheOperatorsScreen()
     QTRY_COMPARE_WITH_TIMEOUT(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelleft")),
                               QStringLiteral("200"), 30000);
     QCOMPARE(heldValue(s, wall.address(0), QStringLiteral("edgeblend.whitelevelleft")), QStringLiteral("0"));
-    QCOMPARE(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")), QStringLiteral("0"));
+    // Each projector gets its left side, then its right: the right of the
+    // second is sent after the left that was waited for above.
+    QTRY_COMPARE_WITH_TIMEOUT(heldValue(s, wall.address(1), QStringLiteral("edgeblend.whitelevelright")),
+                              QStringLiteral("0"), 30000);
 
     // Closing at Fine Tune asks first; "Yes" closes the window (every
     // projector is lit: nothing to wait for).
