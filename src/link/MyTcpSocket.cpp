@@ -21,7 +21,6 @@ QString tooLongText()
 MyTcpSocket::MyTcpSocket(QObject *parent) : QObject(parent), replies(MaxLineBytes)
 {
     mTag = quint16(gNextTag.fetchAndAddRelaxed(1));
-    watchDog.setSingleShot(true);
     mysocket = new QTcpSocket(this);
     // Qt takes in at most this much before a read; a flooding peer then
     // waits in the kernel instead of in our memory.
@@ -30,7 +29,7 @@ MyTcpSocket::MyTcpSocket(QObject *parent) : QObject(parent), replies(MaxLineByte
     connect(mysocket, &QTcpSocket::disconnected, this, &MyTcpSocket::disconnected);
     connect(mysocket, &QTcpSocket::bytesWritten, this, &MyTcpSocket::bytesWritten);
     connect(mysocket, &QTcpSocket::readyRead, this, &MyTcpSocket::readyRead);
-    connect(&watchDog, &QTimer::timeout, this, &MyTcpSocket::slotTimeoutWatchDog);
+    connect(&watchDog, &QTimer::timeout, this, &MyTcpSocket::watchDogTick);
 }
 
 MyTcpSocket::~MyTcpSocket()
@@ -95,7 +94,7 @@ void MyTcpSocket::start(const QString &address, int port, int timeoutMs)
     replies.clear();
     mLastTimeoutCmdIndex = -1;
     iTimeout = timeoutMs == 0 ? DefaultTimeoutMs : timeoutMs;
-    watchDog.start(iTimeout);
+    armWatchDog();
     targetIP = address;
     if (startTime.isNull())
         startTime = QTime::currentTime();
@@ -110,6 +109,28 @@ void MyTcpSocket::setPacer(ReplyPacer *pacer)
 void MyTcpSocket::stopWatchDog()
 {
     watchDog.stop();
+}
+
+void MyTcpSocket::armWatchDog()
+{
+    const int tick = qBound(1, iTimeout / 8, 250);
+    mWaited = 0;
+    mWaitClock.start();
+    mSinceTick.start();
+    watchDog.start(tick);
+}
+
+void MyTcpSocket::watchDogTick()
+{
+    // A tick that comes late tells that this thread did not run meanwhile:
+    // an answer or the connection that came then is still to be taken, so
+    // that time counts as two ticks only.
+    const qint64 tick = watchDog.interval();
+    mWaited += qMin(mSinceTick.restart(), 2 * tick);
+    if (mWaited < iTimeout)
+        return;
+    watchDog.stop();
+    slotTimeoutWatchDog();
 }
 
 void MyTcpSocket::dropUnsent()
@@ -141,7 +162,7 @@ void MyTcpSocket::bytesWritten(qint64 bytes)
     }
     emit sendStatus(QStringLiteral("%1 bytes written!").arg(bytes));
     if (!mEnded)
-        watchDog.start(iTimeout);
+        armWatchDog();
 }
 
 void MyTcpSocket::readyRead()
@@ -150,8 +171,7 @@ void MyTcpSocket::readyRead()
         mysocket->disconnectFromHost();
         return;
     }
-    const int remaining = watchDog.remainingTime();
-    const int elapsed = remaining >= 0 ? iTimeout - remaining : 0;
+    const int elapsed = watchDog.isActive() ? int(mWaitClock.elapsed()) : 0;
 
     QByteArray bytes = mysocket->readAll();
     if (mEnded)
@@ -269,7 +289,7 @@ void MyTcpSocket::handleReply(const QByteArray &reply, int elapsed)
         emit sigMySocketEnding(iCurrentCmdIndex, count, 0, progress);
         // Receivers stop the watchdog when they take a reply; the next
         // command is guarded again from here (and from its write on).
-        watchDog.start(iTimeout);
+        armWatchDog();
         connected();
         return;
     }
@@ -298,7 +318,7 @@ void MyTcpSocket::slotTimeoutWatchDog()
         qDebug() << "====> My Socket is in ConnectedState: retry iCurrentCmdIndex =" << iCurrentCmdIndex
                  << cmdList.size();
         mLastTimeoutCmdIndex = iCurrentCmdIndex;
-        watchDog.start(iTimeout);
+        armWatchDog();
         replies.clear();
         connected();
         return;

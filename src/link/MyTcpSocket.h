@@ -3,6 +3,7 @@
 #include "link/ReplyFramer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -111,8 +112,14 @@ private:
     void handleReply(const QByteArray &reply, int elapsed);
     void endWithError(const QString &reason = QString());
     void finish();
+    // Starts the wait of the command in progress (or of the connection).
+    void armWatchDog();
+    void watchDogTick();
 
-    QTimer watchDog;
+    QTimer watchDog; // ticks while a wait runs
+    QElapsedTimer mWaitClock;  // since the wait started
+    QElapsedTimer mSinceTick;  // since the last tick
+    qint64 mWaited = 0;        // the part of the wait this thread was running
     int iCurrentCmdIndex = 0;
     int iTotalTime = 0;
     int iTimeout = DefaultTimeoutMs;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTcpServer>
+#include <QThread>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -190,6 +191,7 @@ private slots:
     void lateAnswerToResendIsNotTheNextReply();
     void resendAfterSilentFirstTry();
     void silentProjectorEndsWith999AfterOneResend();
+    void stallOfTheProgramIsNotASilentProjector();
     void threeCommandProgress();
     void timeoutAfterFirstOfThree();
     void droppedCommandsAreNeverSent_data();
@@ -295,6 +297,22 @@ void TestLinkSocket::silentProjectorEndsWith999AfterOneResend()
     QVERIFY(run->results.isEmpty());
     QCOMPARE(sim.received(ip).size(), 2);
     QVERIFY(run->log.last().startsWith(QLatin1String("--- <END> ---@")));
+}
+
+// The program's own thread stalls (a heavy step) past the time limit while
+// the connection is made and the answer comes: the answer is taken, nothing
+// is resent and nothing fails, since the projector was not the one late.
+void TestLinkSocket::stallOfTheProgramIsNotASilentProjector()
+{
+    SimProcess sim;
+    QVERIFY(sim.start(1, {}));
+    const QString ip = sim.addresses.first();
+    std::unique_ptr<Run> run(startBatch(ip, sim.port, {QStringLiteral("op status ?")}, 400));
+    QThread::msleep(1500); // the stall itself, not a wait for an event
+    QVERIFY(waitUntil([&] { return run->disconnected; }, 8000));
+    QCOMPARE(run->results, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
+    QVERIFY(!hasError(*run, 999));
+    QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
 }
 
 void TestLinkSocket::threeCommandProgress()
