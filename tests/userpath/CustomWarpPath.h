@@ -53,38 +53,48 @@ inline QStringList memLines(Session &s, const QString &ip = kProjector)
 // projector for its memory.
 inline CustomWarpItem *openCustomWarp(Session &s, const QString &ip = kProjector)
 {
+    // A failure names its step even when the program's own messages have
+    // used up the test's message budget.
     auto fail = [](int step) -> CustomWarpItem * {
-        qWarning("the custom warp was not reached (step %d)", step);
+        QTest::qFail(qPrintable(QStringLiteral("the custom warp was not reached (step %1)").arg(step)), __FILE__,
+                     __LINE__);
         return nullptr;
     };
+    // Each step waits as long as a busy machine takes to build the page.
+    constexpr int kStepMs = 60000;
     if (!s.waitConnected(2) || !s.clickTree(ip))
         return fail(1);
-    if (!QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000))
+    if (!QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, kStepMs))
         return fail(2);
     if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")))
         return fail(3);
     auto *geo = s.w->findChild<GeoWidget *>();
-    if (!QTest::qWaitFor([geo] { return geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
+    if (!QTest::qWaitFor([geo] { return geo->isVisible() && geo->cmdMode() == GeoWidget::CmdModeNone; }, kStepMs))
         return fail(4);
     QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
     if (!single)
         return fail(5);
     QTest::mouseClick(single, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return s.w->geoMultiView() == 0 && geo->cmdMode() == GeoWidget::CmdModeNone; }, 15000))
+    if (!QTest::qWaitFor([&] { return s.w->geoMultiView() == 0 && geo->cmdMode() == GeoWidget::CmdModeNone; }, kStepMs))
         return fail(6);
+    // The selector takes input once the projector's warps are read.
     auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
-    if (!selector || !pickComboItem(selector, QStringLiteral("Custom Warp")))
+    if (!selector
+        || !QTest::qWaitFor([selector] {
+               return selector->isEnabled() && selector->findText(QStringLiteral("Custom Warp")) >= 0;
+           }, kStepMs)
+        || !pickComboItem(selector, QStringLiteral("Custom Warp")))
         return fail(7);
     auto *view = s.w->findChild<CustomWarpSingleMain *>();
-    if (!QTest::qWaitFor([view] { return view->isVisible() && view->currentEditor(); }, 15000))
+    if (!QTest::qWaitFor([view] { return view->isVisible() && view->currentEditor(); }, kStepMs))
         return fail(8);
     // The view has loaded the projector's stored warp and the panel has asked
     // the projector for its memory.
     auto *panel = s.w->findChild<CustomWarpWidget *>();
-    if (!QTest::qWaitFor([&] { return s.received(ip).contains(QStringLiteral("op custom_warp ?")); }, 15000))
+    if (!QTest::qWaitFor([&] { return s.received(ip).contains(QStringLiteral("op custom_warp ?")); }, kStepMs))
         return fail(9);
     // Then its answer has come in.
-    if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, 15000))
+    if (!QTest::qWaitFor([&] { return panel->pendingReply() == 0; }, kStepMs))
         return fail(10);
     return view->currentEditor();
 }
