@@ -4324,6 +4324,10 @@ Er ist vielleicht schon gebunden, oder Sie benötigen Root-Rechte</translation>
         <translation>%1: keine Antwort innerhalb von %2 s</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: nicht verbunden</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (Befehl %2 von %3)</translation>
     </message>

@@ -4324,6 +4324,10 @@ Quizá ya esté vinculado o necesite privilegios de root</translation>
         <translation>%1: sin respuesta en %2 s</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: no conectado</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (comando %2 de %3)</translation>
     </message>

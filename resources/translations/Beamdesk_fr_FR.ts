@@ -4324,6 +4324,10 @@ Il est peut-être déjà lié ou vous avez besoin des droits root</translation>
         <translation>%1 : pas de réponse en %2 s</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1 : non connecté</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>« %1 » (commande %2 sur %3)</translation>
     </message>

@@ -4324,6 +4324,10 @@ Forse è già associato oppure servono i privilegi di root</translation>
         <translation>%1: nessuna risposta entro %2 s</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: non collegato</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (comando %2 di %3)</translation>
     </message>

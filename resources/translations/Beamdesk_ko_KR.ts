@@ -4324,6 +4324,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>%1: %2초 내에 응답 없음</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: 연결 안 됨</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (명령 %2/%3)</translation>
     </message>

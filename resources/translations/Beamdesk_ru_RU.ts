@@ -4324,6 +4324,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>%1: нет ответа в течение %2 с</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: не подключён</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>«%1» (команда %2 из %3)</translation>
     </message>

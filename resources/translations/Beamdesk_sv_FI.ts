@@ -4324,6 +4324,10 @@ Se voi olla jo sidottu, tai tarvitaan pääkäyttäjän oikeudet</translation>
         <translation>%1: ei vastausta %2 s:n kuluessa</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: ei kytketty</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (komento %2/%3)</translation>
     </message>

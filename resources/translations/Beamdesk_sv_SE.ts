@@ -4324,6 +4324,10 @@ Den kanske redan är bunden, eller så krävs root-behörighet</translation>
         <translation>%1: inget svar inom %2 s</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1: inte ansluten</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>&quot;%1&quot; (kommando %2 av %3)</translation>
     </message>

@@ -4331,6 +4331,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <source>These projectors were not read:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EmptyView</name>

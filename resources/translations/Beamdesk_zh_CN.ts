@@ -4324,6 +4324,10 @@ Maybe it&apos;s already bound or you need root privileges</source>
         <translation>%1：%2 秒内无应答</translation>
     </message>
     <message>
+        <source>%1: not connected</source>
+        <translation>%1：未连接</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; (command %2 of %3)</source>
         <translation>“%1”（命令 %2/%3）</translation>
     </message>

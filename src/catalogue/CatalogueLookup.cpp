@@ -207,8 +207,9 @@ void CatalogueLookup::refreshComboBoxFromProject(const QString &ip, const char *
         ControlRefresh::comboBoxFromProject(*table(), ip, context, box, function, value);
 }
 
-void CatalogueLookup::refreshComboBoxForCurrent(const char *context, QComboBox *box, const QString &op) const
+void CatalogueLookup::refreshComboBoxForProjector(const QString &ip, const char *context, QComboBox *box,
+                                                  const QString &op) const
 {
     if (table())
-        ControlRefresh::comboBoxForCurrent(*table(), context, box, op);
+        ControlRefresh::comboBoxForProjector(*table(), ip, context, box, op);
 }

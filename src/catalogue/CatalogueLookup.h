@@ -79,8 +79,8 @@ public:
                                    const QString &value) const;
     void refreshComboBoxFromProject(const QString &ip, const char *context, QComboBox *box,
                                     const QString &function, const QString &value) const;
-    // Choices and value for the catalogue's current projector.
-    void refreshComboBoxForCurrent(const char *context, QComboBox *box, const QString &op) const;
+    // Choices and value of the projector at ip; item data are the labels.
+    void refreshComboBoxForProjector(const QString &ip, const char *context, QComboBox *box, const QString &op) const;
 
     // The caption table's function of a control ("(Color Mode)"); empty
     // when the table names none. hasCaptionTable: the table is built.

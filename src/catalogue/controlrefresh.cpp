@@ -212,11 +212,12 @@ void comboBoxFromProject(const CommandCatalogue &cat, const QString &ip, const c
     }
 }
 
-void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op)
+void comboBoxForProjector(const CommandCatalogue &cat, const QString &ip, const char *context, QComboBox *box,
+                          const QString &op)
 {
     if (!prepareCombo(box, op))
         return;
-    const QStringList labels = cat.itemList(op, Col::ColOp);
+    const QStringList labels = cat.itemListByIP(op, Col::ColOp, ip);
     if (noLabels(op, labels))
         return;
     const bool ownModel = box->objectName() == QLatin1String("comboboxTestPattern");
@@ -238,7 +239,7 @@ void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QCombo
         box->setProperty(CatalogueLabels::ContextProperty, QByteArray(context ? context : ""));
     }
     // The value names its choice by the untranslated label in brackets.
-    const QString value = cat.itemByColumnKey(Col::ColValue, op, Col::ColOp);
+    const QString value = cat.itemByColumnKeyByIP(ip, Col::ColValue, op, Col::ColOp);
     for (int i = 0; i < box->count(); ++i) {
         if (value.contains(QLatin1Char('[') + box->itemData(i).toString() + QLatin1Char(']'))) {
             box->setCurrentIndex(i);

@@ -35,8 +35,10 @@ void comboBoxByOp(const CommandCatalogue &cat, const char *context, QComboBox *b
 // Choices from the function's row of the address, value from the caller.
 void comboBoxFromProject(const CommandCatalogue &cat, const QString &ip, const char *context,
                          QComboBox *box, const QString &function, const QString &valueText);
-// Choices and value for the catalogue's current projector; item data are the labels.
-void comboBoxForCurrent(const CommandCatalogue &cat, const char *context, QComboBox *box, const QString &op);
+// Choices and value from the OP command's row of the address (both from the
+// same projector); item data are the labels.
+void comboBoxForProjector(const CommandCatalogue &cat, const QString &ip, const char *context, QComboBox *box,
+                          const QString &op);
 
 } // namespace ControlRefresh
 

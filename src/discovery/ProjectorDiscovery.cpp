@@ -66,7 +66,9 @@ void ProjectorDiscovery::chooseLocalIP()
     // After the network settings were accepted, the configured address is
     // the one in use, whatever the interfaces offer.
     const QString configured = mHost->configuredLocalIP();
-    if (mUseIniLocalIP && !configured.isEmpty())
+    const bool useConfigured = mUseIniLocalIP;
+    mUseIniLocalIP = false;
+    if (useConfigured && !configured.isEmpty())
         mHost->setLocalIP(configured);
     else
         mHost->setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mHost->localIP(), configured));

@@ -47,7 +47,8 @@ public:
     // The local address in use, chosen from the interfaces and the settings.
     void chooseLocalIP();
     // The next choice of the local interface takes the configured address
-    // (set while the network settings' search runs).
+    // (after the network settings were accepted). The choice comes a little
+    // after a search starts; it uses the flag once and clears it.
     void setUseConfiguredLocalIP(bool on) { mUseIniLocalIP = on; }
     // The saved projectors that are not connected yet probed on their ports;
     // each that answers joins the connected list (sigProjectorReached).

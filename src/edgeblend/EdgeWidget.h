@@ -49,10 +49,12 @@ public:
     // default). It waits for each projector as long as the connection does
     // (setWatchdogMs), no longer: a projector whose read ends without all
     // answers is named, with the command it did not answer, in a box at
-    // the end (groupReadUnread()).
+    // the end (groupReadUnread()), as is one that is not connected (and
+    // so not asked).
     void setGroupReadStepMs(int stepMs);
     // The projectors of the last group read that were not read, one line
-    // each (address and the command that went unanswered).
+    // each (address and the command that went unanswered, or "not
+    // connected").
     QStringList groupReadUnread() const { return mGroup.unread; }
     // Time-out of every command connection of this panel and of its group
     // read's panels (0: the link's default).

@@ -224,13 +224,18 @@ void EdgeWidget::startGroupRead()
         return;
     const QStringList connected = mHost->connectedIPs();
     mGroup.queue.clear();
+    mGroup.unread.clear();
     for (const QString &ip : ips) {
-        if (connected.contains(ip))
+        if (connected.contains(ip)) {
             mGroup.queue << ip;
+        } else {
+            // Not asked, but named with those that did not answer.
+            mGroup.unread << tr("%1: not connected").arg(ip);
+            mHost->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
+        }
     }
     mGroup.running = true;
     mGroup.cancelled = false;
-    mGroup.unread.clear();
     if (mGroup.unreadBox)
         mGroup.unreadBox->close();
 

@@ -65,12 +65,41 @@ void GeoWidget::addWarpPage(QWidget *view, QString name)
 
 void GeoWidget::setBusy(bool busy)
 {
+    mJobBusy = busy;
+    showBusy();
+}
+
+void GeoWidget::showBusy()
+{
+    const bool busy = mJobBusy || mNotRead;
     setEnabled(!busy);
     ui->labelBusy->setVisible(busy);
     if (busy)
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+void GeoWidget::showNotRead()
+{
+    // Nothing of the warp shown so far is the new projector's: the list and
+    // the warp's page go (the empty page of a first visit), and the page
+    // waits for the projector's answer, which brings its warp's page back.
+    mNotRead = true;
+    {
+        const QSignalBlocker block(&mMapper);
+        ui->comboboxActiveWarp->clear();
+    }
+    ui->stackedWidget->setCurrentWidget(ui->page_SingleBasic);
+    showBusy();
+}
+
+void GeoWidget::takeRead(const QString &ip)
+{
+    if (!mNotRead || ip != mIP)
+        return;
+    mNotRead = false;
+    showBusy();
 }
 
 QWidget *GeoWidget::warpPageParent() const
@@ -131,11 +160,16 @@ void GeoWidget::setProjectorIP(QString ip)
 
 void GeoWidget::slotIP_Selected(QString ip)
 {
+    // The multi view's page is its group's custom warp control, read with
+    // the group: it keeps its own way.
+    const bool another = ip != mIP && !mGeometry->geoMultiView();
     mIP = ip;
     mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);
     // The chip decides the value of "Custom Warp": it must be this projector's.
     mIChip = mHost->lookup().getIChip(ip);
+    if (another)
+        showNotRead();
 }
 
 bool GeoWidget::fixedListFamily(const QString &ip)
@@ -171,6 +205,7 @@ void GeoWidget::takeFixedList(const QString &ip)
     // read once the projector images. Until then nothing of a warp is shown
     // as the projector's: the list stays empty and the views say the warp is
     // not read.
+    takeRead(ip);
     if (mHost->projectorStatusCode(ip) != 2) {
         if (ip == mIP) {
             const QSignalBlocker block(&mMapper);
@@ -237,6 +272,8 @@ PanelCommandCycle::SendResult GeoWidget::sendLines(int mode, const QString &ip, 
 void GeoWidget::requestNewData()
 {
     if (!mGeometry->geoMultiView() && !mHost->connectedIPs().contains(mIP)) {
+        // Nothing to wait for: the page says the projector is offline.
+        takeRead(mIP);
         emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Offline"));
         return;
     }
@@ -246,11 +283,28 @@ void GeoWidget::requestNewData()
     }
     const QString key = keyOf(kActiveWarp, mIP);
     qDebug().noquote() << "[GeoWidget] requestNewData:" << key;
-    if (key.isEmpty() || mIP.isEmpty())
+    if (mIP.isEmpty())
         return;
+    if (key.isEmpty()) {
+        // A model without the command: there is nothing to read.
+        takeRead(mIP);
+        return;
+    }
     mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
+    const PanelCommandCycle::SendResult sent =
+        sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
+    if (mNotRead && sent == PanelCommandCycle::Held && mCycle->heldCount(mIP) == 0) {
+        // Dropped as the repeat of the same read answered a moment ago
+        // (the projector chosen again at once): that answer is the
+        // projector's warp. Shown as it is, nothing read again.
+        takeRead(mIP);
+        updateGUI();
+        const bool refreshBasic = mRefreshBasicWarp;
+        mRefreshBasicWarp = false;
+        slotGetSetActiveWarpCompleted(mIP, CatalogueLabels::currentLabel(ui->comboboxActiveWarp));
+        mRefreshBasicWarp = refreshBasic;
+    }
 }
 
 void GeoWidget::requestActiveWarp(QString ip)
@@ -414,6 +468,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
     case CmdModeReadActiveWarp:
         saveToProject(batch.ip, {kSelector}, CmdProcReadAll);
         if (batch.ip == mIP) {
+            takeRead(mIP);
             updateGUI();
             emit sigGetSetActiveWarpCompleted(batch.ip, CatalogueLabels::currentLabel(ui->comboboxActiveWarp));
         } else {
@@ -429,6 +484,10 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
 void GeoWidget::onBatchFailed(const PanelBatch &batch, int error, const QString &message)
 {
     mRefused.removeAll(batch.id);
+    // The page's projector did not answer: the page takes input again, its
+    // list left empty (nothing read).
+    if (batch.kind == CmdModeRead || batch.kind == CmdModeReadActiveWarp)
+        takeRead(batch.ip);
     qDebug().noquote() << QStringLiteral("[GeoWidget] (%1)Err:%2 Msg:%3").arg(batch.ip).arg(error).arg(message);
 }
 

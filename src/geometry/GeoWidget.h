@@ -46,6 +46,8 @@ public:
     // While the page's projectors are read or written for a job of the
     // whole page (the multi view's build, a warp transfer): disabled, a busy
     // cursor and a note saying so; input comes back when the job is over.
+    // Until the projector chosen has answered the page's read the page is
+    // busy in the same way, its list empty.
     void setBusy(bool busy);
     void updateGUI() override;
     // "NA" while the selector is disabled, else its current text.
@@ -91,6 +93,11 @@ protected:
 
 private:
     void connectSelector();
+    void showBusy();
+    // Another projector is chosen: nothing is shown as its warp until read.
+    void showNotRead();
+    // The read of `ip`, the page's projector, is over (answered or not).
+    void takeRead(const QString &ip);
     void onReply(const PanelBatch &batch, const QString &reply);
     bool fixedListFamily(const QString &ip);
     void fillFixedList(const QString &ip);
@@ -118,4 +125,6 @@ private:
     // Batches whose answer was a refusal ("nack ..."), by batch id.
     QList<quint64> mRefused;
     int mPendingCorrections = 0;
+    bool mJobBusy = false;
+    bool mNotRead = false;
 };

@@ -37,9 +37,11 @@ void MainWindowProjectHost::readIni() { mWindow->readIni(); }
 
 void MainWindowProjectHost::searchNetwork(bool configuredAddress)
 {
-    mWindow->mDiscovery->setUseConfiguredLocalIP(configuredAddress);
+    // Held until the search chooses its local interface (a little later),
+    // also over a search that is running already.
+    if (configuredAddress)
+        mWindow->mDiscovery->setUseConfiguredLocalIP(true);
     mWindow->mDiscovery->slotSearchProjector(QString(), QString());
-    mWindow->mDiscovery->setUseConfiguredLocalIP(false);
 }
 
 // ------------------------------------------------------------------- frame

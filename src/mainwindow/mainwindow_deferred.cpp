@@ -246,7 +246,7 @@ GeoWidget *MainWindow::geoWidget()
     auto *geo = new GeoWidget(MainWindowPanelHost::of(this), geometry, mSettingsStack);
     mGeoWidget = geo;
     // A build or transfer asked for before the panel was made holds it too.
-    geo->setEnabled(mGeometryJobsOpen == 0);
+    geo->setBusy(mGeometryJobsOpen > 0);
     insertSettingsPanel(geo);
     auto *basic = new BasicWarpWidget(MainWindowPanelHost::of(this), geometry, geo->warpPageParent());
     auto *custom = new CustomWarpWidget(MainWindowPanelHost::of(this), geo->warpPageParent());

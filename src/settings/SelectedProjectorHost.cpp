@@ -86,11 +86,13 @@ void sendChoice(SelectedProjectorHost *host, QComboBox *box)
 void refreshComboBoxes(QWidget *root, SelectedProjectorHost *host, const char *context,
                        const std::function<void(QComboBox *)> &after)
 {
+    // Choices and value both of the selected projector, the one the panel shows.
+    const QString ip = host->selectedIP();
     for (QWidget *w : root->findChildren<QWidget *>()) {
         auto *box = qobject_cast<QComboBox *>(w);
         if (!box || !w->objectName().startsWith(QLatin1String("combobox")))
             continue;
-        host->lookup().refreshComboBoxForCurrent(context, box, keyOfControl(host, w->objectName()));
+        host->lookup().refreshComboBoxForProjector(ip, context, box, keyOfControl(host, w->objectName()));
         if (after)
             after(box);
     }

@@ -39,7 +39,7 @@ private slots:
     void comboByOp_data();
     void comboByOp();
     void comboFromProject();
-    void comboForCurrent();
+    void comboForProjector();
     void lensMemoryBoxIsLeftAlone();
     void disabledLabels();
 
@@ -205,10 +205,10 @@ void TestControlRefresh::comboFromProject()
     QVERIFY(!box.isEnabled());
 }
 
-void TestControlRefresh::comboForCurrent()
+void TestControlRefresh::comboForProjector()
 {
     QComboBox box;
-    ControlRefresh::comboBoxForCurrent(mCat, "PictureWidget", &box, "asp");
+    ControlRefresh::comboBoxForProjector(mCat, kIp, "PictureWidget", &box, "asp");
     QCOMPARE(box.count(), 2);
     QCOMPARE(box.currentIndex(), 1);
     QCOMPARE(box.itemData(1).toString(), QStringLiteral("16:9"));
@@ -217,7 +217,7 @@ void TestControlRefresh::comboForCurrent()
     QComboBox pattern;
     pattern.setObjectName(QStringLiteral("comboboxTestPattern"));
     QAbstractItemModel *before = pattern.model();
-    ControlRefresh::comboBoxForCurrent(mCat, "LensWidget", &pattern, "tp");
+    ControlRefresh::comboBoxForProjector(mCat, kIp, "LensWidget", &pattern, "tp");
     QVERIFY(pattern.model() != before);
     QCOMPARE(pattern.count(), 3);
     QCOMPARE(pattern.currentText(), QStringLiteral("White"));
@@ -232,7 +232,7 @@ void TestControlRefresh::lensMemoryBoxIsLeftAlone()
     box.setCurrentIndex(1);
     ControlRefresh::comboBoxByOp(mCat, "LensWidget", &box, "mode", kIp, {});
     ControlRefresh::comboBoxFromProject(mCat, kIp, "LensWidget", &box, "Mode", "0");
-    ControlRefresh::comboBoxForCurrent(mCat, "LensWidget", &box, "mode");
+    ControlRefresh::comboBoxForProjector(mCat, kIp, "LensWidget", &box, "mode");
     QCOMPARE(box.count(), 2);
     QCOMPARE(box.currentIndex(), 1);
     QVERIFY(box.isEnabled());

@@ -48,6 +48,7 @@ class FakeWindow : public NetHostStandIn
 public:
     int port = Defaults::CommandPort;
     QString local = QStringLiteral("127.0.0.1");
+    QString configured; // the network settings' local address
     QMap<QString, QString> lines;
     QMap<QString, int> ports;
     mutable int portsAsked = 0;
@@ -56,6 +57,7 @@ public:
 
     int tcpPort() const override { return port; }
     QString localIP() const override { return local; }
+    QString configuredLocalIP() const override { return configured; }
     void setLocalIP(const QString &ip) override { local = ip; }
     QMap<QString, int> listedPorts() const override
     {
@@ -161,6 +163,8 @@ private slots:
     void clickTreeMachine();
     void clickRightAfterAStatusPoll();
     void rangeSearch();
+    void configuredAddressServesTheNextChoiceOnce_data();
+    void configuredAddressServesTheNextChoiceOnce();
     void treeSavedSearchProbesTreeProjectors();
 };
 
@@ -504,6 +508,55 @@ public:
     QString mAnswer;
 };
 } // namespace
+
+void TestProjectorDiscovery::configuredAddressServesTheNextChoiceOnce_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("first");  // the search asked to take the configured address
+    QTest::addColumn<QString>("second"); // the next search, not asked
+    QTest::newRow("configured") << "127.0.0.88" << "127.0.0.88" << "127.0.0.77";
+    QTest::newRow("none configured") << "" << "127.0.0.77" << "127.0.0.77";
+}
+
+// The search chooses its local interface a little after it starts: asked to
+// take the configured address, it does so at that choice, and the next
+// search chooses from the interfaces again. The interface offered is on
+// loopback, so the probe stays on this machine.
+void TestProjectorDiscovery::configuredAddressServesTheNextChoiceOnce()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    InterfaceRecord wired;
+    wired.name = QStringLiteral("eth0");
+    wired.humanReadableName = QStringLiteral("eth0");
+    wired.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
+    wired.type = QNetworkInterface::Ethernet;
+    wired.addresses = QStringList{QStringLiteral("127.0.0.77")};
+    wired.broadcasts = QStringList{QStringLiteral("127.255.255.255")};
+    netLocalInfo::setInterfaceSource([wired] { return QList<InterfaceRecord>{wired}; });
+    struct Restore
+    {
+        ~Restore() { netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); }); }
+    } restore;
+
+    Services s;
+    s.window.configured = configured;
+    QSignalSpy chosen(s.discovery, &ProjectorDiscovery::sigLocalAddressChosen);
+    QSignalSpy ended(s.discovery, &ProjectorDiscovery::sigSearchFinished);
+    s.discovery->setUseConfiguredLocalIP(true);
+    s.discovery->slotSearchProjector(QString(), QString());
+    QVERIFY(chosen.wait(30000));
+    QCOMPARE(chosen.first().value(0).toString(), first);
+    QCOMPARE(s.window.local, first);
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
+
+    s.discovery->slotSearchProjector(QString(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 2, 30000);
+    QCOMPARE(chosen.at(1).value(0).toString(), second);
+    QCOMPARE(s.window.local, second);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 30000);
+}
 
 void TestProjectorDiscovery::rangeSearch()
 {

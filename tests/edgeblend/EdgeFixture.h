@@ -30,6 +30,7 @@ public:
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
     QWidget *dialogParent() override { return nullptr; }
+    void displayLogMessage(const QString &line) override { console << line; }
     // Levels and gains the panel passes on to its page, as "level SIDE V",
     // "gain COLOUR V" and "corner CORNER X,Y".
     void record(EdgeWidget *panel)
@@ -67,6 +68,7 @@ public:
     QString group;
     int theme = 0;
     QStringList forwarded;
+    QStringList console;
 };
 
 // A data folder and a project file of their own.

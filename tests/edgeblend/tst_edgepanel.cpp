@@ -387,6 +387,17 @@ void TstEdgePanel::waitBoxClosesAfterASilentProjector()
     QVERIFY(!p->cycle()->waitBoxVisible());
 }
 
+namespace {
+// What a box shows: the texts of its labels.
+QString shownText(QWidget *box)
+{
+    QStringList texts;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+} // namespace
+
 void TstEdgePanel::groupReadSkipsProjectorsNotConnected()
 {
     EdgeSim sim;
@@ -406,18 +417,19 @@ void TstEdgePanel::groupReadSkipsProjectorsNotConnected()
     // Each read projector's levels reached the page.
     QCOMPARE(host->forwarded.count(QStringLiteral("level 1 9")) >= 2, true);
     QVERIFY(!p->findChild<CMsgBox *>(QStringLiteral("groupReadBox"))->isVisible());
+    // The one not connected is named, alone, in the box and on the console.
+    const QString line = sim.ips.at(1) + QStringLiteral(": not connected");
+    QCOMPARE(p->groupReadUnread(), QStringList{line});
+    auto *unread = p->findChild<CMsgBox *>(QStringLiteral("groupReadUnreadBox"));
+    QVERIFY(unread);
+    QTRY_VERIFY(unread->isVisible());
+    QCOMPARE(unread->windowTitle(), QStringLiteral("Read from projectors"));
+    const QString shown = shownText(unread);
+    QVERIFY2(shown.contains(QStringLiteral("These projectors were not read:\n") + line), qPrintable(shown));
+    QVERIFY2(!shown.contains(sim.ips.at(0)) && !shown.contains(sim.ips.at(2)), qPrintable(shown));
+    QCOMPARE(host->console.filter(QStringLiteral("Group read:")),
+             QStringList{QStringLiteral("Group read: %1 not read").arg(line)});
 }
-
-namespace {
-// What a box shows: the texts of its labels.
-QString shownText(QWidget *box)
-{
-    QStringList texts;
-    for (QLabel *label : box->findChildren<QLabel *>())
-        texts << label->text();
-    return texts.join(QLatin1Char('\n'));
-}
-} // namespace
 
 void TstEdgePanel::groupReadIsBoundedAndCancellable()
 {

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // The selected projector plays a model with the test pattern and input
@@ -25,20 +27,21 @@ class RecordingHost : public SelectedProjectorHost
 public:
     RecordingHost()
     {
-        // The list's refresh reads the projector chosen in the tree and in
-        // the status table: here both are the selected one.
-        catalogue.setTreeIpSource([this] { return ip; });
-        catalogue.setStatusRowIpSource([this] { return ip; });
+        // The projector chosen in the tree and the status table's row are
+        // the selected one unless a test makes them another.
+        catalogue.setTreeIpSource([this] { return treeIp.isNull() ? ip : treeIp; });
+        catalogue.setStatusRowIpSource([this] { return rowIp.isNull() ? ip : rowIp; });
         play({}, 0);
     }
-    // The model's choices of both functions and the value it holds.
-    void play(const QStringList &labels, int value)
+    // The model's choices of both functions and the value it holds, played
+    // by the selected projector or the one at "at".
+    void play(const QStringList &labels, int value, const QString &at = QString())
     {
         const QString choices = QStringLiteral("%1,=?,0,%2,%3")
                                     .arg(labels.isEmpty() ? QString() : QStringLiteral("%1[%2]").arg(value).arg(labels.value(value)))
                                     .arg(qMax(0, labels.size() - 1))
                                     .arg(labels.join(QLatin1Char(',')));
-        QVERIFY(models.play(catalogue, ip,
+        QVERIFY(models.play(catalogue, at.isNull() ? ip : at,
                             {QStringLiteral("Settings,Test Pattern,test.pattern,") + choices,
                              QStringLiteral("Settings,Input Select,input.select,") + choices}));
     }
@@ -46,6 +49,8 @@ public:
     void playWithoutKeys() { catalogue.removeBlock(ip); }
 
     QString ip = QStringLiteral("127.0.0.2");
+    QString treeIp; // null: the selected one
+    QString rowIp;  // null: the selected one
     bool connected = true;
     CommandCatalogue catalogue;
     PlayedModels models;
@@ -97,6 +102,8 @@ private slots:
     void patternLanguageChangeSendsNothing();
     void inputReadChangeAndState_data();
     void inputReadChangeAndState();
+    void listsShowTheSelectedProjector_data();
+    void listsShowTheSelectedProjector();
     void inputOnlyLatestStateCounts();
     void inputWithoutAddressOrConnection();
     void bothPanelsOnTheWire();
@@ -256,6 +263,57 @@ void TstSelectedPanels::inputReadChangeAndState()
     box->setCurrentIndex(2);
     QCOMPARE(host.single, QStringList{"127.0.0.2|op input.select = 2|7010"});
     QTRY_COMPARE(host.refreshes, 1);
+}
+
+void TstSelectedPanels::listsShowTheSelectedProjector_data()
+{
+    QTest::addColumn<bool>("pattern"); // else the input panel
+    QTest::addColumn<bool>("otherInTree");
+    QTest::addColumn<bool>("otherInRow");
+    for (const bool pattern : {true, false}) {
+        const char *panel = pattern ? "pattern" : "input";
+        QTest::addRow("%s, another in the tree", panel) << pattern << true << false;
+        QTest::addRow("%s, another in the status row", panel) << pattern << false << true;
+        QTest::addRow("%s, another in both", panel) << pattern << true << true;
+    }
+}
+
+// The tree's projector and the status table's row may name another projector
+// than the selected one (of another model, holding another value): both the
+// choices and the value shown are the selected projector's.
+void TstSelectedPanels::listsShowTheSelectedProjector()
+{
+    QFETCH(bool, pattern);
+    QFETCH(bool, otherInTree);
+    QFETCH(bool, otherInRow);
+    RecordingHost host;
+    const QString other = QStringLiteral("127.0.0.3");
+    host.play({"Off", "White", "Red"}, 2);
+    host.play({"Off", "Grid"}, 1, other);
+    if (otherInTree)
+        host.treeIp = other;
+    if (otherInRow)
+        host.rowIp = other;
+    std::unique_ptr<QWidget> panel;
+    if (pattern) {
+        auto *widget = new TestPatternWidget(&host);
+        panel.reset(widget);
+        widget->updateGUI();
+    } else {
+        auto *widget = new InputWidget(&host);
+        panel.reset(widget);
+        widget->updateGUI();
+    }
+    auto *box = panel->findChild<QComboBox *>(pattern ? QStringLiteral("comboboxTestPattern")
+                                                      : QStringLiteral("comboboxInput"));
+    QVERIFY(box);
+    QStringList labels;
+    for (int i = 0; i < box->count(); ++i)
+        labels << box->itemData(i).toString();
+    QCOMPARE(labels, (QStringList{"Off", "White", "Red"}));
+    QCOMPARE(box->currentData().toString(), QStringLiteral("Red"));
+    if (pattern)
+        QVERIFY(box->isEnabled()); // the input list waits for the state answer
 }
 
 void TstSelectedPanels::inputOnlyLatestStateCounts()

@@ -5,6 +5,7 @@
 // (see lookAtWindows). With BEAMDESK_SCREENSHOT_DIR set, each look is also
 // saved as a picture. Clicks that cannot do their work say why.
 #include "discovery/ProjectorDiscovery.h"
+#include "discovery/netLocalInfo.h"
 #include "UserPath.h"
 
 #include "layout/LayoutWidget.h"
@@ -70,6 +71,7 @@ class tst_UserPathDialogs : public QObject
 private slots:
     void projectDialogs();
     void configAndHelpDialogs();
+    void networkSavedSearchesFromTheConfiguredAddress();
     void helpOpensTheShippedGuide();
     void treeDialogs();
     void saveAsReadsTheProjectors();
@@ -174,6 +176,37 @@ void tst_UserPathDialogs::configAndHelpDialogs()
     QVERIFY2(helpSaid.first().contains(appDir + QStringLiteral("/doc")), qPrintable(helpSaid.first()));
     QVERIFY2(updateSaid.first().contains(QLatin1String("No update server is configured")), qPrintable(updateSaid.first()));
     QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+}
+
+// "Network" saved: the search that follows takes the saved local address,
+// not the one the interfaces would offer (a wired one, on loopback, so
+// that the probe stays on this machine).
+void tst_UserPathDialogs::networkSavedSearchesFromTheConfiguredAddress()
+{
+    InterfaceRecord wired;
+    wired.name = QStringLiteral("eth0");
+    wired.humanReadableName = QStringLiteral("eth0");
+    wired.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
+    wired.type = QNetworkInterface::Ethernet;
+    wired.addresses = QStringList{QStringLiteral("127.0.0.77")};
+    wired.broadcasts = QStringList{QStringLiteral("127.255.255.255")};
+    netLocalInfo::setInterfaceSource([wired] { return QList<InterfaceRecord>{wired}; });
+    const auto restore = qScopeGuard([] { netLocalInfo::setInterfaceSource({}); });
+    Session s;
+    QVERIFY(s.start({}));
+    ProjectorDiscovery *discovery = s.w->discovery();
+    QTRY_VERIFY_WITH_TIMEOUT(!discovery->isSearching(), 60000);
+    QSignalSpy chosen(discovery, &ProjectorDiscovery::sigLocalAddressChosen);
+    QString saved;
+    whenDialogOpensMatching(isA("DialogNetworkConfig"), [&saved](QWidget *d) {
+        auto *address = d->findChild<QComboBox *>(QStringLiteral("comboBoxLocalIP"));
+        saved = address ? address->currentText() : QString();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("pushButtonApply")), Qt::LeftButton);
+    });
+    QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Network")));
+    QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 1, 30000);
+    QVERIFY2(!saved.isEmpty() && saved != QLatin1String("127.0.0.77"), qPrintable(saved));
+    QCOMPARE(chosen.first().value(0).toString(), saved);
 }
 
 // The build ships the user guide and the release notes beside the program;

@@ -26,6 +26,7 @@ private slots:
     void customWarpOnAChip472Projector();
     void aProjectorNotReadShowsNoWarp_data();
     void aProjectorNotReadShowsNoWarp();
+    void anotherProjectorShowsNoWarpUntilRead();
 };
 
 void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
@@ -158,6 +159,7 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp_data()
 {
     QTest::addColumn<QString>("projector");
     QTest::newRow("fixed-list family, standby") << QStringLiteral("127.0.0.4");
+    QTest::newRow("another model, imaging") << QStringLiteral("127.0.0.3");
 }
 
 // Whatever the geometry panel shows of a projector's warp it has read from
@@ -213,6 +215,81 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
     if (!shots.isEmpty())
         s.w->grab().save(QStringLiteral("%1/geometry-not-read-%2.png").arg(shots, projector));
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1String("; "))));
+}
+
+// Two imaging projectors with different active warps: once the second is
+// chosen, the panel shows nothing of the first one's warp (its selector
+// text, its groups) as the second's and takes no input until it has read
+// the second; then it shows the second's warp. Neither projector is written.
+void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
+{
+    const QString first = QStringLiteral("127.0.0.2");
+    const QString second = QStringLiteral("127.0.0.3");
+    Session s;
+    // Late answers keep the time between the click and the second
+    // projector's answer long enough to be seen.
+    s.simExtra << QStringLiteral("--delay") << QStringLiteral("150");
+    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0"),
+                     second + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=2")}));
+    QVERIFY(s.waitConnected(2));
+    QVERIFY(s.clickTree(first));
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *geo = s.w->findChild<GeoWidget *>();
+    QVERIFY(geo);
+    QTRY_VERIFY_WITH_TIMEOUT(geo->isVisible() && !geo->busy(), 30000);
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    QVERIFY(single);
+    QTest::mouseClick(single, Qt::LeftButton);
+    auto *basic = s.w->findChild<BasicWarpWidget *>();
+    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    QVERIFY(basic && selector);
+    const auto settled = [&](const QString &ip, const QString &warp) {
+        return geo->selectedIP() == ip && !geo->busy() && geo->cmdMode() == GeoWidget::CmdModeNone
+               && basic->cmdMode() == BasicWarpWidget::CmdModeNone && selector->isEnabled()
+               && selector->currentText() == warp;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(first, QStringLiteral("Keystone")), 30000);
+    QVERIFY(basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"))->isVisible());
+
+    // What the panel shows, every few milliseconds from the click until it
+    // has settled on the second projector.
+    auto *wait = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));
+    QVERIFY(wait);
+    QStringList faults;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!geo->isVisible())
+            return;
+        QStringList groups;
+        bool input = selector->isEnabled();
+        for (QGroupBox *g : geo->findChildren<QGroupBox *>()) {
+            if (!g->isVisible())
+                continue;
+            groups << g->objectName();
+            input = input || g->isEnabled();
+        }
+        const QString shown = QStringLiteral("%1, selector \"%2\", groups %3")
+                                  .arg(input ? QStringLiteral("input")
+                                             : wait->isVisible() ? QStringLiteral("no input, busy")
+                                                                 : QStringLiteral("no input, not said"),
+                                       selector->currentText(), groups.join(QLatin1Char(' ')));
+        const bool oldWarp = selector->currentText() == QLatin1String("Keystone")
+                             || groups.contains(QStringLiteral("groupBox_Keystone"));
+        const bool notRead = input && selector->currentText() != QLatin1String("Pincushion");
+        // Held without a word: the user cannot tell why.
+        const bool silent = !input && !wait->isVisible();
+        if ((oldWarp || notRead || silent) && !faults.contains(shown))
+            faults << shown;
+    });
+    look.start(5);
+    QVERIFY(s.clickTree(second));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(second, QStringLiteral("Pincushion")), 30000);
+    look.stop();
+    QVERIFY2(faults.isEmpty(), qPrintable(listFaults(faults)));
+    QVERIFY(basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Pincushion"))->isVisible());
+    for (const QString &ip : {first, second})
+        QVERIFY2(s.writes(ip).isEmpty(), qPrintable(ip + QStringLiteral(": ") + s.writes(ip).join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_UserPathGeometry)
