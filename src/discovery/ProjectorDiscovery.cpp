@@ -26,6 +26,14 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
     setObjectName(QStringLiteral("projectorDiscovery"));
     setHost(host);
     mIpFinder = new IPfinder(this);
+    // A projector found again whose model was not in when its follow-up was
+    // asked is asked once more when it is: with its own model's queries.
+    connect(mRegistry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {
+        if (mAwaitingModel.remove(ip) && mRegistry->isConnected(ip))
+            emit sigProjectorReached(ip);
+    });
+    connect(mRegistry, &ProjectorRegistry::projectorForgotten, this,
+            [this](const QString &ip) { mAwaitingModel.remove(ip); });
 }
 
 void ProjectorDiscovery::setHost(DiscoveryHost *host)
@@ -324,9 +332,15 @@ void ProjectorDiscovery::finishSearch(const QStringList &found, bool cancelled)
         emit sigFoundGroup(found);
     QTimer::singleShot(0, this, &ProjectorDiscovery::slotStartUdpBroadcast);
     QTimer::singleShot(timings.followUpChecksMs, this, [this, fresh] {
-        for (const QString &ip : fresh)
-            if (mRegistry->isConnected(ip))
-                emit sigProjectorReached(ip);
+        for (const QString &ip : fresh) {
+            if (!mRegistry->isConnected(ip))
+                continue;
+            // Its discovery reply (its model) may come later on a slow
+            // machine: without a catalogue only its model can be asked now.
+            if (!mRegistry->hasCatalogue(ip))
+                mAwaitingModel.insert(ip);
+            emit sigProjectorReached(ip);
+        }
         probeListedProjectors([this] {
             mHost->ensureStatusRows();
             emit sigNewCheckStatus(true);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -130,4 +131,6 @@ private:
     QList<PendingFill> mPendingFills; // in the order they fall due
     QTimer *mFillTimer = nullptr;
     QElapsedTimer mFillClock;
+    // Found again, asked before its model was known: asked again once it is.
+    QSet<QString> mAwaitingModel;
 };

@@ -272,7 +272,7 @@ QTreeWidgetItem *ProjectorTreeWidget::addProjector(const QString &groupName, con
     qDebug() << "slotAddProjector~1: newIP = " << ip << ", newName = " << name << ", newPort = " << port;
 
     QTreeWidgetItem *item = newProjectorItem(ip, name, QString(), QString(), QString(), QString::number(port));
-    setProjectorState(item, StateOther);
+    showRegisteredState(item);
     group->addChild(item);
     setupColumns();
 

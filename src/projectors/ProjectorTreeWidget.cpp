@@ -240,9 +240,11 @@ QTreeWidgetItem *ProjectorTreeWidget::newProjectorItem(const QString &ip, const 
     return item;
 }
 
-void ProjectorTreeWidget::setProjectorState(QTreeWidgetItem *item, int code)
+// A line's state is the registry's: a line made or redrawn after the
+// registry last reported the address must not show another.
+void ProjectorTreeWidget::showRegisteredState(QTreeWidgetItem *item)
 {
-    item->setIcon(ColIcon, statusIcon(code, mTheme));
+    item->setIcon(ColIcon, statusIcon(mRegistry->statusCode(item->text(ColIP)), mTheme));
 }
 
 bool ProjectorTreeWidget::isFoundGroup(const QTreeWidgetItem *item) const
@@ -313,8 +315,7 @@ void ProjectorTreeWidget::initIPtree()
         groupItem->setFirstColumnSpanned(true);
         for (const ProjectorListRow &row : group.projectors) {
             QTreeWidgetItem *item = newProjectorItem(row.ip, row.name, row.model, row.col, row.row, row.port);
-            const bool on = row.select == QLatin1String("1");
-            setProjectorState(item, on ? StateImaging : StateOther);
+            showRegisteredState(item);
             groupItem->addChild(item);
         }
     }
@@ -741,7 +742,7 @@ void ProjectorTreeWidget::clearIPtreeConnection()
     for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
         for (int c = 0; c < group->childCount(); ++c)
-            setProjectorState(group->child(c), StateOther);
+            showRegisteredState(group->child(c));
     }
 }
 

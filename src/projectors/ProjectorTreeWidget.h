@@ -106,6 +106,7 @@ public:
     void markAnswered(const QString &ip, const QString &model, const QString &serial, const QString &mac);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
+    // Every projector line shows again what the registry knows of its state.
     void clearIPtreeConnection();
     int getProjectorCount() const;
     bool openReadDialog(const QStringList &ips);
@@ -185,7 +186,7 @@ private:
     bool isFoundGroup(const QTreeWidgetItem *item) const;
     QTreeWidgetItem *groupOf(QTreeWidgetItem *item) const;
     bool containsItem(const QTreeWidgetItem *item) const;
-    void setProjectorState(QTreeWidgetItem *item, int code);
+    void showRegisteredState(QTreeWidgetItem *item);
     bool runTransfer(const QStringList &ips, const QString &title, bool read, bool pausePolling);
     void syncEntriesFromTree();
     void updateNextStepHint();

@@ -625,6 +625,20 @@ void TestProjectorDiscovery::rangeSearch()
     // The one the program knew nothing of is asked its polled values.
     QCOMPARE(reached.size(), 1);
     QCOMPARE(reached.first().value(0).toString(), base + "1.250");
+    // Its model was not in then (no discovery reply yet): only its model
+    // could be asked. Once its model is reported it is asked again, now with
+    // that model's queries (its serial among them); a model of another
+    // address or a later one asks nothing more.
+    QVERIFY(s.cycle->pollingExtQueries(base + "1.250").filter(QStringLiteral("serial")).isEmpty());
+    s.registry.reportModel(base + "1.253", QStringLiteral("QL-1080"));
+    QCOMPARE(reached.size(), 1);
+    s.registry.reportModel(base + "1.250", QStringLiteral("QL-1080"));
+    QCOMPARE(reached.size(), 2);
+    QCOMPARE(reached.last().value(0).toString(), base + "1.250");
+    QCOMPARE(s.cycle->pollingExtQueries(base + "1.250").filter(QStringLiteral("serial")),
+             QStringList{QStringLiteral("op serial ?")});
+    s.registry.reportModel(base + "1.250", QStringLiteral("QT-4K750"));
+    QCOMPARE(reached.size(), 2);
 }
 
 void TestProjectorDiscovery::treeSavedSearchProbesTreeProjectors()

@@ -195,6 +195,8 @@ private slots:
     void themeChangeRedrawsIcons();
     void followsTheRegistry();
     void probeResults();
+    void linesMadeAgainShowTheRegisteredState_data();
+    void linesMadeAgainShowTheRegisteredState();
     void noProjectNoFile();
     void projectorLimit();
     void readFailureNeverOverwritten();
@@ -803,6 +805,38 @@ void TestProjectorTree::probeResults()
     QCOMPARE(mHost->calls.last(), QString("showSearchProgress 30 1"));
     mTree->clearIPtreeConnection();
     QVERIFY(shows(6));
+}
+
+// A line made or redrawn after the registry last reported its address (the
+// list read again on an open, a search starting) shows the registry's state,
+// not a state of its own: the registry will not report an unchanged Error
+// again soon.
+void TestProjectorTree::linesMadeAgainShowTheRegisteredState_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("error, list read again") << 4 << true;
+    QTest::newRow("error, search starts") << 4 << false;
+    QTest::newRow("standby, list read again") << 0 << true;
+    QTest::newRow("imaging, search starts") << 2 << false;
+    QTest::newRow("unknown, list read again") << 6 << true;
+}
+
+void TestProjectorTree::linesMadeAgainShowTheRegisteredState()
+{
+    QFETCH(int, code);
+    QFETCH(bool, reload);
+    load(kTwoGroups);
+    mHost->registry.reportState("192.168.0.21", QString::number(code));
+    if (reload)
+        mTree->loadProjectorFile();
+    else
+        mTree->clearIPtreeConnection();
+    QCOMPARE(iconImage(mTree->findProjectorItem("192.168.0.21")->icon(0)),
+             iconImage(ProjectorTreeWidget::statusIcon(code, 0)));
+    // The others know nothing yet.
+    QCOMPARE(iconImage(mTree->findProjectorItem("192.168.0.22")->icon(0)),
+             iconImage(ProjectorTreeWidget::statusIcon(6, 0)));
 }
 
 void TestProjectorTree::noProjectNoFile()
