@@ -127,7 +127,9 @@ public:
         if (!contents)
             return;
         const int frame = 2 * mArea->frameWidth();
-        const bool sideways = contents->minimumSizeHint().width() > mArea->width() - frame;
+        // Before it is shown the area has no width of its own yet: it is
+        // measured again once shown and resized.
+        const bool sideways = mArea->isVisible() && contents->minimumSizeHint().width() > mArea->width() - frame;
         const int bar = sideways ? mArea->horizontalScrollBar()->sizeHint().height() : 0;
         const int height = qMax(contents->sizeHint().height(), contents->minimumHeight()) + bar + frame;
         if (mArea->minimumHeight() != height || mArea->maximumHeight() != height)
