@@ -155,6 +155,25 @@ void tst_UserPathGeometry::customWarpOnAChip472Projector()
     QVERIFY(saveThemePictures(s.w.get(), QStringLiteral("geometry-chip472-custom")));
 }
 
+namespace {
+// Chooses `ip` in the tree, opens Adjust > Geometry and switches to the
+// single view; the Geometry panel once it is shown and idle, or null.
+GeoWidget *openSingleGeometry(Session &s, const QString &ip)
+{
+    if (!s.clickTree(ip) || !QTest::qWaitFor([&] { return s.w->tabToolbar()->IsPageEnabled(1); }, 10000)
+        || !s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")))
+        return nullptr;
+    auto *geo = s.w->findChild<GeoWidget *>();
+    if (!geo || !QTest::qWaitFor([geo] { return geo->isVisible() && !geo->busy(); }, 30000))
+        return nullptr;
+    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
+    if (!single)
+        return nullptr;
+    QTest::mouseClick(single, Qt::LeftButton);
+    return geo;
+}
+} // namespace
+
 void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp_data()
 {
     QTest::addColumn<QString>("projector");
@@ -173,15 +192,8 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
     Session s;
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
-    QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
-    auto *geo = s.w->findChild<GeoWidget *>();
+    GeoWidget *geo = openSingleGeometry(s, QStringLiteral("127.0.0.2"));
     QVERIFY(geo);
-    QTRY_VERIFY_WITH_TIMEOUT(geo->isVisible() && !geo->busy(), 30000);
-    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
-    QVERIFY(single);
-    QTest::mouseClick(single, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!geo->busy(), 30000);
 
     const int before = s.received(projector).size();
@@ -232,15 +244,8 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0"),
                      second + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=2")}));
     QVERIFY(s.waitConnected(2));
-    QVERIFY(s.clickTree(first));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->tabToolbar()->IsPageEnabled(1), 10000);
-    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
-    auto *geo = s.w->findChild<GeoWidget *>();
+    GeoWidget *geo = openSingleGeometry(s, first);
     QVERIFY(geo);
-    QTRY_VERIFY_WITH_TIMEOUT(geo->isVisible() && !geo->busy(), 30000);
-    QAbstractButton *single = buttonByText(s.w.get(), QStringLiteral("Single View"));
-    QVERIFY(single);
-    QTest::mouseClick(single, Qt::LeftButton);
     auto *basic = s.w->findChild<BasicWarpWidget *>();
     auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
     QVERIFY(basic && selector);
