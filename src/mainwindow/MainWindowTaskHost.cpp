@@ -125,7 +125,6 @@ void MainWindowTaskHost::showTask(int task)
     }
 }
 
-
 bool MainWindowTaskHost::needsWrite(int task) const
 {
     if (task == TaskSwitcher::Geometry)
