@@ -89,5 +89,5 @@ const CatalogueLookup &MainWindow::catalogueLookup() const
 void MainWindow::initWidgetFuncNameMap()
 {
     Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &mRegistry->captions(),
-                                 &readableSettings);
+                                 &mRegistry->readableSettings());
 }

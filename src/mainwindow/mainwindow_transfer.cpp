@@ -16,24 +16,8 @@
 #include "geometry/StoredWarpWrite.h"
 #include "masking/StoredMaskWrite.h"
 
-const CommandCatalogue *MainWindowTransferHost::catalogue() const { return mWindow->commandCatalogue(); }
-const Catalogue::WidgetFuncMap &MainWindowTransferHost::widgetFunctions() const { return mWindow->registry()->captions(); }
-const Catalogue::ReadableSettings &MainWindowTransferHost::readableSettings() const
-{
-    return mWindow->readableSettings;
-}
-
-QString MainWindowTransferHost::convertReplyValue(const QString &ip, const QString &key, const QString &value)
-{
-    QString shown = value;
-    mWindow->catalogueLookup().convertCmdResultValue(ip, key, shown);
-    return shown;
-}
-
-int MainWindowTransferHost::tcpPort(const QString &ip) const { return mWindow->commandLink()->getTcpPortByIP(ip); }
 void MainWindowTransferHost::logMessage(const QString &line) { mWindow->displayLogMessage(line); }
 void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
-QString MainWindowTransferHost::projectFilePath() const { return projectFile; }
 // A projector's warp goes before its mask: the mask page draws the warp's
 // grid over the mask.
 QList<StoredFileWrite *> MainWindowTransferHost::storedFileWrites(QObject *parent)
@@ -42,15 +26,11 @@ QList<StoredFileWrite *> MainWindowTransferHost::storedFileWrites(QObject *paren
             new StoredMaskWrite(MainWindowMaskingHost::of(mWindow), parent)};
 }
 
-QStringList MainWindowTransferHost::connectedIPs() const { return mWindow->registry()->connectedIPs(); }
-bool MainWindowTransferHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
-void MainWindowTransferHost::setStatusPollEnabled(bool on) { mWindow->settings().setStatusPollEnabled(on); }
-
-SettingsTransferHost *MainWindow::transferHost()
+TransferParts MainWindow::transferParts()
 {
     if (!mTransferHost)
         mTransferHost = std::make_unique<MainWindowTransferHost>(this);
-    return mTransferHost.get();
+    return {mRegistry, mCommandLink, &mSettings, mTransferHost.get()};
 }
 
 namespace {
@@ -58,7 +38,7 @@ namespace {
 template <class TransferDialog>
 void runTransferDialog(MainWindow *window, const QStringList &ips)
 {
-    auto *dialog = new TransferDialog(window->transferHost(), nullptr);
+    auto *dialog = new TransferDialog(window->transferParts(), nullptr);
     dialog->setProjectorIPs(ips);
     dialog->_sStyleSheet = window->styleSheet();
     dialog->exec();
@@ -81,7 +61,7 @@ void MainWindow::slotBackup()
 {
     const bool polling = mSettings.statusPollEnabled();
     {
-        DialogBackup dialog(transferHost(), this);
+        DialogBackup dialog(transferParts(), this);
         dialog.exec();
     }
     mSettings.setStatusPollEnabled(polling);
@@ -91,7 +71,7 @@ void MainWindow::slotRestore()
 {
     const bool polling = mSettings.statusPollEnabled();
     {
-        DialogRestore dialog(transferHost(), this);
+        DialogRestore dialog(transferParts(), this);
         dialog.exec();
     }
     mSettings.setStatusPollEnabled(polling);

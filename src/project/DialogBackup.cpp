@@ -6,13 +6,14 @@
 #include "project/JsonFile.h"
 #include "project/SettingsCommands.h"
 #include "project/TransferHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
 
-DialogBackup::DialogBackup(SettingsTransferHost *host, QWidget *parent)
-    : SettingsFileDialog(host, parent), ui(new Ui::DialogBackup)
+DialogBackup::DialogBackup(const TransferParts &parts, QWidget *parent)
+    : SettingsFileDialog(parts, parent), ui(new Ui::DialogBackup)
 {
     ui->setupUi(this);
     setupForm(formOf(ui, ui->pushButton_Backup), tr("Projector"), tr("Filename"));
@@ -56,10 +57,10 @@ void DialogBackup::on_pushButton_Backup_clicked()
 
 QStringList DialogBackup::buildQueryList(const QString &ip) const
 {
-    const CommandCatalogue *catalogue = mHost->catalogue();
+    const CommandCatalogue *catalogue = mParts.registry->commandCatalogue();
     if (!catalogue)
         return QStringList();
-    return SettingsTransfer::backupQueries(mHost->readableSettings(), mHost->widgetFunctions(), *catalogue, ip);
+    return SettingsTransfer::backupQueries(mParts.registry->readableSettings(), mParts.registry->captions(), *catalogue, ip);
 }
 
 QStringList DialogBackup::commandsFor(const Row &row, QString *problem)
@@ -85,7 +86,7 @@ QString DialogBackup::rowDone(const Row &row, const TransferRowResult &result)
 
 bool DialogBackup::writeBackupFile(const Row &row, const TransferRowResult &result, QString *error)
 {
-    const CommandCatalogue *catalogue = mHost->catalogue();
+    const CommandCatalogue *catalogue = mParts.registry->commandCatalogue();
     if (!catalogue)
         return false;
     const QString name = static_cast<QLabel *>(row.middle)->text();
@@ -94,7 +95,7 @@ bool DialogBackup::writeBackupFile(const Row &row, const TransferRowResult &resu
         return false;
     }
     const QString path = ui->lineEdit_Folder->text() + QLatin1Char('/') + name;
-    const JsonFile file(SettingsTransfer::backupObject(mHost->readableSettings(), mHost->widgetFunctions(),
+    const JsonFile file(SettingsTransfer::backupObject(mParts.registry->readableSettings(), mParts.registry->captions(),
                                                        *catalogue, row.ip, result.values));
     if (!file.save(path)) {
         *error = tr("file %1 could not be written").arg(path);

@@ -14,7 +14,7 @@ class DialogBackup : public SettingsFileDialog
 {
     Q_OBJECT
 public:
-    explicit DialogBackup(SettingsTransferHost *host, QWidget *parent = nullptr);
+    explicit DialogBackup(const TransferParts &parts, QWidget *parent = nullptr);
     ~DialogBackup() override;
 
     // The query list of one projector.

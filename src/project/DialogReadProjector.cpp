@@ -2,15 +2,17 @@
 #include "ui_DialogReadProjector.h"
 
 #include "catalogue/commandcatalogue.h"
+#include "common/globals.h"
 #include "project/Project.h"
 #include "project/TransferHost.h"
+#include "registry/ProjectorRegistry.h"
 
-DialogReadProjector::DialogReadProjector(SettingsTransferHost *host, QWidget *parent)
-    : SettingsRunDialog(host, parent), ui(new Ui::DialogReadProjector)
+DialogReadProjector::DialogReadProjector(const TransferParts &parts, QWidget *parent)
+    : SettingsRunDialog(parts, parent), ui(new Ui::DialogReadProjector)
 {
     ui->setupUi(this);
     setupForm(formOf(ui, 210));
-    ui->lineEdit_Folder->setText(host->projectFilePath());
+    ui->lineEdit_Folder->setText(projectFile);
     transferRow()->startText = tr("--- Backup Settings. ---");
     connect(this, &DialogReadProjector::sigDoBackup, this, &DialogReadProjector::slotBackup, Qt::DirectConnection);
 }
@@ -27,10 +29,10 @@ void DialogReadProjector::slotBackup(int row)
 
 QStringList DialogReadProjector::collectReadableCommands(const QString &ip)
 {
-    const CommandCatalogue *catalogue = mHost->catalogue();
+    const CommandCatalogue *catalogue = mParts.registry->commandCatalogue();
     QList<SettingsTransfer::Query> queries;
     if (catalogue)
-        queries = SettingsTransfer::readQueries(mHost->readableSettings(), mHost->widgetFunctions(), *catalogue, ip);
+        queries = SettingsTransfer::readQueries(mParts.registry->readableSettings(), mParts.registry->captions(), *catalogue, ip);
     mQueries.insert(ip, queries);
     QStringList out;
     for (const auto &q : queries)
@@ -48,7 +50,7 @@ QStringList DialogReadProjector::commandsFor(const QString &ip, QString *problem
 
 QString DialogReadProjector::rowDone(const TransferRowResult &result)
 {
-    const CommandCatalogue *catalogue = mHost->catalogue();
+    const CommandCatalogue *catalogue = mParts.registry->commandCatalogue();
     if (!catalogue)
         return QString();
     const QList<AdjustItem> items =

@@ -13,7 +13,7 @@ class DialogReadProjector : public SettingsRunDialog
 {
     Q_OBJECT
 public:
-    explicit DialogReadProjector(SettingsTransferHost *host, QWidget *parent = nullptr);
+    explicit DialogReadProjector(const TransferParts &parts, QWidget *parent = nullptr);
     ~DialogReadProjector() override;
 
     // The query list of one projector.

@@ -4,6 +4,7 @@
 #include "catalogue/commandcatalogue.h"
 #include "project/JsonFile.h"
 #include "project/TransferHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CMsgBox.h"
 
 #include <QCheckBox>
@@ -11,8 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-DialogRestore::DialogRestore(SettingsTransferHost *host, QWidget *parent)
-    : SettingsFileDialog(host, parent), ui(new Ui::DialogRestore)
+DialogRestore::DialogRestore(const TransferParts &parts, QWidget *parent)
+    : SettingsFileDialog(parts, parent), ui(new Ui::DialogRestore)
 {
     ui->setupUi(this);
     setupForm(formOf(ui, ui->pushButton_Restore), tr("Target"), tr("Source"));
@@ -88,11 +89,11 @@ void DialogRestore::on_pushButton_Restore_clicked()
 SettingsTransfer::RestorePlan DialogRestore::buildRestoreCommandList(const QString &fileName, const QString &ip) const
 {
     SettingsTransfer::RestorePlan plan;
-    const CommandCatalogue *catalogue = mHost->catalogue();
+    const CommandCatalogue *catalogue = mParts.registry->commandCatalogue();
     if (fileName.isEmpty() || !catalogue)
         return plan;
     const QJsonObject object = JsonFile().load(ui->lineEdit_Folder->text() + QLatin1Char('/') + fileName);
-    return SettingsTransfer::restoreCommands(object, mHost->widgetFunctions(), *catalogue, ip);
+    return SettingsTransfer::restoreCommands(object, mParts.registry->captions(), *catalogue, ip);
 }
 
 bool DialogRestore::confirmRun()

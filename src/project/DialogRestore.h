@@ -18,7 +18,7 @@ class DialogRestore : public SettingsFileDialog
 {
     Q_OBJECT
 public:
-    explicit DialogRestore(SettingsTransferHost *host, QWidget *parent = nullptr);
+    explicit DialogRestore(const TransferParts &parts, QWidget *parent = nullptr);
     ~DialogRestore() override;
 
     // Fills every row's source box with the folder's backup files.

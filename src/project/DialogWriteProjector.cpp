@@ -2,18 +2,20 @@
 #include "ui_DialogWriteProjector.h"
 
 #include "catalogue/commandcatalogue.h"
+#include "common/globals.h"
 #include "project/Project.h"
 #include "project/StoredFileWrite.h"
 #include "project/TransferHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QTimer>
 
-DialogWriteProjector::DialogWriteProjector(SettingsTransferHost *host, QWidget *parent)
-    : SettingsRunDialog(host, parent), ui(new Ui::DialogWriteProjector)
+DialogWriteProjector::DialogWriteProjector(const TransferParts &parts, QWidget *parent)
+    : SettingsRunDialog(parts, parent), ui(new Ui::DialogWriteProjector)
 {
     ui->setupUi(this);
     setupForm(formOf(ui, 186));
-    ui->lineEdit_Folder->setText(host->projectFilePath());
+    ui->lineEdit_Folder->setText(projectFile);
     transferRow()->startText = tr("--- Restore Settings. ---");
     connect(this, &DialogWriteProjector::sigDoRestore, this, &DialogWriteProjector::slotRestore,
             Qt::DirectConnection);
@@ -38,7 +40,7 @@ QStringList DialogWriteProjector::buildRestoreCommands(const QString &ip, QStrin
         problems << tr("the project could not be read (%1)").arg(error);
     QStringList refused;
     QStringList commands;
-    if (const CommandCatalogue *catalogue = mHost->catalogue())
+    if (const CommandCatalogue *catalogue = mParts.registry->commandCatalogue())
         commands = SettingsTransfer::writeCommands(items, *catalogue, ip, &refused);
     if (!refused.isEmpty())
         problems << tr("values with control characters refused: %1").arg(refused.join(QStringLiteral(", ")));

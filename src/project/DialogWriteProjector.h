@@ -19,7 +19,7 @@ class DialogWriteProjector : public SettingsRunDialog
 {
     Q_OBJECT
 public:
-    explicit DialogWriteProjector(SettingsTransferHost *host, QWidget *parent = nullptr);
+    explicit DialogWriteProjector(const TransferParts &parts, QWidget *parent = nullptr);
     ~DialogWriteProjector() override;
 
     // The set commands of one projector, from the project file shown.

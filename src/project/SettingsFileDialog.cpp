@@ -1,6 +1,8 @@
 #include "project/SettingsFileDialog.h"
 
 #include "project/TransferHost.h"
+#include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
 #include "project/TransferTable.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CTitlebar.h"
@@ -25,23 +27,19 @@ namespace {
 const char *const CheckStyle = "border: 1px solid #828282; padding-left: 4px;";
 } // namespace
 
-SettingsFileDialog::SettingsFileDialog(SettingsTransferHost *host, QWidget *parent) : CDialog(parent), mHost(host)
+SettingsFileDialog::SettingsFileDialog(const TransferParts &parts, QWidget *parent)
+    : CDialog(parent), mParts(parts), mHost(parts.host)
 {
     mRow.retryFromNext = false;
-    mRow.portOf = [this](const QString &ip) { return mHost->tcpPort(ip); };
-    mRow.convert = [this](const QString &ip, const QString &key, const QString &value) {
-        return mHost->convertReplyValue(ip, key, value);
-    };
+    parts.serve(mRow);
     connect(&mRow, &TransferRow::progress, this, &SettingsFileDialog::setProgress);
     connect(&mRow, &TransferRow::finished, this, &SettingsFileDialog::onRowFinished);
-    connect(&mRow, &TransferRow::logLine, this, [this](const QString &line) { mHost->logMessage(line); });
-    connect(&mRow, &TransferRow::statusLine, this, [this](const QString &text) { mHost->statusMessage(text); });
 }
 
 SettingsFileDialog::~SettingsFileDialog()
 {
     if (mRunning)
-        mHost->setStatusPollEnabled(mSavedPolling);
+        mParts.settings->setStatusPollEnabled(mSavedPolling);
 }
 
 void SettingsFileDialog::setupForm(const Form &form, const QString &addressHeader, const QString &middleHeader)
@@ -70,7 +68,7 @@ void SettingsFileDialog::setupForm(const Form &form, const QString &addressHeade
     form.grid->addWidget(h3, 0, 3);
 
     QStringList ips;
-    for (const QString &ip : mHost->connectedIPs()) {
+    for (const QString &ip : mParts.registry->connectedIPs()) {
         if (!ips.contains(ip))
             ips.append(ip);
     }
@@ -119,8 +117,8 @@ void SettingsFileDialog::startRun()
     if (mRunning || mRows.isEmpty() || !confirmRun())
         return;
     mRunning = true;
-    mSavedPolling = mHost->statusPollEnabled();
-    mHost->setStatusPollEnabled(false);
+    mSavedPolling = mParts.settings->statusPollEnabled();
+    mParts.settings->setStatusPollEnabled(false);
     mForm.run->setEnabled(false);
     for (const Row &row : qAsConst(mRows)) {
         row.bar->setMaximum(100);
@@ -206,7 +204,7 @@ void SettingsFileDialog::endRun(bool cancelled)
 void SettingsFileDialog::closeRun()
 {
     mRunning = false;
-    mHost->setStatusPollEnabled(mSavedPolling);
+    mParts.settings->setStatusPollEnabled(mSavedPolling);
     mForm.run->setEnabled(!mRows.isEmpty());
     emit runEnded();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/TransferHost.h"
 #include "project/TransferRow.h"
 #include "widgets/CDialog.h"
 
@@ -19,7 +20,6 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class SettingsTransferHost;
 
 // The common run of the backup and restore dialogs: one row per connected
 // projector with a check box, the projector's address, a middle cell (file
@@ -61,7 +61,7 @@ protected:
         QProgressBar *bar = nullptr;
     };
 
-    SettingsFileDialog(SettingsTransferHost *host, QWidget *parent);
+    SettingsFileDialog(const TransferParts &parts, QWidget *parent);
     // The parts of a backup or restore form (both name them alike).
     template <class UiForm>
     static Form formOf(UiForm *ui, QPushButton *run)
@@ -96,6 +96,7 @@ protected:
     void chooseFolder(const QString &caption);
     void setProgress(const QString &ip, int value);
 
+    TransferParts mParts;
     SettingsTransferHost *mHost;
     CTitlebar *m_titleBar = nullptr;
     Form mForm;

@@ -23,7 +23,8 @@ constexpr int NextRowMs = 1500;
 constexpr int CloseAfterMs = 3500;
 } // namespace
 
-SettingsRunDialog::SettingsRunDialog(SettingsTransferHost *host, QWidget *parent) : CDialog(parent), mHost(host)
+SettingsRunDialog::SettingsRunDialog(const TransferParts &parts, QWidget *parent)
+    : CDialog(parent), mParts(parts), mHost(parts.host)
 {
     mNextRow.setSingleShot(true);
     mNextRow.setInterval(NextRowMs);
@@ -35,13 +36,8 @@ SettingsRunDialog::SettingsRunDialog(SettingsTransferHost *host, QWidget *parent
     });
     connect(&mRow, &TransferRow::progress, this, &SettingsRunDialog::setRowProgress);
     connect(&mRow, &TransferRow::finished, this, &SettingsRunDialog::onRowFinished);
-    connect(&mRow, &TransferRow::logLine, this, [this](const QString &line) { mHost->logMessage(line); });
-    connect(&mRow, &TransferRow::statusLine, this, [this](const QString &text) { mHost->statusMessage(text); });
     connect(this, &SettingsRunDialog::sigCancelRead, &mRow, &TransferRow::cancel);
-    mRow.portOf = [this](const QString &ip) { return mHost->tcpPort(ip); };
-    mRow.convert = [this](const QString &ip, const QString &key, const QString &value) {
-        return mHost->convertReplyValue(ip, key, value);
-    };
+    parts.serve(mRow);
 }
 
 SettingsRunDialog::~SettingsRunDialog() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/TransferHost.h"
 #include "project/TransferRow.h"
 #include "widgets/CDialog.h"
 
@@ -15,7 +16,6 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-class SettingsTransferHost;
 
 // The common run of the read and write dialogs: one table row per projector,
 // rows worked strictly one after another (each 1500 ms after the previous one
@@ -51,7 +51,7 @@ signals:
     void sigCancelRead();
 
 protected:
-    SettingsRunDialog(SettingsTransferHost *host, QWidget *parent);
+    SettingsRunDialog(const TransferParts &parts, QWidget *parent);
 
     struct Form
     {
@@ -112,6 +112,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    TransferParts mParts;
     SettingsTransferHost *mHost;
     CTitlebar *m_titleBar = nullptr;
     bool _bRunning = false;

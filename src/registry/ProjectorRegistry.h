@@ -44,6 +44,9 @@ public:
     // The caption table: a control's object name -> "(Function Name)".
     QMap<QString, QString> &captions() { return mCaptions; }
     const QMap<QString, QString> &captions() const { return mCaptions; }
+    // Its rows a settings read or backup takes: (function, text) in table order.
+    QList<QPair<QString, QString>> &readableSettings() { return mReadable; }
+    const QList<QPair<QString, QString>> &readableSettings() const { return mReadable; }
     // The model of the projector that answered discovery last or whose
     // status row was chosen last (the console's model button, the fifths rule).
     QString lastModel() const { return mLastModel; }
@@ -169,6 +172,7 @@ private:
     QString mPluginFolder;
     QMap<QString, QString> mModelFiles;
     QMap<QString, QString> mCaptions;
+    QList<QPair<QString, QString>> mReadable;
     QString mLastModel;
 
     QStringList mConnected;

@@ -200,7 +200,7 @@ void TestShippedCatalogues::mainWindowStartsWithTheCatalogue()
     QCOMPARE(window.mCmdModel->rowCount(), 12);
     QCOMPARE(window.mCmdModel->index(6, 9).data().toString(), QStringLiteral("Other, see model"));
     QCOMPARE(window.registry()->captions().size(), 572);
-    QCOMPARE(window.readableSettings.size(), 498);
+    QCOMPARE(window.registry()->readableSettings().size(), 498);
     QVERIFY(window._slAvailablePJ.contains("QL-1080"));
     QCOMPARE(window.registry()->modelFiles().value("QT-4K700"), QStringLiteral("QT-4K750.csv"));
 
