@@ -180,40 +180,50 @@ void BasicWarpWidget::makeLinks()
     linkRow(QStringLiteral("BlankingRight"), &mBlankingRight, QString(), Blocked, blanking);
 }
 
+void BasicWarpWidget::setPreviews(BasicWarpPreviewSink *previews)
+{
+    mPreviews = previews;
+}
+
 void BasicWarpWidget::makeForwarders()
 {
     auto k1OrMkii = [this] { return mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP); };
+    // Nothing is drawn while the panel resets its values, or with no previews.
     connect(this, &BasicWarpWidget::sigBuildKeystone, this, [this, k1OrMkii] {
-        if (mResetting)
+        if (mResetting || !mPreviews)
             return;
         if (k1OrMkii())
-            mGeometry->buildKeystone(mIP, 10.0f, 105.0f);
+            mPreviews->buildKeystone(mIP, 10.0f, 105.0f);
         else
-            mGeometry->buildKeystone(mIP, 1.0f, float(mOpticalAxis));
+            mPreviews->buildKeystone(mIP, 1.0f, float(mOpticalAxis));
     });
     connect(this, &BasicWarpWidget::sigBuildCorner, this, [this] {
-        if (!mResetting)
-            mGeometry->buildCorner(mIP);
+        if (!mResetting && mPreviews)
+            mPreviews->buildCorner(mIP);
     });
     connect(this, &BasicWarpWidget::sigBuildRotation, this, [this, k1OrMkii] {
         if (mResetting)
             return;
         mRotationScale = k1OrMkii() ? 10.0f : 1.0f;
-        mGeometry->buildRotation(mIP);
+        if (mPreviews)
+            mPreviews->buildRotation(mIP);
     });
     connect(this, &BasicWarpWidget::sigBuildPinBarel, this, [this] {
-        if (!mResetting)
-            mGeometry->buildPinBarel(mIP);
+        if (!mResetting && mPreviews)
+            mPreviews->buildPinBarel(mIP);
     });
     connect(this, &BasicWarpWidget::sigBuildArc, this, [this] {
-        if (!mResetting)
-            mGeometry->buildArc(mIP);
+        if (!mResetting && mPreviews)
+            mPreviews->buildArc(mIP);
     });
     connect(this, &BasicWarpWidget::sigBlankingChanged, this, [this] {
-        if (!mResetting)
-            mGeometry->blankingChanged(mIP, mBlankingTop, mBlankingBottom, mBlankingLeft, mBlankingRight);
+        if (!mResetting && mPreviews)
+            mPreviews->blankingChanged(mIP, mBlankingTop, mBlankingBottom, mBlankingLeft, mBlankingRight);
     });
-    connect(this, &BasicWarpWidget::sigSetWarpPanel, this, [this](const QString &ip) { mGeometry->setWarpPanel(ip); });
+    connect(this, &BasicWarpWidget::sigSetWarpPanel, this, [this](const QString &ip) {
+        if (mPreviews)
+            mPreviews->setWarpPanel(ip);
+    });
 }
 
 // ---------------------------------------------------------------- selection and reads
@@ -351,7 +361,7 @@ void BasicWarpWidget::slotCntrlPnl_Changed(QWidget *widget)
         if (!name.contains(QLatin1String("pushbuttonExport")) && !name.contains(QLatin1String("pushbuttonImport")))
             processResetButtons(name);
     }
-    if (mGeometry->hasConnectedProjector() && !line.isEmpty()) {
+    if (!mHost->connectedIPs().isEmpty() && !line.isEmpty()) {
         qDebug().noquote() << "[BasicWarpWidget]  command:" << line;
         if (mIP.isEmpty())
             return;

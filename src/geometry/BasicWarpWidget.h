@@ -12,6 +12,7 @@ namespace Ui {
 class BasicWarpWidget;
 }
 
+class BasicWarpPreviewSink;
 class GeometryHost;
 class QCheckBox;
 class QSlider;
@@ -23,7 +24,7 @@ class QSpinBox;
 // through the shared command cycle; reads query the controls of the active
 // warp and of blanking; replies land in the catalogue and the values in the
 // project. The panel keeps the warp values the basic warp models read, and
-// asks the main window (GeometryHost) to rebuild a model whenever one of
+// asks its previews (BasicWarpPreviews) to rebuild a model whenever one of
 // them changes.
 class BasicWarpWidget : public TaskPanel, public BasicWarpValues
 {
@@ -33,6 +34,10 @@ public:
 
     BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent = nullptr);
     ~BasicWarpWidget() override;
+    // Where the rebuild requests go: the previews drawn from the panel's
+    // values, made as its child or held by the caller for the panel's life
+    // (none: nothing is drawn).
+    void setPreviews(BasicWarpPreviewSink *previews);
 
     // The projector the panel works on, and what slotIP_Selected took for it.
     QString selectedIP() const { return mIP; }
@@ -117,6 +122,7 @@ private:
 
     Ui::BasicWarpWidget *ui;
     GeometryHost *mGeometry;
+    BasicWarpPreviewSink *mPreviews = nullptr;
     QString mActiveWarp;
     QString mCmdLeading = QStringLiteral("op ");
     QSize mPanelSize;

@@ -8,6 +8,7 @@
 #include "GeometryHost.h"
 #include "panelcycle/PanelCommands.h"
 #include "panelcycle/PanelHost.h"
+#include "project/Project.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ControlInUse.h"
 
@@ -370,7 +371,7 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
                       QStringLiteral("auto:active"));
         if (!customKey.isEmpty())
             sendLater(1300, CmdModeRestoreSlot, ip,
-                      QStringLiteral("op %1 = %2").arg(customKey).arg(mGeometry->customWarpSlot(ip)),
+                      QStringLiteral("op %1 = %2").arg(customKey).arg(Project::loadCustomWarpSlot(ip)),
                       QStringLiteral("auto:custom"));
     }
     if ((model == QLatin1String("Talvora Laser 5K") || model == QLatin1String("Astrion Kestrel 7300 UX"))
@@ -437,7 +438,7 @@ void GeoWidget::applyChoice(QComboBox *box)
             basic->refresh();
         return;
     }
-    if (!mGeometry->hasConnectedProjector() || mIP.isEmpty())
+    if (mHost->connectedIPs().isEmpty() || mIP.isEmpty())
         return;
     sendLines(CmdModeWrite, mIP, {QStringLiteral("%1%2 = %3").arg(mCmdLeading, key).arg(value)},
               QStringLiteral("set"));

@@ -9,29 +9,33 @@
 
 // What the geometry panels need of the main window beyond the task panels'
 // PanelHost (whose catalogue lookup gives the projector's prefix, model,
-// chip and panel size): the geometry task's view mode, the warp upload, and the rebuild requests the
-// panel's control links send when a warp value changed. The main window
-// implements it.
+// chip and panel size, and which gives the connected projectors): the
+// geometry task's view mode and the warp upload.
+// The main window implements it.
 class GeometryHost
 {
 public:
     virtual ~GeometryHost() = default;
 
-    virtual bool hasConnectedProjector() = 0;
     // True while the geometry task shows the multi-projector view.
     virtual bool geoMultiView() = 0;
     // Whether the model of the latest discovery reply is of model family 1
     // (ModelFamily::classify): the basic warp panel of such a model reads its
     // values again after the active warp was read.
     virtual bool lastDiscoveredModelFamilyOne() = 0;
-    // Custom-warp memory slot the project keeps for a projector (0: none).
-    virtual int customWarpSlot(const QString &ip) = 0;
     // Writes the shown view's warp of a projector to it; `then` runs once
     // the write is over.
     virtual void uploadWarp(const QString &ip, const std::function<void()> &then) = 0;
+};
 
-    // Rebuild requests of the basic warp panel (the main window rebuilds the
-    // model and hands it to the previews).
+// Where the basic warp panel's rebuild requests go when a warp value of its
+// controls changed: the previews drawn from its values (BasicWarpPreviews),
+// which rebuild the model and hand it to the views.
+class BasicWarpPreviewSink
+{
+public:
+    virtual ~BasicWarpPreviewSink() = default;
+
     virtual void buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue) = 0;
     virtual void buildCorner(const QString &ip) = 0;
     virtual void buildRotation(const QString &ip) = 0;

@@ -16,6 +16,7 @@
 #include "edgeblend/EdgeMainWidget.h"
 #include "edgeblend/EdgeWidget.h"
 #include "geometry/BasicWarpSingleMain.h"
+#include "geometry/BasicWarpPreviews.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
 #include "geometry/GeoMultiMain.h"
@@ -34,11 +35,6 @@
 #include "colour/ColorMainWidget.h"
 #include "lens/LensMainWidget.h"
 #include "picture/PictureMainWidget.h"
-#include "warp/ArcWarpModel.h"
-#include "warp/FourCornersWarpModel.h"
-#include "warp/KeystoneWarpModel.h"
-#include "warp/PinBarelWarpModel.h"
-#include "warp/RotationWarpModel.h"
 #include "widgets/HiddenLayouts.h"
 
 #include <QStackedWidget>
@@ -256,11 +252,8 @@ GeoWidget *MainWindow::geoWidget()
     geo->addWarpPage(custom, QStringLiteral("CustomWarp"));
     if (auto *warpPages = qobject_cast<QStackedWidget *>(geo->warpPageParent()))
         sizeStackByCurrentPage(warpPages);
-    mKeystoneWarpModel = std::make_unique<KeystoneWarpModel>(basic);
-    mFourCornersWarpModel = std::make_unique<FourCornersWarpModel>(basic);
-    mRotationWarpModel = std::make_unique<RotationWarpModel>(basic);
-    mPinBarelWarpModel = std::make_unique<PinBarelWarpModel>(basic);
-    mArcWarpModel = std::make_unique<ArcWarpModel>(basic);
+    basic->setPreviews(
+        new BasicWarpPreviews(basic, {geo, mBasicWarpSingleMain, mGeoMultiMain, ui->stackedWidget}, mRegistry, geometry));
 
     basic->slotChangeTheme(mSettings.theme());
     custom->slotChangeTheme(mSettings.theme());

@@ -20,11 +20,6 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "ribbon/TaskSwitcher.h"
 #include "status/StatusExport.h"
-#include "warp/ArcWarpModel.h"
-#include "warp/FourCornersWarpModel.h"
-#include "warp/KeystoneWarpModel.h"
-#include "warp/PinBarelWarpModel.h"
-#include "warp/RotationWarpModel.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QAction>
@@ -50,36 +45,14 @@ MainWindowGeometryHost *MainWindowGeometryHost::of(MainWindow *window)
     return new MainWindowGeometryHost(window);
 }
 
-bool MainWindowGeometryHost::hasConnectedProjector() { return mWindow->hasConnectedProjector(); }
 bool MainWindowGeometryHost::geoMultiView() { return mWindow->mCustomWarpViewMode != 0; }
 bool MainWindowGeometryHost::lastDiscoveredModelFamilyOne()
 {
     return ModelFamily::classify(mWindow->registry()->lastModel()) == 1;
 }
-int MainWindowGeometryHost::customWarpSlot(const QString &ip) { return Project::loadCustomWarpSlot(ip); }
 void MainWindowGeometryHost::uploadWarp(const QString &ip, const std::function<void()> &then)
 {
     mWindow->writeWarp(ip, then);
-}
-void MainWindowGeometryHost::buildKeystone(const QString &ip, float keyStoneScale, float opticalAxisValue)
-{
-    mWindow->slotBuildKeystone(ip, keyStoneScale, opticalAxisValue);
-}
-void MainWindowGeometryHost::buildCorner(const QString &ip) { mWindow->slotBuildCorner(ip); }
-void MainWindowGeometryHost::buildRotation(const QString &ip) { mWindow->slotBuildRotation(ip); }
-void MainWindowGeometryHost::buildPinBarel(const QString &ip) { mWindow->slotBuildPinBarel(ip); }
-void MainWindowGeometryHost::buildArc(const QString &ip) { mWindow->slotBuildArc(ip); }
-void MainWindowGeometryHost::blankingChanged(const QString &ip, int top, int bottom, int left, int right)
-{
-    // The slot's parameters are named top, right, bottom, left; the amounts
-    // travel in the order top, bottom, left, right.
-    mWindow->slotBlankingChanged(ip, top, bottom, left, right);
-}
-void MainWindowGeometryHost::setWarpPanel(const QString &ip) { mWindow->slotSetWarpPanel(ip); }
-
-GeometryHost *MainWindow::geometryHost()
-{
-    return MainWindowGeometryHost::of(this);
 }
 
 // ---------------------------------------------------------------- wiring
@@ -93,114 +66,6 @@ void MainWindow::connectGeometryPanels()
     // The views are wired when they are built (connectWarpViews), the view
     // modes and the active-warp answer with the custom warp panel
     // (connectWarpWidgets).
-}
-
-// ---------------------------------------------------------------- model rebuilds
-
-int MainWindow::warpPitchFor(int width, int height)
-{
-    return WarpViewRules::previewPitch(width, height);
-}
-
-namespace {
-// In the single view mode a rebuilt basic warp brings the basic single view
-// up, unless the projector's active warp is the custom (or free) warp: then
-// the rebuild comes from a late read of the hidden basic page, and the
-// custom warp's editor stays.
-int rebuildViewMode(int viewMode, const GeoWidget *geo)
-{
-    if (viewMode != 0 || !geo)
-        return viewMode;
-    const QString active = geo->activeWarp();
-    return active.contains(QLatin1String("Custom")) || active.contains(QLatin1String("Free")) ? -1 : 0;
-}
-
-// A rebuilt model goes to the basic single view (brought up in the single
-// view mode) and then to the multi view. The single view shows the selected
-// projector: a model the multi view's reads build for another one leaves it
-// as it is.
-template <typename Model>
-void showRebuilt(int viewMode, QStackedWidget *stack, BasicWarpSingleMain *single,
-                 GeoMultiMain *multi, const QString &ip, const QString &selected, Model *model, float keyStoneScale,
-                 float opticalAxisValue, void (BasicWarpSingleMain::*singleSlot)(QString, WarpModel *),
-                 void (GeoMultiMain::*multiSlot)(QString, WarpModel *))
-{
-    model->buildPreWarp(keyStoneScale, opticalAxisValue);
-    if (viewMode == 0)
-        stack->setCurrentWidget(single);
-    if (selected.isEmpty() || ip == selected)
-        (single->*singleSlot)(ip, model);
-    (multi->*multiSlot)(ip, model);
-}
-} // namespace
-
-// The basic warp models read the basic warp panel's values: a rebuild
-// builds the panel (and the models with it) first.
-void MainWindow::slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue)
-{
-    if (!basicWarpWidget())
-        return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
-                mKeystoneWarpModel.get(), keyStoneScale, opticalAxisValue, &BasicWarpSingleMain::slotBuildKeystone,
-                &GeoMultiMain::slotBuildKeystone);
-}
-
-void MainWindow::slotBuildCorner(QString ip)
-{
-    if (!basicWarpWidget())
-        return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
-                mFourCornersWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildCorner,
-                &GeoMultiMain::slotBuildCorner);
-}
-
-void MainWindow::slotBuildRotation(QString ip)
-{
-    if (!basicWarpWidget())
-        return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
-                mRotationWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildRotation,
-                &GeoMultiMain::slotBuildRotation);
-}
-
-void MainWindow::slotBuildPinBarel(QString ip)
-{
-    if (!basicWarpWidget())
-        return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
-                mPinBarelWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildPinBarel,
-                &GeoMultiMain::slotBuildPinBarel);
-}
-
-void MainWindow::slotBuildArc(QString ip)
-{
-    if (!basicWarpWidget())
-        return;
-    showRebuilt(rebuildViewMode(mCustomWarpViewMode, mGeoWidget), ui->stackedWidget, basicWarpSingleMain(), geoMultiMain(), ip, mRegistry->selectedIP(),
-                mArcWarpModel.get(), 1.0f, 50.0f, &BasicWarpSingleMain::slotBuildArc, &GeoMultiMain::slotBuildArc);
-}
-
-void MainWindow::slotBlankingChanged(QString ip, int top, int right, int bottom, int left)
-{
-    basicWarpSingleMain()->slotBlankingChanged(ip, top, right, bottom, left);
-    geoMultiMain()->slotBlankingChanged(ip, top, right, bottom, left);
-}
-
-void MainWindow::slotSetWarpPanel(QString ip)
-{
-    if (!basicWarpWidget())
-        return;
-    const QSize size = catalogueLookup().getEffectiveResolution(ip);
-    const int pitch = warpPitchFor(size.width(), size.height());
-    // The single view shows the selected projector: the panel passing over
-    // the others (the multi view reading their warps) leaves it as it is.
-    if (mRegistry->selectedIP().isEmpty() || ip == mRegistry->selectedIP())
-        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), pitch);
-    geoMultiMain()->setPanelSize(ip, size.width(), size.height(), pitch);
-    for (WarpModel *model : std::initializer_list<WarpModel *>{mKeystoneWarpModel.get(), mFourCornersWarpModel.get(),
-                                                               mRotationWarpModel.get(), mPinBarelWarpModel.get(),
-                                                               mArcWarpModel.get()})
-        model->setPanelGeometry(size.width(), size.height(), pitch);
 }
 
 // ---------------------------------------------------------------- multi view layout
@@ -385,7 +250,8 @@ void MainWindow::slotCustomWarpSingle()
     // before the read below brings its warp.
     const QSize size = catalogueLookup().getEffectiveResolution(mRegistry->selectedIP());
     if (basicWarpWidget() && size.isValid())
-        basicWarpSingleMain()->setPanelSize(size.width(), size.height(), warpPitchFor(size.width(), size.height()));
+        basicWarpSingleMain()->setPanelSize(size.width(), size.height(),
+                                            WarpViewRules::previewPitch(size.width(), size.height()));
     // The panel may be on another projector of the group (the multi view
     // reading their basic warps, which ends with this choice): what the
     // single view reads and shows is the selected one's.

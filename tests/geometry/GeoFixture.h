@@ -1,7 +1,8 @@
 #pragma once
 // The geometry panels against the projector simulator playing one of the
 // test models, with a catalogue host and a geometry host that records what
-// the panels ask of the main window.
+// the panels ask of the main window and what the basic warp panel asks of its
+// previews.
 #include "CataloguePanelHost.h"
 #include "PanelSim.h"
 
@@ -24,15 +25,13 @@ inline QString shippedPluginDir()
 // The catalogue host, model families included (the lookup answers them).
 using GeoCatalogueHost = CataloguePanelHost;
 
-class RecordingGeometryHost : public GeometryHost
+class RecordingGeometryHost : public GeometryHost, public BasicWarpPreviewSink
 {
 public:
     explicit RecordingGeometryHost(CataloguePanelHost *catalogue) : host(catalogue) {}
 
-    bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return multiView; }
     bool lastDiscoveredModelFamilyOne() override { return familyOne; }
-    int customWarpSlot(const QString &) override { return slot; }
     void uploadWarp(const QString &ip, const std::function<void()> &then) override
     {
         calls << QStringLiteral("uploadWarp ") + ip;
@@ -65,7 +64,6 @@ public:
     QStringList calls;
     bool multiView = false;
     bool familyOne = true;
-    int slot = 0;
 };
 
 // One simulated projector of a model, its catalogue block, a project file.

@@ -100,6 +100,7 @@ CountingPanel *TstGeometryPanels::makePanel(const QString &model, const QStringL
     if (!fx.start(model, simArgs, withSim))
         return nullptr;
     panel.reset(new CountingPanel(fx.host.get(), fx.geometry.get()));
+    panel->setPreviews(fx.geometry.get());
     panel->slotIP_Selected(fx.ip);
     return panel.get();
 }

@@ -60,6 +60,7 @@ bool TstGeoWidget::build(const QString &model, const QStringList &simArgs, const
         return false;
     page.reset(new GeoWidget(fx.host.get(), fx.geometry.get()));
     basic = new BasicWarpWidget(fx.host.get(), fx.geometry.get());
+    basic->setPreviews(fx.geometry.get());
     auto *custom = new QWidget;
     page->addWarpPage(basic, QStringLiteral("BasicWarp"));
     page->addWarpPage(custom, QStringLiteral("CustomWarp"));
@@ -226,7 +227,7 @@ void TstGeoWidget::naAnswerRepairs()
     QFETCH(QString, value);
     QFETCH(QStringList, sent);
     QVERIFY(build(model, {QStringLiteral("--preset"), QStringLiteral("active.warp=") + value}));
-    fx.geometry->slot = 2;
+    QVERIFY(Project::saveCustomWarpSlot({fx.ip, 2}));
     page->refresh();
     QVERIFY(fx.waitReceived(QStringLiteral("op active.warp ?")));
     // Only the controller's lines: the basic page's reads are queries.

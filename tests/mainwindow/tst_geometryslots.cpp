@@ -12,6 +12,7 @@
 #include "ribbon/TaskSwitcher.h"
 
 #include "customwarp/CustomWarpItem.h"
+#include "geometry/BasicWarpPreviews.h"
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
@@ -26,6 +27,7 @@
 #include "warp/KeystoneWarpModel.h"
 
 #include "geometry/WarpSlotSequence.h"
+#include "geometry/WarpViewRules.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +63,14 @@ void gridOf(GeoMultiMain *view, const QString &ip)
     item.setText(1, ip);
     item.setText(2, QStringLiteral("Left"));
     view->createProjectorItems({&item});
+}
+
+// The basic warp previews the window made with its basic warp panel (built
+// on first use, with the geometry panel).
+BasicWarpPreviews *previewsOf(MainWindow &w)
+{
+    w.geoWidget();
+    return w.findChild<BasicWarpPreviews *>();
 }
 } // namespace
 
@@ -115,7 +125,7 @@ void tst_GeometrySlots::pitchRule()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, pitch);
-    QCOMPARE(MainWindow::warpPitchFor(width, height), pitch);
+    QCOMPARE(WarpViewRules::previewPitch(width, height), pitch);
 }
 
 void tst_GeometrySlots::rebuildPagesFollowViewMode()
@@ -127,22 +137,22 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
     QWidget *before = centralPages(&w)->currentWidget();
     // Multi view: the rebuilt model reaches both views' previews of the
     // projector, the page stays.
-    w.slotBuildCorner(QStringLiteral("10.0.0.5"));
+    previewsOf(w)->buildCorner(QStringLiteral("10.0.0.5"));
     QCOMPARE(centralPages(&w)->currentWidget(), before);
     QCOMPARE(onlyPart<GeoMultiMain>(&w)->previews().first()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
     QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
     // Another projector's model leaves the preview alone.
-    w.slotBuildArc(QStringLiteral("10.0.0.6"));
+    previewsOf(w)->buildArc(QStringLiteral("10.0.0.6"));
     QCOMPARE(onlyPart<GeoMultiMain>(&w)->previews().first()->warpModel(), MainWindowTestAccess::warpModels(w).fourCorners);
 
     // Single view: every rebuild brings the basic single view up, also from
     // the custom single view.
     MainWindowTestAccess::setGeometryViewMode(w, 0);
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
-    w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
+    previewsOf(w)->buildKeystone(QStringLiteral("10.0.0.5"), 1.0f, 50.0f);
     QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<BasicWarpSingleMain>(&w));
     QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).keystone);
-    w.slotBuildArc(QStringLiteral("10.0.0.5"));
+    previewsOf(w)->buildArc(QStringLiteral("10.0.0.5"));
     QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).arc);
 
     // The projector's active warp is the custom warp: a rebuild (a late read
@@ -159,7 +169,7 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
     }
     QCOMPARE(w.geoWidget()->activeWarp(), QStringLiteral("Custom Warp"));
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
-    w.slotBuildKeystone(QStringLiteral("10.0.0.5"), 1.0f);
+    previewsOf(w)->buildKeystone(QStringLiteral("10.0.0.5"), 1.0f, 50.0f);
     QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<CustomWarpSingleMain>(&w));
     QCOMPARE(onlyPart<BasicWarpSingleMain>(&w)->preview()->warpModel(), MainWindowTestAccess::warpModels(w).keystone);
     // Back on a basic warp, a rebuild brings the basic single view up again.
@@ -167,7 +177,7 @@ void tst_GeometrySlots::rebuildPagesFollowViewMode()
         const QSignalBlocker quiet(selector);
         selector->setCurrentIndex(0);
     }
-    w.slotBuildCorner(QStringLiteral("10.0.0.5"));
+    previewsOf(w)->buildCorner(QStringLiteral("10.0.0.5"));
     QCOMPARE(centralPages(&w)->currentWidget(), onlyPart<BasicWarpSingleMain>(&w));
 }
 
@@ -178,7 +188,7 @@ void tst_GeometrySlots::blankingNeverChangesThePage()
     MainWindowTestAccess::setGeometryViewMode(w, 0);
     gridOf(onlyPart<GeoMultiMain>(&w), QStringLiteral("10.0.0.5"));
     QWidget *before = centralPages(&w)->currentWidget();
-    w.slotBlankingChanged(QStringLiteral("10.0.0.5"), 32, 64, 16, 48);
+    previewsOf(w)->blankingChanged(QStringLiteral("10.0.0.5"), 32, 64, 16, 48);
     QCOMPARE(centralPages(&w)->currentWidget(), before);
     // The amounts reach both previews in their order: top, bottom, left, right.
     for (DMeshWidget *preview : {onlyPart<BasicWarpSingleMain>(&w)->preview(), onlyPart<GeoMultiMain>(&w)->previews().first().data()}) {

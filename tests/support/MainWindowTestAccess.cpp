@@ -3,9 +3,7 @@
 #include "common/JobQueue.h"
 #include "mainwindow/mainwindow.h"
 #include "ribbon/TaskSwitcher.h"
-#include "warp/ArcWarpModel.h"
-#include "warp/FourCornersWarpModel.h"
-#include "warp/KeystoneWarpModel.h"
+#include "geometry/BasicWarpPreviews.h"
 
 void MainWindowTestAccess::statusPollTick(MainWindow &window)
 {
@@ -50,6 +48,11 @@ int MainWindowTestAccess::geometryJobsLeft(const MainWindow &window)
 
 MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWindow &window)
 {
-    return {window.mKeystoneWarpModel.get(), window.mFourCornersWarpModel.get(), window.mArcWarpModel.get()};
+    // Made with the basic warp panel, as its child.
+    const auto *previews = window.findChild<BasicWarpPreviews *>();
+    if (!previews)
+        return {nullptr, nullptr, nullptr};
+    return {previews->model(BasicWarpPreviews::Keystone), previews->model(BasicWarpPreviews::FourCorners),
+            previews->model(BasicWarpPreviews::Arc)};
 }
 

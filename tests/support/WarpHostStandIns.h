@@ -49,26 +49,16 @@ public:
     BasicWarpWidget *basicWarpPanel() override { return nullptr; }
 };
 
-// The geometry panels' questions: a projector connected, the multi view, a model of
-// family 1, no warp slot kept; an upload is over at once and the rebuild
-// requests are dropped.
+// The geometry panels' questions: the multi view, a model of family 1; an
+// upload is over at once.
 class GeometryHostStandIn : public GeometryHost
 {
 public:
-    bool hasConnectedProjector() override { return true; }
     bool geoMultiView() override { return true; }
     bool lastDiscoveredModelFamilyOne() override { return true; }
-    int customWarpSlot(const QString &) override { return 0; }
     void uploadWarp(const QString &, const std::function<void()> &then) override
     {
         if (then)
             then();
     }
-    void buildKeystone(const QString &, float, float) override {}
-    void buildCorner(const QString &) override {}
-    void buildRotation(const QString &) override {}
-    void buildPinBarel(const QString &) override {}
-    void buildArc(const QString &) override {}
-    void blankingChanged(const QString &, int, int, int, int) override {}
-    void setWarpPanel(const QString &) override {}
 };
