@@ -6,26 +6,23 @@
 #include <QString>
 #include <QStringList>
 
-class CatalogueLookup;
 class PanelHost;
 class QWidget;
 
 // What the edge-blend panel, page, grid and items need of the main window
-// beyond the task panels' host (panelHost()): the projectors' catalogue
-// (model, panel size, layout kind, command lead), the current group and the
+// beyond the task panels' host (panelHost()): the current group and the
 // theme. The panel talks to its page directly (EdgeBlendPair.h).
 class EdgeBlendHost
 {
 public:
     virtual ~EdgeBlendHost() = default;
 
+    // The task panels' host: the catalogue as the projector registry
+    // answers it, by address (the model, the effective panel size, 1920 x
+    // 1200 when unknown, the "TI ASIC" and the command prefix, "op ", "*",
+    // "&ADDRESS."), the connected projectors and their states.
     virtual PanelHost *panelHost() = 0;
 
-    virtual bool hasConnectedProjector() const = 0;
-    // The catalogue as the projector registry answers it, by address: the
-    // model, the effective panel size (1920 x 1200 when unknown), the "TI
-    // ASIC" and the command prefix ("op ", "*", "&ADDRESS.").
-    virtual const CatalogueLookup &lookup() const = 0;
     // The addresses of the current tree group, in tree order, and its name.
     virtual QStringList currentGroupIPs() const = 0;
     virtual QString currentGroup() const = 0;

@@ -155,7 +155,7 @@ void EdgeMainItem::setProjectorIP(const QString &ip)
         mProjectorStatus = -1;
     }
     mIP = ip;
-    mLeading = mHost->lookup().getCmdLeadingByIP(ip);
+    mLeading = mHost->panelHost()->lookup().getCmdLeadingByIP(ip);
     const int port = mHost->panelHost()->tcpPortByIP(ip);
     if (port != mPort)
         mPort = port;

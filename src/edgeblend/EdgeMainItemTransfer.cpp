@@ -15,7 +15,6 @@
 void EdgeMainItem::setupTransfer()
 {
     PanelHost *panel = mHost->panelHost();
-    EdgeBlendHost *host = mHost;
     BlendTransferHost t;
     t.key = [panel](const QString &function, const QString &ip) {
         return panel->lookup().cmdName2opByIP(function, ip);
@@ -27,7 +26,7 @@ void EdgeMainItem::setupTransfer()
     t.value = [panel](const QString &ip, const QString &function) {
         return panel->lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
-    t.panelWidth = [host](const QString &ip) { return host->lookup().getEffectiveResolution(ip).width(); };
+    t.panelWidth = [panel](const QString &ip) { return panel->lookup().getEffectiveResolution(ip).width(); };
     t.log = [panel](const QString &line) { panel->displayLogMessage(line); };
     t.notice = [this](const QString &text) { CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok); };
     t.question = [this](const QString &text) {

@@ -64,7 +64,7 @@ EdgeMainItem *EdgeMultiMain::newItem(const QString &ip, const QString &name)
     // projector not selected yet shows the panel the window knows of it (a
     // 3840 x 2160 one is no 16:10 preview).
     const auto known = mPanelSizes.constFind(ip);
-    const QSize panel = known != mPanelSizes.constEnd() ? *known : mHost->lookup().getEffectiveResolution(ip);
+    const QSize panel = known != mPanelSizes.constEnd() ? *known : mHost->panelHost()->lookup().getEffectiveResolution(ip);
     if (panel.isValid() && !panel.isEmpty())
         item->setPanelSize(panel.width(), panel.height());
     // However the grid is rebuilt (a project opened, a group changed), a new

@@ -286,7 +286,7 @@ void EdgeWidget::refreshDimensions()
 {
     if (mIP.isEmpty())
         return;
-    const QSize size = mEdgeHost->lookup().getEffectiveResolution(mIP);
+    const QSize size = mHost->lookup().getEffectiveResolution(mIP);
     if (size == panelSize())
         return;
     mPanelWidth = size.width();

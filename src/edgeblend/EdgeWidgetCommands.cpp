@@ -41,7 +41,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
     mLastChanged = w;
     if (key.isEmpty()) {
         // Only the position layout's reset acts without a key of its own.
-        if (mPositionLayout && w == ui->pushbuttonEdgeBlendResetForK1 && mEdgeHost->hasConnectedProjector())
+        if (mPositionLayout && w == ui->pushbuttonEdgeBlendResetForK1 && !mHost->connectedIPs().isEmpty())
             resetPositionWidths();
         return;
     }
@@ -92,7 +92,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
         }
     }
 
-    if (!mEdgeHost->hasConnectedProjector() || mIP.isEmpty())
+    if (mHost->connectedIPs().isEmpty() || mIP.isEmpty())
         return;
     if (allColour) {
         sendAllColour(ui->sliderEB_GainAll->value());
@@ -125,7 +125,7 @@ void EdgeWidget::sendAllColour(int value)
     }
     const QStringList lines = allColourCommands(value);
     const QStringList controls{kGainAllSpin};
-    if (!splitsAllColourBlue(mEdgeHost->lookup().getModelNameByIP(mIP))) {
+    if (!splitsAllColourBlue(mHost->lookup().getModelNameByIP(mIP))) {
         sendBatch(CmdProcControl, lines, QStringLiteral("allcolour"), ui->spinboxEB_GainAll, controls);
         return;
     }
@@ -259,7 +259,7 @@ QString EdgeWidget::valueFunctionOf(const QString &ip, const QString &objectName
 {
     // A width of a 4K panel lives in its " 4K" function; it is stored under
     // the plain item, where the multi view looks for it.
-    const int panelWidth = ip == mIP ? mPanelWidth : mEdgeHost->lookup().getEffectiveResolution(ip).width();
+    const int panelWidth = ip == mIP ? mPanelWidth : mHost->lookup().getEffectiveResolution(ip).width();
     return EdgeBlend::isBlendWidth4K(objectName, panelWidth) ? function + QStringLiteral(" 4K") : function;
 }
 

@@ -23,16 +23,6 @@ PanelHost *MainWindowEdgeBlendHost::panelHost()
     return MainWindowPanelHost::of(mWindow);
 }
 
-bool MainWindowEdgeBlendHost::hasConnectedProjector() const
-{
-    return mWindow->hasConnectedProjector();
-}
-
-const CatalogueLookup &MainWindowEdgeBlendHost::lookup() const
-{
-    return mWindow->registry()->catalogue();
-}
-
 QStringList MainWindowEdgeBlendHost::currentGroupIPs() const
 {
     return mWindow->getCurrentGroupIPs();

@@ -15,8 +15,6 @@ public:
     static MainWindowEdgeBlendHost *of(MainWindow *window);
 
     PanelHost *panelHost() override;
-    bool hasConnectedProjector() const override;
-    const CatalogueLookup &lookup() const override;
     QStringList currentGroupIPs() const override;
     QString currentGroup() const override;
     int themeIndex() const override;

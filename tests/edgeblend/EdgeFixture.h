@@ -24,8 +24,6 @@ class EdgeTestHost : public CataloguePanelHost, public EdgeBlendHost
 {
 public:
     PanelHost *panelHost() override { return this; }
-    bool hasConnectedProjector() const override { return !connected.isEmpty(); }
-    const CatalogueLookup &lookup() const override { return catalogueLookup; }
     QStringList currentGroupIPs() const override { return groupIPs; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
