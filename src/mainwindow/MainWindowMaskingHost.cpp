@@ -31,7 +31,6 @@ QSize MainWindowMaskingHost::editedMaskPanel()
     return view ? view->panelSize() : Defaults::PanelSize;
 }
 QString MainWindowMaskingHost::currentGroup() const { return mWindow->registry()->currentGroup(); }
-QStringList MainWindowMaskingHost::discoveredIPs() const { return mWindow->registry()->connectedIPs(); }
 
 namespace {
 // The view the panel edits when it shows the projector, else the active page's view of it.

@@ -19,7 +19,6 @@ public:
     int themeIndex() const override;
     QSize editedMaskPanel() override;
     QString currentGroup() const override;
-    QStringList discoveredIPs() const override;
     bool singleMaskViewActive() const override;
     bool hasUnkeptMask(const QString &ip) override;
     void keepMask(const QString &ip, int slot) override;

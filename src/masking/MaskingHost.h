@@ -2,9 +2,9 @@
 
 // What the masking panel, pages and views ask of the main window: the task
 // panels' host (the projectors' catalogue, with the panel the masks of a
-// projector are drawn for), the window that owns their dialogs, the theme,
-// the panel of the mask being edited, the group shown and the projectors
-// found on the network.
+// projector are drawn for, and the connected projectors), the window that
+// owns their dialogs, the theme, the panel of the mask being edited and the
+// group shown.
 
 #include "common/ProgramDefaults.h"
 
@@ -29,7 +29,6 @@ public:
     virtual QSize editedMaskPanel() = 0;
     // The projector group the grid page lays out ("Found": the discovered ones).
     virtual QString currentGroup() const = 0;
-    virtual QStringList discoveredIPs() const = 0;
     // The single-view page is the masking page in front (else the grid page).
     virtual bool singleMaskViewActive() const = 0;
     // Whether the mask shown for the projector was drawn with no memory

@@ -447,7 +447,7 @@ void MaskingWidget::slotEnableMaskControls(bool enabled)
 void MaskingWidget::slotIP_Selected(QString sIP)
 {
     mProjIP = sIP;
-    if (isVisible() && mHost && mHost->discoveredIPs().contains(sIP)) {
+    if (isVisible() && mHost && mHost->panelHost()->connectedIPs().contains(sIP)) {
         connectControls();
         updateGUI_FromProject();
     }
