@@ -13,7 +13,8 @@ class QWidget;
 
 // What the calibration panel needs of the main window: the console log, the
 // group its layout view shows, the projector list file, the window to raise
-// after a message, and the settings of the display outputs. The main window
+// after a message, and the settings of the display outputs (language changes
+// before the catalogue's caption table is built are not for the panel). The main window
 // implements it.
 // The command client's needs (port, console lines) come with it: the panel
 // hands the same host to its CameraCommands. The projectors' catalogue the
@@ -49,9 +50,6 @@ public:
     virtual QString currentGroupName() const = 0;
     // The projector list file ("Projectors.csv" of the configuration folder).
     virtual QString projectorListPath() const = 0;
-    // False until the window's object-name-to-function map is built; language
-    // changes before then are not for the panel.
-    virtual bool hasCaptionTable() const = 0;
     // The window raised after the panel's messages; null for none.
     virtual QWidget *mainWidget() = 0;
     // The command client's dialogs open above it too.

@@ -4,6 +4,8 @@
 #include "ui_CameraMainWidget.h"
 
 #include "calibration/CalibrationHost.h"
+#include "calibration/CalibrationRun.h"
+#include "catalogue/CatalogueLookup.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -144,7 +146,7 @@ void CameraMainWidget::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    if (mHost && !mHost->hasCaptionTable())
+    if (!mRun->catalogue().hasCaptionTable())
         return;
 
     QList<QObject *> blocked = {this, &mSignalMapper};

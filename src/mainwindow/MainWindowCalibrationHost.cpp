@@ -42,11 +42,6 @@ QString MainWindowCalibrationHost::projectorListPath() const
     return mWindow->projectorTree() ? mWindow->projectorTree()->projectorFile() : QString();
 }
 
-bool MainWindowCalibrationHost::hasCaptionTable() const
-{
-    return !mWindow->registry()->captions().isEmpty();
-}
-
 QWidget *MainWindowCalibrationHost::mainWidget()
 {
     return mWindow;

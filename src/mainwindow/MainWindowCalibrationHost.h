@@ -17,7 +17,6 @@ public:
     void displayLogMessage(const QString &line) override;
     QString currentGroupName() const override;
     QString projectorListPath() const override;
-    bool hasCaptionTable() const override;
     QWidget *mainWidget() override;
     QString displayLayoutProgram() const override;
     QString displayOutputSetting() const override;

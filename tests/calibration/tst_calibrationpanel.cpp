@@ -464,13 +464,15 @@ void tst_CalibrationPanel::retranslationKeepsChoices()
     child(&p, "pushButton_Next")->setEnabled(false);
     QSignalSpy nodeChanges(node, SIGNAL(currentIndexChanged(int)));
 
-    // Before the window's name map exists the change is not for the panel.
-    mHost.captionTable = false;
+    // Before the catalogue's caption table is built the change is not for
+    // the panel.
+    const QMap<QString, QString> table = mHost.registry->captions();
+    mHost.registry->captions().clear();
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&p, &change);
     QCOMPARE(step->text(), QStringLiteral("x"));
 
-    mHost.captionTable = true;
+    mHost.registry->captions() = table;
     QCoreApplication::sendEvent(&p, &change);
     QCOMPARE(step->text(), QStringLiteral("       Initial       "));
     QCOMPARE(method->currentIndex(), 2);

@@ -76,7 +76,6 @@ public:
     void displayLogMessage(const QString &line) override { log << line; }
     QString currentGroupName() const override { return group; }
     QString projectorListPath() const override { return listPath; }
-    bool hasCaptionTable() const override { return captionTable; }
     QString displayLayoutProgram() const override { return tool; }
     QString displayOutputSetting() const override { return outputs; }
 
@@ -102,7 +101,6 @@ public:
     QStringList log;
     QString group;
     QString listPath;
-    bool captionTable = true;
     QString tool = QStringLiteral("/nonexistent/layout-tool");
     QString outputs;
 };
