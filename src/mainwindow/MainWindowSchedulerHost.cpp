@@ -1,9 +1,7 @@
 #include "MainWindowSchedulerHost.h"
-#include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/mainwindow.h"
 #include "link/ProjectorLink.h"
-#include "discovery/ProjectorDiscovery.h"
 #include "projectors/ProjectorTreeWidget.h"
 
 MainWindowSchedulerHost::MainWindowSchedulerHost(MainWindow *window) : QObject(window), mWindow(window)
@@ -17,21 +15,6 @@ MainWindowSchedulerHost *MainWindowSchedulerHost::of(MainWindow *window)
             window->findChild<MainWindowSchedulerHost *>(QStringLiteral("schedulerHost"), Qt::FindDirectChildrenOnly))
         return host;
     return new MainWindowSchedulerHost(window);
-}
-
-int MainWindowSchedulerHost::keepLogSetting() const
-{
-    return mWindow->settings().keepLogDays();
-}
-
-void MainWindowSchedulerHost::searchProjectors()
-{
-    mWindow->discovery()->slotSearchProjector(QString(), QString());
-}
-
-QStringList MainWindowSchedulerHost::connectedProjectors() const
-{
-    return mWindow->registry()->connectedIPs();
 }
 
 QStringList MainWindowSchedulerHost::groupProjectors(const QString &group) const

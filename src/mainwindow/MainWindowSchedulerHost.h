@@ -6,7 +6,7 @@
 
 class MainWindow;
 
-// What the scheduler clock and the task runner ask of the main window,
+// What the scheduled task runner asks of the main window,
 // answered by the window. One object per window (a child of it), found with of().
 class MainWindowSchedulerHost : public QObject, public SchedulerHost
 {
@@ -14,9 +14,6 @@ class MainWindowSchedulerHost : public QObject, public SchedulerHost
 public:
     static MainWindowSchedulerHost *of(MainWindow *window);
 
-    int keepLogSetting() const override;
-    void searchProjectors() override;
-    QStringList connectedProjectors() const override;
     QStringList groupProjectors(const QString &group) const override;
     void showLogLine(const QString &line) override;
     void powerOn(const QStringList &ips) override;

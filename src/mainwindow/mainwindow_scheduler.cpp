@@ -4,7 +4,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "discovery/ProjectorDiscovery.h"
 #include "mainwindow/MainWindowSchedulerHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/ScheduledTask.h"
 #include "scheduler/SchedulerTimer2.h"
@@ -26,12 +28,16 @@ void MainWindow::createScheduler()
     layout->addWidget(mSchedulerWidget);
     ui->splitter->setStretchFactor(0, 2);
     ui->splitter->setStretchFactor(1, 1);
-    mSchedulerTimer = std::make_unique<SchedulerTimer2>(MainWindowSchedulerHost::of(this));
+    mSchedulerTimer = std::make_unique<SchedulerTimer2>(&mSettings);
+    connect(mSchedulerTimer.get(), &SchedulerTimer2::sigNetworkChanged, this, [this] {
+        if (mDiscovery)
+            mDiscovery->slotSearchProjector(QString(), QString());
+    });
 }
 
 void MainWindow::slotFireTask(int id)
 {
-    if (runScheduledTask(*MainWindowSchedulerHost::of(this), id))
+    if (runScheduledTask(*MainWindowSchedulerHost::of(this), *mRegistry, id))
         emit sigSchedulerFired();
 }
 

@@ -4,13 +4,14 @@
 #include "SchedulerClock.h"
 #include "SchedulerHost.h"
 #include "project/Project.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 
-bool runScheduledTask(SchedulerHost &host, int id)
+bool runScheduledTask(SchedulerHost &host, const ProjectorRegistry &registry, int id)
 {
-    if (host.connectedProjectors().isEmpty())
+    if (registry.connectedIPs().isEmpty())
         return false;
     QDomDocument doc;
     if (!Project::readDocument(currentProjectFilePath(), doc))

@@ -1,5 +1,6 @@
 #pragma once
 
+class ProjectorRegistry;
 class SchedulerHost;
 
 // Runs one due scheduled task: powers the projectors of its group on or off,
@@ -7,4 +8,4 @@ class SchedulerHost;
 // stamps the task's last run in the project file. Returns false, having done
 // nothing, when no projector is connected or the project file cannot be read;
 // the caller then announces no run.
-bool runScheduledTask(SchedulerHost &host, int id);
+bool runScheduledTask(SchedulerHost &host, const ProjectorRegistry &registry, int id);

@@ -3,19 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// What the scheduler clock and the task runner ask of the main window.
+// What the task runner asks of the main window (the connected projectors
+// it asks the registry).
 class SchedulerHost
 {
 public:
     virtual ~SchedulerHost() = default;
 
-    // The "KeepLog" setting: days a daily task log stays plain text.
-    virtual int keepLogSetting() const = 0;
-    // The projector search, run when the local network addresses change.
-    virtual void searchProjectors() = 0;
-
-    // Addresses of the projectors connected now.
-    virtual QStringList connectedProjectors() const = 0;
     // Addresses of the projectors of a group of the projector tree.
     virtual QStringList groupProjectors(const QString &group) const = 0;
     // A line of the console log.

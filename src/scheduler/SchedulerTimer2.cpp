@@ -2,7 +2,7 @@
 
 #include "ScheduleStore.h"
 #include "SchedulerClock.h"
-#include "SchedulerHost.h"
+#include "settings/ProgramSettings.h"
 #include "common/globals.h"
 
 #include <JlCompress.h>
@@ -31,7 +31,8 @@ bool listHolds(const QString &content, int day)
 
 } // namespace
 
-SchedulerTimer2::SchedulerTimer2(SchedulerHost *host, QObject *parent) : QObject(parent), mHost(host)
+SchedulerTimer2::SchedulerTimer2(const ProgramSettings *settings, QObject *parent)
+    : QObject(parent), mSettings(settings)
 {
     mTimer = new QTimer(this);
     mTimer->setObjectName(QStringLiteral("schedulerTick"));
@@ -128,7 +129,7 @@ void SchedulerTimer2::taskLogHousekeeping(const QDateTime &nowLocal)
     const QTime time = nowLocal.time();
     if (time.hour() % 6 != 0 || time.minute() % 17 != 0)
         return;
-    mKeepLogDays = keepLogDaysFor(mHost ? mHost->keepLogSetting() : 7);
+    mKeepLogDays = keepLogDaysFor(mSettings ? mSettings->keepLogDays() : 7);
     archiveTaskLogs(logDir, nowLocal.date(), mKeepLogDays);
 }
 
@@ -188,8 +189,7 @@ void SchedulerTimer2::checkNetworkCount()
     // when nothing does, the count seen here is kept, so that one change
     // starts one search.
     const int before = mNetworkCount;
-    if (mHost)
-        mHost->searchProjectors();
+    emit sigNetworkChanged();
     if (mNetworkCount == before)
         mNetworkCount = count;
     qDebug().noquote() << "[slotTimerTick] Network Count is changed to " + QString::number(mNetworkCount);

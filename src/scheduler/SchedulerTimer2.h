@@ -7,13 +7,14 @@
 #include <QObject>
 
 class QTimer;
-class SchedulerHost;
+class ProgramSettings;
 struct ScheduleItem;
 
 // The scheduler clock. Every 20 seconds it announces the scheduled tasks due
 // in the current minute (sigFireTask), archives old daily task logs at 16
-// fixed minutes of the day, and starts a projector search when the number of
-// local network addresses has changed. It keeps no schedules of its own: each
+// fixed minutes of the day (keeping them plain text as long as the settings'
+// "KeepLog" says), and asks for a projector search when the number of local
+// network addresses has changed. It keeps no schedules of its own: each
 // tick reads them from the project file. The time comes from SchedulerClock,
 // read once per tick, so that a long power loop inside a tick cannot push the
 // later tasks of the same minute out of it. A task is due only while its
@@ -27,7 +28,7 @@ public:
 
     // Starts ticking at once: the first tick runs before the constructor
     // returns (nobody listens to sigFireTask yet then).
-    explicit SchedulerTimer2(SchedulerHost *host, QObject *parent = nullptr);
+    explicit SchedulerTimer2(const ProgramSettings *settings, QObject *parent = nullptr);
 
     // The interface count the main window's projector search found.
     void setNetworkCount(int count);
@@ -47,6 +48,10 @@ public:
 
 signals:
     void sigFireTask(int id);
+    // The number of local network addresses changed: a projector search is
+    // wanted (a search started from here hands its own count back through
+    // setNetworkCount before this returns).
+    void sigNetworkChanged();
 
 public slots:
     void slotTimerTick();
@@ -56,7 +61,7 @@ private:
     void taskLogHousekeeping(const QDateTime &nowLocal);
     void checkNetworkCount();
 
-    SchedulerHost *mHost;
+    const ProgramSettings *mSettings;
     int mKeepLogDays = 7;
     netLocalInfo mLocalInfo;
     int mNetworkCount = -1;

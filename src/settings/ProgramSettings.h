@@ -90,6 +90,7 @@ public:
     int statusPollMinutes() const { return mStatusPollMinutes; }
     void setStatusPollMinutes(int minutes);
     int keepLogDays() const { return mKeepLogDays; }
+    void setKeepLogDays(int days) { mKeepLogDays = days; }
     QString multicastGroupIP() const { return mMulticastGroupIP; }
     // "LocalIP": the local interface address the user chose.
     QString configuredLocalIP() const { return mConfiguredLocalIP; }

@@ -1,6 +1,6 @@
 #pragma once
-// A main window for the scheduler: records what it is asked to do, with the
-// connected projectors and the projector groups the test sets.
+// A main window for the scheduled task runner: records what it is asked to
+// do, with the projector groups the test sets.
 
 #include "scheduler/SchedulerHost.h"
 
@@ -12,16 +12,11 @@
 class FakeSchedulerHost : public SchedulerHost
 {
 public:
-    int keepLog = 7;
-    QStringList connected;
     QMap<QString, QStringList> groups;
     QStringList log;
-    QStringList calls; // "on:ip,ip", "off:ip", "search"
+    QStringList calls; // "on:ip,ip", "off:ip"
     std::function<void()> duringPower;
 
-    int keepLogSetting() const override { return keepLog; }
-    void searchProjectors() override { calls << QStringLiteral("search"); }
-    QStringList connectedProjectors() const override { return connected; }
     QStringList groupProjectors(const QString &group) const override { return groups.value(group); }
     void showLogLine(const QString &line) override { log << line; }
     void powerOn(const QStringList &ips) override { power(QStringLiteral("on:"), ips); }

@@ -8,11 +8,13 @@
 
 #include "discovery/netLocalInfo.h"
 #include "project/Project.h"
+#include "registry/ProjectorRegistry.h"
 #include "scheduler/ScheduleStore.h"
 #include "scheduler/ScheduledTask.h"
 #include "scheduler/SchedulerClock.h"
 #include "scheduler/ScheduleTime.h"
 #include "scheduler/SchedulerTimer2.h"
+#include "settings/ProgramSettings.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -270,11 +272,12 @@ void tst_SchedulerClock::runningATask()
     const QByteArray before = projectBytes(group(groupName, task(7, "1", taskCode, 2, "1", "2024/05/01 05:30:00")));
     QVERIFY(useProject(projectFile, before));
     FakeSchedulerHost host;
-    host.connected = connected;
+    ProjectorRegistry registry;
+    registry.setConnected(connected);
     host.groups.insert("Hall A", {"127.0.0.2", "127.0.0.3"});
     mNow = utc("2024/05/06 05:30:02");
 
-    QCOMPARE(runScheduledTask(host, 7), ran);
+    QCOMPARE(runScheduledTask(host, registry, 7), ran);
     QCOMPARE(host.log, log);
     QCOMPARE(host.calls, calls);
     if (!ran) {
@@ -292,7 +295,8 @@ void tst_SchedulerClock::editDuringThePowerLoopIsKept()
 {
     QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 0, 2, "1", "2024/05/01 05:30:00")))));
     FakeSchedulerHost host;
-    host.connected = QStringList{"127.0.0.2"};
+    ProjectorRegistry registry;
+    registry.setConnected({"127.0.0.2"});
     host.groups.insert("A", {"127.0.0.2"});
     host.duringPower = [] {
         ScheduleItem edit;
@@ -304,7 +308,7 @@ void tst_SchedulerClock::editDuringThePowerLoopIsKept()
         updateSchedule(1, edit);
     };
     mNow = utc("2024/05/06 05:30:02");
-    QVERIFY(runScheduledTask(host, 1));
+    QVERIFY(runScheduledTask(host, registry, 1));
     QCOMPARE(body(readAll(projectFile)),
              body(projectBytes(group("A", task(1, "0", 1, 3, "16", "2024/06/01 18:00:00", "2024/05/06 05:30:02")))));
 }
@@ -379,9 +383,9 @@ void tst_SchedulerClock::housekeepingRunsAtItsMinutes()
     QVERIFY(useProject(projectFile, projectBytes(QString())));
     const QString log = QDir(logDir).filePath("20240101.tasklog.txt");
     QVERIFY(writeFile(log, "x"));
-    FakeSchedulerHost host;
-    host.keepLog = 3;
-    SchedulerTimer2 clock(&host);
+    ProgramSettings settings;
+    settings.setKeepLogDays(3);
+    SchedulerTimer2 clock(&settings);
     for (const char *at : {"2024/01/20 05:18:00", "2024/01/20 06:16:00", "2024/01/20 07:17:00"}) {
         mNow = utc(at); // local 06:18, 07:16, 08:17
         clock.slotTimerTick();
@@ -406,11 +410,12 @@ void tst_SchedulerClock::networkChangeStartsOneSearch()
     interfaces << eth;
     netLocalInfo::setInterfaceSource([&interfaces] { return interfaces; });
     QVERIFY(useProject(projectFile, projectBytes(QString())));
-    FakeSchedulerHost host;
-    SchedulerTimer2 clock(&host); // the first tick only records the count
+    ProgramSettings settings;
+    SchedulerTimer2 clock(&settings); // the first tick only records the count
+    QSignalSpy searches(&clock, &SchedulerTimer2::sigNetworkChanged);
     QCOMPARE(clock.networkCount(), 1);
     clock.slotTimerTick();
-    QVERIFY(host.calls.isEmpty());
+    QCOMPARE(searches.count(), 0);
 
     InterfaceRecord wifi = eth;
     wifi.name = "wlan0";
@@ -420,7 +425,7 @@ void tst_SchedulerClock::networkChangeStartsOneSearch()
     interfaces << wifi;
     clock.slotTimerTick();
     clock.slotTimerTick();
-    QCOMPARE(host.calls, QStringList{"search"});
+    QCOMPARE(searches.count(), 1);
     QCOMPARE(clock.networkCount(), 2);
     // The window's search reports its own count.
     clock.setNetworkCount(5);
