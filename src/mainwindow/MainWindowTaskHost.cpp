@@ -43,86 +43,11 @@ int MainWindowTaskHost::ask(const QString &title, const QString &text)
 void MainWindowTaskHost::showMonitor() { mWindow->ui->stackedWidget->setCurrentWidget(mWindow->ui->pageProjListView); }
 void MainWindowTaskHost::enterCalibration() { mWindow->enterCalibration(); }
 void MainWindowTaskHost::leaveCalibration() { mWindow->leaveCalibration(); }
-// Central view and task panel of a task, and the panels' reconnection.
 void MainWindowTaskHost::showTask(int task)
 {
-    MainWindow *w = mWindow;
-    QWidget *central = nullptr;
-    QWidget *panel = nullptr;
-    switch (task) {
-    case TaskSwitcher::Picture:
-        central = w->pictureMainWidget();
-        panel = w->pictureWidget();
-        if (w->mPictureWidget)
-            w->mPictureWidget->reconnectControls();
-        break;
-    case TaskSwitcher::Lens:
-        central = w->lensMainWidget();
-        panel = w->lensWidget();
-        if (w->mLensMainWidget)
-            w->mLensMainWidget->reconnectControls();
-        if (w->mLensWidget)
-            w->mLensWidget->reconnectControls();
-        break;
-    case TaskSwitcher::EdgeBlend:
-        central = w->edgeMainWidget();
-        panel = w->edgeWidget();
-        w->showEdgeBlendTask();
-        break;
-    case TaskSwitcher::Geometry:
-        panel = w->geoWidget();
-        if (w->mCustomWarpViewMode != 0) {
-            central = w->geoMultiMain();
-            // A project opened while the view was hidden left its grid to be built.
-            if (w->mGeometryLayoutStale || w->geoMultiMain()->layoutPending()) {
-                w->mGeometryLayoutStale = false;
-                // The build is queued now and starts once the task switch
-                // has finished, so that nothing run during its waits sees
-                // the switch half done.
-                w->slotBuildGeometryLayout(false);
-            } else {
-                // The panel reads the projector it shows: another one may
-                // have been chosen while the task was away.
-                w->mGeoWidget->refresh();
-            }
-        } else if (w->mGeoWidget) {
-            w->mGeoWidget->refresh();
-        }
-        break;
-    case TaskSwitcher::Masking:
-        central = w->currentMaskingView();
-        panel = w->mMaskingWidget;
-        break;
-    case TaskSwitcher::Color:
-        central = w->colorMainWidget();
-        panel = w->colorWidget();
-        if (w->mColorMainWidget)
-            w->mColorMainWidget->reconnectControls();
-        if (w->mColorWidget)
-            w->mColorWidget->reconnectControls();
-        break;
-    case TaskSwitcher::Others:
-        // The others table first; the panel's current page then picks the
-        // view it belongs to (slotOthersPageChanged).
-        central = w->mOthersMainView;
-        panel = w->othersWidget();
-        break;
-    default:
-        break;
-    }
-    if (central && w->ui->stackedWidget->indexOf(central) >= 0)
-        w->ui->stackedWidget->setCurrentWidget(central);
-    if (panel && w->mSettingsStack && w->mSettingsStack->indexOf(panel) >= 0)
-        w->mSettingsStack->setCurrentWidget(panel);
-    if (task == TaskSwitcher::Masking)
-        w->showMaskingTask();
-    if (task == TaskSwitcher::Others && w->mOthersWidget) {
-        w->mOthersWidget->reconnectControls();
-        // A panel not on screen yet hands on its page all the same, so that
-        // the central view is the one of its current page.
-        if (!w->mOthersWidget->isVisible())
-            w->mOthersWidget->on_toolBox_currentChanged(w->mOthersWidget->toolBox()->currentIndex());
-    }
+    const std::function<void()> show = mPages.value(task);
+    if (show)
+        show();
 }
 
 bool MainWindowTaskHost::needsWrite(int task) const

@@ -2,6 +2,10 @@
 
 #include "ribbon/TaskSwitcherHost.h"
 
+#include <QHash>
+
+#include <functional>
+
 class MainWindow;
 
 // The main window's answers to what its task switcher asks: the question
@@ -11,7 +15,11 @@ class MainWindow;
 class MainWindowTaskHost : public TaskSwitcherHost
 {
 public:
-    explicit MainWindowTaskHost(MainWindow *window) : mWindow(window) {}
+    // What showing each task does: its central view and task panel made
+    // current (each built on first use), their controls reconnected. The
+    // window hands its tasks over; a task without an entry shows nothing.
+    using TaskPages = QHash<int, std::function<void()>>;
+    MainWindowTaskHost(MainWindow *window, TaskPages pages) : mWindow(window), mPages(std::move(pages)) {}
 
     int ask(const QString &title, const QString &text) override;
     void showTask(int task) override;
@@ -30,4 +38,5 @@ public:
 
 private:
     MainWindow *mWindow;
+    TaskPages mPages;
 };

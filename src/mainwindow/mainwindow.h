@@ -13,6 +13,7 @@
 #include "settings/ProgramSettings.h"
 #include "update/UpdateConnection.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -90,11 +91,6 @@ class CalibrationPanel;
 class CalibrationPlugin;
 class SchedulerWidget2;
 class SchedulerTimer2;
-class KeystoneWarpModel;
-class FourCornersWarpModel;
-class RotationWarpModel;
-class PinBarelWarpModel;
-class ArcWarpModel;
 enum class ScreenType;
 
 namespace Ui {
@@ -215,14 +211,9 @@ private:
     CustomLogoMainWidget *mCustomLogoMainWidget = nullptr;
     CalibrationPanel *mCalibrationPanel = nullptr;
 
-    // Scheduler and warp models (no Qt parent; held for the window's life).
+    // Scheduler (its clock has no Qt parent; held for the window's life).
     SchedulerWidget2 *mSchedulerWidget = nullptr;
     std::unique_ptr<SchedulerTimer2> mSchedulerTimer;
-    std::unique_ptr<KeystoneWarpModel> mKeystoneWarpModel;
-    std::unique_ptr<FourCornersWarpModel> mFourCornersWarpModel;
-    std::unique_ptr<RotationWarpModel> mRotationWarpModel;
-    std::unique_ptr<PinBarelWarpModel> mPinBarelWarpModel;
-    std::unique_ptr<ArcWarpModel> mArcWarpModel;
 
     // ---- mainwindow_calibration.cpp: the calibration task ----
 private:
@@ -462,6 +453,9 @@ private:
 
     tt::TabToolbar *mTabToolbar = nullptr;
     std::unique_ptr<class MainWindowTaskHost> mTaskHost;
+    // What showing each task does (mainwindow_taskpages.cpp).
+    QHash<int, std::function<void()>> taskPages();
+    void presentTask(QWidget *central, QWidget *panel);
     TaskSwitcher *mTaskSwitcher = nullptr;
     QMenu *mLanguageMenu = nullptr;
     QMenu *mFontSizeMenu = nullptr;
@@ -653,7 +647,6 @@ public:
     QString mCmdFile = QStringLiteral("default.csv");
     QStringList _slAvailablePJ;
     CommandTable *mCmdModel = nullptr;
-    QList<QPair<QString, QString>> readableSettings;
 
 private:
     void wireCatalogueSources();
@@ -787,8 +780,8 @@ private:
     // ---- mainwindow_transfer.cpp: settings transfer (read, write, backup, restore) ----
 public:
     friend class MainWindowTransferHost;
-    // What the read, write, backup and restore dialogs use of the window.
-    class SettingsTransferHost *transferHost();
+    // What the read, write, backup and restore dialogs work with.
+    struct TransferParts transferParts();
 
 public slots:
     // Backup and restore of projector settings (no ribbon action opens them).
@@ -890,20 +883,10 @@ private:
 public:
     friend class MainWindowGeometryHost;
     friend class MainWindowCustomWarpHost;
-    class GeometryHost *geometryHost();
     // 1 while the geometry task shows the multi-projector view.
     int geoMultiView() const { return mCustomWarpViewMode; }
-    // Grid pitch of a panel: 32 for 3840 x 2160 and 3840 x 2400, else 16.
-    static int warpPitchFor(int width, int height);
 
 public slots:
-    void slotBuildKeystone(QString ip, float keyStoneScale, float opticalAxisValue = 50.0f);
-    void slotBuildCorner(QString ip);
-    void slotBuildRotation(QString ip);
-    void slotBuildPinBarel(QString ip);
-    void slotBuildArc(QString ip);
-    void slotBlankingChanged(QString ip, int top, int right, int bottom, int left);
-    void slotSetWarpPanel(QString ip);
     void slotBuildGeometryLayout(bool doDownload);
     void slotRefreshSp();
     void slotRefreshSpWithCmd();

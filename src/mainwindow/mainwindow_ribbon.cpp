@@ -312,7 +312,7 @@ void MainWindow::buildRibbon()
     ribbonAction(QStringLiteral("actionMasking"))->setEnabled(true);
 
     // Task switching.
-    mTaskHost = std::make_unique<MainWindowTaskHost>(this);
+    mTaskHost = std::make_unique<MainWindowTaskHost>(this, taskPages());
     mTaskSwitcher = new TaskSwitcher(mTaskHost.get(), &mSettings, this);
     TaskSwitcher::Actions acts;
     acts.monitor = ribbonAction(QStringLiteral("actionMonitor"));

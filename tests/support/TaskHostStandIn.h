@@ -17,8 +17,11 @@ class TaskHostStandIn : public MainWindowTaskHost
 public:
     std::function<int(const QString &title, const QString &text)> answer;
 
+    // Answers as the window's own host does (a copy of it: the window and
+    // its tasks' pages).
     explicit TaskHostStandIn(MainWindow *window)
-        : MainWindowTaskHost(window), mSwitcher(window->taskSwitcher()), mPrevious(mSwitcher->host())
+        : MainWindowTaskHost(*dynamic_cast<MainWindowTaskHost *>(window->taskSwitcher()->host())),
+          mSwitcher(window->taskSwitcher()), mPrevious(mSwitcher->host())
     {
         mSwitcher->setHost(this);
     }
