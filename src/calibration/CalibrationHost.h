@@ -39,10 +39,6 @@ public:
                                          std::function<void(bool taken)> done) = 0;
     // The panel size of a projector while it is imaging; 100 x 100 otherwise.
     virtual QSize activeResolution(const QString &ip) const = 0;
-    // The warp engine of a projector at a panel size: DCT type (1 scaled
-    // tables, 3 and 4 raw) and version (1: a coordinate block follows).
-    virtual int dctType(const QString &ip, int width, int height) const = 0;
-    virtual int dctVersion(const QString &ip) const = 0;
     // The shared data folder (the calibration keeps its files under
     // "<root>/RoruzUviruv/").
     virtual QString dataRoot() const = 0;
@@ -65,6 +61,4 @@ public:
     // The broadcast address of the network interface the program uses
     // ("" when unknown): no warp file is sent there.
     virtual QString localBroadcast() const = 0;
-    // The folder of the current project (where exports start).
-    virtual QString projectFolder() const = 0;
 };

@@ -9,10 +9,12 @@
 #include "calibration/CalibrationResults.h"
 #include "calibration/ColourRoad.h"
 #include "calibration/RunTransfers.h"
+#include "common/globals.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 void CameraMainWidget::enableResultFrames(bool enabled)
 {
@@ -58,7 +60,8 @@ void CameraMainWidget::on_pushButton_Export_clicked()
             Project::saveAdjustSettings(setup.calibIPs.at(p), CalibrationResults::pictureItems(values.at(p)));
         return;
     }
-    const QString start = mHost ? mHost->projectFolder() : QString();
+    // The export starts in the current project's folder.
+    const QString start = projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
     const QString chosen = mAskSaveFileName ? mAskSaveFileName(this, tr("Save Mesh file"), start, tr("xml"))
                                             : QFileDialog::getSaveFileName(this, tr("Save Mesh file"), start, tr("xml"));
     // A cancelled dialog exports nothing.

@@ -784,8 +784,9 @@ bool GeometryRun::writeWarpFileFor(int i)
         return false;
     }
     const QSize size = host ? host->activeResolution(ip) : Defaults::PanelSize;
-    const int type = host ? host->dctType(ip, size.width(), size.height()) : 1;
-    const int version = host ? host->dctVersion(ip) : 0;
+    // The warp engine the projector's catalogue gives for that panel.
+    const int type = mRun.catalogue().getDctType(ip, size.width(), size.height());
+    const int version = mRun.catalogue().getDctVersion(ip);
     const QString base = CalibrationWarp::baseName(mRun.runFolder(), mRun.setup().methodName, ip);
     QLOG_DEBUG() << "[GeometryRun] generateWarpFile, sIP = " << ip << ", DCT_Type = " << type
                  << ", DCT_Version = " << version << ", resolution = " << size << "\nfileName = " << base;

@@ -9,7 +9,6 @@
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 MainWindowCalibrationHost::MainWindowCalibrationHost(MainWindow *window) : QObject(window), mWindow(window)
@@ -119,16 +118,6 @@ QString MainWindowCalibrationHost::dataRoot() const
     return dataDir;
 }
 
-int MainWindowCalibrationHost::dctType(const QString &ip, int width, int height) const
-{
-    return mWindow->catalogueLookup().getDctType(ip, width, height);
-}
-
-int MainWindowCalibrationHost::dctVersion(const QString &ip) const
-{
-    return mWindow->catalogueLookup().getDctVersion(ip);
-}
-
 // The broadcast address of the interface the window chose for the projector
 // network.
 QString MainWindowCalibrationHost::localBroadcast() const
@@ -136,9 +125,4 @@ QString MainWindowCalibrationHost::localBroadcast() const
     const auto &table = mWindow->discovery()->localInfo().interfaceTable;
     const auto entry = table.constFind(mWindow->settings().localIP());
     return entry == table.constEnd() ? QString() : entry->broadcast;
-}
-
-QString MainWindowCalibrationHost::projectFolder() const
-{
-    return projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath();
 }

@@ -27,10 +27,7 @@ public:
     void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override;
     QSize activeResolution(const QString &ip) const override;
     QString dataRoot() const override;
-    int dctType(const QString &ip, int width, int height) const override;
-    int dctVersion(const QString &ip) const override;
     QString localBroadcast() const override;
-    QString projectFolder() const override;
 
 private:
     explicit MainWindowCalibrationHost(MainWindow *window);

@@ -80,7 +80,9 @@ QHash<int, std::function<void()>> MainWindow::taskPages()
         presentTask(central, panel);
     });
     pages.insert(TaskSwitcher::Masking, [this] {
-        presentTask(currentMaskingView(), mMaskingWidget);
+        // The view first: it builds the masking parts, the panel with them.
+        QWidget *central = currentMaskingView();
+        presentTask(central, mMaskingWidget);
         showMaskingTask();
     });
     pages.insert(TaskSwitcher::Color, [this] {

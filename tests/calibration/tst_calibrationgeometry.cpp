@@ -353,7 +353,6 @@ void tst_CalibrationGeometry::init()
     mSim.stop();
     mHost = SimCalibrationHost();
     mHost.catalogueModel = QStringLiteral("QT-4K750");
-    mHost.dct = 4;
     mDataDir = std::make_unique<QTemporaryDir>();
 }
 

@@ -691,7 +691,7 @@ void tst_CalibrationResultsPanel::softResult(CameraMainWidget *p, SoftResult *r,
 void tst_CalibrationResultsPanel::newBlendingAreaReachesTheProjectors()
 {
     QVERIFY(startSim(2));
-    mHost.dct = 4; // the warp engine of the model
+    // The model's warp chip (DDP4720) takes raw tables of type 4 at 1920 x 1200.
     auto p = panel(mSim.addresses, 1);
     p->run().setup().displayGeometry = {{0, 1920, 0, 1920, 1200}};
     p->run().setup().projectorPanelWidth = 1920;

@@ -54,8 +54,7 @@ inline QStringList shippedRows(const QString &model, const QHash<QString, QStrin
 
 // Every other answer is spelled out: no catalogue, the command port, a
 // line sent goes nowhere and counts as taken, no projector imaging (the
-// 100 x 100 stand-in size), scaled warp tables, no folders, no window above
-// the panel.
+// 100 x 100 stand-in size), no folders, no window above the panel.
 class CalibrationTestHost : public CalibrationHost
 {
 public:
@@ -89,12 +88,9 @@ public:
             done(true);
     }
     QSize activeResolution(const QString &) const override { return QSize(100, 100); }
-    int dctType(const QString &, int, int) const override { return 1; }
-    int dctVersion(const QString &) const override { return 0; }
     QString dataRoot() const override { return QString(); }
     QWidget *mainWidget() override { return nullptr; }
     QString localBroadcast() const override { return QString(); }
-    QString projectFolder() const override { return QString(); }
 
     std::shared_ptr<ProjectorRegistry> registry = std::make_shared<ProjectorRegistry>();
     std::shared_ptr<PlayedModels> played = std::make_shared<PlayedModels>();
@@ -107,11 +103,12 @@ public:
 
 // A host that sends through connections of its own to the projector
 // simulator on `port` (each line also recorded in `sent`), imaging 1920 x
-// 1200 panels, and the DCT type, broadcast address and folders the test
-// sets. Its projectors play (playModels) `catalogueModel`'s catalogue of the
-// build (the simulator's: its keys, ranges and choices) under a model name
-// per address (`model` for the others), of the `family` and with the warp
-// chip the test sets; the ones in noWarpMemory without the custom warp.
+// 1200 panels, and the broadcast address and data folder the test sets. Its
+// projectors play (playModels) `catalogueModel`'s catalogue of the build
+// (the simulator's: its keys, ranges and choices) under a model name per
+// address (`model` for the others), of the `family` and with the warp chip
+// the test sets (the chip and the catalogue's "DCT Version" choose the warp
+// file a run writes); the ones in noWarpMemory without the custom warp.
 class SimCalibrationHost : public CalibrationTestHost
 {
 public:
@@ -133,10 +130,8 @@ public:
         MyTcpSocket::sendLine(owner.get(), ip, port, line, 5000, nullptr, nullptr);
     }
     QSize activeResolution(const QString &) const override { return QSize(1920, 1200); }
-    int dctType(const QString &, int, int) const override { return dct; }
     QString dataRoot() const override { return root; }
     QString localBroadcast() const override { return broadcast; }
-    QString projectFolder() const override { return project; }
 
     QString catalogueModel = QStringLiteral("QX-W9000");
     QString model = QStringLiteral("QW-5300");
@@ -144,10 +139,8 @@ public:
     QString family = QStringLiteral("Standard");
     QStringList noWarpMemory;
     QString chip = QStringLiteral("DDP4720");
-    int dct = 1;
     QString broadcast;
     QString root;
-    QString project;
     QStringList sent;
     int port = 7000;
     std::shared_ptr<QObject> owner = std::make_shared<QObject>();
