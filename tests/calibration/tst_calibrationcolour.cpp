@@ -315,7 +315,7 @@ void tst_CalibrationColour::regionSearch()
              (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
     QCOMPARE(p->run().colour().regionCentres().first(), cv::Point(519, 419));
     // The mask of the search is kept in the group's folder.
-    QVERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
+    QTRY_VERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
 
     // The next tick switches to the second projector.
     p->run().colour().detectRegion();
