@@ -515,8 +515,9 @@ void tst_CalibrationGeometry::judgementStaysWithItsProjector()
     QCOMPARE(p->run().geometry().judgeGrids().at(0).first().first(), cv::Point2f(1, 1));
     QCOMPARE(p->run().geometry().judgeGrids().at(1).size(), 3);
     QCOMPARE(p->run().geometry().outputIndices(), (QList<int>{0, 1}));
-    QTRY_VERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/GetParam3x3-1.png")));
-    QTRY_VERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/JudgeImage-1.png")));
+    PictureFiles::waitForWrites();
+    QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/GetParam3x3-1.png")));
+    QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/JudgeImage-1.png")));
 }
 
 // The judgement's pictures are kept for a look; writing them (a full-size
