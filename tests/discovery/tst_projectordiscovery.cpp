@@ -4,6 +4,7 @@
 // follow-ups, and the address-range search. No window: the projector list,
 // the status table and the status bar are played by the test.
 #include "SimProcess.h"
+#include "../support/LoopbackWiredInterface.h"
 #include "../support/NetHostStandIns.h"
 #include "common/ProgramDefaults.h"
 
@@ -527,18 +528,8 @@ void TestProjectorDiscovery::configuredAddressServesTheNextChoiceOnce()
     QFETCH(QString, configured);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    InterfaceRecord wired;
-    wired.name = QStringLiteral("eth0");
-    wired.humanReadableName = QStringLiteral("eth0");
-    wired.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
-    wired.type = QNetworkInterface::Ethernet;
-    wired.addresses = QStringList{QStringLiteral("127.0.0.77")};
-    wired.broadcasts = QStringList{QStringLiteral("127.255.255.255")};
-    netLocalInfo::setInterfaceSource([wired] { return QList<InterfaceRecord>{wired}; });
-    struct Restore
-    {
-        ~Restore() { netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); }); }
-    } restore;
+    // Afterwards no interface again, as for the other cases.
+    const LoopbackWiredInterface wired([] { return QList<InterfaceRecord>(); });
 
     Services s;
     s.window.configured = configured;
