@@ -26,6 +26,13 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
     setObjectName(QStringLiteral("projectorDiscovery"));
     setHost(host);
     mIpFinder = new IPfinder(this);
+    // A probe's answer is the projector's own state reply, whichever run
+    // asked it: the registry takes it (an Error too, and its end), and every
+    // view shows it from there. No answer says nothing of a state.
+    connect(mIpFinder, &IPfinder::sigFoundIP, this, [this](const QString &ip, int status) {
+        if (status >= 0)
+            mRegistry->reportState(ip, QString::number(status));
+    });
     // A projector found again whose model was not in when its follow-up was
     // asked is asked once more when it is: with its own model's queries.
     connect(mRegistry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {

@@ -440,15 +440,20 @@ void TestProjectorDiscovery::clickTreeMachine()
     s.window.lines.insert(ip, QString());
     s.window.ports.insert(ip, port);
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
+    QSignalSpy probed(s.discovery->ipFinder(), &IPfinder::sigRunFinished);
     s.cycle->setClickedIP(ip);
     bool queryEnded = false;
     s.cycle->clickStatusQuery(ip, [&queryEnded] { queryEnded = true; });
     QVERIFY(waitUntil([&] { return queryEnded; }, 30000));
     QVERIFY(s.cycle->clickState() == StatusCheckCycle::ClickState::Idle);
-    QCOMPARE(statusSpy.count(), 1);
     QVERIFY(s.registry.isConnected(ip));
     // Model unknown: the list's projectors were probed again before the refresh.
     QCOMPARE(s.window.portsAsked, 1);
+    QVERIFY(waitUntil([&] { return probed.count() == 1; }, 30000));
+    // The click's reply and the probe's answer, each told once.
+    QCOMPARE(statusSpy.count(), 2);
+    for (const QList<QVariant> &st : qAsConst(statusSpy))
+        QCOMPARE(st.value(1).toString(), QStringLiteral("2"));
     QStringList order;
     for (const Call &c : qAsConst(s.window.calls))
         order << c.what + (c.forced ? "+forced" : "");
@@ -604,6 +609,11 @@ void TestProjectorDiscovery::rangeSearch()
     QCOMPARE(status.value(base + "1.253"), 0);
     QCOMPARE(status.value(base + "2.2"), -1);
     QCOMPARE(status.value(base + "2.3"), -1);
+    // The registry takes each answer as the projector's state: every view
+    // shows it from there. No answer tells no state.
+    QCOMPARE(s.registry.statusCode(base + "1.250"), 2);
+    QCOMPARE(s.registry.statusCode(base + "1.253"), 0);
+    QCOMPARE(s.registry.lastStatus(base + "2.3"), QString());
     QCOMPARE(probeSpy.at(3).value(2).toInt(), 3 * 100 / 9);
     const QStringList found{base + "1.250", base + "1.253"};
     QCOMPARE(endSpy.first().value(0).toStringList(), found);
