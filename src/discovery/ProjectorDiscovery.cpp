@@ -149,7 +149,7 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     if (mRegistry->recordDiscovery(r.mac, info))
         emit sigNewAddress(ip, r.model);
     const QString listModel = mHost->listedModel(ip);
-    projectorFound(ip, r.model, r.serial, r.mac);
+    projectorFound(ip, r.model, r.serial);
     // Its catalogue is the one of the model it reports.
     mRegistry->reportModel(ip, r.model);
     if (!r.version.isEmpty())
@@ -168,14 +168,12 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
         emit sigAskStatus(ip);
 }
 
-void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial,
-                                        const QString &mac)
+void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
     if (mRegistry->connectedIPs().size() >= Defaults::MaxProjectors)
         return;
     const bool listed = mHost->listShowsAddress(ip);
-    emit sigProjectorAnswered(ip, model, serial, mac);
     if (!mRegistry->isConnected(ip)) {
         mRegistry->addConnected(ip);
         qDebug() << "Add New IP" << ip;

@@ -189,7 +189,6 @@ void TestProjectorDiscovery::discoversThreeSimulators()
     s.window.lines.insert(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     QSignalSpy askSpy(s.cycle, &StatusCheckCycle::sigGetStatusCmd);
-    QSignalSpy answered(s.discovery, &ProjectorDiscovery::sigProjectorAnswered);
     QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
     QVERIFY(s.listen());
     s.discovery->slotStartUdpBroadcast();
@@ -206,15 +205,12 @@ void TestProjectorDiscovery::discoversThreeSimulators()
     QVERIFY(waitUntil([&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")); }, 15000));
 
     const QStringList models{"QT-4K750", "QX-W9000", "QL-1080"};
-    QMap<QString, QString> macs;
-    for (const QList<QVariant> &a : qAsConst(answered))
-        macs.insert(a.value(0).toString(), a.value(3).toString());
     for (int i = 0; i < 3; ++i) {
         const QString ip = QStringLiteral("127.0.0.%1").arg(i + 2);
         const ProjectorNetInfo record = s.registry.discovered(ip);
         QCOMPARE(record.model, models[i]);
         QVERIFY(record.serial.endsWith(QStringLiteral("00%1").arg(i + 2)));
-        QCOMPARE(macs.value(ip), QStringLiteral("02:53:49:00:00:0%1").arg(i + 2));
+        QCOMPARE(s.registry.discoveredMac(ip), QStringLiteral("02:53:49:00:00:0%1").arg(i + 2));
         QVERIFY(s.registry.isConnected(ip));
         QVERIFY2(s.registry.hasCatalogue(ip), qPrintable(ip));
         QCOMPARE(s.registry.catalogueModel(ip), models[i]);
@@ -330,14 +326,14 @@ void TestProjectorDiscovery::burstOfNewProjectorsGetsTheirModels()
 void TestProjectorDiscovery::connectedLimit()
 {
     // With 99 connected projectors a reply is recorded and its catalogue
-    // loaded, but the connected list and the list's lines stay as they are.
+    // loaded, but the connected list and the list's lines stay as they are:
+    // a projector of no saved group does not join "Found".
     Services s;
-    s.window.lines.insert(QStringLiteral("127.0.0.5"), QString());
     QStringList full;
     for (int i = 0; i < 99; ++i)
         full << QStringLiteral("127.0.1.%1").arg(i + 1);
     s.registry.setConnected(full);
-    QSignalSpy answered(s.discovery, &ProjectorDiscovery::sigProjectorAnswered);
+    QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
     QVERIFY(s.listen());
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
@@ -346,7 +342,7 @@ void TestProjectorDiscovery::connectedLimit()
     QVERIFY(waitUntil([&] { return !s.registry.discovered(QStringLiteral("127.0.0.5")).ip.isEmpty(); }, 30000));
     QCOMPARE(s.registry.connectedIPs().size(), 99);
     QVERIFY(!s.registry.isConnected(QStringLiteral("127.0.0.5")));
-    QCOMPARE(answered.size(), 0);
+    QCOMPARE(foundGroups.size(), 0);
     QVERIFY(s.registry.hasCatalogue(QStringLiteral("127.0.0.5")));
 }
 
