@@ -289,6 +289,7 @@ void MainWindow::buildWarpViews()
     basic->preview()->slotChangeTheme(mSettings.theme());
     followActiveProjector(mRegistry, multi);
     followActiveProjector(mRegistry, single);
+    followActiveProjector(mRegistry, basic);
     connectWarpViews();
 }
 

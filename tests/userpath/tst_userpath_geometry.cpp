@@ -232,7 +232,9 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
 // Two imaging projectors with different active warps: once the second is
 // chosen, the panel shows nothing of the first one's warp (its selector
 // text, its groups) as the second's and takes no input until it has read
-// the second; then it shows the second's warp. Neither projector is written.
+// the second; then it shows the second's warp. The single view's preview
+// never shows the first one's warped grid meanwhile. Neither projector is
+// written.
 void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
 {
     const QString first = QStringLiteral("127.0.0.2");
@@ -241,7 +243,7 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     // Late answers keep the time between the click and the second
     // projector's answer long enough to be seen.
     s.simExtra << QStringLiteral("--delay") << QStringLiteral("150");
-    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0"),
+    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0,preset=warp.keystoneh=12"),
                      second + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=2")}));
     QVERIFY(s.waitConnected(2));
     GeoWidget *geo = openSingleGeometry(s, first);
@@ -256,6 +258,27 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(first, QStringLiteral("Keystone")), 30000);
     QVERIFY(basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"))->isVisible());
+    // The first projector's keystone as the single view draws it.
+    auto *singleView = s.w->findChild<BasicWarpSingleMain *>();
+    QVERIFY(singleView);
+    DMeshWidget *preview = singleView->preview();
+    const auto nodes = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->warpedNode(c, r);
+        return list;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(singleView->isVisible() && preview->isVisible() && preview->warpModel(), 10000);
+    const QVector<QPointF> plain = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->baseNode(c, r);
+        return list;
+    }();
+    QTRY_VERIFY_WITH_TIMEOUT(nodes() != plain, 10000);
+    const QVector<QPointF> firstWarp = nodes();
 
     // What the panel shows, every few milliseconds from the click until it
     // has settled on the second projector.
@@ -286,6 +309,9 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
         const bool silent = !input && !wait->isVisible();
         if ((oldWarp || notRead || silent) && !faults.contains(shown))
             faults << shown;
+        const QString drawn = QStringLiteral("the preview draws the first projector's warp");
+        if (preview->isVisible() && nodes() == firstWarp && !faults.contains(drawn))
+            faults << drawn;
     });
     look.start(5);
     QVERIFY(s.clickTree(second));
