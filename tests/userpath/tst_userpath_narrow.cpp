@@ -102,17 +102,25 @@ private slots:
 
 void tst_UserPathNarrow::aTaskFitsANarrowWindow_data()
 {
+    // The task, its first view's tool bar; the button of another view and
+    // that view's tool bar.
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("bar");
-    QTest::newRow("geometry") << QStringLiteral("Geometry") << QStringLiteral("frame_Menu");
-    QTest::newRow("blend") << QStringLiteral("Blend") << QStringLiteral("frame_Menu");
-    QTest::newRow("masking") << QStringLiteral("Masking") << QStringLiteral("frame_ToolBar");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("viewBar");
+    QTest::newRow("geometry") << QStringLiteral("Geometry") << QStringLiteral("frame_Menu") << QString() << QString();
+    QTest::newRow("geometry single view") << QStringLiteral("Geometry") << QStringLiteral("frame_Menu")
+                                          << QStringLiteral("Single View") << QStringLiteral("frame_ToolBar");
+    QTest::newRow("blend") << QStringLiteral("Blend") << QStringLiteral("frame_Menu") << QString() << QString();
+    QTest::newRow("masking") << QStringLiteral("Masking") << QStringLiteral("frame_ToolBar") << QString() << QString();
 }
 
 void tst_UserPathNarrow::aTaskFitsANarrowWindow()
 {
     QFETCH(QString, task);
     QFETCH(QString, bar);
+    QFETCH(QString, view);
+    QFETCH(QString, viewBar);
     Session s;
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
@@ -130,6 +138,16 @@ void tst_UserPathNarrow::aTaskFitsANarrowWindow()
                                  && row->isVisible(),
                              30000);
     QTRY_VERIFY_WITH_TIMEOUT(!MainWindowTestAccess::geometryJobsRunning(*s.w), 60000);
+    if (!view.isEmpty()) {
+        // Another view of the task, by its button on the view's tool bar.
+        QAbstractButton *other = buttonByText(row, view);
+        QVERIFY(other);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QWidget *before = row;
+        QTRY_VERIFY_WITH_TIMEOUT((row = centre->currentWidget()->findChild<QWidget *>(viewBar)) && row != before
+                                     && row->isVisible(),
+                                 30000);
+    }
     const QString shots = qEnvironmentVariable("BEAMDESK_SCREENSHOT_DIR");
     for (int theme : {0, 1, 2}) {
         putThemeInForce(s.w.get(), theme);
@@ -152,7 +170,9 @@ void tst_UserPathNarrow::aTaskFitsANarrowWindow()
                                                          .arg(faults.join(QStringLiteral("; ")))),
                                   10000);
         if (!shots.isEmpty())
-            QVERIFY(picture.save(QStringLiteral("%1/narrow-%2-800px-theme%3.png").arg(shots, task.toLower()).arg(theme)));
+            QVERIFY(picture.save(QStringLiteral("%1/narrow-%2-800px-theme%3.png")
+                                     .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                     .arg(theme)));
     }
 }
 
