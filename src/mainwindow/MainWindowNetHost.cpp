@@ -35,6 +35,7 @@ void MainWindow::createProjectorServices()
     // task panels write to them directly.
     mConsoleLog = new ConsoleLog(this);
     mStatusLine = new StatusBarLine(ui->statusbar, QStringLiteral("V ") + QCoreApplication::applicationVersion());
+    ui->statusbar->hide();
     mNetHost = std::make_unique<MainWindowNetHost>(this);
     mCommandLink = new ProjectorLink(mRegistry, mNetHost.get(), &mSettings, mConsoleLog, mStatusLine, this);
     mDiscovery = new ProjectorDiscovery(mRegistry, mNetHost.get(), &mSettings, mStatusLine, this);

@@ -98,7 +98,6 @@ MainWindow::MainWindow(QWidget *parent)
     showSplashScreen();
 
     loadApplicationFonts();
-    setupStatusBar();
     completeUpdatePluginFilesStep();
     buildModelRefStep();
     buildPhotoRefStep();

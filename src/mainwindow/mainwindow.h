@@ -245,7 +245,6 @@ public:
     void setupTitleBar();
     void setupDocks();
     void setDockButtonTips();
-    void setupStatusBar();
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
@@ -593,8 +592,9 @@ private:
     void showActiveInConsole(const QString &ip);
 
     // ---- MainWindowNetHost.cpp: the command link, the status check cycle and
-    // discovery (their classes in link/, status/ and discovery/), what they ask
-    // of the window, and the status bar's batch progress ----
+    // discovery (their classes in link/, status/ and discovery/), built with
+    // the console log and the status line they write to, and what they ask
+    // of the window ----
 public:
     // The window hands out the subsystems' own objects (built with the window).
     class ProjectorLink *commandLink() const { return mCommandLink; }

@@ -305,12 +305,6 @@ void MainWindow::applyFirstStartSplit(bool leftToo)
         mFirstStartRightSplitPending = false;
 }
 
-void MainWindow::setupStatusBar()
-{
-    // Its status line was built with the projector services.
-    ui->statusbar->hide();
-}
-
 void MainWindow::displayStatusMessage(QString s)
 {
     mStatusLine->displayStatusMessage(s);
