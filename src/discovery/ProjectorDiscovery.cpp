@@ -29,6 +29,13 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
     Q_ASSERT(host && settings && statusLine);
     setObjectName(QStringLiteral("projectorDiscovery"));
     mIpFinder = new IPfinder(this);
+    // A probe's answer is the projector's own state reply, whichever run
+    // asked it: the registry takes it (an Error too, and its end), and every
+    // view shows it from there. No answer says nothing of a state.
+    connect(mIpFinder, &IPfinder::sigFoundIP, this, [this](const QString &ip, int status) {
+        if (status >= 0)
+            mRegistry->reportState(ip, QString::number(status));
+    });
     // A projector found again whose model was not in when its follow-up was
     // asked is asked once more when it is: with its own model's queries.
     connect(mRegistry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {
@@ -139,7 +146,7 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     if (mRegistry->recordDiscovery(r.mac, info))
         emit sigNewAddress(ip, r.model);
     const QString listModel = mHost->listedModel(ip);
-    projectorFound(ip, r.model, r.serial, r.mac);
+    projectorFound(ip, r.model, r.serial);
     // Its catalogue is the one of the model it reports.
     mRegistry->reportModel(ip, r.model);
     if (!r.version.isEmpty())
@@ -158,14 +165,12 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
         emit sigAskStatus(ip);
 }
 
-void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial,
-                                        const QString &mac)
+void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
     if (mRegistry->connectedIPs().size() >= Defaults::MaxProjectors)
         return;
     const bool listed = mHost->listShowsAddress(ip);
-    emit sigProjectorAnswered(ip, model, serial, mac);
     if (!mRegistry->isConnected(ip)) {
         mRegistry->addConnected(ip);
         qDebug() << "Add New IP" << ip;

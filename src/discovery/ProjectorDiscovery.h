@@ -83,9 +83,6 @@ signals:
     void sigAskStatus(QString ip);
     // The first reply of an address: its status row, named after its model.
     void sigNewAddress(QString ip, QString model);
-    // A projector answered: its lines in the list carry its serial number,
-    // MAC and model.
-    void sigProjectorAnswered(QString ip, QString model, QString serial, QString mac);
     // The projectors that answered and belong to no saved group: the "Found" group.
     void sigFoundGroup(QStringList ips);
     // A projector in "Found" gets its model (its name when it has none).
@@ -111,7 +108,7 @@ public slots:
 
 private:
     // Connected list and list lines for one reply.
-    void projectorFound(const QString &ip, const QString &model, const QString &serial, const QString &mac);
+    void projectorFound(const QString &ip, const QString &model, const QString &serial);
     void finishAddressRange(const QStringList &found, bool cancelled);
     void finishSearch(const QStringList &found, bool cancelled);
     // The model of each listed address ("Found" projectors) is filled in

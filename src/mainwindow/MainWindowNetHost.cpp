@@ -76,11 +76,6 @@ void MainWindow::connectDiscoveryToViews()
         ensureStatusRow(ip);
         setStatusCell(ip, 1, model);
     });
-    connect(d, &ProjectorDiscovery::sigProjectorAnswered, this,
-            [this](const QString &ip, const QString &model, const QString &serial, const QString &mac) {
-                if (mProjectorTree)
-                    mProjectorTree->markAnswered(ip, model, serial, mac);
-            });
     connect(d, &ProjectorDiscovery::sigFoundGroup, this, [this](const QStringList &ips) {
         if (mProjectorTree)
             mProjectorTree->checkFoundGroup(ips);
