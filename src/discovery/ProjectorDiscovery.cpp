@@ -10,6 +10,8 @@
 #include "link/TcpPortRule.h"
 #include "log/QsLog.h"
 #include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
+#include "widgets/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,11 +22,12 @@
 
 #include <memory>
 
-ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent)
-    : QObject(parent), mRegistry(registry)
+ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, ProgramSettings *settings,
+                                       StatusLine *statusLine, QObject *parent)
+    : QObject(parent), mRegistry(registry), mHost(host), mSettings(settings), mStatusLine(statusLine)
 {
+    Q_ASSERT(host && settings && statusLine);
     setObjectName(QStringLiteral("projectorDiscovery"));
-    setHost(host);
     mIpFinder = new IPfinder(this);
     // A probe's answer is the projector's own state reply, whichever run
     // asked it: the registry takes it (an Error too, and its end), and every
@@ -41,12 +44,6 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
     });
     connect(mRegistry, &ProjectorRegistry::projectorForgotten, this,
             [this](const QString &ip) { mAwaitingModel.remove(ip); });
-}
-
-void ProjectorDiscovery::setHost(DiscoveryHost *host)
-{
-    Q_ASSERT(host);
-    mHost = host;
 }
 
 void ProjectorDiscovery::newUdpReceiver()
@@ -72,20 +69,20 @@ void ProjectorDiscovery::chooseLocalIP()
     mLocalInfo.refresh();
     // After the network settings were accepted, the configured address is
     // the one in use, whatever the interfaces offer.
-    const QString configured = mHost->configuredLocalIP();
+    const QString configured = mSettings->configuredLocalIP();
     const bool useConfigured = mUseIniLocalIP;
     mUseIniLocalIP = false;
     if (useConfigured && !configured.isEmpty())
-        mHost->setLocalIP(configured);
+        mSettings->setLocalIP(configured);
     else
-        mHost->setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mHost->localIP(), configured));
+        mSettings->setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mSettings->localIP(), configured));
 }
 
 // ------------------------------------------------------------------ probe
 
 void ProjectorDiscovery::slotStartUdpBroadcast()
 {
-    const QString localIP = mHost->localIP();
+    const QString localIP = mSettings->localIP();
     const int replyPort = Defaults::DiscoveryReplyPort;
     const int probePort = Defaults::DiscoveryProbePort;
     const QString broadcast = netLocalInfo::broadcastAddressFor(localIP, mLocalInfo.interfaceTable);
@@ -161,7 +158,7 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     // answers a state query with another state.
     if (!state.isEmpty())
         mRegistry->reportPowerFlag(ip, state);
-    mHost->displayStatusMessage(text);
+    mStatusLine->displayStatusMessage(text);
     mRegistry->reportValue(ip, QStringLiteral("OP MODEL"), r.model);
     mRegistry->reportValue(ip, QStringLiteral("OP SER.NO"), r.serial);
     if (listModel.isEmpty())
@@ -262,9 +259,9 @@ void ProjectorDiscovery::cancelSearch()
 
 void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 {
-    mHost->beginSearchProgress();
+    mStatusLine->beginSearchProgress();
     auto progress = connect(mIpFinder, &IPfinder::sigFoundIP, this,
-                            [this](QString, int, int percent) { mHost->setSearchProgress(percent); });
+                            [this](QString, int, int percent) { mStatusLine->setSearchProgress(percent); });
     auto conn = std::make_shared<QMetaObject::Connection>();
     *conn = connect(mIpFinder, &IPfinder::sigRunFinished, this,
                     [this, conn, progress](const QStringList &found, bool cancelled) {
@@ -273,7 +270,7 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
                         finishAddressRange(found, cancelled);
                     });
     bool started;
-    const int tcpPort = mHost->tcpPort();
+    const int tcpPort = mSettings->tcpPort();
     if (!ip1.isEmpty() || !ip2.isEmpty()) {
         mIpFinder->port = tcpPort;
         started = mIpFinder->start(addressRange(ip1, ip2));
@@ -293,7 +290,7 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 
 void ProjectorDiscovery::finishAddressRange(const QStringList &found, bool cancelled)
 {
-    mHost->endSearchProgress(
+    mStatusLine->endSearchProgress(
         (cancelled ? QCoreApplication::translate("MainWindow", "Search cancelled. ") : QString())
         + QCoreApplication::translate("MainWindow", "Found target: ") + QString::number(found.size()));
     finishSearch(found, cancelled);
@@ -314,8 +311,8 @@ void ProjectorDiscovery::slotSearchProjector(QString ip1, QString ip2)
     QTimer::singleShot(timings.receiverRestartMs, this, [this, ip1, ip2] {
         newUdpReceiver();
         chooseLocalIP();
-        emit sigLocalAddressChosen(mHost->localIP(), mLocalInfo.interfaceTable.size());
-        LOG_INFO() << "New _sLocalIP:" << mHost->localIP()
+        emit sigLocalAddressChosen(mSettings->localIP(), mLocalInfo.interfaceTable.size());
+        LOG_INFO() << "New _sLocalIP:" << mSettings->localIP()
                    << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
         searchAddressRange(ip1, ip2);
     });
@@ -368,7 +365,7 @@ void ProjectorDiscovery::probeListedProjectors(std::function<void()> then)
         QHostAddress address;
         if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
             continue;
-        probes.insert(ip, tcpPortByRule(it.value(), mHost->tcpPort()));
+        probes.insert(ip, tcpPortByRule(it.value(), mSettings->tcpPort()));
     }
     if (probes.isEmpty()) {
         if (then)

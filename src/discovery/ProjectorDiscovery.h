@@ -12,6 +12,8 @@
 #include <functional>
 
 class DiscoveryHost;
+class ProgramSettings;
+class StatusLine;
 class IPfinder;
 class MyUdpRX;
 class ProjectorRegistry;
@@ -27,10 +29,13 @@ class ProjectorDiscovery : public QObject
 {
     Q_OBJECT
 public:
-    ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent = nullptr);
+    // The command port and the local address (configured and in use) are
+    // the `settings`' (discovery sets the one in use); replies and a
+    // search's progress go to `statusLine` (none null).
+    ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, ProgramSettings *settings,
+                       StatusLine *statusLine, QObject *parent = nullptr);
 
-    // The window's side (not null).
-    void setHost(DiscoveryHost *host);
+    // The window's side.
     DiscoveryHost *host() const { return mHost; }
 
     // The receiver of the replies, made anew (bound to the reply port), or gone.
@@ -114,6 +119,8 @@ private:
 
     ProjectorRegistry *mRegistry = nullptr;
     DiscoveryHost *mHost = nullptr;
+    ProgramSettings *mSettings = nullptr;
+    StatusLine *mStatusLine = nullptr;
     IPfinder *mIpFinder = nullptr;
     MyUdpRX *mUdpRx = nullptr;
     netLocalInfo mLocalInfo;

@@ -99,7 +99,6 @@ MainWindow::MainWindow(QWidget *parent)
     showSplashScreen();
 
     loadApplicationFonts();
-    setupStatusBar();
     completeUpdatePluginFilesStep();
     buildModelRefStep();
     buildPhotoRefStep();

@@ -47,19 +47,14 @@ struct Call
 class FakeWindow : public NetHostStandIn
 {
 public:
-    int port = Defaults::CommandPort;
-    QString local = QStringLiteral("127.0.0.1");
-    QString configured; // the network settings' local address
     QMap<QString, QString> lines;
     QMap<QString, int> ports;
     mutable int portsAsked = 0;
     QList<Call> calls;
     QStringList bar;
 
-    int tcpPort() const override { return port; }
-    QString localIP() const override { return local; }
-    QString configuredLocalIP() const override { return configured; }
-    void setLocalIP(const QString &ip) override { local = ip; }
+    FakeWindow() { settings.setLocalIP(QStringLiteral("127.0.0.1")); }
+
     QMap<QString, int> listedPorts() const override
     {
         ++portsAsked;
@@ -92,10 +87,11 @@ struct Services
     {
         registry.setPluginFolder(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
         registry.commandCatalogue()->readConsoleFile(QString(), &registry);
-        link = new ProjectorLink(&registry, &window, &registry);
-        discovery = new ProjectorDiscovery(&registry, &window, &registry);
+        link = new ProjectorLink(&registry, &window, &window.settings, &window, &window, &registry);
+        discovery = new ProjectorDiscovery(&registry, &window, &window.settings, &window, &registry);
         statusLink = std::make_unique<ProjectorStatusLink>(link, discovery->ipFinder());
-        cycle = new StatusCheckCycle(&registry, &window, statusLink.get(), &registry);
+        cycle = new StatusCheckCycle(&registry, &window, statusLink.get(), &window.settings, &window, &window,
+                                     &registry);
         QObject::connect(link, &ProjectorLink::sigCmdResult, cycle, &StatusCheckCycle::slotCmdResult);
         QObject::connect(link, &ProjectorLink::sigStatusTimedOut, cycle, &StatusCheckCycle::slotStatusTimedOut);
         QObject::connect(cycle, &StatusCheckCycle::sigGetStatusCmd, link, &ProjectorLink::slotGetStatusCmd);
@@ -184,7 +180,7 @@ void TestProjectorDiscovery::discoversThreeSimulators()
                              QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
                              QStringLiteral("127.0.0.4,model=QL-1080")}));
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     // The list knows one of them, with its model.
     s.window.lines.insert(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
@@ -371,7 +367,7 @@ void TestProjectorDiscovery::statusCheckMachine()
                              ip + QStringLiteral(",state=%1").arg(power)}));
     const quint16 port = sim.lines().first().section(':', -1).toUShort();
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     if (clicked)
         s.cycle->setClickedIP(ip);
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
@@ -432,7 +428,7 @@ void TestProjectorDiscovery::clickTreeMachine()
     const QString ip = one.ip;
     const quint16 port = one.port;
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     s.window.lines.insert(ip, QString());
     s.window.ports.insert(ip, port);
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
@@ -467,7 +463,7 @@ void TestProjectorDiscovery::clickRightAfterAStatusPoll()
     const QString ip = one.ip;
     const quint16 port = one.port;
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     s.window.lines.insert(ip, QString());
     // The link's guard time stands still: the click comes within it however
     // long the poll's reply takes.
@@ -533,20 +529,20 @@ void TestProjectorDiscovery::configuredAddressServesTheNextChoiceOnce()
     const LoopbackWiredInterface wired([] { return QList<InterfaceRecord>(); });
 
     Services s;
-    s.window.configured = configured;
+    s.window.settings.setConfiguredLocalIP(configured);
     QSignalSpy chosen(s.discovery, &ProjectorDiscovery::sigLocalAddressChosen);
     QSignalSpy ended(s.discovery, &ProjectorDiscovery::sigSearchFinished);
     s.discovery->setUseConfiguredLocalIP(true);
     s.discovery->slotSearchProjector(QString(), QString());
     QVERIFY(chosen.wait(30000));
     QCOMPARE(chosen.first().value(0).toString(), first);
-    QCOMPARE(s.window.local, first);
+    QCOMPARE(s.window.settings.localIP(), first);
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
 
     s.discovery->slotSearchProjector(QString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 2, 30000);
     QCOMPARE(chosen.at(1).value(0).toString(), second);
-    QCOMPARE(s.window.local, second);
+    QCOMPARE(s.window.settings.localIP(), second);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 30000);
 }
 
@@ -564,7 +560,7 @@ void TestProjectorDiscovery::rangeSearch()
     QVERIFY(listen(base + "2.2", "Server=yes\r\n"));   // a service, not a projector
     QVERIFY(listen(base + "2.3", QString()));          // accepts, never answers
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     // The program's own waits for an answer: a loaded machine may take a
     // few hundred milliseconds to let a listener answer.
     s.discovery->ipFinder()->writeMs = 1000;
@@ -651,7 +647,7 @@ void TestProjectorDiscovery::treeSavedSearchProbesTreeProjectors()
     QVERIFY(a.listen(QHostAddress(base + "9"), p1));
     QVERIFY(b.listen(QHostAddress(base + "7"), p2));
     Services s;
-    s.window.port = p2;
+    s.window.settings.setTcpPort(p2);
     s.window.ports = {{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
     QSignalSpy probeSpy(s.discovery->ipFinder(), &IPfinder::sigFoundIP);
     QSignalSpy endSpy(s.discovery, &ProjectorDiscovery::sigSearchFinished);

@@ -60,7 +60,7 @@ struct Bench
 {
     Recorder rec;
     ProjectorRegistry registry;
-    StatusCheckCycle cycle{&registry, &rec, &rec};
+    StatusCheckCycle cycle{&registry, &rec, &rec, &rec.settings, &rec, &rec};
 
     // modelKnown: the projector's catalogue (the shipped one of its model).
     explicit Bench(bool modelKnown = true)
@@ -304,7 +304,7 @@ void tst_StatusCheckCycle::clickQueryDroppedByTheGuardIsAnsweredByTheKnownState(
     } rec;
     ProjectorRegistry registry;
     registry.setLastStatus(kIp, QStringLiteral("2"));
-    StatusCheckCycle cycle(&registry, &rec, &rec);
+    StatusCheckCycle cycle(&registry, &rec, &rec, &rec.settings, &rec, &rec);
     cycle.timings.stepMs = 5;
     cycle.timings.clickedMs = 20;
     cycle.timings.unknownModelMs = 40;
