@@ -1,5 +1,5 @@
-// The main window made 800 px wide (a small laptop screen, or a window the
-// user made narrow), its docks as the program lays them out on a first
+// The main window made as small as it can be (a small laptop screen, or a
+// window the user made narrow), its docks as the program lays them out on a first
 // start, a task of the "Adjust" page shown: the window is as narrow as
 // asked, the docks on the right end inside its width (their title bar buttons are
 // drawn in the window's picture), and the task view's tool bar keeps its
@@ -18,15 +18,18 @@ using namespace UserPath;
 
 namespace {
 
-constexpr int NarrowWidth = 800;
-constexpr int NarrowHeight = 700;
+// The least size the window takes.
+QSize narrowSize(const MainWindow *w)
+{
+    return w->minimumSize();
+}
 
 void makeNarrow(MainWindow *w)
 {
     if (w->isMaximized() || w->isFullScreen())
         w->showNormal();
-    if (w->size() != QSize(NarrowWidth, NarrowHeight))
-        w->resize(NarrowWidth, NarrowHeight);
+    if (w->size() != narrowSize(w))
+        w->resize(narrowSize(w));
 }
 
 // What is wrong with a dock of the right column as the window draws it:
@@ -158,8 +161,8 @@ void tst_UserPathNarrow::aTaskFitsANarrowWindow()
             settleLayout();
             picture = PixelChecks::readable(s.w->grab().toImage());
             faults.clear();
-            if (s.w->width() != NarrowWidth)
-                faults << QStringLiteral("the window is %1 px wide, not %2").arg(s.w->width()).arg(NarrowWidth);
+            if (s.w->width() != narrowSize(s.w).width())
+                faults << QStringLiteral("the window is %1 px wide, not %2").arg(s.w->width()).arg(narrowSize(s.w).width());
             faults += dockFaults(s.w.get(), picture);
             faults += barFaults(row);
             return faults.isEmpty();
@@ -170,7 +173,7 @@ void tst_UserPathNarrow::aTaskFitsANarrowWindow()
                                                          .arg(faults.join(QStringLiteral("; ")))),
                                   10000);
         if (!shots.isEmpty())
-            QVERIFY(picture.save(QStringLiteral("%1/narrow-%2-800px-theme%3.png")
+            QVERIFY(picture.save(QStringLiteral("%1/narrow-%2-theme%3.png")
                                      .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
                                      .arg(theme)));
     }
