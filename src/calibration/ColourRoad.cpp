@@ -375,7 +375,7 @@ void ColourRoad::detectRegion()
     // The mask of the last search is kept in the run's folder for a look.
     const QString folder = mRun.runFolder();
     if (!mask.empty() && !folder.isEmpty() && QDir().mkpath(folder))
-        PictureFiles::write(mask, squareMaskPath(folder, mRegionIndex));
+        PictureFiles::writeLater(mask, squareMaskPath(folder, mRegionIndex));
     findSquares(mask.clone());
 }
 

@@ -308,9 +308,10 @@ void GeometryRun::saveJudgeImages()
     Detection::Judgement judged;
     try {
         if (!frame.empty()) {
-            PictureFiles::write(frame, judgeImagePath(QStringLiteral("JudgeImage")));
+            // The pictures are for the user's eyes: written beside the run.
+            PictureFiles::writeLater(frame, judgeImagePath(QStringLiteral("JudgeImage")));
             const cv::Mat mask = Detection::dotMask(frame, t);
-            PictureFiles::write(mask, judgeImagePath(QStringLiteral("FilterImage")));
+            PictureFiles::writeLater(mask, judgeImagePath(QStringLiteral("FilterImage")));
             judged = Detection::judgeIdentificationGrid(mask, frame, s.roiPoints, form.circleMargin, form.radius,
                                                         s.calibIPs.size() == s.displayGeometry.size());
         }
@@ -339,7 +340,7 @@ void GeometryRun::saveJudgeImages()
             cv::circle(drawing, cv::Point(cvRound(judged.grid[r][c].x), cvRound(judged.grid[r][c].y)), 3,
                        cv::Scalar(0, 255, 0), -1);
     // The picture is for the user's eyes; the run goes on without it.
-    PictureFiles::write(drawing, judgeImagePath(QStringLiteral("GetParam3x3")));
+    PictureFiles::writeLater(drawing, judgeImagePath(QStringLiteral("GetParam3x3")));
     mDetectParams = judged.params;
     mRun.log(QStringLiteral("$S00008 - Finish arrange judgement features."));
     mRun.log(QStringLiteral("$S00009 - Index - ") + QString::number(mCurrent)

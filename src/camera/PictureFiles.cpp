@@ -1,6 +1,8 @@
 #include "camera/PictureFiles.h"
 
 #include <QImage>
+#include <QRunnable>
+#include <QThreadPool>
 
 namespace PictureFiles {
 
@@ -30,6 +32,34 @@ bool write(const cv::Mat &picture, const QString &path)
         return false;
     const QImage view(picture.data, picture.cols, picture.rows, int(picture.step), format);
     return view.save(path);
+}
+
+namespace {
+
+// One writer thread: the pictures are written in the order handed over. At
+// the program's end the pictures still queued are written before it exits.
+QThreadPool &writer()
+{
+    static QThreadPool pool;
+    static const bool single = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(single)
+    return pool;
+}
+
+} // namespace
+
+void writeLater(const cv::Mat &picture, const QString &path)
+{
+    const cv::Mat copy = picture.clone();
+    writer().start(QRunnable::create([copy, path] { write(copy, path); }));
+}
+
+void waitForWrites()
+{
+    writer().waitForDone();
 }
 
 } // namespace PictureFiles

@@ -18,4 +18,12 @@ cv::Mat decode(const QByteArray &bytes);
 // suffix names; false when the picture has another type or cannot be written.
 bool write(const cv::Mat &picture, const QString &path);
 
+// Writes a copy of the picture as write() does, on a thread of its own, in
+// the order the pictures were handed over (of two for one path the later is
+// left). For pictures kept for a look, which no step waits for: a full-size
+// PNG holds the window for a second or more on a busy machine.
+void writeLater(const cv::Mat &picture, const QString &path);
+// Returns once every picture handed to writeLater before is written.
+void waitForWrites();
+
 } // namespace PictureFiles

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "log/QsLog.h"
+#include "log/TaskLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,9 @@ QString ConsoleLog::dataDirectory() const
 
 bool ConsoleLog::displayLogMessage(const QString &s)
 {
+    mRecentLines << s;
+    if (mRecentLines.size() > 5000)
+        mRecentLines.erase(mRecentLines.begin(), mRecentLines.begin() + 1000);
     if (mConnected && !mConnected())
         return false;
     if (s.startsWith(QLatin1String("TCP:")))
@@ -74,6 +78,13 @@ QStringList ConsoleLog::takeTaskLogLines()
     QStringList lines;
     lines.swap(mTaskLogLines);
     return lines;
+}
+
+void ConsoleLog::writeTaskLog(const QString &tag)
+{
+    const QStringList lines = takeTaskLogLines();
+    QLOG_DEBUG() << "saveTaskLogFile" << tag << lines;
+    TaskLogger::instance().write(lines);
 }
 
 QColor ConsoleLog::lineColour(const QString &s, int theme)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "consolelog/ConsoleSink.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QList>
@@ -14,7 +16,7 @@
 // colour, keeps it for the daily task log and copies lines marked "#" into the
 // day's error log and lines marked "$" into the day's system log. The console
 // widget itself listens to lineShown().
-class ConsoleLog : public QObject
+class ConsoleLog : public QObject, public ConsoleSink
 {
     Q_OBJECT
 public:
@@ -33,7 +35,11 @@ public:
     QString dataDirectory() const;
 
     // Records one line. True when it was shown.
-    bool displayLogMessage(const QString &s);
+    bool displayLogMessage(const QString &s) override;
+    // The last lines handed in, shown or not (at most 5,000), for the batch
+    // bookkeeping; tests read them.
+    const QStringList &recentLines() const { return mRecentLines; }
+    void clearRecentLines() { mRecentLines.clear(); }
 
     // Registers a command task that starts now: its stamp (made unique among
     // the running ones) goes into the task list, and the returned line is
@@ -41,13 +47,16 @@ public:
     QString beginTask(const QString &startLine);
     // Registers a command task that started at `start`: the stamp, made unique
     // by as many milliseconds as tasks are running, goes into the task list.
-    QTime addTask(const QTime &start);
+    QTime addTask(const QTime &start) override;
+    bool taskOpen(const QTime &start) const override { return mListTasks.contains(start); }
 
     const QList<QTime> &listTasks() const { return mListTasks; }
     const QStringList &taskLogLines() const { return mTaskLogLines; }
     // The buffered lines, leaving the buffer empty.
     QStringList takeTaskLogLines();
-    void clearTaskLogLines() { mTaskLogLines.clear(); }
+    void clearTaskLogLines() override { mTaskLogLines.clear(); }
+    // The buffered lines handed to the daily task log, leaving the buffer empty.
+    void writeTaskLog(const QString &tag) override;
 
     // --- pure helpers ---
     // Console colour of a line: magenta for a sent command (">"), dark
@@ -75,6 +84,7 @@ signals:
 private:
     QDateTime now() const { return mClock ? mClock() : QDateTime::currentDateTime(); }
 
+    QStringList mRecentLines;
     QList<QTime> mListTasks;
     QStringList mTaskLogLines;
     std::function<bool()> mConnected;

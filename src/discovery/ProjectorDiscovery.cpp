@@ -10,6 +10,8 @@
 #include "link/TcpPortRule.h"
 #include "log/QsLog.h"
 #include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
+#include "widgets/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,12 +22,20 @@
 
 #include <memory>
 
-ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent)
-    : QObject(parent), mRegistry(registry)
+ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, ProgramSettings *settings,
+                                       StatusLine *statusLine, QObject *parent)
+    : QObject(parent), mRegistry(registry), mHost(host), mSettings(settings), mStatusLine(statusLine)
 {
+    Q_ASSERT(host && settings && statusLine);
     setObjectName(QStringLiteral("projectorDiscovery"));
-    setHost(host);
     mIpFinder = new IPfinder(this);
+    // A probe's answer is the projector's own state reply, whichever run
+    // asked it: the registry takes it (an Error too, and its end), and every
+    // view shows it from there. No answer says nothing of a state.
+    connect(mIpFinder, &IPfinder::sigFoundIP, this, [this](const QString &ip, int status) {
+        if (status >= 0)
+            mRegistry->reportState(ip, QString::number(status));
+    });
     // A projector found again whose model was not in when its follow-up was
     // asked is asked once more when it is: with its own model's queries.
     connect(mRegistry, &ProjectorRegistry::modelChanged, this, [this](const QString &ip) {
@@ -34,12 +44,6 @@ ProjectorDiscovery::ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHos
     });
     connect(mRegistry, &ProjectorRegistry::projectorForgotten, this,
             [this](const QString &ip) { mAwaitingModel.remove(ip); });
-}
-
-void ProjectorDiscovery::setHost(DiscoveryHost *host)
-{
-    Q_ASSERT(host);
-    mHost = host;
 }
 
 void ProjectorDiscovery::newUdpReceiver()
@@ -65,20 +69,20 @@ void ProjectorDiscovery::chooseLocalIP()
     mLocalInfo.refresh();
     // After the network settings were accepted, the configured address is
     // the one in use, whatever the interfaces offer.
-    const QString configured = mHost->configuredLocalIP();
+    const QString configured = mSettings->configuredLocalIP();
     const bool useConfigured = mUseIniLocalIP;
     mUseIniLocalIP = false;
     if (useConfigured && !configured.isEmpty())
-        mHost->setLocalIP(configured);
+        mSettings->setLocalIP(configured);
     else
-        mHost->setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mHost->localIP(), configured));
+        mSettings->setLocalIP(netLocalInfo::chooseLocalIP(mLocalInfo.interfaceTable, mSettings->localIP(), configured));
 }
 
 // ------------------------------------------------------------------ probe
 
 void ProjectorDiscovery::slotStartUdpBroadcast()
 {
-    const QString localIP = mHost->localIP();
+    const QString localIP = mSettings->localIP();
     const int replyPort = Defaults::DiscoveryReplyPort;
     const int probePort = Defaults::DiscoveryProbePort;
     const QString broadcast = netLocalInfo::broadcastAddressFor(localIP, mLocalInfo.interfaceTable);
@@ -142,7 +146,7 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     if (mRegistry->recordDiscovery(r.mac, info))
         emit sigNewAddress(ip, r.model);
     const QString listModel = mHost->listedModel(ip);
-    projectorFound(ip, r.model, r.serial, r.mac);
+    projectorFound(ip, r.model, r.serial);
     // Its catalogue is the one of the model it reports.
     mRegistry->reportModel(ip, r.model);
     if (!r.version.isEmpty())
@@ -154,21 +158,19 @@ void ProjectorDiscovery::slotUdpRX(QString text, QString sender)
     // answers a state query with another state.
     if (!state.isEmpty())
         mRegistry->reportPowerFlag(ip, state);
-    mHost->displayStatusMessage(text);
+    mStatusLine->displayStatusMessage(text);
     mRegistry->reportValue(ip, QStringLiteral("OP MODEL"), r.model);
     mRegistry->reportValue(ip, QStringLiteral("OP SER.NO"), r.serial);
     if (listModel.isEmpty())
         emit sigAskStatus(ip);
 }
 
-void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial,
-                                        const QString &mac)
+void ProjectorDiscovery::projectorFound(const QString &ip, const QString &model, const QString &serial)
 {
     qDebug() << "UdpFoundIP: sIP = " << ip << ", sModel = " << model << ", Serial = " << serial;
     if (mRegistry->connectedIPs().size() >= Defaults::MaxProjectors)
         return;
     const bool listed = mHost->listShowsAddress(ip);
-    emit sigProjectorAnswered(ip, model, serial, mac);
     if (!mRegistry->isConnected(ip)) {
         mRegistry->addConnected(ip);
         qDebug() << "Add New IP" << ip;
@@ -257,9 +259,9 @@ void ProjectorDiscovery::cancelSearch()
 
 void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 {
-    mHost->beginSearchProgress();
+    mStatusLine->beginSearchProgress();
     auto progress = connect(mIpFinder, &IPfinder::sigFoundIP, this,
-                            [this](QString, int, int percent) { mHost->setSearchProgress(percent); });
+                            [this](QString, int, int percent) { mStatusLine->setSearchProgress(percent); });
     auto conn = std::make_shared<QMetaObject::Connection>();
     *conn = connect(mIpFinder, &IPfinder::sigRunFinished, this,
                     [this, conn, progress](const QStringList &found, bool cancelled) {
@@ -268,7 +270,7 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
                         finishAddressRange(found, cancelled);
                     });
     bool started;
-    const int tcpPort = mHost->tcpPort();
+    const int tcpPort = mSettings->tcpPort();
     if (!ip1.isEmpty() || !ip2.isEmpty()) {
         mIpFinder->port = tcpPort;
         started = mIpFinder->start(addressRange(ip1, ip2));
@@ -288,7 +290,7 @@ void ProjectorDiscovery::searchAddressRange(QString ip1, QString ip2)
 
 void ProjectorDiscovery::finishAddressRange(const QStringList &found, bool cancelled)
 {
-    mHost->endSearchProgress(
+    mStatusLine->endSearchProgress(
         (cancelled ? QCoreApplication::translate("MainWindow", "Search cancelled. ") : QString())
         + QCoreApplication::translate("MainWindow", "Found target: ") + QString::number(found.size()));
     finishSearch(found, cancelled);
@@ -309,8 +311,8 @@ void ProjectorDiscovery::slotSearchProjector(QString ip1, QString ip2)
     QTimer::singleShot(timings.receiverRestartMs, this, [this, ip1, ip2] {
         newUdpReceiver();
         chooseLocalIP();
-        emit sigLocalAddressChosen(mHost->localIP(), mLocalInfo.interfaceTable.size());
-        LOG_INFO() << "New _sLocalIP:" << mHost->localIP()
+        emit sigLocalAddressChosen(mSettings->localIP(), mLocalInfo.interfaceTable.size());
+        LOG_INFO() << "New _sLocalIP:" << mSettings->localIP()
                    << ", InterfaceData.size() = " << mLocalInfo.interfaceTable.size();
         searchAddressRange(ip1, ip2);
     });
@@ -363,7 +365,7 @@ void ProjectorDiscovery::probeListedProjectors(std::function<void()> then)
         QHostAddress address;
         if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol)
             continue;
-        probes.insert(ip, tcpPortByRule(it.value(), mHost->tcpPort()));
+        probes.insert(ip, tcpPortByRule(it.value(), mSettings->tcpPort()));
     }
     if (probes.isEmpty()) {
         if (then)

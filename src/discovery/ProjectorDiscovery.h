@@ -12,6 +12,8 @@
 #include <functional>
 
 class DiscoveryHost;
+class ProgramSettings;
+class StatusLine;
 class IPfinder;
 class MyUdpRX;
 class ProjectorRegistry;
@@ -27,10 +29,13 @@ class ProjectorDiscovery : public QObject
 {
     Q_OBJECT
 public:
-    ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, QObject *parent = nullptr);
+    // The command port and the local address (configured and in use) are
+    // the `settings`' (discovery sets the one in use); replies and a
+    // search's progress go to `statusLine` (none null).
+    ProjectorDiscovery(ProjectorRegistry *registry, DiscoveryHost *host, ProgramSettings *settings,
+                       StatusLine *statusLine, QObject *parent = nullptr);
 
-    // The window's side (not null).
-    void setHost(DiscoveryHost *host);
+    // The window's side.
     DiscoveryHost *host() const { return mHost; }
 
     // The receiver of the replies, made anew (bound to the reply port), or gone.
@@ -78,9 +83,6 @@ signals:
     void sigAskStatus(QString ip);
     // The first reply of an address: its status row, named after its model.
     void sigNewAddress(QString ip, QString model);
-    // A projector answered: its lines in the list carry its serial number,
-    // MAC and model.
-    void sigProjectorAnswered(QString ip, QString model, QString serial, QString mac);
     // The projectors that answered and belong to no saved group: the "Found" group.
     void sigFoundGroup(QStringList ips);
     // A projector in "Found" gets its model (its name when it has none).
@@ -106,7 +108,7 @@ public slots:
 
 private:
     // Connected list and list lines for one reply.
-    void projectorFound(const QString &ip, const QString &model, const QString &serial, const QString &mac);
+    void projectorFound(const QString &ip, const QString &model, const QString &serial);
     void finishAddressRange(const QStringList &found, bool cancelled);
     void finishSearch(const QStringList &found, bool cancelled);
     // The model of each listed address ("Found" projectors) is filled in
@@ -117,6 +119,8 @@ private:
 
     ProjectorRegistry *mRegistry = nullptr;
     DiscoveryHost *mHost = nullptr;
+    ProgramSettings *mSettings = nullptr;
+    StatusLine *mStatusLine = nullptr;
     IPfinder *mIpFinder = nullptr;
     MyUdpRX *mUdpRx = nullptr;
     netLocalInfo mLocalInfo;

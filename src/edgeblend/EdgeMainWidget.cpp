@@ -4,6 +4,7 @@
 #include "EdgeBlendHost.h"
 #include "EdgeMainItem.h"
 #include "EdgeMultiMain.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -16,6 +17,9 @@ EdgeMainWidget::EdgeMainWidget(EdgeBlendHost *host, QWidget *parent)
     mTheme = host->themeIndex();
     mViewMode = 1;
     applyButtonLook(false);
+    // In a narrow view (a small window, wide docks) the tool bar scrolls
+    // sideways: its buttons are never squeezed over one another.
+    scrollStripSideways(ui->scrollArea_Menu);
     connect(this, &EdgeMainWidget::sigViewMode_clicked, this, &EdgeMainWidget::slotViewMode_clicked);
 
     mMulti = new EdgeMultiMain(host, this);

@@ -5,6 +5,7 @@
 
 #include "warp/WarpModel.h"
 #include "warpeditor/DMeshWidget.h"
+#include "widgets/HiddenLayouts.h"
 
 #include <QVBoxLayout>
 
@@ -13,6 +14,9 @@ BasicWarpSingleMain::BasicWarpSingleMain(int theme, QWidget *parent)
 {
     ui->setupUi(this);
     initViewButtons();
+    // In a narrow view (a small window, wide docks) the tool bar scrolls
+    // sideways: its buttons are never squeezed over one another.
+    scrollStripSideways(ui->scrollArea_ToolBar);
     mPreview = new DMeshWidget(this);
     mPreview->slotChangeTheme(theme);
     auto *layout = new QVBoxLayout(ui->frame_Widget);
@@ -39,11 +43,19 @@ void BasicWarpSingleMain::initViewButtons()
 
 // The view shows the projector a model was built for: that projector's
 // panel with it.
-void BasicWarpSingleMain::showModel(WarpModel *warpModel)
+void BasicWarpSingleMain::showModel(const QString &ip, WarpModel *warpModel)
 {
     if (warpModel)
         mPreview->setPanelGeometry(warpModel->panelWidth(), warpModel->panelHeight(), warpModel->pitch());
     mPreview->setWarpModel(warpModel);
+    mShownIP = ip;
+    mPreview->setVisible(mSelectedIP.isEmpty() || ip == mSelectedIP);
+}
+
+void BasicWarpSingleMain::slotIP_Selected(QString ip)
+{
+    mSelectedIP = ip;
+    mPreview->setVisible(ip.isEmpty() || ip == mShownIP);
 }
 
 void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)
@@ -51,29 +63,29 @@ void BasicWarpSingleMain::setPanelSize(int width, int height, int pitch)
     mPreview->setPanelGeometry(width, height, pitch);
 }
 
-void BasicWarpSingleMain::slotBuildKeystone(QString, WarpModel *warpModel)
+void BasicWarpSingleMain::slotBuildKeystone(QString ip, WarpModel *warpModel)
 {
-    showModel(warpModel);
+    showModel(ip, warpModel);
 }
 
-void BasicWarpSingleMain::slotBuildCorner(QString, WarpModel *warpModel)
+void BasicWarpSingleMain::slotBuildCorner(QString ip, WarpModel *warpModel)
 {
-    showModel(warpModel);
+    showModel(ip, warpModel);
 }
 
-void BasicWarpSingleMain::slotBuildRotation(QString, WarpModel *warpModel)
+void BasicWarpSingleMain::slotBuildRotation(QString ip, WarpModel *warpModel)
 {
-    showModel(warpModel);
+    showModel(ip, warpModel);
 }
 
-void BasicWarpSingleMain::slotBuildPinBarel(QString, WarpModel *warpModel)
+void BasicWarpSingleMain::slotBuildPinBarel(QString ip, WarpModel *warpModel)
 {
-    showModel(warpModel);
+    showModel(ip, warpModel);
 }
 
-void BasicWarpSingleMain::slotBuildArc(QString, WarpModel *warpModel)
+void BasicWarpSingleMain::slotBuildArc(QString ip, WarpModel *warpModel)
 {
-    showModel(warpModel);
+    showModel(ip, warpModel);
 }
 
 void BasicWarpSingleMain::slotBlankingChanged(QString, int top, int right, int bottom, int left)

@@ -38,6 +38,9 @@ public slots:
     // The amounts arrive in the order top, bottom, left, right.
     void slotBlankingChanged(QString ip, int top, int right, int bottom, int left);
     void slotChangeTheme(int theme);
+    // Another projector chosen: nothing of the warp shown so far is its, the
+    // preview shows nothing until a model built for it comes.
+    void slotIP_Selected(QString ip);
 
 private slots:
     void on_pushButton_Single_clicked();
@@ -48,11 +51,14 @@ protected:
 
 private:
     void initViewButtons();
-    void showModel(WarpModel *warpModel);
+    void showModel(const QString &ip, WarpModel *warpModel);
 
     Ui::BasicWarpSingleMain *ui;
     DMeshWidget *mPreview = nullptr;
     int mTheme = 2;
+    // The projector chosen, and the one whose model the preview shows.
+    QString mSelectedIP;
+    QString mShownIP;
 };
 
 // A container page holding one more preview; nothing shows it.

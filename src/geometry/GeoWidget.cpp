@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 const QString kSelector = QStringLiteral("comboboxActiveWarp");
@@ -86,13 +87,32 @@ void GeoWidget::showNotRead()
     // Nothing of the warp shown so far is the new projector's: the list and
     // the warp's page go (the empty page of a first visit), and the page
     // waits for the projector's answer, which brings its warp's page back.
+    // The multi view's custom warp page stays: it shows the editor of the
+    // projector chosen, which the view read with its group.
     mNotRead = true;
     {
         const QSignalBlocker block(&mMapper);
         ui->comboboxActiveWarp->clear();
     }
-    ui->stackedWidget->setCurrentWidget(ui->page_SingleBasic);
+    QWidget *custom = findChild<QWidget *>(QStringLiteral("CustomWarp"));
+    if (!(mGeometry->geoMultiView() && custom && ui->stackedWidget->currentWidget() == custom))
+        ui->stackedWidget->setCurrentWidget(ui->page_SingleBasic);
     showBusy();
+}
+
+void GeoWidget::showEvent(QShowEvent *event)
+{
+    TaskPanel::showEvent(event);
+    // Another projector chosen while the panel was hidden (its dock closed,
+    // the window full screen) was not read then: it is read now that the
+    // panel shows, unless a read is on its way already.
+    if (!mNotRead)
+        return;
+    QPointer<GeoWidget> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->mNotRead && self->isVisible() && self->cmdMode() == CmdModeNone && !self->mJobBusy)
+            self->refresh();
+    });
 }
 
 void GeoWidget::takeRead(const QString &ip)
@@ -161,9 +181,9 @@ void GeoWidget::setProjectorIP(QString ip)
 
 void GeoWidget::slotIP_Selected(QString ip)
 {
-    // The multi view's page is its group's custom warp control, read with
-    // the group: it keeps its own way.
-    const bool another = ip != mIP && !mGeometry->geoMultiView();
+    // The multi view's first projector is read with its group by the view's
+    // build, which holds the page busy meanwhile.
+    const bool another = ip != mIP && !(mGeometry->geoMultiView() && mIP.isEmpty());
     mIP = ip;
     mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);

@@ -85,6 +85,7 @@ private slots:
     void slotGetSetActiveWarpCompleted(QString ip, QString activeWarp);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void onBatchCompleted(const PanelBatch &batch) override;
     void onBatchFailed(const PanelBatch &batch, int error, const QString &message) override;
     QString updateInfoLine() const override;

@@ -4,6 +4,7 @@
 
 #include "catalogue/CatalogueLookup.h"
 #include "common/SteppedLoop.h"
+#include "consolelog/ConsoleSink.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorLinkHost.h"
 #include "link/ReplyPacer.h"
@@ -11,6 +12,8 @@
 #include "link/StatusExchange.h"
 #include "link/TcpPortRule.h"
 #include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
+#include "widgets/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,11 +42,13 @@ QString addressLines(const QStringList &ips)
 }
 } // namespace
 
-ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent)
-    : QObject(parent), mRegistry(registry)
+ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, const ProgramSettings *settings,
+                             ConsoleSink *console, StatusLine *statusLine, QObject *parent)
+    : QObject(parent), mRegistry(registry), mHost(host), mSettings(settings), mConsole(console),
+      mStatusLine(statusLine)
 {
+    Q_ASSERT(host && settings && console && statusLine);
     setObjectName(QStringLiteral("projectorLink"));
-    setHost(host);
     // Named, as the window's other parts are, so that they can be found.
     mCmdGuard = new SendGuard(this);
     mCmdGuard->setObjectName(QStringLiteral("commandGuard"));
@@ -62,10 +67,9 @@ ProjectorLink::ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *hos
     }
 }
 
-void ProjectorLink::setHost(ProjectorLinkHost *host)
+int ProjectorLink::configuredPort() const
 {
-    Q_ASSERT(host);
-    mHost = host;
+    return mSettings->tcpPort();
 }
 
 // ---------------------------------------------------------------- senders
@@ -77,22 +81,22 @@ int ProjectorLink::portOf(const QString &ip, int configured) const
 
 int ProjectorLink::getTcpPortByIP(const QString &ip) const
 {
-    return portOf(ip, mHost->tcpPort());
+    return portOf(ip, configuredPort());
 }
 
 void ProjectorLink::startLinkBatch(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
                                    int timeoutMs, bool taskLog)
 {
     auto *sock = new MyTcpSocket(this);
-    connect(sock, &MyTcpSocket::sendLog, this, [this](const QString &line) { mHost->displayLogMessage(line); });
-    connect(sock, &MyTcpSocket::sendStatus, this, [this](const QString &text) { mHost->displayStatusMessage(text); });
+    connect(sock, &MyTcpSocket::sendLog, this, [this](const QString &line) { mConsole->displayLogMessage(line); });
+    connect(sock, &MyTcpSocket::sendStatus, this, [this](const QString &text) { mStatusLine->displayStatusMessage(text); });
     connect(sock, &MyTcpSocket::sigCmdResult, this, [this, sock, ip](const QString &, const QString &reply) {
         sock->stopWatchDog();
         emit sigCmdResult(ip, reply);
     });
     connect(sock, &MyTcpSocket::sigMySocketEnding, this, &ProjectorLink::slotMySocketEnding);
     if (taskLog)
-        connect(sock, &MyTcpSocket::sigLogFile, this, [this](const QString &tag) { mHost->logFile(tag); });
+        connect(sock, &MyTcpSocket::sigLogFile, this, [this](const QString &tag) { mConsole->writeTaskLog(tag); });
     if (startTime.isValid())
         sock->startTime = startTime;
     sock->cmdList = cmds;
@@ -149,8 +153,8 @@ void ProjectorLink::sendMyTcpCmds(const QTime &startTime, const QString &ip, con
 
 void ProjectorLink::endUnsentBatchTask(const QTime &startTime)
 {
-    if (startTime.isValid() && mHost->consoleTaskOpen(startTime))
-        mHost->displayLogMessage(QStringLiteral("--- <END> ---@") + startTime.toString(QStringLiteral("hh:mm:ss.zzz")));
+    if (startTime.isValid() && mConsole->taskOpen(startTime))
+        mConsole->displayLogMessage(QStringLiteral("--- <END> ---@") + startTime.toString(QStringLiteral("hh:mm:ss.zzz")));
 }
 
 void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
@@ -173,9 +177,9 @@ void ProjectorLink::sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList 
                 cmds << QStringLiteral("op ") + key + QStringLiteral(" ?");
         }
         qDebug() << "[sendMyTcpCmdsByNameAllIP]" << ip << cmds;
-        const QTime stamp = mHost->addConsoleTask(startTime);
-        mHost->showStatusBar(QCoreApplication::translate("MainWindow", "Check All"), cmds);
-        sendMyTcpCmds(stamp, ip, cmds, mHost->tcpPort(), true);
+        const QTime stamp = mConsole->addTask(startTime);
+        mStatusLine->showStatusBar(QCoreApplication::translate("MainWindow", "Check All"), cmds);
+        sendMyTcpCmds(stamp, ip, cmds, configuredPort(), true);
         if ((*count)++ == lastIndex && started)
             started();
     });
@@ -208,7 +212,7 @@ void ProjectorLink::queryStatus(const QString &ip, int port, std::function<void(
 
 void ProjectorLink::slotGetStatusCmd(QString ip)
 {
-    sendMyTcpCmd(ip, QStringLiteral("op status ?"), mHost->tcpPort());
+    sendMyTcpCmd(ip, QStringLiteral("op status ?"), configuredPort());
 }
 
 // ------------------------------------------------------ power, shutter, input
@@ -216,7 +220,7 @@ void ProjectorLink::slotGetStatusCmd(QString ip)
 void ProjectorLink::sendPower(const QString &ip, bool on, std::function<void()> sent)
 {
     QTimer::singleShot(powerSchedule.powerDelayMs, this, [this, ip, on, sent] {
-        sendMyTcpCmd(ip, on ? QStringLiteral("op power.on") : QStringLiteral("op power.off"), mHost->tcpPort());
+        sendMyTcpCmd(ip, on ? QStringLiteral("op power.on") : QStringLiteral("op power.off"), configuredPort());
         if (sent)
             sent();
     });
@@ -276,23 +280,23 @@ void ProjectorLink::powerNext(const QStringList &ips, int index, bool on, std::s
         return;
     }
     const QString ip = ips.at(index);
-    queryStatus(ip, mHost->tcpPort(), [this, ips, index, on, ip, outcome, done](int) {
+    queryStatus(ip, configuredPort(), [this, ips, index, on, ip, outcome, done](int) {
         const int code = mRegistry->statusCode(ip);
         const QString turning = on ? QCoreApplication::translate("MainWindow", "Turning On:")
                                    : QCoreApplication::translate("MainWindow", "Turning Off:");
         if (code == 4) {
-            mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
+            mConsole->displayLogMessage(QCoreApplication::translate("MainWindow", "Error:") + ip);
             outcome->inError << ip;
             powerNext(ips, index + 1, on, outcome, done);
             return;
         }
         if (code < 0 || code > 3) {
             const QString line = QCoreApplication::translate("MainWindow", "No Answer@") + ip;
-            mHost->displayLogMessage(line);
-            mHost->showStatusBarMessage(line, 0);
+            mConsole->displayLogMessage(line);
+            mStatusLine->showStatusBarMessage(line, 0);
             outcome->noAnswer << ip;
         }
-        mHost->displayLogMessage(turning + ip);
+        mConsole->displayLogMessage(turning + ip);
         sendPower(ip, on, [this, ips, index, on, outcome, done] { powerNext(ips, index + 1, on, outcome, done); });
     });
 }
@@ -321,7 +325,7 @@ void ProjectorLink::powerGroup(const QString &group, bool on)
                            : QCoreApplication::translate("MainWindow", "Power Off"),
                         text))
         return;
-    mHost->displayLogMessage((on ? QCoreApplication::translate("MainWindow", "--- Group Power On ---")
+    mConsole->displayLogMessage((on ? QCoreApplication::translate("MainWindow", "--- Group Power On ---")
                                  : QCoreApplication::translate("MainWindow", "--- Group Power Off ---"))
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     // The user asked for the whole group: who did not take part is said once
@@ -367,7 +371,7 @@ void ProjectorLink::sendShutter(const QString &ip, int value)
     const QString key = mRegistry->catalogue().cmdName2opByIP(QStringLiteral("Shutter"), ip);
     if (key.isEmpty() || ip.isEmpty())
         return;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), mHost->tcpPort());
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value), configuredPort());
 }
 
 void ProjectorLink::sendShutterToIPs(const QStringList &ips, int value)
@@ -390,7 +394,7 @@ bool ProjectorLink::sendInputSelect(const QString &ip, const QString &inputName)
     const int index = CommandLink::findInputLabel(labels, inputName);
     if (index < 0)
         return false;
-    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), mHost->tcpPort());
+    sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(index), configuredPort());
     return true;
 }
 
@@ -440,16 +444,16 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
         const QString line = QStringLiteral("(%1/%2)").arg(index).arg(count) + text;
         if (mCheckAllRunning) {
             endingLines << line;
-            mHost->displayLogMessage(QString());
+            mConsole->displayLogMessage(QString());
             for (const QString &l : qAsConst(endingLines))
-                mHost->displayLogMessage(l);
+                mConsole->displayLogMessage(l);
             endingCount = 0;
             endingLines.clear();
             mCheckAllRunning = false;
         } else {
-            mHost->displayLogMessage(line);
+            mConsole->displayLogMessage(line);
         }
-        mHost->hideBatchProgress();
+        mStatusLine->hideBatchProgress();
         return;
     }
     if (index < count) {
@@ -468,7 +472,7 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
     } else {
         qDebug() << QStringLiteral("(%1/%2)Err:%3 Msg:%4").arg(index).arg(count).arg(error).arg(text);
     }
-    mHost->showStatusBarMessage(QStringLiteral("%1 ").arg(count)
+    mStatusLine->showStatusBarMessage(QStringLiteral("%1 ").arg(count)
                                     + QCoreApplication::translate("MainWindow", "commands executed!"),
                                 3000);
     if (mCheckAllRunning) {
@@ -477,14 +481,14 @@ void ProjectorLink::slotMySocketEnding(int index, int count, int error, QString 
         qDebug() << "Ending Count:" << endingCount << connected;
         endingLines << text;
         if (endingCount >= connected) {
-            mHost->displayLogMessage(QString());
+            mConsole->displayLogMessage(QString());
             for (const QString &l : qAsConst(endingLines))
-                mHost->displayLogMessage(QStringLiteral("<<<<<< ") + l);
+                mConsole->displayLogMessage(QStringLiteral("<<<<<< ") + l);
             endingCount = 0;
             endingLines.clear();
             mCheckAllRunning = false;
         }
     }
-    mHost->hideBatchProgress();
+    mStatusLine->hideBatchProgress();
 }
 

@@ -12,8 +12,11 @@
 #include <functional>
 #include <memory>
 
+class ConsoleSink;
+class ProgramSettings;
 class ProjectorLinkHost;
 class ProjectorRegistry;
+class StatusLine;
 class ReplyPacer;
 class SendGuard;
 
@@ -33,10 +36,14 @@ class ProjectorLink : public QObject
 {
     Q_OBJECT
 public:
-    ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, QObject *parent = nullptr);
+    // The configured port comes from `settings`; console lines and tasks go
+    // to `console`, reports and batch progress to `statusLine` (none null).
+    ProjectorLink(ProjectorRegistry *registry, ProjectorLinkHost *host, const ProgramSettings *settings,
+                  ConsoleSink *console, StatusLine *statusLine, QObject *parent = nullptr);
 
-    // The window's side (not null).
-    void setHost(ProjectorLinkHost *host);
+    // The configured command port ("TcpPort").
+    int configuredPort() const;
+    // The window's side.
     ProjectorLinkHost *host() const { return mHost; }
 
     // Senders: one connection per call, with a same-projector guard. False
@@ -128,6 +135,9 @@ private:
 
     ProjectorRegistry *mRegistry = nullptr;
     ProjectorLinkHost *mHost = nullptr;
+    const ProgramSettings *mSettings = nullptr;
+    ConsoleSink *mConsole = nullptr;
+    StatusLine *mStatusLine = nullptr;
     bool mCheckAllRunning = false;
     ReplyPacer *mReplies = nullptr;
     SendGuard *mCmdGuard = nullptr;

@@ -21,24 +21,33 @@
 #include "status/StatusCheckCycle.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ControlInUse.h"
+#include "widgets/StatusBarLine.h"
 
-#include <QLabel>
+#include <QCoreApplication>
 #include <QPointer>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
-#include <QTreeWidgetItem>
 
 // ------------------------------------------------------- the window's side
 
 void MainWindow::createProjectorServices()
 {
+    // The console log and the status line come first: the three and the
+    // task panels write to them directly.
+    mConsoleLog = new ConsoleLog(this);
+    mStatusLine = new StatusBarLine(ui->statusbar, QStringLiteral("V ") + QCoreApplication::applicationVersion());
+    ui->statusbar->hide();
     mNetHost = std::make_unique<MainWindowNetHost>(this);
-    mCommandLink = new ProjectorLink(mRegistry, mNetHost.get(), this);
-    mDiscovery = new ProjectorDiscovery(mRegistry, mNetHost.get(), this);
+    mCommandLink = new ProjectorLink(mRegistry, mNetHost.get(), &mSettings, mConsoleLog, mStatusLine, this);
+    mDiscovery = new ProjectorDiscovery(mRegistry, mNetHost.get(), &mSettings, mStatusLine, this);
     mStatusLink = std::make_unique<ProjectorStatusLink>(mCommandLink, mDiscovery->ipFinder());
-    mStatusCheck = new StatusCheckCycle(mRegistry, mNetHost.get(), mStatusLink.get(), this);
+    mStatusCheck = new StatusCheckCycle(mRegistry, mNetHost.get(), mStatusLink.get(), &mSettings, mConsoleLog,
+                                        mStatusLine, this);
+    // The list takes no edits while a search fills it.
+    connect(mStatusLine, &StatusBarLine::searchShown, this, [this](bool on) {
+        if (mProjectorTree)
+            mProjectorTree->setEnabled(!on);
+    });
+    connect(mStatusLine, &StatusBarLine::searchCancelled, mDiscovery, &ProjectorDiscovery::cancelSearch);
     // The link's replies and time-outs drive the check cycle's machines; its
     // state questions go out over the link.
     connect(mCommandLink, &ProjectorLink::sigCmdResult, mStatusCheck, &StatusCheckCycle::slotCmdResult);
@@ -67,11 +76,6 @@ void MainWindow::connectDiscoveryToViews()
         ensureStatusRow(ip);
         setStatusCell(ip, 1, model);
     });
-    connect(d, &ProjectorDiscovery::sigProjectorAnswered, this,
-            [this](const QString &ip, const QString &model, const QString &serial, const QString &mac) {
-                if (mProjectorTree)
-                    mProjectorTree->markAnswered(ip, model, serial, mac);
-            });
     connect(d, &ProjectorDiscovery::sigFoundGroup, this, [this](const QStringList &ips) {
         if (mProjectorTree)
             mProjectorTree->checkFoundGroup(ips);
@@ -149,73 +153,6 @@ void MainWindow::refreshCommonPanel(const QString &ip)
     });
 }
 
-void MainWindow::statusProgressStep()
-{
-    mStatusProgressBar->setValue(mBatchValue);
-    ++mBatchValue;
-    if (mBatchValue > mBatchTotal) {
-        mBatchLabel->hide();
-        mStatusProgressBar->hide();
-        if (mBatchTotal > 0)
-            emit sigEndStatusBar();
-        mBatchTotal = 0;
-    }
-}
-
-void MainWindow::hideBatchProgress()
-{
-    if (mBatchLabel)
-        mBatchLabel->hide();
-    if (mStatusProgressBar)
-        mStatusProgressBar->hide();
-}
-
-void MainWindow::beginSearchProgress()
-{
-    // The list is not edited while a search fills it.
-    if (mProjectorTree)
-        mProjectorTree->setEnabled(false);
-    setStatusProgressVisible(true);
-    mBatchLabel->setText(tr("Searching targets       "));
-    mStatusProgressBar->setRange(0, 100);
-    mStatusProgressBar->setValue(0);
-}
-
-void MainWindow::setSearchProgress(int percent)
-{
-    mStatusProgressBar->setValue(percent);
-}
-
-void MainWindow::endSearchProgress(const QString &message)
-{
-    setStatusProgressVisible(false);
-    statusBar()->showMessage(message);
-    if (mProjectorTree)
-        mProjectorTree->setEnabled(true);
-}
-
-void MainWindow::setStatusProgressVisible(bool on)
-{
-    if (!searchCancelButton) {
-        searchCancelButton = new QToolButton(this);
-        searchCancelButton->setObjectName(QStringLiteral("searchCancelButton"));
-        searchCancelButton->setText(tr("Cancel"));
-        statusBar()->addPermanentWidget(searchCancelButton);
-        connect(searchCancelButton, &QToolButton::clicked, mDiscovery, &ProjectorDiscovery::cancelSearch);
-    }
-    mBatchLabel->setVisible(on);
-    mStatusProgressBar->setVisible(on);
-    searchCancelButton->setVisible(on);
-}
-
-// ---------------------------------------------------------------- settings
-
-int MainWindowNetHost::tcpPort() const { return mWindow->settings().tcpPort(); }
-QString MainWindowNetHost::localIP() const { return mWindow->settings().localIP(); }
-QString MainWindowNetHost::configuredLocalIP() const { return mWindow->settings().configuredLocalIP(); }
-void MainWindowNetHost::setLocalIP(const QString &ip) { mWindow->settings().setLocalIP(ip); }
-bool MainWindowNetHost::statusPollEnabled() const { return mWindow->settings().statusPollEnabled(); }
-
 // ------------------------------------------------------------ the list
 
 QStringList MainWindowNetHost::listedIPs() const
@@ -271,49 +208,12 @@ void MainWindowNetHost::refreshClicked(const QString &ip, bool forced, const QSt
     mWindow->slotRefreshClicked(ip, forced, queries);
 }
 
-// ------------------------------------------------------ console and logs
-
-void MainWindowNetHost::displayLogMessage(const QString &line) { mWindow->displayLogMessage(line); }
-void MainWindowNetHost::logFile(const QString &tag) { mWindow->slotLogFile(tag); }
+// ---------------------------------------------------------- files and boxes
 
 void MainWindowNetHost::saveLogFile(const QString &name, const QStringList &lines)
 {
     mWindow->saveLogFile(name, lines);
 }
-
-QTime MainWindowNetHost::addConsoleTask(const QTime &start) { return mWindow->consoleLog()->addTask(start); }
-
-bool MainWindowNetHost::consoleTaskOpen(const QTime &start) const
-{
-    const ConsoleLog *console = mWindow->consoleLog();
-    return console && console->listTasks().contains(start);
-}
-
-void MainWindowNetHost::clearTaskLogLines()
-{
-    if (ConsoleLog *console = mWindow->consoleLog())
-        console->clearTaskLogLines();
-}
-
-// ---------------------------------------------------- status bar and boxes
-
-void MainWindowNetHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
-
-void MainWindowNetHost::showStatusBarMessage(const QString &text, int timeoutMs)
-{
-    mWindow->statusBar()->showMessage(text, timeoutMs);
-}
-
-void MainWindowNetHost::showStatusBar(const QString &name, const QStringList &items)
-{
-    mWindow->showStatusBar(name, items);
-}
-
-void MainWindowNetHost::hideBatchProgress() { mWindow->hideBatchProgress(); }
-void MainWindowNetHost::statusProgressStep() { mWindow->statusProgressStep(); }
-void MainWindowNetHost::beginSearchProgress() { mWindow->beginSearchProgress(); }
-void MainWindowNetHost::setSearchProgress(int percent) { mWindow->setSearchProgress(percent); }
-void MainWindowNetHost::endSearchProgress(const QString &message) { mWindow->endSearchProgress(message); }
 
 void MainWindowNetHost::showSearchNotice()
 {

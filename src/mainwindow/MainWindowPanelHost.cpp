@@ -4,6 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "status/StatusCheckCycle.h"
 #include "link/ProjectorLink.h"
+#include "consolelog/ConsoleLog.h"
+#include "widgets/StatusBarLine.h"
 
 MainWindowPanelHost::MainWindowPanelHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -44,7 +46,7 @@ void MainWindowPanelHost::displayLogMessage(const QString &line)
 
 void MainWindowPanelHost::logFile(const QString &tag)
 {
-    mWindow->slotLogFile(tag);
+    mWindow->consoleLog()->writeTaskLog(tag);
 }
 
 void MainWindowPanelHost::displayStatusMessage(const QString &text)
@@ -89,7 +91,7 @@ void MainWindowPanelHost::refreshStatus()
 
 void MainWindowPanelHost::showStatusBar(const QString &name, const QStringList &items)
 {
-    mWindow->showStatusBar(name, items);
+    mWindow->mStatusLine->showStatusBar(name, items);
 }
 
 int MainWindowPanelHost::themeIndex() const

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "status/StatusCheckCycle.h"
 #include "ui_mainwindow.h"
+#include "widgets/HiddenLayouts.h"
 
 #include "common/ProgramDefaults.h"
 #include "edgeblend/EdgeMainWidget.h"
@@ -98,7 +99,6 @@ MainWindow::MainWindow(QWidget *parent)
     showSplashScreen();
 
     loadApplicationFonts();
-    setupStatusBar();
     completeUpdatePluginFilesStep();
     buildModelRefStep();
     buildPhotoRefStep();
@@ -261,6 +261,9 @@ void MainWindow::createMainViews()
     // the others view, the custom-logo view after it and the calibration
     // panel at the end when they are built.
     insertCentralPage(mOthersMainView);
+    // The centre is as wide as the page it shows needs: a wide page not shown
+    // does not push the docks past a narrow window's edge.
+    sizeStackByCurrentPage(ui->stackedWidget);
 }
 
 void MainWindow::buildWarpViews()
@@ -285,6 +288,7 @@ void MainWindow::buildWarpViews()
     basic->preview()->slotChangeTheme(mSettings.theme());
     followActiveProjector(mRegistry, multi);
     followActiveProjector(mRegistry, single);
+    followActiveProjector(mRegistry, basic);
     connectWarpViews();
 }
 

@@ -106,6 +106,7 @@ class MainWindow : public MainWindowBase, public ConsoleHost
     friend class MainWindowTreeHost;
     // What tests may reach of the inside (and nothing more).
     friend class MainWindowTestAccess;
+    friend class MainWindowPanelHost;
 
     // ---- mainwindow.cpp: construction, splash screen, main views, status poll ----
 public:
@@ -235,16 +236,15 @@ public:
     void setupTitleBar();
     void setupDocks();
     void setDockButtonTips();
-    void setupStatusBar();
     void restoreDockState();
     void settleLayoutsBeforeFirstFrame();
     void applyFirstStartSplit(bool leftToo = true);
     void giveConsoleRoom();
     void saveDockState();
     void updateWindowTitle();
-    void showStatusBar(const QString &name, const QStringList &items);
 
 public slots:
+    // A report on the status line (see StatusLine).
     void displayStatusMessage(QString s);
     void slotLoaded();
     void on_actionOpen_Config_Location_triggered();
@@ -258,8 +258,6 @@ protected:
 private:
     QDockWidget *makeDock(const QString &title, const QString &objectName);
 
-    int mBatchValue = 0;
-    int mBatchTotal = 0;
     QToolButton *btnLanguage = nullptr;
     QToolButton *btnFontSize = nullptr;
     QToolButton *btnMinWin = nullptr;
@@ -268,9 +266,6 @@ private:
     QLabel *mLabelLogo = nullptr;
     QLabel *mLabelWindowTitle = nullptr;
     QLabel *mLabelProjectFile = nullptr;
-    QLabel *mBatchLabel = nullptr;
-    QLabel *mVersionLabel = nullptr;
-    QProgressBar *mStatusProgressBar = nullptr;
     QSplashScreen *mSplash = nullptr;
     QToolBar *mRibbonArea = nullptr;
     QDockWidget *mDockProjectorList = nullptr;
@@ -591,31 +586,20 @@ private:
     void showActiveInConsole(const QString &ip);
 
     // ---- MainWindowNetHost.cpp: the command link, the status check cycle and
-    // discovery (their classes in link/, status/ and discovery/), what they ask
-    // of the window, and the status bar's batch progress ----
+    // discovery (their classes in link/, status/ and discovery/), built with
+    // the console log and the status line they write to, and what they ask
+    // of the window ----
 public:
     // The window hands out the subsystems' own objects (built with the window).
     class ProjectorLink *commandLink() const { return mCommandLink; }
     class StatusCheckCycle *statusCheck() const { return mStatusCheck; }
     class ProjectorDiscovery *discovery() const { return mDiscovery; }
-    // The status bar's progress: a batch's step and its end; a search's
-    // caption, percentage and Cancel button (the projector list takes no
-    // edits meanwhile) and its result.
-    void statusProgressStep();
-    void hideBatchProgress();
-    void beginSearchProgress();
-    void setSearchProgress(int percent);
-    void endSearchProgress(const QString &message);
-
-signals:
-    void sigEndStatusBar();
 
 private:
     // Builds the three with their host and wires them to the registry, to
     // each other and to the window (run first in construction).
     void createProjectorServices();
     void connectDiscoveryToViews();
-    void setStatusProgressVisible(bool on);
     void showConnectedList(const QStringList &ips);
     void refreshCommonPanel(const QString &ip);
 
@@ -624,7 +608,8 @@ private:
     class ProjectorLink *mCommandLink = nullptr;
     class StatusCheckCycle *mStatusCheck = nullptr;
     class ProjectorDiscovery *mDiscovery = nullptr;
-    QToolButton *searchCancelButton = nullptr;
+    // The status bar's messages and progress (a batch's, a search's).
+    class StatusBarLine *mStatusLine = nullptr;
 
     // ---- mainwindow_cmd.cpp: command catalogue and its lookups ----
 public:
@@ -751,14 +736,8 @@ private:
 public:
     void on_actionOpen_Log_Location_triggered();
 
-    // The last lines that reached the console (at most 5,000), kept for the
-    // batch bookkeeping and read by tests.
-    QStringList consoleLines;
-
 public slots:
     void displayLogMessage(QString s);
-    void slotLogFile(QString tag);
-    void saveTaskLogFile(QString tag);
     void saveLogFile(QString name, QStringList lines);
 
     // ---- mainwindow_lookups.cpp: model, resolution and projector-map lookups ----

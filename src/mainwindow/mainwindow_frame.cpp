@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "widgets/ConsoleWidget.h"
 #include "ui_mainwindow.h"
+#include "widgets/StatusBarLine.h"
 
 #include "common/globals.h"
 #include "geometry/BasicWarpSingleMain.h"
@@ -35,7 +36,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
@@ -305,43 +305,9 @@ void MainWindow::applyFirstStartSplit(bool leftToo)
         mFirstStartRightSplitPending = false;
 }
 
-void MainWindow::setupStatusBar()
-{
-    mBatchLabel = new QLabel(this);
-    mBatchLabel->setObjectName(QStringLiteral("batchLabel"));
-    mVersionLabel = new QLabel(QStringLiteral("V ") + QCoreApplication::applicationVersion(), this);
-    mVersionLabel->setObjectName(QStringLiteral("versionLabel"));
-    mStatusProgressBar = new QProgressBar(this);
-    mStatusProgressBar->setObjectName(QStringLiteral("statusProgressBar"));
-    ui->statusbar->addPermanentWidget(mBatchLabel, 0);
-    ui->statusbar->addPermanentWidget(mVersionLabel, 0);
-    ui->statusbar->addPermanentWidget(mStatusProgressBar, 1);
-    mBatchLabel->hide();
-    mStatusProgressBar->hide();
-    ui->statusbar->hide();
-}
-
-void MainWindow::showStatusBar(const QString &name, const QStringList &items)
-{
-    mBatchLabel->setText(name);
-    mStatusProgressBar->setMaximum(items.size());
-    mBatchValue = 1;
-    mBatchTotal = items.size();
-    mStatusProgressBar->setValue(1);
-    qDebug() << name << items.size();
-}
-
 void MainWindow::displayStatusMessage(QString s)
 {
-    // A new style sheet restyles the bar: only when the colour changes.
-    const bool error = s.startsWith(QLatin1String("Err"));
-    const QString sheet = error ? QStringLiteral("QStatusBar{color:#259959}") : QStringLiteral("QStatusBar{color:#424344}");
-    if (ui->statusbar->styleSheet() != sheet)
-        ui->statusbar->setStyleSheet(sheet);
-    if (error)
-        ui->statusbar->showMessage(s);
-    else
-        ui->statusbar->showMessage(s, 3000);
+    mStatusLine->displayStatusMessage(s);
 }
 
 void MainWindow::on_actionOpen_Config_Location_triggered()

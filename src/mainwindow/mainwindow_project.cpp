@@ -44,7 +44,6 @@ const char *const MakerWebSite = "https://www.corvane.com";
 void MainWindow::initProjectActionsAndLogs()
 {
     setProjectHost(nullptr);
-    mConsoleLog = new ConsoleLog(this);
     mConsoleLog->setConnectedSource([this] { return !mRegistry->connectedIPs().isEmpty(); });
     mConsoleLog->setThemeSource([this] { return mSettings.theme(); });
     connect(mConsoleLog, &ConsoleLog::lineShown, this, [this](const QString &text, const QColor &colour) {

@@ -198,6 +198,10 @@ void MainWindow::changeEvent(QEvent *event)
     // (Kept pending for the resize, which may also come after the state.)
     if (event->type() == QEvent::WindowStateChange && mFirstStartSplitPending && isMaximized())
         applyFirstStartSplit();
+    // The maximise button shows the state also when it comes without a
+    // resize (a window as large as the screen when not maximised).
+    if (event->type() == QEvent::WindowStateChange && mShownOnce && btnMaxWin)
+        btnMaxWin->setChecked(isMaximized());
     MainWindowBase::changeEvent(event);
 }
 

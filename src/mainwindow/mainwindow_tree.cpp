@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "widgets/StatusBarLine.h"
 
 #include "calibration/CalibrationPanel.h"
 #include "discovery/IPfinder.h"
@@ -50,7 +51,6 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QPointer>
-#include <QProgressBar>
 #include <QSplashScreen>
 #include <QStackedWidget>
 #include <QTime>
@@ -93,8 +93,7 @@ void MainWindowTreeHost::searchProjectors(const QString &first, const QString &l
 }
 void MainWindowTreeHost::showSearchProgress(int percent, bool somethingFound)
 {
-    if (mWindow->mStatusProgressBar && mWindow->mStatusProgressBar->isVisible())
-        mWindow->mStatusProgressBar->setValue(percent);
+    mWindow->mStatusLine->advanceShownProgress(percent);
     // The start-up splash follows the first probe while it is on screen
     // (showing a message repaints it at once).
     QSplashScreen *splash = mWindow->mSplash;

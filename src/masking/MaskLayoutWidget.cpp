@@ -13,6 +13,7 @@
 #include "masking/MaskView.h"
 #include "masking/MaskingHost.h"
 #include "widgets/CellGridFit.h"
+#include "widgets/HiddenLayouts.h"
 #include "projectors/ProjectorGroupGrid.h"
 #include "ui_MaskLayoutWidget.h"
 
@@ -22,6 +23,9 @@ MaskLayoutWidget::MaskLayoutWidget(MaskingHost *host, QWidget *parent)
     ui->setupUi(this);
     ui->scrollArea->viewport()->installEventFilter(this);
     applyToolBarStyle();
+    // In a narrow view (a small window, wide docks) the tool bar scrolls
+    // sideways: its buttons are never squeezed over one another.
+    scrollStripSideways(ui->scrollArea_ToolBar);
     // The cells of a wall fit side by side in the view, as the other
     // tasks' grids do, whatever room the docks beside it leave.
     mFit = new CellGridFit(ui->scrollArea, ui->gridLayout, mItemSize, 320, [this](const QSize &size) {

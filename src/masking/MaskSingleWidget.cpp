@@ -7,6 +7,7 @@
 #include "geometry/ViewModeButtons.h"
 #include "masking/MaskView.h"
 #include "ui_MaskSingleWidget.h"
+#include "widgets/HiddenLayouts.h"
 
 MaskSingleWidget::MaskSingleWidget(MaskingHost *host, QWidget *parent)
     : MaskPage(host, parent), ui(new Ui::MaskSingleWidget)
@@ -14,6 +15,9 @@ MaskSingleWidget::MaskSingleWidget(MaskingHost *host, QWidget *parent)
     ui->setupUi(this);
     ui->scrollArea->viewport()->installEventFilter(this);
     applyToolBarStyle();
+    // In a narrow view (a small window, wide docks) the tool bar scrolls
+    // sideways: its buttons are never squeezed over one another.
+    scrollStripSideways(ui->scrollArea_ToolBar);
     MaskView *view = createMaskView(QString(), QStringLiteral("192.168.0.100"));
     view->setBorderless();
     auto *box = new QVBoxLayout(ui->frame_Widget);

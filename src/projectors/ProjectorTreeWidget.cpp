@@ -240,11 +240,15 @@ QTreeWidgetItem *ProjectorTreeWidget::newProjectorItem(const QString &ip, const 
     return item;
 }
 
-// A line's state is the registry's: a line made or redrawn after the
-// registry last reported the address must not show another.
+// A line shows what the registry knows of its projector (its state, its
+// serial number and the MAC of its discovery reply): a line made or redrawn
+// after the registry last reported the address must not show another.
 void ProjectorTreeWidget::showRegisteredState(QTreeWidgetItem *item)
 {
-    item->setIcon(ColIcon, statusIcon(mRegistry->statusCode(item->text(ColIP)), mTheme));
+    const QString ip = item->text(ColIP);
+    item->setIcon(ColIcon, statusIcon(mRegistry->statusCode(ip), mTheme));
+    item->setText(ColSN, mRegistry->serialNumber(ip));
+    item->setText(ColMAC, mRegistry->discoveredMac(ip));
 }
 
 bool ProjectorTreeWidget::isFoundGroup(const QTreeWidgetItem *item) const
@@ -529,10 +533,17 @@ QList<QTreeWidgetItem *> ProjectorTreeWidget::findItemsRecursive(const QString &
 
 QTreeWidgetItem *ProjectorTreeWidget::findProjectorItem(const QString &ip) const
 {
+    const QList<QTreeWidgetItem *> lines = projectorLines(ip);
+    return lines.isEmpty() ? nullptr : lines.first();
+}
+
+QList<QTreeWidgetItem *> ProjectorTreeWidget::projectorLines(const QString &ip) const
+{
+    QList<QTreeWidgetItem *> lines;
     for (QTreeWidgetItem *item : findItemsRecursive(ip))
         if (item->text(ColIcon).isEmpty())
-            return item;
-    return nullptr;
+            lines.append(item);
+    return lines;
 }
 
 QTreeWidgetItem *ProjectorTreeWidget::findGroupItem(const QString &name) const
@@ -705,6 +716,10 @@ void ProjectorTreeWidget::follow(ProjectorRegistry *registry)
     });
     connect(registry, &ProjectorRegistry::valueReported, this, &ProjectorTreeWidget::showReplyValue);
     connect(registry, &ProjectorRegistry::modelChanged, this, &ProjectorTreeWidget::setModelByIP);
+    connect(registry, &ProjectorRegistry::discoveryRecorded, this, [this](const QString &ip) {
+        for (QTreeWidgetItem *line : projectorLines(ip))
+            showRegisteredState(line);
+    });
 }
 
 void ProjectorTreeWidget::showReplyValue(const QString &ip, const QString &key, const QString &value)
@@ -713,11 +728,10 @@ void ProjectorTreeWidget::showReplyValue(const QString &ip, const QString &key, 
         setModelByIP(ip, value);
         return;
     }
-    if (!key.contains(QLatin1String("SER.NO")))
+    if (!ProjectorRegistry::isSerialNumberKey(key))
         return;
-    const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
-    if (!items.isEmpty())
-        items.first()->setText(ColSN, value);
+    for (QTreeWidgetItem *line : projectorLines(ip))
+        line->setText(ColSN, mRegistry->serialNumber(ip));
 }
 
 // The "Found" group's name: white on the dark theme, dark on the light ones.
@@ -746,14 +760,13 @@ void ProjectorTreeWidget::clearIPtreeConnection()
     }
 }
 
+// The probe's answer reaches the lines through the registry (discovery
+// reports it there); here only the search's progress shows.
 void ProjectorTreeWidget::slotFoundIP(QString ip, int state, int percent)
 {
     if (state > 0) {
-        const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
-        if (items.isEmpty())
+        if (projectorLines(ip).isEmpty())
             return;
-        for (QTreeWidgetItem *item : items)
-            item->setIcon(ColIcon, statusIcon(state, mTheme));
         mSomethingFound = true;
     }
     mHost->showSearchProgress(percent, mSomethingFound);
@@ -805,19 +818,6 @@ void ProjectorTreeWidget::setModelByIP(const QString &ip, const QString &model)
                 emit sigLayoutRenew();
         });
     }
-}
-
-void ProjectorTreeWidget::markAnswered(const QString &ip, const QString &model, const QString &serial,
-                                       const QString &mac)
-{
-    const QList<QTreeWidgetItem *> items = findItemsRecursive(ip);
-    for (QTreeWidgetItem *item : items) {
-        item->setText(ColSN, serial);
-        item->setText(ColMAC, mac);
-    }
-    // The model, and the name of a projector named after it, follow the one rule.
-    if (!items.isEmpty())
-        setModelByIP(ip, model);
 }
 
 void ProjectorTreeWidget::slotFindCompleted()
@@ -902,8 +902,8 @@ void ProjectorTreeWidget::checkFoundGroup(const QStringList &ips)
         QTreeWidgetItem *item = newProjectorItem(wanted.at(i), QString(), QString(), QString(), QString(), QString());
         item->setToolTip(ColIP, QString());
         item->setToolTip(ColName, QString());
-        item->setIcon(ColIcon, statusIcon(StateImaging, mTheme));
         item->setForeground(ColIcon, QColor(Qt::green));
+        showRegisteredState(item);
         added.append(item);
     }
     found->addChildren(added);

@@ -94,16 +94,14 @@ public:
     void setAdjustUsable(bool usable);
     QString nextStepHint() const;
     void refreshStatus(const QString &ip, const QString &name, const QString &value);
-    // A reply value of a projector into its line: a model or a serial number.
+    // A reply value of a projector into its lines: a model, or the serial
+    // number the registry holds.
     void showReplyValue(const QString &ip, const QString &key, const QString &value);
     // The model a projector reports (column 3 of its lines). A line without
     // a name shows the model as its name; a line named after the model it had
     // takes the new one, and the status table, the views (sigProjectorRenamed)
     // and, for a saved group, the file follow.
     void setModelByIP(const QString &ip, const QString &model);
-    // A projector answered discovery: its lines carry its serial number,
-    // MAC and model.
-    void markAnswered(const QString &ip, const QString &model, const QString &serial, const QString &mac);
     void checkFoundGroup(const QStringList &ips);
     void cleanUpFoundGroup(const QStringList &connectedIPs);
     // Every projector line shows again what the registry knows of its state.
@@ -186,6 +184,8 @@ private:
     bool isFoundGroup(const QTreeWidgetItem *item) const;
     QTreeWidgetItem *groupOf(QTreeWidgetItem *item) const;
     bool containsItem(const QTreeWidgetItem *item) const;
+    // Every line of the projector at the address (not a group's line).
+    QList<QTreeWidgetItem *> projectorLines(const QString &ip) const;
     void showRegisteredState(QTreeWidgetItem *item);
     bool runTransfer(const QStringList &ips, const QString &title, bool read, bool pausePolling);
     void syncEntriesFromTree();

@@ -55,6 +55,7 @@ void ProjectorRegistry::reportModel(const QString &ip, const QString &model)
         mCatalogue->removeBlock(ip);
         // What the other projector reported is not this one's.
         mValues.remove(ip);
+        mSerial.remove(ip);
     }
     loadCatalogue(ip, model);
     // A model without a catalogue is told once, not at every reply.
@@ -94,6 +95,7 @@ bool ProjectorRegistry::recordDiscovery(const QString &mac, const ProjectorNetIn
         ++it;
     }
     mDiscovered.insert(mac, info);
+    emit discoveryRecorded(info.ip);
     return !known;
 }
 
@@ -105,14 +107,34 @@ ProjectorNetInfo ProjectorRegistry::discovered(const QString &ip) const
     return ProjectorNetInfo();
 }
 
+QString ProjectorRegistry::discoveredMac(const QString &ip) const
+{
+    for (auto it = mDiscovered.cbegin(); it != mDiscovered.cend(); ++it)
+        if (it.value().ip == ip)
+            return it.key();
+    return QString();
+}
+
+bool ProjectorRegistry::isSerialNumberKey(const QString &key)
+{
+    QString name = key.simplified();
+    if (name.startsWith(QLatin1String("OP "), Qt::CaseInsensitive))
+        name = name.mid(3);
+    return name.compare(QLatin1String("SER.NO"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("SERIAL"), Qt::CaseInsensitive) == 0;
+}
+
 void ProjectorRegistry::reportValue(const QString &ip, const QString &key, const QString &value)
 {
     if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
         QString stored = value;
         mLookup.convertCmdResultValue(ip, key.mid(3), stored);
     }
-    if (!ip.isEmpty())
+    if (!ip.isEmpty()) {
         mValues[ip].insert(key, value);
+        if (!value.trimmed().isEmpty() && isSerialNumberKey(key))
+            mSerial.insert(ip, value.trimmed());
+    }
     emit valueReported(ip, key, value);
 }
 
@@ -208,6 +230,7 @@ void ProjectorRegistry::forget(const QString &ip)
     mLastStatus.remove(ip);
     mReportedModel.remove(ip);
     mValues.remove(ip);
+    mSerial.remove(ip);
     mListed.remove(ip);
     if (mConnected.removeAll(ip) > 0)
         emit connectedChanged(mConnected);

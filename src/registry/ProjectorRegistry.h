@@ -80,8 +80,10 @@ public:
     // of an address replaces a record of another MAC at that address. True
     // when the address had no record before.
     bool recordDiscovery(const QString &mac, const ProjectorNetInfo &info);
-    // The discovery record of an address (an empty record without one).
+    // The discovery record of an address (an empty record without one), and
+    // the MAC text it was recorded under ("" without one).
     ProjectorNetInfo discovered(const QString &ip) const;
+    QString discoveredMac(const QString &ip) const;
     int discoveredCount() const { return mDiscovered.size(); }
     void clearDiscoveryRecords() { mDiscovered.clear(); }
     void forgetDiscovery(const QString &ip);
@@ -98,6 +100,14 @@ public:
     // stored in its catalogue (keys of the "OP " form), kept as it came
     // (reportedValues) and told to whoever shows it (valueReported).
     void reportValue(const QString &ip, const QString &key, const QString &value);
+    // The serial number a projector reported last, whichever form the reply
+    // took (see isSerialNumberKey); "" while none came. A reply without a
+    // number leaves the known one.
+    QString serialNumber(const QString &ip) const { return mSerial.value(ip); }
+    // Whether a reply key names the serial number: the discovery reply's
+    // "OP SER.NO" and the catalogues' "OP SERIAL" (the query "op serial ?"),
+    // in any case, the "OP " part left out too.
+    static bool isSerialNumberKey(const QString &key);
     // The values a projector reported last, by reply key, for a view made
     // (or a row added) after they came: the model's first.
     QList<QPair<QString, QString>> reportedValues(const QString &ip) const;
@@ -158,6 +168,8 @@ signals:
     // A reply value, as the projector sent it (the catalogue keeps its label).
     void valueReported(const QString &ip, const QString &key, const QString &value);
     void projectorForgotten(const QString &ip);
+    // A discovery reply of the address was recorded (discovered(), discoveredMac()).
+    void discoveryRecorded(const QString &ip);
     // The chosen line changed (address or group).
     void selectionChanged(const QString &ip, const QString &group);
     void activeChanged(const QString &ip);
@@ -183,6 +195,7 @@ private:
     QHash<QString, QString> mReportedModel;
     // The values reported last, per address: reply key -> value.
     QHash<QString, QMap<QString, QString>> mValues;
+    QHash<QString, QString> mSerial;
 
     QString mSelectedIP;
     QString mCurrentGroup;

@@ -94,6 +94,7 @@ public:
     QString multicastGroupIP() const { return mMulticastGroupIP; }
     // "LocalIP": the local interface address the user chose.
     QString configuredLocalIP() const { return mConfiguredLocalIP; }
+    void setConfiguredLocalIP(const QString &address) { mConfiguredLocalIP = address; }
     // The local address in use, chosen at every read (and by discovery when
     // the interfaces change).
     QString localIP() const { return mLocalIP; }

@@ -2,13 +2,12 @@
 
 #include "discovery/IPfinder.h"
 #include "link/ProjectorLink.h"
-#include "link/ProjectorLinkHost.h"
 
 ProjectorStatusLink::ProjectorStatusLink(ProjectorLink *link, IPfinder *prober) : mLink(link), mProber(prober) {}
 
 bool ProjectorStatusLink::sendStatusQuery(const QString &ip, const QString &cmd)
 {
-    return mLink && mLink->sendMyTcpCmd(ip, cmd, mLink->host()->tcpPort());
+    return mLink && mLink->sendMyTcpCmd(ip, cmd, mLink->configuredPort());
 }
 
 void ProjectorStatusLink::checkAll(const QTime &start, const QStringList &functions, std::function<void()> started)

@@ -5,12 +5,15 @@
 
 #include "catalogue/CatalogueLookup.h"
 #include "common/SteppedLoop.h"
+#include "consolelog/ConsoleSink.h"
 #include "link/ReplyPacer.h"
 #include "log/QsLog.h"
 #include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
 #include "status/StatusCheckHost.h"
 #include "status/StatusColumns.h"
 #include "status/StatusSweep.h"
+#include "widgets/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -28,11 +31,13 @@ int stateNumber(StatusCheckCycle::CheckState state)
 } // namespace
 
 StatusCheckCycle::StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost *host, StatusCheckLink *link,
+                                   const ProgramSettings *settings, ConsoleSink *console, StatusLine *statusLine,
                                    QObject *parent)
-    : QObject(parent), mRegistry(registry)
+    : QObject(parent), mRegistry(registry), mHost(host), mSettings(settings), mConsole(console),
+      mStatusLine(statusLine)
 {
+    Q_ASSERT(host && settings && console && statusLine);
     setObjectName(QStringLiteral("statusCheckCycle"));
-    setHost(host);
     setLink(link);
     mClickWait = new QTimer(this);
     mClickWait->setSingleShot(true);
@@ -59,12 +64,6 @@ StatusCheckCycle::StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost 
 }
 
 StatusCheckCycle::~StatusCheckCycle() = default;
-
-void StatusCheckCycle::setHost(StatusCheckHost *host)
-{
-    Q_ASSERT(host);
-    mHost = host;
-}
 
 void StatusCheckCycle::setLink(StatusCheckLink *link)
 {
@@ -130,7 +129,7 @@ QStringList StatusCheckCycle::pollingExtQueries(const QString &ip) const
 
 void StatusCheckCycle::slotNewCheckStatus(bool force)
 {
-    if (!force && !mHost->statusPollEnabled())
+    if (!force && !mSettings->statusPollEnabled())
         return;
     const QStringList ips = mHost->listedIPs();
     for (int i = 0; i < ips.size(); ++i) {
@@ -146,7 +145,7 @@ void StatusCheckCycle::slotNewCheckStatusByIP(bool force, QString ip)
 
 void StatusCheckCycle::checkStatusByIP(bool force, const QString &ip, std::function<void()> ended)
 {
-    if (!force && !mHost->statusPollEnabled()) {
+    if (!force && !mSettings->statusPollEnabled()) {
         if (ended)
             QTimer::singleShot(0, this, ended);
         return;
@@ -194,19 +193,19 @@ void StatusCheckCycle::startupStatusSweep()
 
 void StatusCheckCycle::slotCheckStatus(bool force)
 {
-    if (!force && !mHost->statusPollEnabled())
+    if (!force && !mSettings->statusPollEnabled())
         return;
     if (mRegistry->discoveryReplies() == 0) {
         if (mReportingNoUdp)
             return;
         mReportingNoUdp = true;
-        mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "UDP No Response!"));
-        LOG_ERROR() << "UDP No Response!" << mHost->localIP();
+        mConsole->displayLogMessage(QCoreApplication::translate("MainWindow", "UDP No Response!"));
+        LOG_ERROR() << "UDP No Response!" << mSettings->localIP();
         mReportingNoUdp = false;
         return;
     }
-    mHost->clearTaskLogLines();
-    mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "--- Check Status ---") + QStringLiteral("@")
+    mConsole->clearTaskLogLines();
+    mConsole->displayLogMessage(QCoreApplication::translate("MainWindow", "--- Check Status ---") + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     // The status queries follow once every projector's check batch is on
     // its way: one projector after the other, in list order, each from the
@@ -292,7 +291,7 @@ void StatusCheckCycle::slotCmdResult(QString sIP, QString sResult)
     const bool hasEq = parts.size() >= 2;
     bool isStatus = false;
     if (!hasEq) {
-        mHost->statusProgressStep();
+        mStatusLine->statusProgressStep();
     } else {
         if (key.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
             // What the reply says of the projector goes to the registry: a
@@ -303,7 +302,7 @@ void StatusCheckCycle::slotCmdResult(QString sIP, QString sResult)
                 mModelAsked.remove(sIP);
             }
             mRegistry->reportValue(sIP, key, value);
-            mHost->statusProgressStep();
+            mStatusLine->statusProgressStep();
         } else {
             mRegistry->reportValue(sIP, key, value);
         }

@@ -8,11 +8,14 @@
 
 #include <functional>
 
+class ConsoleSink;
+class ProgramSettings;
 class ProjectorRegistry;
 class QTimer;
 class ReplyPacer;
 class StatusCheckHost;
 class StatusCheckLink;
+class StatusLine;
 
 // The status check cycle: the staggered check of every listed projector,
 // the single check of one projector, the start-up sweep, the full check of
@@ -40,12 +43,14 @@ public:
         AskedAgain // after a time-out
     };
 
+    // The polling switch and the local address come from `settings`; its
+    // console lines go to `console`, its batch progress to `statusLine`
+    // (none null).
     StatusCheckCycle(ProjectorRegistry *registry, StatusCheckHost *host, StatusCheckLink *link,
+                     const ProgramSettings *settings, ConsoleSink *console, StatusLine *statusLine,
                      QObject *parent = nullptr);
     ~StatusCheckCycle() override;
 
-    // The window's side and the link (neither null).
-    void setHost(StatusCheckHost *host);
     // Where what the cycle learns goes.
     ProjectorRegistry *registry() const { return mRegistry; }
     void setLink(StatusCheckLink *link);
@@ -140,6 +145,9 @@ private:
     ProjectorRegistry *mRegistry = nullptr;
     StatusCheckHost *mHost = nullptr;
     StatusCheckLink *mLink = nullptr;
+    const ProgramSettings *mSettings = nullptr;
+    ConsoleSink *mConsole = nullptr;
+    StatusLine *mStatusLine = nullptr;
     QHash<QString, CheckState> mCheckState;
     ClickState mClickState = ClickState::Idle;
     QString mClickedIP;

@@ -33,20 +33,15 @@ public:
                        std::function<void(const QStringList &)> done) = 0;
 };
 
-// What the status check cycle needs of the program around it besides the
-// projector registry and the link: the polling switch and the local address
-// (settings), the projectors of the list, the refresh of one projector's
-// polled values, and the console and batch progress. The main window
-// implements it.
+// What the status check cycle needs of the window besides the projector
+// registry, the link, the settings, the console and the status line: the
+// projectors of the list and the refresh of one projector's polled values.
+// The main window implements it.
 class StatusCheckHost
 {
 public:
     virtual ~StatusCheckHost() = default;
 
-    // The automatic status polling ("StatusPolling").
-    virtual bool statusPollEnabled() const = 0;
-    // The local address the probe leaves from (named in the error log).
-    virtual QString localIP() const = 0;
     // Every projector of the list, in list order; each with its port (the
     // configured one where none is listed).
     virtual QStringList listedIPs() const = 0;
@@ -54,8 +49,4 @@ public:
     // A refresh of a connected projector: the given queries, or its polled
     // values when none are given (`forced` also while the table is hidden).
     virtual void refreshClicked(const QString &ip, bool forced, const QStringList &queries) = 0;
-    // Console lines, the task log's lines, the batch progress on the status bar.
-    virtual void displayLogMessage(const QString &line) = 0;
-    virtual void clearTaskLogLines() = 0;
-    virtual void statusProgressStep() = 0;
 };

@@ -8,6 +8,7 @@
 #include "ColourTestSupport.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
+#include "camera/PictureFiles.h"
 #include "catalogue/cataloguecsv.h"
 #include "widgets/CMsgBox.h"
 
@@ -315,6 +316,7 @@ void tst_CalibrationColour::regionSearch()
              (std::vector<cv::Point>{{539, 400}, {500, 400}, {500, 439}, {539, 439}}));
     QCOMPARE(p->run().colour().regionCentres().first(), cv::Point(519, 419));
     // The mask of the search is kept in the group's folder.
+    PictureFiles::waitForWrites();
     QVERIFY(QFile::exists(mData.filePath(QStringLiteral("RoruzUviruv/wall/Data-0-Square.png"))));
 
     // The next tick switches to the second projector.

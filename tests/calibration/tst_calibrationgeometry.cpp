@@ -11,6 +11,7 @@
 #include "SimWarpCheck.h"
 #include "calibration/CameraMainWidget.h"
 #include "camera/CameraCommands.h"
+#include "camera/PictureFiles.h"
 #include "detection/FeatureMaps.h"
 #include "detection/TestPatterns.h"
 #include "widgets/CMsgBox.h"
@@ -32,6 +33,12 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using Access = CameraMainWidgetTestAccess;
 
@@ -328,6 +335,8 @@ class tst_CalibrationGeometry : public QObject
     SimCalibrationHost mHost;
     std::unique_ptr<QTemporaryDir> mDataDir;
 
+    void prepareSecondJudgement(CameraMainWidget &p);
+
 private slots:
     void init();
     void nextRefusals_data();
@@ -336,6 +345,7 @@ private slots:
     void runFolderThatCannotBeMade();
     void parameterWarningAfterAClosedBox();
     void judgementStaysWithItsProjector();
+    void judgementPicturesDoNotHoldTheWindow();
     void patternsThatDisagreeAreRefused();
     void softTiledWall_data();
     void softTiledWall();
@@ -476,27 +486,80 @@ void tst_CalibrationGeometry::parameterWarningAfterAClosedBox()
 
 // Judging the same projector again replaces its grid; it is never added
 // as another projector's.
-void tst_CalibrationGeometry::judgementStaysWithItsProjector()
+// The second of two projectors, judged before as were the first, shows its
+// 3 x 3 grid in the camera's picture.
+void tst_CalibrationGeometry::prepareSecondJudgement(CameraMainWidget &p)
 {
-    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
-    p->run().setup().calibIPs = p->run().setup().projectorIPs;
-    QVERIFY(p->readSelectedDisplays());
-    QVERIFY(QDir().mkpath(p->run().runFolder()));
+    p.run().setup().calibIPs = p.run().setup().projectorIPs;
+    QVERIFY(p.readSelectedDisplays());
+    QVERIFY(QDir().mkpath(p.run().runFolder()));
     CameraSim::Scene scene = CameraSim::Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
     CameraSim::SceneRenderer renderer(scene);
     const cv::Mat grid = Detection::createTestPattern(1920, 1200, Detection::IdentificationGrid, 2);
-    Access::cameraFrame(*p) = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
-    p->run().geometry().setCurrentProjector(1);
-    p->run().geometry().judgeGrids() = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
-    p->run().geometry().outputIndices() = {0, 5};
-    p->run().geometry().filterSettings() = {{2, 110, 3}}; // one projector fully collected
+    Access::cameraFrame(p) = renderer.render({cv::Mat(), grid}, {{true}, {false}}, 0);
+    p.run().geometry().setCurrentProjector(1);
+    p.run().geometry().judgeGrids() = {Detection::PointMap{{{1, 1}}}, Detection::PointMap{{{2, 2}}}}; // earlier judgements
+    p.run().geometry().outputIndices() = {0, 5};
+    p.run().geometry().filterSettings() = {{2, 110, 3}}; // one projector fully collected
+}
+
+void tst_CalibrationGeometry::judgementStaysWithItsProjector()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    prepareSecondJudgement(*p);
+    if (QTest::currentTestFailed())
+        return;
     p->run().geometry().saveJudgeImages();
     QCOMPARE(p->run().geometry().judgeGrids().size(), 2);
     QCOMPARE(p->run().geometry().judgeGrids().at(0).first().first(), cv::Point2f(1, 1));
     QCOMPARE(p->run().geometry().judgeGrids().at(1).size(), 3);
     QCOMPARE(p->run().geometry().outputIndices(), (QList<int>{0, 1}));
+    PictureFiles::waitForWrites();
     QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/GetParam3x3-1.png")));
     QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/JudgeImage-1.png")));
+}
+
+// The judgement's pictures are kept for a look; writing them (a full-size
+// PNG takes a second or more on a busy machine) never holds the window. The
+// first of them goes to a pipe that nobody reads until the judgement has
+// returned: written on the window's thread, the judgement would wait for
+// that reader.
+void tst_CalibrationGeometry::judgementPicturesDoNotHoldTheWindow()
+{
+    auto p = panel({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}, 2);
+    prepareSecondJudgement(*p);
+    if (QTest::currentTestFailed())
+        return;
+    const QString pipe = p->run().runFolder() + QStringLiteral("/JudgeImage-1.png");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    std::mutex lock;
+    std::condition_variable changed;
+    bool returned = false;
+    bool readBeforeReturn = false;
+    QByteArray written;
+    std::thread reader([&] {
+        {
+            // Without an answer the reader gives in after a while, so that a
+            // judgement that waits for it fails instead of hanging.
+            std::unique_lock<std::mutex> held(lock);
+            readBeforeReturn = !changed.wait_for(held, std::chrono::seconds(60), [&] { return returned; });
+        }
+        QFile file(pipe);
+        if (file.open(QIODevice::ReadOnly))
+            written = file.readAll();
+    });
+    p->run().geometry().saveJudgeImages();
+    {
+        std::lock_guard<std::mutex> held(lock);
+        returned = true;
+    }
+    changed.notify_all();
+    reader.join();
+    QVERIFY2(!readBeforeReturn, "the judgement waited for its picture to be written");
+    QCOMPARE(p->run().geometry().judgeGrids().at(1).size(), 3);
+    PictureFiles::waitForWrites();
+    QVERIFY(written.startsWith("\x89PNG"));
+    QVERIFY(QFile::exists(p->run().runFolder() + QStringLiteral("/GetParam3x3-1.png")));
 }
 
 // The four dot patterns of a projector that tell different stories (the

@@ -7,7 +7,12 @@
 
 #include <QColor>
 #include <QJsonArray>
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <sys/resource.h>
+
+#include <thread>
 
 using namespace CameraSim;
 
@@ -40,6 +45,7 @@ private slots:
     void colourSettingsScaleTheirLight_data();
     void colourSettingsScaleTheirLight();
     void analysisAnswers();
+    void framesInARowTakeNoFreshMemory();
 };
 
 void tst_CameraSim::truthMarksWhereTheLightFalls()
@@ -217,3 +223,70 @@ void tst_CameraSim::analysisAnswers()
 
 QTEST_GUILESS_MAIN(tst_CameraSim)
 #include "tst_camerasim.moc"
+
+// The simulator renders its stream on a worker thread, frame after frame.
+// Each frame is made in working pictures kept from the frame before: memory
+// taken anew for every frame (about 100 MB, every page faulted in and
+// cleared) made a frame take most of a second on a busy machine, and a
+// starved camera stopped the colour match. Kept pictures leave nothing of
+// one frame in the next: every frame equals the one a fresh renderer makes.
+void tst_CameraSim::framesInARowTakeNoFreshMemory()
+{
+    Scene scene = Scene::sideBySide(2, QStringLiteral("127.0.0.2"), 7000);
+    scene.projectors[1].colourError = {{0.97, 1.0, 1.02}};
+    scene.projectors[1].colourGainError = {{0.97, 1.0, 1.0, 1.0, 1.03, 1.0}};
+    const SceneRenderer renderer(scene);
+    ProjectorState gains;
+    gains.whiteGain = {{1.02, 1.0, 0.98}};
+    gains.colourGain = {{1.1, 1.0, 1.0, 0.9, 1.0, 1.0}};
+    ProjectorState closed;
+    closed.shutterClosed = true;
+    // Pictures of the size the test outputs have, scaled to the panels.
+    const cv::Mat red(300, 480, CV_8UC3, cv::Scalar(0, 0, 255));
+    const cv::Mat magenta(300, 480, CV_8UC3, cv::Scalar(255, 0, 255));
+    const cv::Mat grid = SceneRenderer::builtInPicture(QStringLiteral("grid"), QSize(1920, 1200));
+    struct Frame
+    {
+        std::vector<cv::Mat> pictures;
+        std::vector<ProjectorState> states;
+    };
+    const QList<Frame> frames{{{red, magenta}, {gains, gains}},
+                              {{grid, red}, {ProjectorState(), closed}},
+                              {{magenta, cv::Mat()}, {gains, ProjectorState()}},
+                              {{red, grid}, {closed, gains}}};
+
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return qint64(usage.ru_minflt);
+    };
+    struct Stream
+    {
+        QList<cv::Mat> frames;
+        qint64 faults = 0;
+    };
+    const Stream stream = QtConcurrent::run([&] {
+        Stream s;
+        renderer.render(frames.first().pictures, frames.first().states, 0); // the working pictures are made
+        const qint64 before = faults();
+        for (int round = 0; round < 2; ++round)
+            for (int k = 0; k < frames.size(); ++k)
+                s.frames << renderer.render(frames.at(k).pictures, frames.at(k).states, quint64(k));
+        s.faults = faults() - before;
+        return s;
+    }).result();
+
+    // Less than one float picture of the camera's frame (the size of the
+    // light on the sensor) in new pages per frame.
+    const qint64 lightPages = qint64(scene.camera.frame.area()) * 3 * qint64(sizeof(float)) / 4096;
+    QVERIFY2(stream.faults < lightPages * stream.frames.size(),
+             qPrintable(QStringLiteral("%1 pages faulted in for %2 frames").arg(stream.faults).arg(stream.frames.size())));
+    // Each frame again, alone on a thread of its own.
+    for (int n = 0; n < stream.frames.size(); ++n) {
+        const Frame &f = frames.at(n % frames.size());
+        cv::Mat fresh;
+        std::thread alone([&] { fresh = renderer.render(f.pictures, f.states, quint64(n % frames.size())); });
+        alone.join();
+        QVERIFY2(cv::norm(stream.frames.at(n), fresh, cv::NORM_INF) == 0.0, qPrintable(QString::number(n)));
+    }
+}

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "console/CmdWidget.h"
 #include "console/CommandConsole.h"
+#include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
 #include "others/OthersWidget.h"
@@ -98,7 +99,7 @@ void TestConsoleE2E::startSimulator()
 
 bool TestConsoleE2E::consoleShows(const QString &text) const
 {
-    for (const QString &line : w->consoleLines)
+    for (const QString &line : w->consoleLog()->recentLines())
         if (line.contains(text))
             return true;
     return false;

@@ -97,7 +97,7 @@ void TestMainWindowLogs::taskLogHandOverEmptiesBuffer()
     mWindow->registry()->setConnected({"127.0.0.2"});
     mWindow->displayLogMessage("line for the task log");
     QVERIFY(!mWindow->consoleLog()->taskLogLines().isEmpty());
-    mWindow->slotLogFile("101500.250");
+    mWindow->consoleLog()->writeTaskLog("101500.250");
     QVERIFY(mWindow->consoleLog()->taskLogLines().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // follow-ups, and the address-range search. No window: the projector list,
 // the status table and the status bar are played by the test.
 #include "SimProcess.h"
+#include "../support/LoopbackWiredInterface.h"
 #include "../support/NetHostStandIns.h"
 #include "common/ProgramDefaults.h"
 
@@ -46,19 +47,14 @@ struct Call
 class FakeWindow : public NetHostStandIn
 {
 public:
-    int port = Defaults::CommandPort;
-    QString local = QStringLiteral("127.0.0.1");
-    QString configured; // the network settings' local address
     QMap<QString, QString> lines;
     QMap<QString, int> ports;
     mutable int portsAsked = 0;
     QList<Call> calls;
     QStringList bar;
 
-    int tcpPort() const override { return port; }
-    QString localIP() const override { return local; }
-    QString configuredLocalIP() const override { return configured; }
-    void setLocalIP(const QString &ip) override { local = ip; }
+    FakeWindow() { settings.setLocalIP(QStringLiteral("127.0.0.1")); }
+
     QMap<QString, int> listedPorts() const override
     {
         ++portsAsked;
@@ -91,10 +87,11 @@ struct Services
     {
         registry.setPluginFolder(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
         registry.commandCatalogue()->readConsoleFile(QString(), &registry);
-        link = new ProjectorLink(&registry, &window, &registry);
-        discovery = new ProjectorDiscovery(&registry, &window, &registry);
+        link = new ProjectorLink(&registry, &window, &window.settings, &window, &window, &registry);
+        discovery = new ProjectorDiscovery(&registry, &window, &window.settings, &window, &registry);
         statusLink = std::make_unique<ProjectorStatusLink>(link, discovery->ipFinder());
-        cycle = new StatusCheckCycle(&registry, &window, statusLink.get(), &registry);
+        cycle = new StatusCheckCycle(&registry, &window, statusLink.get(), &window.settings, &window, &window,
+                                     &registry);
         QObject::connect(link, &ProjectorLink::sigCmdResult, cycle, &StatusCheckCycle::slotCmdResult);
         QObject::connect(link, &ProjectorLink::sigStatusTimedOut, cycle, &StatusCheckCycle::slotStatusTimedOut);
         QObject::connect(cycle, &StatusCheckCycle::sigGetStatusCmd, link, &ProjectorLink::slotGetStatusCmd);
@@ -183,12 +180,11 @@ void TestProjectorDiscovery::discoversThreeSimulators()
                              QStringLiteral("127.0.0.3,model=QX-W9000,state=2"), QStringLiteral("--projector"),
                              QStringLiteral("127.0.0.4,model=QL-1080")}));
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     // The list knows one of them, with its model.
     s.window.lines.insert(QStringLiteral("127.0.0.3"), QStringLiteral("QX-W9000"));
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
     QSignalSpy askSpy(s.cycle, &StatusCheckCycle::sigGetStatusCmd);
-    QSignalSpy answered(s.discovery, &ProjectorDiscovery::sigProjectorAnswered);
     QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
     QVERIFY(s.listen());
     s.discovery->slotStartUdpBroadcast();
@@ -205,15 +201,12 @@ void TestProjectorDiscovery::discoversThreeSimulators()
     QVERIFY(waitUntil([&] { return sim.lines().contains(QStringLiteral("udp-rx 127.0.0.1:35069 \"3f5a5a3f\"")); }, 15000));
 
     const QStringList models{"QT-4K750", "QX-W9000", "QL-1080"};
-    QMap<QString, QString> macs;
-    for (const QList<QVariant> &a : qAsConst(answered))
-        macs.insert(a.value(0).toString(), a.value(3).toString());
     for (int i = 0; i < 3; ++i) {
         const QString ip = QStringLiteral("127.0.0.%1").arg(i + 2);
         const ProjectorNetInfo record = s.registry.discovered(ip);
         QCOMPARE(record.model, models[i]);
         QVERIFY(record.serial.endsWith(QStringLiteral("00%1").arg(i + 2)));
-        QCOMPARE(macs.value(ip), QStringLiteral("02:53:49:00:00:0%1").arg(i + 2));
+        QCOMPARE(s.registry.discoveredMac(ip), QStringLiteral("02:53:49:00:00:0%1").arg(i + 2));
         QVERIFY(s.registry.isConnected(ip));
         QVERIFY2(s.registry.hasCatalogue(ip), qPrintable(ip));
         QCOMPARE(s.registry.catalogueModel(ip), models[i]);
@@ -329,14 +322,14 @@ void TestProjectorDiscovery::burstOfNewProjectorsGetsTheirModels()
 void TestProjectorDiscovery::connectedLimit()
 {
     // With 99 connected projectors a reply is recorded and its catalogue
-    // loaded, but the connected list and the list's lines stay as they are.
+    // loaded, but the connected list and the list's lines stay as they are:
+    // a projector of no saved group does not join "Found".
     Services s;
-    s.window.lines.insert(QStringLiteral("127.0.0.5"), QString());
     QStringList full;
     for (int i = 0; i < 99; ++i)
         full << QStringLiteral("127.0.1.%1").arg(i + 1);
     s.registry.setConnected(full);
-    QSignalSpy answered(s.discovery, &ProjectorDiscovery::sigProjectorAnswered);
+    QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
     QVERIFY(s.listen());
     QUdpSocket from;
     QVERIFY(from.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
@@ -345,7 +338,7 @@ void TestProjectorDiscovery::connectedLimit()
     QVERIFY(waitUntil([&] { return !s.registry.discovered(QStringLiteral("127.0.0.5")).ip.isEmpty(); }, 30000));
     QCOMPARE(s.registry.connectedIPs().size(), 99);
     QVERIFY(!s.registry.isConnected(QStringLiteral("127.0.0.5")));
-    QCOMPARE(answered.size(), 0);
+    QCOMPARE(foundGroups.size(), 0);
     QVERIFY(s.registry.hasCatalogue(QStringLiteral("127.0.0.5")));
 }
 
@@ -374,7 +367,7 @@ void TestProjectorDiscovery::statusCheckMachine()
                              ip + QStringLiteral(",state=%1").arg(power)}));
     const quint16 port = sim.lines().first().section(':', -1).toUShort();
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     if (clicked)
         s.cycle->setClickedIP(ip);
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
@@ -435,19 +428,24 @@ void TestProjectorDiscovery::clickTreeMachine()
     const QString ip = one.ip;
     const quint16 port = one.port;
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     s.window.lines.insert(ip, QString());
     s.window.ports.insert(ip, port);
     QSignalSpy statusSpy(&s.registry, &ProjectorRegistry::stateChanged);
+    QSignalSpy probed(s.discovery->ipFinder(), &IPfinder::sigRunFinished);
     s.cycle->setClickedIP(ip);
     bool queryEnded = false;
     s.cycle->clickStatusQuery(ip, [&queryEnded] { queryEnded = true; });
     QVERIFY(waitUntil([&] { return queryEnded; }, 30000));
     QVERIFY(s.cycle->clickState() == StatusCheckCycle::ClickState::Idle);
-    QCOMPARE(statusSpy.count(), 1);
     QVERIFY(s.registry.isConnected(ip));
     // Model unknown: the list's projectors were probed again before the refresh.
     QCOMPARE(s.window.portsAsked, 1);
+    QVERIFY(waitUntil([&] { return probed.count() == 1; }, 30000));
+    // The click's reply and the probe's answer, each told once.
+    QCOMPARE(statusSpy.count(), 2);
+    for (const QList<QVariant> &st : qAsConst(statusSpy))
+        QCOMPARE(st.value(1).toString(), QStringLiteral("2"));
     QStringList order;
     for (const Call &c : qAsConst(s.window.calls))
         order << c.what + (c.forced ? "+forced" : "");
@@ -465,7 +463,7 @@ void TestProjectorDiscovery::clickRightAfterAStatusPoll()
     const QString ip = one.ip;
     const quint16 port = one.port;
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     s.window.lines.insert(ip, QString());
     // The link's guard time stands still: the click comes within it however
     // long the poll's reply takes.
@@ -527,34 +525,24 @@ void TestProjectorDiscovery::configuredAddressServesTheNextChoiceOnce()
     QFETCH(QString, configured);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    InterfaceRecord wired;
-    wired.name = QStringLiteral("eth0");
-    wired.humanReadableName = QStringLiteral("eth0");
-    wired.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
-    wired.type = QNetworkInterface::Ethernet;
-    wired.addresses = QStringList{QStringLiteral("127.0.0.77")};
-    wired.broadcasts = QStringList{QStringLiteral("127.255.255.255")};
-    netLocalInfo::setInterfaceSource([wired] { return QList<InterfaceRecord>{wired}; });
-    struct Restore
-    {
-        ~Restore() { netLocalInfo::setInterfaceSource([] { return QList<InterfaceRecord>(); }); }
-    } restore;
+    // Afterwards no interface again, as for the other cases.
+    const LoopbackWiredInterface wired([] { return QList<InterfaceRecord>(); });
 
     Services s;
-    s.window.configured = configured;
+    s.window.settings.setConfiguredLocalIP(configured);
     QSignalSpy chosen(s.discovery, &ProjectorDiscovery::sigLocalAddressChosen);
     QSignalSpy ended(s.discovery, &ProjectorDiscovery::sigSearchFinished);
     s.discovery->setUseConfiguredLocalIP(true);
     s.discovery->slotSearchProjector(QString(), QString());
     QVERIFY(chosen.wait(30000));
     QCOMPARE(chosen.first().value(0).toString(), first);
-    QCOMPARE(s.window.local, first);
+    QCOMPARE(s.window.settings.localIP(), first);
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
 
     s.discovery->slotSearchProjector(QString(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 2, 30000);
     QCOMPARE(chosen.at(1).value(0).toString(), second);
-    QCOMPARE(s.window.local, second);
+    QCOMPARE(s.window.settings.localIP(), second);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 30000);
 }
 
@@ -572,7 +560,7 @@ void TestProjectorDiscovery::rangeSearch()
     QVERIFY(listen(base + "2.2", "Server=yes\r\n"));   // a service, not a projector
     QVERIFY(listen(base + "2.3", QString()));          // accepts, never answers
     Services s;
-    s.window.port = port;
+    s.window.settings.setTcpPort(port);
     // The program's own waits for an answer: a loaded machine may take a
     // few hundred milliseconds to let a listener answer.
     s.discovery->ipFinder()->writeMs = 1000;
@@ -613,6 +601,11 @@ void TestProjectorDiscovery::rangeSearch()
     QCOMPARE(status.value(base + "1.253"), 0);
     QCOMPARE(status.value(base + "2.2"), -1);
     QCOMPARE(status.value(base + "2.3"), -1);
+    // The registry takes each answer as the projector's state: every view
+    // shows it from there. No answer tells no state.
+    QCOMPARE(s.registry.statusCode(base + "1.250"), 2);
+    QCOMPARE(s.registry.statusCode(base + "1.253"), 0);
+    QCOMPARE(s.registry.lastStatus(base + "2.3"), QString());
     QCOMPARE(probeSpy.at(3).value(2).toInt(), 3 * 100 / 9);
     const QStringList found{base + "1.250", base + "1.253"};
     QCOMPARE(endSpy.first().value(0).toStringList(), found);
@@ -654,7 +647,7 @@ void TestProjectorDiscovery::treeSavedSearchProbesTreeProjectors()
     QVERIFY(a.listen(QHostAddress(base + "9"), p1));
     QVERIFY(b.listen(QHostAddress(base + "7"), p2));
     Services s;
-    s.window.port = p2;
+    s.window.settings.setTcpPort(p2);
     s.window.ports = {{base + "9", p1}, {base + "7", 0}, {base + "8", p1}};
     QSignalSpy probeSpy(s.discovery->ipFinder(), &IPfinder::sigFoundIP);
     QSignalSpy endSpy(s.discovery, &ProjectorDiscovery::sigSearchFinished);

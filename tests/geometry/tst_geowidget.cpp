@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -36,6 +37,8 @@ private slots:
     void activeWarpOfAnotherProjector();
     void basicPageReadsAgainForFamilyOne_data();
     void basicPageReadsAgainForFamilyOne();
+    void chosenWhileHiddenIsReadWhenShown_data();
+    void chosenWhileHiddenIsReadWhenShown();
 
 private:
     bool build(const QString &model, const QStringList &simArgs = {}, const QString &dir = geoPluginDir());
@@ -341,6 +344,35 @@ void TstGeoWidget::basicPageReadsAgainForFamilyOne()
     QCOMPARE(readAgain, familyOne);
     if (familyOne)
         QVERIFY(fx.waitReceived(QStringLiteral("op blanking.top ?")));
+}
+
+void TstGeoWidget::chosenWhileHiddenIsReadWhenShown_data()
+{
+    QTest::addColumn<bool>("multiView");
+    QTest::newRow("single view") << false;
+    QTest::newRow("multi view") << true;
+}
+
+void TstGeoWidget::chosenWhileHiddenIsReadWhenShown()
+{
+    // The page's projector changes while the page is hidden (its dock
+    // closed, the window full screen): nothing reads it then. Once shown
+    // the page reads it and takes input; it is not left busy.
+    QFETCH(bool, multiView);
+    QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=1")}));
+    fx.geometry->multiView = multiView;
+    page->slotIP_Selected(QStringLiteral("127.0.0.99"));
+    page->slotIP_Selected(fx.ip);
+    auto *note = page->findChild<QLabel *>(QStringLiteral("labelBusy"));
+    QVERIFY(note);
+    QVERIFY(!page->isEnabled());
+    const int asked = fx.received().count(QStringLiteral("op active.warp ?"));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()) || page->isVisible());
+    QVERIFY2(waitUntil([&] { return fx.received().count(QStringLiteral("op active.warp ?")) > asked; }, 10000),
+             "the projector chosen while hidden is not read once the page shows");
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEnabled() && !note->isVisible(), 10000);
+    QCOMPARE(currentPage(), QStringLiteral("BasicWarp"));
 }
 
 QTEST_MAIN(TstGeoWidget)

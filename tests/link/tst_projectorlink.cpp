@@ -40,7 +40,6 @@ QList<QByteArray> matching(const QList<QByteArray> &lines, const QByteArray &pre
 class RecordingHost : public NetHostStandIn
 {
 public:
-    int port = 7000;
     ConsoleLog console;
     QStringList lines;
     QList<QPair<QString, QStringList>> logFiles;
@@ -49,15 +48,16 @@ public:
     std::function<QStringList(const QString &)> onGroupIPs;
     QStringList notices; // "title|text" of every box shown
 
-    int tcpPort() const override { return port; }
-    void displayLogMessage(const QString &line) override
+    RecordingHost() { settings.setTcpPort(7000); }
+
+    bool displayLogMessage(const QString &line) override
     {
         lines << line;
-        console.displayLogMessage(line);
+        return console.displayLogMessage(line);
     }
     void saveLogFile(const QString &name, const QStringList &fileLines) override { logFiles.append({name, fileLines}); }
-    QTime addConsoleTask(const QTime &start) override { return console.addTask(start); }
-    bool consoleTaskOpen(const QTime &start) const override { return console.listTasks().contains(start); }
+    QTime addTask(const QTime &start) override { return console.addTask(start); }
+    bool taskOpen(const QTime &start) const override { return console.taskOpen(start); }
     bool confirm(const QString &title, const QString &text) override
     {
         return onConfirm ? onConfirm(title, text) : false;
@@ -112,7 +112,7 @@ private:
     {
         if (!sim.start(count, args))
             return false;
-        host->port = sim.port;
+        host->settings.setTcpPort(sim.port);
         link->replyPacer()->sliceMs = 0;
         return true;
     }
@@ -143,9 +143,10 @@ void TestProjectorLink::init()
     registry->setPluginFolder(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"));
     registry->commandCatalogue()->readConsoleFile(QString(), registry.get());
     host = std::make_unique<RecordingHost>();
-    link = new ProjectorLink(registry.get(), host.get(), registry.get());
+    link = new ProjectorLink(registry.get(), host.get(), &host->settings, host.get(), host.get(), registry.get());
     statusLink = std::make_unique<ProjectorStatusLink>(link, nullptr);
-    cycle = new StatusCheckCycle(registry.get(), &cycleHost, statusLink.get(), registry.get());
+    cycle = new StatusCheckCycle(registry.get(), &cycleHost, statusLink.get(), &cycleHost.settings, &cycleHost,
+                                 &cycleHost, registry.get());
     connect(link, &ProjectorLink::sigCmdResult, cycle, &StatusCheckCycle::slotCmdResult);
     connect(link, &ProjectorLink::sigStatusTimedOut, cycle, &StatusCheckCycle::slotStatusTimedOut);
     connect(cycle, &StatusCheckCycle::sigGetStatusCmd, link, &ProjectorLink::slotGetStatusCmd);
@@ -186,9 +187,9 @@ void TestProjectorLink::portRuleOnTheWire()
         listed[ip].port = record == 0 ? port : record;
         registry->setListedPorts(listed);
     }
-    host->port = viaFallback ? port : 1;
+    host->settings.setTcpPort(viaFallback ? port : 1);
     QCOMPARE(link->getTcpPortByIP(ip), int(port));
-    link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), host->port);
+    link->sendMyTcpCmd(ip, QStringLiteral("op status ?"), host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op status ?\r\n"});
     QCOMPARE(replies, QStringList{QStringLiteral("OP STATUS = 0\r\n")});
@@ -199,16 +200,16 @@ void TestProjectorLink::fastSeriesEndsWithNewestValue()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     for (int v = 1; v <= 10; ++v) {
-        link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), host->port);
+        link->sendMyTcpCmd(ip, QStringLiteral("op brightness = %1").arg(v * 5), host->settings.tcpPort());
         QTest::qWait(30); // a fast series, within the guard time: the pace, not a wait for anything
     }
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 50\r\n"); }, 5000));
     // The read goes out behind anything still held: after it, the newest
     // value was the last one set.
     replies.clear();
-    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), host->port);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return !replies.isEmpty(); }, 5000));
     const QList<QByteArray> sets = matching(sim.received(ip), "op brightness =");
     QCOMPARE(sets.first(), QByteArray("op brightness = 5\r\n"));
@@ -222,12 +223,12 @@ void TestProjectorLink::separateGuardsAndOtherAddresses()
     QVERIFY(sim.start(2, {}));
     const QString a = sim.addresses[0];
     const QString b = sim.addresses[1];
-    host->port = sim.port;
-    link->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), host->port);
-    link->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, host->port);
-    link->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), host->port);
-    link->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), host->port); // changes nothing
-    link->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), host->port);         // A after B: sent
+    host->settings.setTcpPort(sim.port);
+    link->sendMyTcpCmd(a, QStringLiteral("op contrast = 3"), host->settings.tcpPort());
+    link->sendMyTcpCmds(QTime::currentTime(), a, {QStringLiteral("op model ?")}, host->settings.tcpPort());
+    link->sendMyTcpCmd(b, QStringLiteral("op contrast = 4"), host->settings.tcpPort());
+    link->sendMyTcpCmd(QString(), QStringLiteral("op contrast = 9"), host->settings.tcpPort()); // changes nothing
+    link->sendMyTcpCmd(a, QStringLiteral("op brightness ?"), host->settings.tcpPort());         // A after B: sent
     QVERIFY(waitUntil([&] { return replies.size() == 4; }, 5000));
     const QList<QByteArray> rxA = sim.received(a);
     QCOMPARE(rxA.size(), 3);
@@ -242,7 +243,7 @@ void TestProjectorLink::statusTimeoutFollowUp()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--silent")}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     cycle->setClickedIP(ip);
     QSignalSpy silent(cycle, &StatusCheckCycle::sigClickedSilent);
     QSignalSpy status(registry.get(), &ProjectorRegistry::stateChanged);
@@ -283,7 +284,7 @@ void TestProjectorLink::powerList()
     }
     QVERIFY(started);
     const QString a = base + QStringLiteral("2"), b = base + QStringLiteral("3"), c = base + QStringLiteral("4");
-    host->port = 7000;
+    host->settings.setTcpPort(7000);
     // The states are asked only while a projector is connected.
     registry->setConnected({a});
     link->powerSchedule.onAll = {100, 200};
@@ -315,7 +316,7 @@ void TestProjectorLink::setPowerSequenceWithStatusChecks()
     SimProcess sim;
     QVERIFY(sim.start(1, {QStringLiteral("--warm-up"), QStringLiteral("400"), QStringLiteral("--cool-down"), QStringLiteral("400")}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->addConnected(ip);
     link->powerSchedule.onByIP = {350, 1200};
     link->powerSchedule.offByIP = {350, 1200};
@@ -344,7 +345,7 @@ void TestProjectorLink::scheduledGroupAsksBeforePower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->select(QString(), QStringLiteral("Hall"));
     QStringList groupsAsked;
     host->onGroupSchedule = [&groupsAsked](const QString &g) { groupsAsked << g; return true; };
@@ -356,7 +357,7 @@ void TestProjectorLink::scheduledGroupAsksBeforePower()
     };
     link->slotSetPower(ip, true);
     // A line sent through the same sender afterwards is the first to arrive.
-    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), host->port);
+    link->sendMyTcpCmd(ip, QStringLiteral("op brightness ?"), host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return !sim.received(ip).isEmpty(); }, 15000));
     QCOMPARE(sim.received(ip), QList<QByteArray>{"op brightness ?\r\n"});
     QCOMPARE(groupsAsked, QStringList{QStringLiteral("Hall")});
@@ -371,7 +372,7 @@ void TestProjectorLink::checkAllPrintsCollectedEnds()
 {
     SimProcess sim;
     QVERIFY(sim.start(2, cataloguedModel()));
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->setConnected(sim.addresses);
     for (const QString &ip : sim.addresses)
         registry->assumeModel(ip, QStringLiteral("QT-4K750"));
@@ -408,7 +409,7 @@ void TestProjectorLink::batchesThatNeverRunEndTheirTasks()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->setConnected(sim.addresses);
     qint64 clock = 1000;
     link->findChild<SendGuard *>(QStringLiteral("batchGuard"))->setClock([&clock] { return clock; });
@@ -417,13 +418,13 @@ void TestProjectorLink::batchesThatNeverRunEndTheirTasks()
         return QTime::fromString(console->beginTask(QStringLiteral("--- Batch ---")).section(QLatin1Char('@'), 1),
                                  QStringLiteral("hh:mm:ss.zzz"));
     };
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, host->port); // sent
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, host->port); // the same: dropped
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, host->settings.tcpPort()); // sent
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 5")}, host->settings.tcpPort()); // the same: dropped
     QCOMPARE(console->listTasks().size(), 1);
     clock += 10;
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, host->port); // held
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 6")}, host->settings.tcpPort()); // held
     clock += 10;
-    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, host->port); // replaces it
+    link->sendMyTcpCmds(task(), ip, {QStringLiteral("op brightness = 7")}, host->settings.tcpPort()); // replaces it
     QCOMPARE(console->listTasks().size(), 2);
     QVERIFY(waitUntil([&] { return console->listTasks().isEmpty(); }, 15000));
     QVERIFY(waitUntil([&] { return sim.received(ip).contains("op brightness = 7\r\n"); }, 15000));
@@ -436,9 +437,9 @@ void TestProjectorLink::errorRecordNamedAfterBatchProjector()
     SimProcess sim;
     QVERIFY(sim.start(2, {}));
     const QString ip = sim.addresses[1];
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     cycle->setClickedIP(sim.addresses[0]); // another projector is the selected one
-    link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, host->port);
+    link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op prerr.1 ?"), QStringLiteral("op prerr.2 ?")}, host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return !host->logFiles.isEmpty(); }, 5000));
     QCOMPARE(host->logFiles.size(), 1);
     QCOMPARE(host->logFiles[0].first, ip + QStringLiteral("_PRERRLOG.txt"));
@@ -454,7 +455,7 @@ void TestProjectorLink::shutterAndInput()
     SimProcess sim;
     QVERIFY(sim.start(1, cataloguedModel()));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->assumeModel(ip, QStringLiteral("QT-4K750"));
     link->sendShutterToIPs({ip, ip}, 1); // the same address twice: sent once
     // The catalogue's labels: HDMI 1, HDMI 2, DisplayPort, ... A later
@@ -475,7 +476,7 @@ void TestProjectorLink::uncataloguedProjectorGetsNothing()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     registry->setConnected(sim.addresses);
     registry->assumeModel(ip, QStringLiteral("SIM-K1"));
     link->sendShutter(ip, 1);
@@ -495,7 +496,7 @@ void TestProjectorLink::groupInputNamesWhoHasNoSuchInput()
 {
     SimProcess sim;
     QVERIFY(sim.start(3, cataloguedModel()));
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     const QStringList ips = sim.addresses;
     registry->setConnected(ips);
     registry->assumeModel(ips[0], QStringLiteral("QT-4K750"));
@@ -546,7 +547,7 @@ void TestProjectorLink::groupPower()
     SimProcess sim;
     QVERIFY(sim.start(1, {}));
     const QString ip = sim.addresses.first();
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     link->powerSchedule.onAll = {50};
     link->powerSchedule.offAll = {50};
     QStringList questions;
@@ -589,7 +590,7 @@ void TestProjectorLink::manyProjectorsAnsweringTogether()
     SimProcess sim;
     // Every projector answers late by the same time: their replies meet.
     QVERIFY(sim.start(kCount, {QStringLiteral("--delay"), QStringLiteral("150")}));
-    host->port = sim.port;
+    host->settings.setTcpPort(sim.port);
     const QStringList batch{QStringLiteral("op brightness ?"), QStringLiteral("op contrast ?"),
                             QStringLiteral("op model ?"), QStringLiteral("op status ?")};
     const QByteArray followUp("op brightness = 9\r\n");
@@ -600,10 +601,10 @@ void TestProjectorLink::manyProjectorsAnsweringTogether()
         handled[ip] << key;
         ++total;
         if (key == QLatin1String("CONTRAST"))
-            link->sendMyTcpCmd(ip, QStringLiteral("op brightness = 9"), host->port);
+            link->sendMyTcpCmd(ip, QStringLiteral("op brightness = 9"), host->settings.tcpPort());
     });
     for (const QString &ip : sim.addresses)
-        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->port);
+        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return total == kCount * (batch.size() + 1); }, 60000));
 
     QList<QByteArray> lines;
@@ -637,7 +638,7 @@ void TestProjectorLink::replyBeforeTheProjectorCloses()
     QStringList from;
     connect(link, &ProjectorLink::sigCmdResult, this, [&](const QString &ip, const QString &) { from << ip; });
     for (const QString &ip : sim.addresses)
-        link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op status ?")}, host->port);
+        link->sendMyTcpCmds(QTime::currentTime(), ip, {QStringLiteral("op status ?")}, host->settings.tcpPort());
     QVERIFY(waitUntil([&] { return from.size() == kCount; }, 10000));
     from.sort();
     QStringList expected = sim.addresses;
@@ -673,7 +674,7 @@ void TestProjectorLink::deletedProjectorsWaitingRepliesDropped()
         }
     });
     for (const QString &ip : sim.addresses)
-        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->port);
+        link->sendMyTcpCmds(QTime::currentTime(), ip, batch, host->settings.tcpPort());
     const auto ended = [&] {
         int n = 0;
         for (const QString &l : qAsConst(host->lines))

@@ -4,6 +4,7 @@
 // the view that is shown (and, on leaving the task, to the view in use).
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
+#include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
 #include "../support/TaskHostStandIn.h"
@@ -306,7 +307,7 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
     else
         centralPages(&w)->setCurrentIndex(0);
     QWidget *before = centralPages(&w)->currentWidget();
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     if (!selected.isEmpty())
         w.registry()->select(selected, QString());
     // The page reports the answer of the projector it shows.
@@ -329,7 +330,7 @@ void tst_GeometrySlots::activeWarpAnswerInSingleView()
         QCOMPARE(editor->data().mWarpSlot, int(CustomWarp::SlotOff));
         QVERIFY(!onlyPart<CustomWarpSingleMain>(&w)->loadingFromProject);
         QVERIFY(!editor->data().mSuppressGridCmd);
-        QTRY_VERIFY(w.consoleLines.contains(QStringLiteral("IP Empty <WarpMain>")));
+        QTRY_VERIFY(w.consoleLog()->recentLines().contains(QStringLiteral("IP Empty <WarpMain>")));
     } else if (page == QLatin1String("unchanged") && mode == 0) {
         // Nor is the custom view bound to the projector behind the user's back.
         QVERIFY(onlyPart<CustomWarpSingleMain>(&w)->projectorIP() != QStringLiteral("10.0.0.4"));
@@ -375,7 +376,7 @@ void tst_GeometrySlots::transfersGoToTheShownView()
     ShowCounter multiDialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
     ShowCounter singleDialog(onlyPart<CustomWarpSingleMain>(&w)->sequence()->progressDialog());
     auto notes = [&w](const QString &ip) {
-        return w.consoleLines.filter(ip + QStringLiteral(": the projector has no custom warp memory"));
+        return w.consoleLog()->recentLines().filter(ip + QStringLiteral(": the projector has no custom warp memory"));
     };
     // The multi view is shown: its group read and its single write run (the
     // projector has no warp memory here, which each reports once).
@@ -390,7 +391,7 @@ void tst_GeometrySlots::transfersGoToTheShownView()
     // The custom single view is shown.
     onlyPart<CustomWarpSingleMain>(&w)->setProjectorIP(QStringLiteral("10.0.0.2"));
     centralPages(&w)->setCurrentWidget(onlyPart<CustomWarpSingleMain>(&w));
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     w.slotDownloadWarps();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
@@ -400,11 +401,11 @@ void tst_GeometrySlots::transfersGoToTheShownView()
 
     // A page that is not a geometry view: nothing.
     centralPages(&w)->setCurrentWidget(onlyPart<BasicWarpSingleMain>(&w));
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     w.slotUploadWarps();
     w.slotDownloadWarp(QStringLiteral("10.0.0.3"));
     QCOMPARE(singleDialog.shows + multiDialog.shows, 4);
-    QVERIFY(w.consoleLines.isEmpty());
+    QVERIFY(w.consoleLog()->recentLines().isEmpty());
 }
 
 void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
@@ -415,10 +416,10 @@ void tst_GeometrySlots::restoreWithoutCommandOrItemDoesNothing()
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
     ShowCounter dialog(onlyPart<GeoMultiMain>(&w)->sequence()->progressDialog());
     QWidget *before = centralPages(&w)->currentWidget();
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     w.slotRestoreWarp(QStringLiteral("10.9.9.9"));
     QCOMPARE(dialog.shows, 0);
-    QVERIFY(w.consoleLines.filter(QStringLiteral("10.9.9.9")).isEmpty());
+    QVERIFY(w.consoleLog()->recentLines().filter(QStringLiteral("10.9.9.9")).isEmpty());
     QCOMPARE(centralPages(&w)->currentWidget(), before);
 }
 

@@ -6,6 +6,7 @@
 #include "../support/ProgramFolders.h"
 #include "discovery/IPfinder.h"
 #include "discovery/ProjectorDiscovery.h"
+#include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
 #include "link/ProjectorLink.h"
@@ -161,7 +162,7 @@ void tst_StatusCycle::fullCheckFillsTheTable()
     // Without any discovery reply the check only reports.
     QCOMPARE(w->registry()->discoveryReplies(), 0);
     w->statusCheck()->slotCheckStatus(true);
-    QVERIFY(w->consoleLines.join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
+    QVERIFY(w->consoleLog()->recentLines().join(QLatin1Char('\n')).contains(QStringLiteral("UDP No Response!")));
     QCOMPARE(cellOf(view, QStringLiteral("127.0.0.2"), 2), QString());
 
     w->registry()->countDiscoveryReply();

@@ -6,6 +6,7 @@
 #include "../catalogue/testsupport.h"
 #include "../support/ProgramFolders.h"
 #include "common/globals.h"
+#include "consolelog/ConsoleLog.h"
 #include "mainwindow/mainwindow.h"
 #include "registry/ProjectorRegistry.h"
 #include "mainwindow/StepTrace.h"
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     static QStringList linesWith(const MainWindow &w, const QString &text)
     {
-        return w.consoleLines.filter(text);
+        return w.consoleLog()->recentLines().filter(text);
     }
 };
 
@@ -204,13 +205,13 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
     // (Its catalogue has no warp memory here, which the read reports.)
     const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     emit w.customWarpWidget()->sigDownloadWarpProject(CustomWarp::SlotUser2);
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 
     // The multi view reads the same projector.
     centralPages(&w)->setCurrentWidget(onlyPart<GeoMultiMain>(&w));
-    w.consoleLines.clear();
+    w.consoleLog()->clearRecentLines();
     emit w.customWarpWidget()->sigDownloadWarpProject(CustomWarp::SlotUser1);
     QCOMPARE(linesWith(w, QStringLiteral("custom warp memory")), QStringList{read});
 }

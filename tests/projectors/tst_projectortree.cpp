@@ -197,6 +197,8 @@ private slots:
     void probeResults();
     void linesMadeAgainShowTheRegisteredState_data();
     void linesMadeAgainShowTheRegisteredState();
+    void serialNumberOfEitherReplyForm_data();
+    void serialNumberOfEitherReplyForm();
     void noProjectNoFile();
     void projectorLimit();
     void readFailureNeverOverwritten();
@@ -675,7 +677,10 @@ void TestProjectorTree::foundGroupGrowsReplyByReply()
     QCOMPARE(childIPs(found), expected);
     QCOMPARE(found->child(97)->text(4), QStringLiteral("serial 10.1.0.99"));
     QCOMPARE(found->child(0)->text(0), QString());
-    // A line of "Found" answered: it shows imaging.
+    // A line of "Found" shows the state the registry holds: none yet, then
+    // the one reported.
+    QCOMPARE(found->child(0)->icon(0).pixmap(16).toImage(), ProjectorTreeWidget::statusIcon(6, 0).pixmap(16).toImage());
+    mHost->registry.reportState(found->child(0)->text(1), QStringLiteral("2"));
     QCOMPARE(found->child(0)->icon(0).pixmap(16).toImage(), ProjectorTreeWidget::statusIcon(2, 0).pixmap(16).toImage());
 
     // Another order: the group lists that order, with fresh items.
@@ -790,6 +795,9 @@ void TestProjectorTree::themeChangeRedrawsIcons()
     QVERIFY(!ProjectorTreeWidget::statusIcon(4, 0).isNull());
 }
 
+// A probe's result moves the search's progress; the state a line shows is
+// the registry's (discovery reports the probe's answer there), never the
+// probe's own: a line does not show Imaging while the registry holds Error.
 void TestProjectorTree::probeResults()
 {
     load(kTwoGroups);
@@ -800,43 +808,92 @@ void TestProjectorTree::probeResults()
     mTree->slotFoundIP("192.168.0.21", 0, 20); // no answer: only the progress
     QCOMPARE(mHost->calls, QStringList({"showSearchProgress 20 0"}));
     QVERIFY(shows(6));
+    mHost->registry.reportState("192.168.0.21", "4");
     mTree->slotFoundIP("192.168.0.21", 2, 30);
-    QVERIFY(shows(2));
+    QVERIFY(shows(4));
     QCOMPARE(mHost->calls.last(), QString("showSearchProgress 30 1"));
+    mHost->registry.reportState("192.168.0.21", "2");
+    QVERIFY(shows(2));
+    mHost->registry.setLastStatus("192.168.0.21", QString());
     mTree->clearIPtreeConnection();
     QVERIFY(shows(6));
 }
 
 // A line made or redrawn after the registry last reported its address (the
-// list read again on an open, a search starting) shows the registry's state,
-// not a state of its own: the registry will not report an unchanged Error
-// again soon.
+// list read again on an open, a search starting, "Found" made anew by a
+// discovery reply) shows what the registry holds: its state, not one of its
+// own (the registry will not report an unchanged Error again soon), its
+// serial number and the MAC of its discovery reply (a list read again
+// forgets the records of its projectors).
 void TestProjectorTree::linesMadeAgainShowTheRegisteredState_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("reload");
-    QTest::newRow("error, list read again") << 4 << true;
-    QTest::newRow("error, search starts") << 4 << false;
-    QTest::newRow("standby, list read again") << 0 << true;
-    QTest::newRow("imaging, search starts") << 2 << false;
-    QTest::newRow("unknown, list read again") << 6 << true;
+    QTest::addColumn<QString>("made");
+    QTest::newRow("error, list read again") << 4 << "reload";
+    QTest::newRow("error, search starts") << 4 << "search";
+    QTest::newRow("standby, list read again") << 0 << "reload";
+    QTest::newRow("imaging, search starts") << 2 << "search";
+    QTest::newRow("unknown, list read again") << 6 << "reload";
+    QTest::newRow("error, found") << 4 << "found";
+    QTest::newRow("standby, found") << 0 << "found";
+    QTest::newRow("unknown, found") << 6 << "found";
 }
 
 void TestProjectorTree::linesMadeAgainShowTheRegisteredState()
 {
     QFETCH(int, code);
-    QFETCH(bool, reload);
+    QFETCH(QString, made);
     load(kTwoGroups);
-    mHost->registry.reportState("192.168.0.21", QString::number(code));
-    if (reload)
+    const QString ip = made == "found" ? "10.0.0.5" : "192.168.0.21";
+    const QString mac = "02:53:49:00:00:05";
+    if (made == "found")
+        mTree->checkFoundGroup({ip});
+    ProjectorNetInfo record;
+    record.ip = ip;
+    mHost->registry.recordDiscovery(mac, record);
+    mHost->registry.reportState(ip, QString::number(code));
+    mHost->registry.reportValue(ip, "OP SERIAL", "SN-5");
+    if (made == "reload")
         mTree->loadProjectorFile();
-    else
+    else if (made == "search")
         mTree->clearIPtreeConnection();
-    QCOMPARE(iconImage(mTree->findProjectorItem("192.168.0.21")->icon(0)),
-             iconImage(ProjectorTreeWidget::statusIcon(code, 0)));
+    else
+        mTree->checkFoundGroup({"10.0.0.6", ip}); // "Found" made anew, in another order
+    QTreeWidgetItem *line = mTree->findProjectorItem(ip);
+    QVERIFY(line);
+    QCOMPARE(iconImage(line->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(code, 0)));
+    QCOMPARE(line->text(4), QString("SN-5"));
+    QCOMPARE(line->text(5), made == "reload" ? QString() : mac);
     // The others know nothing yet.
-    QCOMPARE(iconImage(mTree->findProjectorItem("192.168.0.22")->icon(0)),
-             iconImage(ProjectorTreeWidget::statusIcon(6, 0)));
+    const QString other = made == "found" ? "10.0.0.6" : "192.168.0.22";
+    QCOMPARE(iconImage(mTree->findProjectorItem(other)->icon(0)), iconImage(ProjectorTreeWidget::statusIcon(6, 0)));
+    QCOMPARE(mTree->findProjectorItem(other)->text(4), QString());
+}
+
+// The serial number a projector reports, in the discovery reply's form or in
+// the reply to the catalogue's query, reaches every line of it, in a saved
+// group and in "Found".
+void TestProjectorTree::serialNumberOfEitherReplyForm_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("saved, catalogue query") << "192.168.0.31" << "OP SERIAL";
+    QTest::newRow("saved, discovery reply") << "192.168.0.31" << "OP SER.NO";
+    QTest::newRow("found, catalogue query") << "10.0.0.5" << "OP SERIAL";
+    QTest::newRow("found, discovery reply") << "10.0.0.5" << "OP SER.NO";
+}
+
+void TestProjectorTree::serialNumberOfEitherReplyForm()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, key);
+    load(kTwoGroups);
+    mTree->checkFoundGroup({"10.0.0.5"});
+    mHost->registry.reportValue(ip, key, "SN-31");
+    QCOMPARE(mTree->findProjectorItem(ip)->text(4), QString("SN-31"));
+    // A reply without a number leaves the one shown.
+    mHost->registry.reportValue(ip, key, QString());
+    QCOMPARE(mTree->findProjectorItem(ip)->text(4), QString("SN-31"));
 }
 
 void TestProjectorTree::noProjectNoFile()

@@ -32,6 +32,8 @@ public:
                 [this](const QString &ip) { log << QStringLiteral("active ") + ip; });
         connect(r, &ProjectorRegistry::answeringAgain, this,
                 [this](const QString &ip) { log << QStringLiteral("again ") + ip; });
+        connect(r, &ProjectorRegistry::discoveryRecorded, this,
+                [this](const QString &ip) { log << QStringLiteral("recorded ") + ip; });
     }
     QStringList log;
 };
@@ -58,7 +60,7 @@ private slots:
 
 // Each row: steps, one per line ("verb address argument"), the lines the
 // listeners hear, and what the registry answers afterwards ("code A",
-// "values A", "connected", "catalogue A": one line each).
+// "values A", "connected", "catalogue A", "serial A", "mac A": one line each).
 void tst_ProjectorRegistry::tells_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -75,8 +77,8 @@ void tst_ProjectorRegistry::tells_data()
         << QStringList{"model A QT-4K750", "value A OP SER.NO=S1", "value A OP LIGHT.HOURS=20",
                        "model A QL-1080", "value A OP MODEL=QL-1080"}
         << QStringList{"model A QT-4K750", "model A QL-1080"}
-        << QStringList{"catalogue A", "values A"}
-        << QStringList{"QL-1080", "OP MODEL=QL-1080"};
+        << QStringList{"catalogue A", "values A", "serial A"}
+        << QStringList{"QL-1080", "OP MODEL=QL-1080", ""};
     QTest::newRow("values come back model first")
         << QStringList{"value A OP SER.NO=S1", "value A OP MODEL=QT-4K750"}
         << QStringList{}
@@ -87,8 +89,8 @@ void tst_ProjectorRegistry::tells_data()
                        "active A", "forget A"}
         << QStringList{"connected A", "connected A,B", "model A QT-4K750", "state A 2", "active A",
                        "connected B", "active ", "forgotten A"}
-        << QStringList{"connected", "code A", "values A", "catalogue A"}
-        << QStringList{"B", "6", "", ""};
+        << QStringList{"connected", "code A", "values A", "catalogue A", "serial A"}
+        << QStringList{"B", "6", "", "", ""};
     QTest::newRow("forget an address not connected: the list stays")
         << QStringList{"connect B", "active B", "forget A"}
         << QStringList{"connected B", "active B", "forgotten A"}
@@ -130,6 +132,16 @@ void tst_ProjectorRegistry::tells_data()
                        "again A"}
         << QStringList{"code A"}
         << QStringList{"0"};
+    QTest::newRow("the serial number in either reply form, the newest of them")
+        << QStringList{"value A OP SER.NO=S1", "value B OP SERIAL=T2", "value A OP SERIAL=S3", "value A OP SER.NO="}
+        << QStringList{}
+        << QStringList{"serial A", "serial B"}
+        << QStringList{"S3", "T2"};
+    QTest::newRow("a discovery reply recorded is told; the newest MAC of the address holds")
+        << QStringList{"discover A 02:00:00:00:00:02", "discover B 02:00:00:00:00:03", "discover A 02:00:00:00:00:09"}
+        << QStringList{"recorded A", "recorded B", "recorded A"}
+        << QStringList{"mac A", "mac B"}
+        << QStringList{"02:00:00:00:00:09", "02:00:00:00:00:03"};
     QTest::newRow("selection: told at each change, not again for the same line")
         << QStringList{"select A Hall", "select A Hall", "active A", "active A", "select  Lobby", "active ",
                        "select B Lobby"}
@@ -176,6 +188,11 @@ void tst_ProjectorRegistry::tells()
             registry.setActiveIP(ip);
         else if (verb == QLatin1String("select"))
             registry.select(ip, arg);
+        else if (verb == QLatin1String("discover")) {
+            ProjectorNetInfo info;
+            info.ip = ip;
+            registry.recordDiscovery(arg, info);
+        }
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -197,6 +214,10 @@ void tst_ProjectorRegistry::tells()
             got << values.join(QLatin1Char(' '));
         } else if (question.startsWith(QLatin1String("catalogue"))) {
             got << registry.catalogueModel(ip);
+        } else if (question.startsWith(QLatin1String("serial"))) {
+            got << registry.serialNumber(ip);
+        } else if (question.startsWith(QLatin1String("mac"))) {
+            got << registry.discoveredMac(ip);
         } else if (question == QLatin1String("connected")) {
             QStringList ips;
             for (const QString &c : registry.connectedIPs())

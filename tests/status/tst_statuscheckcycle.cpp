@@ -60,7 +60,7 @@ struct Bench
 {
     Recorder rec;
     ProjectorRegistry registry;
-    StatusCheckCycle cycle{&registry, &rec, &rec};
+    StatusCheckCycle cycle{&registry, &rec, &rec, &rec.settings, &rec, &rec};
 
     // modelKnown: the projector's catalogue (the shipped one of its model).
     explicit Bench(bool modelKnown = true)
@@ -102,6 +102,8 @@ private slots:
     void refreshStatusKeepsAnEndedCheck_data();
     void refreshStatusKeepsAnEndedCheck();
     void wallOfRepliesRefreshesEachOnceInOrder();
+    void serialNumberFromEitherReplyForm_data();
+    void serialNumberFromEitherReplyForm();
 
 private:
     // Waits until every follow-up the cycle started has run: a timer started
@@ -302,7 +304,7 @@ void tst_StatusCheckCycle::clickQueryDroppedByTheGuardIsAnsweredByTheKnownState(
     } rec;
     ProjectorRegistry registry;
     registry.setLastStatus(kIp, QStringLiteral("2"));
-    StatusCheckCycle cycle(&registry, &rec, &rec);
+    StatusCheckCycle cycle(&registry, &rec, &rec, &rec.settings, &rec, &rec);
     cycle.timings.stepMs = 5;
     cycle.timings.clickedMs = 20;
     cycle.timings.unknownModelMs = 40;
@@ -372,6 +374,37 @@ void tst_StatusCheckCycle::wallOfRepliesRefreshesEachOnceInOrder()
     QCOMPARE(refreshed, expected);
     for (const QString &ip : qAsConst(ips))
         QCOMPARE(cycle.checkState(ip), StatusCheckCycle::CheckState::Ended);
+}
+
+// A projector tells its serial number in the reply to the query its
+// catalogue names ("op serial ?": "OP SERIAL = ..."), or as "OP SER.NO"
+// (the discovery reply's item, the query of a projector without a
+// catalogue): the registry holds the newest of either, for every view.
+void tst_StatusCheckCycle::serialNumberFromEitherReplyForm_data()
+{
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("catalogue query") << QStringList{"OP SERIAL = QT750K1000123007\r\n"} << "QT750K1000123007";
+    QTest::newRow("other form") << QStringList{"OP SER.NO = SIM4711\r\n"} << "SIM4711";
+    QTest::newRow("any case, spaces") << QStringList{"op  serial=  qt-1 \r\n"} << "qt-1";
+    QTest::newRow("newest of either") << QStringList{"OP SER.NO = A1\r\n", "OP SERIAL = B2\r\n"} << "B2";
+    QTest::newRow("no number keeps the known")
+        << QStringList{"OP SERIAL = A1\r\n", "OP SERIAL = \r\n", "OP SERIAL\r\n"} << "A1";
+    QTest::newRow("other keys") << QStringList{"OP MODEL = QT-4K750\r\n", "OP SERIAL.PORT = 1\r\n",
+                                               "OP SW.VERSION = 1.0\r\n"}
+                                << "";
+}
+
+void tst_StatusCheckCycle::serialNumberFromEitherReplyForm()
+{
+    QFETCH(QStringList, replies);
+    QFETCH(QString, serial);
+    Bench b;
+    for (const QString &reply : qAsConst(replies))
+        b.cycle.slotCmdResult(kIp, reply);
+    QCOMPARE(b.registry.serialNumber(kIp), serial);
+    // Another projector's replies are its own.
+    QCOMPARE(b.registry.serialNumber(QStringLiteral("127.0.0.8")), QString());
 }
 
 QTEST_MAIN(tst_StatusCheckCycle)

@@ -8,26 +8,36 @@
 // answers what it plays.
 
 #include "common/ProgramDefaults.h"
+#include "consolelog/ConsoleSink.h"
 #include "discovery/DiscoveryHost.h"
 #include "link/ProjectorLinkHost.h"
+#include "settings/ProgramSettings.h"
 #include "status/StatusCheckHost.h"
+#include "widgets/StatusLine.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
-// One object for the three, as the window serves them: a question two of
-// them ask has one answer.
-class NetHostStandIn : public ProjectorLinkHost, public StatusCheckHost, public DiscoveryHost
+// One object for the window's part of the three, as the window serves them
+// (a question two of them ask has one answer), with the console and the
+// status line; its settings are the ones they read.
+class NetHostStandIn : public ProjectorLinkHost,
+                       public StatusCheckHost,
+                       public DiscoveryHost,
+                       public ConsoleSink,
+                       public StatusLine
 {
 public:
-    // Settings.
-    int tcpPort() const override { return Defaults::CommandPort; }
-    QString localIP() const override { return QString(); }
-    QString configuredLocalIP() const override { return QString(); }
-    void setLocalIP(const QString &) override {}
-    bool statusPollEnabled() const override { return false; }
+    NetHostStandIn()
+    {
+        settings.setStatusPollEnabled(false);
+        settings.setLocalIP(QString());
+        settings.setConfiguredLocalIP(QString());
+    }
+
+    ProgramSettings settings;
 
     // The projector list.
     QStringList listedIPs() const override { return QStringList(); }
@@ -42,11 +52,11 @@ public:
     void refreshClicked(const QString &, bool, const QStringList &) override {}
 
     // Console and log files.
-    void displayLogMessage(const QString &) override {}
-    void logFile(const QString &) override {}
+    bool displayLogMessage(const QString &) override { return false; }
+    void writeTaskLog(const QString &) override {}
     void saveLogFile(const QString &, const QStringList &) override {}
-    QTime addConsoleTask(const QTime &start) override { return start; }
-    bool consoleTaskOpen(const QTime &) const override { return false; }
+    QTime addTask(const QTime &start) override { return start; }
+    bool taskOpen(const QTime &) const override { return false; }
     void clearTaskLogLines() override {}
 
     // Status bar and boxes.

@@ -1,7 +1,7 @@
 #pragma once
 // One of our simulator programs run by a test: started with its arguments,
 // waited for until it prints its "ready ..." line, its printed lines read
-// back, killed at the end.
+// back, killed at the end, and ended by the system if the test ends first.
 //
 // A loaded machine (a full parallel test run beside other work) can take
 // many seconds to start a program: the wait for the ready line ends when the
@@ -10,6 +10,7 @@
 // (standard output and error) and how it ended go to the test's log, so that
 // the failure says why.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
@@ -68,6 +69,11 @@ protected:
         proc.setProgram(program);
         proc.setArguments(args);
         proc.setProcessChannelMode(QProcess::SeparateChannels);
+        // The program ends with this test, however the test ends (a
+        // sanitizer halting it, an abort, a time-out killing it).
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BEAMDESK_SIM_STARTER_PID"), QString::number(QCoreApplication::applicationPid()));
+        proc.setProcessEnvironment(env);
         QElapsedTimer t;
         t.start();
         proc.start();

@@ -1,9 +1,10 @@
 // The blend task's read of the whole group as a user meets it, on an X
 // server without a window manager: a wall of three where one projector
-// answers everything but one of the blend settings. Opening "Blend" on the
-// "Adjust" page reads the group; the box "Read from projectors" names that
-// projector alone, with the command it left unanswered, opens above the
-// main window, and the read writes nothing to any projector.
+// answers everything but one of the blend settings, or is not there at all
+// (never connected). Opening "Blend" on the "Adjust" page reads the group;
+// the box "Read from projectors" names that projector alone, with the
+// command it left unanswered or as not connected, opens above the main
+// window, and the read writes nothing to any projector.
 #include "UserPath.h"
 #include "../support/VirtualDisplay.h"
 #include "../support/WindowStacking.h"
@@ -62,24 +63,42 @@ class tst_UserPathBlendRead : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY2(qgetenv("QT_QPA_PLATFORM") == "xcb", "no virtual display"); }
+    void theBoxNamesTheProjectorNotRead_data();
     void theBoxNamesTheProjectorNotRead();
 };
 
+void tst_UserPathBlendRead::theBoxNamesTheProjectorNotRead_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("look");
+    QTest::newRow("one setting unanswered")
+        << true << kRight + QStringLiteral(": no answer to \"op edgeblend.alignpattern ?\"")
+        << QStringLiteral("blend-group-read-unread");
+    QTest::newRow("not connected") << false << kRight + QStringLiteral(": not connected")
+                                   << QStringLiteral("blend-group-read-unconnected");
+}
+
 void tst_UserPathBlendRead::theBoxNamesTheProjectorNotRead()
 {
+    QFETCH(bool, present);
+    QFETCH(QString, line);
+    QFETCH(QString, look);
     // The right projector, a simulator of its own, never answers its
     // alignment pattern: the one setting of the blend read that nothing
-    // else asks.
+    // else asks. Or no projector answers at its address.
     SimProcess deaf;
     // It answers the start-up search as the others do.
-    QVERIFY2(deaf.startNoTftp({QStringLiteral("--projector"), kRight + QStringLiteral(",model=QT-4K750,state=2"),
-                               QStringLiteral("--silent-key"), QStringLiteral("edgeblend.alignpattern")}),
-             qPrintable(deaf.failure()));
+    if (present)
+        QVERIFY2(deaf.startNoTftp({QStringLiteral("--projector"), kRight + QStringLiteral(",model=QT-4K750,state=2"),
+                                   QStringLiteral("--silent-key"), QStringLiteral("edgeblend.alignpattern")}),
+                 qPrintable(deaf.failure()));
     Session s;
     QVERIFY(s.start({kLeft + QStringLiteral(",model=QT-4K750,state=2"), kMiddle + QStringLiteral(",model=QT-4K750,state=2")},
                     threeList()));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->connectedIPs().contains(kRight), 30000);
-    QVERIFY(s.waitConnected(3));
+    if (present)
+        QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->connectedIPs().contains(kRight), 30000);
+    QVERIFY(s.waitConnected(present ? 3 : 2));
     WindowStacking::CoveredDialogs watch;
     QStringList shownBoxes;
     QTimer boxes;
@@ -108,12 +127,13 @@ void tst_UserPathBlendRead::theBoxNamesTheProjectorNotRead()
     QCOMPARE(box->windowTitle(), QStringLiteral("Read from projectors"));
     const QString said = labelsOf(box);
     QVERIFY2(said.contains(QStringLiteral("These projectors were not read:")), qPrintable(said));
-    QVERIFY2(said.contains(kRight + QStringLiteral(": no answer to \"op edgeblend.alignpattern ?\"")), qPrintable(said));
+    QVERIFY2(said.contains(line), qPrintable(said));
     QVERIFY2(!said.contains(kLeft) && !said.contains(kMiddle), qPrintable(said));
     // The others were read: each answered its alignment pattern.
     for (const QString &ip : {kLeft, kMiddle})
         QVERIFY2(s.received(ip).contains(QStringLiteral("op edgeblend.alignpattern ?")), qPrintable(ip));
-    QVERIFY(linesOf(deaf, kRight).contains(QStringLiteral("op edgeblend.alignpattern ?")));
+    if (present)
+        QVERIFY(linesOf(deaf, kRight).contains(QStringLiteral("op edgeblend.alignpattern ?")));
 
     // Above the main window, whole, also without a window manager.
     QTRY_VERIFY_WITH_TIMEOUT(WindowStacking::coveringWindows(s.w.get())
@@ -122,7 +142,7 @@ void tst_UserPathBlendRead::theBoxNamesTheProjectorNotRead()
     QVERIFY2(WindowStacking::coveringWindows(box).isEmpty(),
              qPrintable(WindowStacking::coveringWindows(box).join(QLatin1String(", "))));
     QVERIFY2(watch.faults.isEmpty(), qPrintable(watch.faults.join(QLatin1String("; ")) + QLatin1String(" | ") + shownBoxes.join(QLatin1String(" > "))));
-    const QStringList looks = lookInEveryTheme(s.w.get(), QStringLiteral("blend-group-read-unread"), box);
+    const QStringList looks = lookInEveryTheme(s.w.get(), look, box);
     QVERIFY2(looks.isEmpty(), qPrintable(listFaults(looks)));
     QVERIFY2(box && box->isVisible(), "the box closed before it was answered");
     QAbstractButton *ok = buttonByText(box, QStringLiteral("Ok"));

@@ -7,6 +7,7 @@
 // results are compared with the camera simulator's truth: where two
 // projectors put the same content point in the camera picture.
 #include "CalibrationRun.h"
+#include "camera/PictureFiles.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -265,6 +266,7 @@ void tst_UserPathCalibrationRun::shutterNotSetStopsTheStep()
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.refusal.isEmpty() || next->isEnabled(), 90000);
     QVERIFY2(boxes.refusal.contains(QLatin1String("127.0.0.3 did not close its shutter")), qPrintable(boxes.refusal));
     QVERIFY2(!boxes.refusal.contains(QLatin1String("#S00016")), qPrintable(boxes.refusal));
+    PictureFiles::waitForWrites(); // a picture of a judgement would be written by now
     QVERIFY2(!QFile::exists(panel->run().runFolder() + QStringLiteral("/JudgeImage-0.png")), "a picture was judged");
     QTRY_VERIFY(verify->isEnabled());
     QCOMPARE(pages->currentIndex(), int(CameraMainWidget::PageGeometryFilter));

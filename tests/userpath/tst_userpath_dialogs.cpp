@@ -5,8 +5,8 @@
 // (see lookAtWindows). With BEAMDESK_SCREENSHOT_DIR set, each look is also
 // saved as a picture. Clicks that cannot do their work say why.
 #include "discovery/ProjectorDiscovery.h"
-#include "discovery/netLocalInfo.h"
 #include "UserPath.h"
+#include "../support/LoopbackWiredInterface.h"
 
 #include "layout/LayoutWidget.h"
 #include "project/ProjectMessages.h"
@@ -183,15 +183,7 @@ void tst_UserPathDialogs::configAndHelpDialogs()
 // that the probe stays on this machine).
 void tst_UserPathDialogs::networkSavedSearchesFromTheConfiguredAddress()
 {
-    InterfaceRecord wired;
-    wired.name = QStringLiteral("eth0");
-    wired.humanReadableName = QStringLiteral("eth0");
-    wired.hardwareAddress = QStringLiteral("02:00:00:00:00:01");
-    wired.type = QNetworkInterface::Ethernet;
-    wired.addresses = QStringList{QStringLiteral("127.0.0.77")};
-    wired.broadcasts = QStringList{QStringLiteral("127.255.255.255")};
-    netLocalInfo::setInterfaceSource([wired] { return QList<InterfaceRecord>{wired}; });
-    const auto restore = qScopeGuard([] { netLocalInfo::setInterfaceSource({}); });
+    const LoopbackWiredInterface wired;
     Session s;
     QVERIFY(s.start({}));
     ProjectorDiscovery *discovery = s.w->discovery();
@@ -205,7 +197,7 @@ void tst_UserPathDialogs::networkSavedSearchesFromTheConfiguredAddress()
     });
     QVERIFY(s.clickRibbon(QStringLiteral("Config"), QStringLiteral("Network")));
     QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 1, 30000);
-    QVERIFY2(!saved.isEmpty() && saved != QLatin1String("127.0.0.77"), qPrintable(saved));
+    QVERIFY2(!saved.isEmpty() && saved != LoopbackWiredInterface::address(), qPrintable(saved));
     QCOMPARE(chosen.first().value(0).toString(), saved);
 }
 

@@ -6,11 +6,14 @@
 
 #include "geometry/BasicWarpSingleMain.h"
 #include "geometry/BasicWarpWidget.h"
+#include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "project/Project.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QComboBox>
+#include <QDockWidget>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -26,7 +29,10 @@ private slots:
     void customWarpOnAChip472Projector();
     void aProjectorNotReadShowsNoWarp_data();
     void aProjectorNotReadShowsNoWarp();
+    void anotherProjectorShowsNoWarpUntilRead_data();
     void anotherProjectorShowsNoWarpUntilRead();
+    void aHiddenPanelIsNotLeftBusy_data();
+    void aHiddenPanelIsNotLeftBusy();
 };
 
 void tst_UserPathGeometry::geometryTaskSendsPreviewsAndResets()
@@ -229,19 +235,29 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1String("; "))));
 }
 
-// Two imaging projectors with different active warps: once the second is
-// chosen, the panel shows nothing of the first one's warp (its selector
+void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::newRow("single view") << false;
+    QTest::newRow("multi view") << true;
+}
+
+// Two imaging projectors with different active warps, in the single or the
+// multi view: once the second is chosen, the panel shows nothing of the first one's warp (its selector
 // text, its groups) as the second's and takes no input until it has read
-// the second; then it shows the second's warp. Neither projector is written.
+// the second; then it shows the second's warp. The single view's preview
+// never shows the first one's warped grid meanwhile. Neither projector is
+// written.
 void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
 {
+    QFETCH(bool, multi);
     const QString first = QStringLiteral("127.0.0.2");
     const QString second = QStringLiteral("127.0.0.3");
     Session s;
     // Late answers keep the time between the click and the second
     // projector's answer long enough to be seen.
     s.simExtra << QStringLiteral("--delay") << QStringLiteral("150");
-    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0"),
+    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0,preset=warp.keystoneh=12"),
                      second + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=2")}));
     QVERIFY(s.waitConnected(2));
     GeoWidget *geo = openSingleGeometry(s, first);
@@ -256,6 +272,36 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     };
     QTRY_VERIFY_WITH_TIMEOUT(settled(first, QStringLiteral("Keystone")), 30000);
     QVERIFY(basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Keystone"))->isVisible());
+    // The first projector's keystone as the single view draws it.
+    auto *singleView = s.w->findChild<BasicWarpSingleMain *>();
+    QVERIFY(singleView);
+    DMeshWidget *preview = singleView->preview();
+    const auto nodes = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->warpedNode(c, r);
+        return list;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(singleView->isVisible() && preview->isVisible() && preview->warpModel(), 10000);
+    const QVector<QPointF> plain = [preview] {
+        QVector<QPointF> list;
+        for (int c = 0; c <= preview->nodeCols(); c += 10)
+            for (int r = 0; r <= preview->nodeRows(); r += 5)
+                list << preview->baseNode(c, r);
+        return list;
+    }();
+    QTRY_VERIFY_WITH_TIMEOUT(nodes() != plain, 10000);
+    const QVector<QPointF> firstWarp = nodes();
+    if (multi) {
+        // The multi view, once its build has read the group.
+        QAbstractButton *toMulti = buttonByText(singleView, QStringLiteral("Multi View"));
+        QVERIFY(toMulti);
+        QTest::mouseClick(toMulti, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!singleView->isVisible() && s.w->geoMultiView() == 1, 10000);
+        auto *wait = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));
+        QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible() && settled(first, QStringLiteral("Keystone")), 60000);
+    }
 
     // What the panel shows, every few milliseconds from the click until it
     // has settled on the second projector.
@@ -286,6 +332,9 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
         const bool silent = !input && !wait->isVisible();
         if ((oldWarp || notRead || silent) && !faults.contains(shown))
             faults << shown;
+        const QString drawn = QStringLiteral("the preview draws the first projector's warp");
+        if (preview->isVisible() && nodes() == firstWarp && !faults.contains(drawn))
+            faults << drawn;
     });
     look.start(5);
     QVERIFY(s.clickTree(second));
@@ -295,6 +344,76 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     QVERIFY(basic->findChild<QGroupBox *>(QStringLiteral("groupBox_Pincushion"))->isVisible());
     for (const QString &ip : {first, second})
         QVERIFY2(s.writes(ip).isEmpty(), qPrintable(ip + QStringLiteral(": ") + s.writes(ip).join(QLatin1Char('|'))));
+}
+
+void tst_UserPathGeometry::aHiddenPanelIsNotLeftBusy_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("task dock closed") << false;
+    QTest::newRow("multi view full screen") << true;
+}
+
+// The geometry panel is hidden while the user picks another projector: its
+// dock closed (the pick in the tree shows it again), or the multi view full
+// screen (the pick is a click on the projector's cell, the docks come back
+// when the full screen is left). Once the panel shows again it has read the
+// new projector (or reads it then) and takes input; it is not left busy
+// until the task is entered again.
+void tst_UserPathGeometry::aHiddenPanelIsNotLeftBusy()
+{
+    QFETCH(bool, fullScreen);
+    const QString first = QStringLiteral("127.0.0.2");
+    const QString second = QStringLiteral("127.0.0.3");
+    Session s;
+    QVERIFY(s.start({first + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=0"),
+                     second + QStringLiteral(",model=QW-5300,state=2,preset=active.warp=2")}));
+    QVERIFY(s.waitConnected(2));
+    GeoWidget *geo = openSingleGeometry(s, first);
+    QVERIFY(geo);
+    auto *selector = geo->findChild<QComboBox *>(QStringLiteral("comboboxActiveWarp"));
+    auto *wait = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));
+    QVERIFY(selector && wait);
+    const auto settledOn = [&](const QString &warp) {
+        return geo->isVisible() && !wait->isVisible() && selector->isEnabled() && selector->currentText() == warp;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settledOn(QStringLiteral("Keystone")), 30000);
+    auto *dock = s.w->findChild<QDockWidget *>(QStringLiteral("Settings"));
+    QVERIFY(dock && dock->isVisible());
+    if (fullScreen) {
+        QAbstractButton *toMulti = buttonByText(s.w.get(), QStringLiteral("Multi View"));
+        QVERIFY(toMulti);
+        QTest::mouseClick(toMulti, Qt::LeftButton);
+        auto *view = s.w->findChild<GeoMultiMain *>();
+        QTRY_VERIFY_WITH_TIMEOUT(view && view->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settledOn(QStringLiteral("Keystone")), 60000);
+        auto *full = view->findChild<QToolButton *>(QStringLiteral("toolButton_Fullscreen"));
+        QVERIFY(full && full->isVisible());
+        QTest::mouseClick(full, Qt::LeftButton);
+        QTRY_VERIFY(!dock->isVisible());
+        DMeshWidget *cell = nullptr;
+        for (DMeshWidget *p : view->findChildren<DMeshWidget *>())
+            if (p->isVisible() && p->mIp == second)
+                cell = p;
+        QVERIFY(cell);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(geo->selectedIP(), second, 10000);
+        QVERIFY(!dock->isVisible());
+        QTest::mouseClick(full, Qt::LeftButton);
+    } else {
+        auto *close = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!dock->isVisible());
+        QVERIFY(s.clickTree(second));
+        QTRY_COMPARE_WITH_TIMEOUT(geo->selectedIP(), second, 10000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(dock->isVisible(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(settledOn(QStringLiteral("Pincushion")),
+                              qPrintable(QStringLiteral("busy note %1, input %2, selector \"%3\"")
+                                             .arg(wait->isVisible())
+                                             .arg(selector->isEnabled())
+                                             .arg(selector->currentText())),
+                              30000);
 }
 
 QTEST_MAIN(tst_UserPathGeometry)

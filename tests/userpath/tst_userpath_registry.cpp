@@ -118,6 +118,7 @@ private slots:
     void deletedProjectorLeavesTheListsAndCommands();
     void errorStaysErrorThroughSearches();
     void serialsAndHoursStayShownAfterOpen();
+    void listShowsTheSerialOfEitherReply();
 };
 
 // The projector at an address is replaced by one of another model: once it
@@ -455,6 +456,53 @@ void tst_UserPathRegistry::serialsAndHoursStayShownAfterOpen()
     };
     QTRY_VERIFY_WITH_TIMEOUT(rowsBack(), 30000);
     QCOMPARE(shown(), before);
+}
+
+// Beside a projector that answers discovery stands one that does not: the
+// program knows it from its status replies alone, its serial number from the
+// reply to its catalogue's query ("OP SERIAL = ..."). After "Refresh status"
+// each line of the list holds its projector's serial number, the same the
+// status table shows, whichever reply told it.
+void tst_UserPathRegistry::listShowsTheSerialOfEitherReply()
+{
+    SimProcess quiet;
+    QVERIFY2(quiet.startNoTftp({QStringLiteral("--no-discovery"), QStringLiteral("--projector"),
+                                QStringLiteral("127.0.0.3,model=QT-4K750,state=2")}),
+             qPrintable(quiet.failure()));
+    Session s;
+    QVERIFY(s.start({QStringLiteral("127.0.0.2,model=QL-1080,state=2")},
+                    "Group, Select, IP, Name, Col, Row, Port, Model\n"
+                    "Wall,1,,,2,1\n"
+                    " ,1,127.0.0.2,Left,0,0,7000,\n"
+                    " ,1,127.0.0.3,Right,1,0,7000,QT-4K750\n"));
+    QVERIFY(s.waitConnected(2));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching() && s.tree()->isEnabled(), 30000);
+    QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
+    const QStringList ips{QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    // Each projector's serial number: the model's sample number and the last
+    // part of its address.
+    const QStringList serials{QStringLiteral("QL1080S000789002"), QStringLiteral("QT750K1000123003")};
+    const auto shown = [&s, &ips] {
+        QStringList out;
+        for (const QString &ip : ips) {
+            QTreeWidgetItem *line = s.w->projectorTree()->findProjectorItem(ip);
+            out << (line ? line->text(4) : QStringLiteral("<no line>")) + QLatin1Char('/')
+                       + statusCell(s, ip, StatusColumns::SerialNumber);
+        }
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{serials.at(0) + QLatin1Char('/') + serials.at(0),
+                                                    serials.at(1) + QLatin1Char('/') + serials.at(1)}),
+                              30000);
+    // The quiet one never answered discovery: its serial number came from
+    // its reply to the catalogue's query.
+    QVERIFY(s.w->registry()->discovered(ips.at(1)).ip.isEmpty());
+    QVERIFY2(quiet.receivedText(ips.at(1)).contains(QStringLiteral("\"op serial ?\\r\\n\"")),
+             qPrintable(quiet.receivedText(ips.at(1)).join(QLatin1Char('|'))));
+    // Questions only, to both.
+    QVERIFY2(s.writes(ips.at(0)).isEmpty(), qPrintable(s.writes(ips.at(0)).join(QLatin1Char('|'))));
+    for (const QByteArray &line : quiet.received(ips.at(1)))
+        QVERIFY2(line.trimmed().endsWith('?'), line.constData());
 }
 
 QTEST_MAIN(tst_UserPathRegistry)

@@ -6,6 +6,31 @@
 
 namespace CameraSim {
 
+namespace {
+
+// The working pictures of a frame, kept from one frame to the next by each
+// thread that renders. A frame passes through several full-size float
+// pictures (about 100 MB); taken anew from the system for every frame, each
+// of their pages is faulted in and cleared again, which on a busy machine
+// costs many times the arithmetic and held a frame back for most of a
+// second. Kept, they are only written over.
+struct Scratch
+{
+    cv::Mat light, spare;            // the light on the sensor, and a second one to filter into
+    cv::Mat panel, warped, onScreen; // a projector's picture on its panel, warped, seen by the camera
+    cv::Mat lit;                     // its light
+    std::vector<cv::Mat> channels;   // applyColour: the picture's channels,
+    cv::Mat on, code, factor, factor3; // which of them are on, and the light factor per pixel
+};
+
+Scratch &scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+} // namespace
+
 SceneRenderer::SceneRenderer(Scene scene) : mScene(std::move(scene))
 {
     const cv::Size frame = mScene.camera.frame;
@@ -100,13 +125,13 @@ void SceneRenderer::applyColour(const cv::Mat &shown, const ProjectorSetup &p, c
     }
     if (neutral)
         return;
-    std::vector<cv::Mat> bgr;
-    cv::split(shown, bgr);
-    cv::Mat code(shown.size(), CV_8UC1, cv::Scalar(0));
+    Scratch &s = scratch();
+    cv::split(shown, s.channels);
+    s.code.create(shown.size(), CV_8UC1);
+    s.code.setTo(cv::Scalar(0));
     for (int ch = 0; ch < 3; ++ch) {
-        cv::Mat on;
-        cv::threshold(bgr[size_t(ch)], on, 127, 1 << ch, cv::THRESH_BINARY); // blue 1, green 2, red 4
-        code += on;
+        cv::threshold(s.channels[size_t(ch)], s.on, 127, 1 << ch, cv::THRESH_BINARY); // blue 1, green 2, red 4
+        s.code += s.on;
     }
     cv::Mat lut(1, 256, CV_32FC1, cv::Scalar(1.0));
     lut.at<float>(4) = float(gain[0]); // red
@@ -115,49 +140,52 @@ void SceneRenderer::applyColour(const cv::Mat &shown, const ProjectorSetup &p, c
     lut.at<float>(3) = float(gain[3]); // cyan: green and blue
     lut.at<float>(5) = float(gain[4]); // magenta: red and blue
     lut.at<float>(6) = float(gain[5]); // yellow: red and green
-    cv::Mat factor;
-    cv::LUT(code, lut, factor);
-    cv::Mat factor3;
-    cv::merge(std::vector<cv::Mat>{factor, factor, factor}, factor3);
-    lit = lit.mul(factor3);
+    cv::LUT(s.code, lut, s.factor);
+    cv::merge(std::vector<cv::Mat>{s.factor, s.factor, s.factor}, s.factor3);
+    cv::multiply(lit, s.factor3, lit);
 }
 
 cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::vector<ProjectorState> &states,
                               quint64 frameIndex, const CameraSetup &cam) const
 {
-    cv::Mat light(cam.frame, CV_32FC3, cv::Scalar::all(cam.ambient));
+    Scratch &s = scratch();
+    cv::Mat &light = s.light;
+    light.create(cam.frame, CV_32FC3);
+    light.setTo(cv::Scalar::all(cam.ambient));
 
     for (int i = 0; i < mScene.projectors.size(); ++i) {
         const ProjectorSetup &p = mScene.projectors.at(i);
         if (size_t(i) < states.size() && states[size_t(i)].shutterClosed)
             continue;
-        cv::Mat picture = size_t(i) < pictures.size() ? pictures[size_t(i)] : cv::Mat();
+        const cv::Mat given = size_t(i) < pictures.size() ? pictures[size_t(i)] : cv::Mat();
         const cv::Size panel(p.panel.width(), p.panel.height());
-        if (!picture.empty() && picture.type() == CV_8UC3) {
-            if (picture.size() != panel)
-                cv::resize(picture, picture, panel, 0, 0, cv::INTER_AREA);
+        if (!given.empty() && given.type() == CV_8UC3) {
+            const cv::Mat *picture = &given;
+            if (given.size() != panel) {
+                cv::resize(given, s.panel, panel, 0, 0, cv::INTER_AREA);
+                picture = &s.panel;
+            }
             // The projector's warp moves the picture on its panel.
             if (size_t(i) < states.size() && states[size_t(i)].warpX.size() == panel
                 && states[size_t(i)].warpY.size() == panel) {
-                cv::Mat warped;
-                cv::remap(picture, warped, states[size_t(i)].warpX, states[size_t(i)].warpY, cv::INTER_LINEAR,
+                cv::remap(*picture, s.warped, states[size_t(i)].warpX, states[size_t(i)].warpY, cv::INTER_LINEAR,
                           cv::BORDER_CONSTANT, cv::Scalar::all(0));
-                picture = warped;
+                picture = &s.warped;
             }
-            cv::Mat onScreen;
-            cv::remap(picture, onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+            cv::remap(*picture, s.onScreen, mMapX[size_t(i)], mMapY[size_t(i)], cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                       cv::Scalar::all(0));
-            cv::Mat lit;
-            onScreen.convertTo(lit, CV_32FC3, p.brightness);
-            applyColour(onScreen, p, size_t(i) < states.size() ? states[size_t(i)] : ProjectorState(), lit);
-            light += lit;
+            s.onScreen.convertTo(s.lit, CV_32FC3, p.brightness);
+            applyColour(s.onScreen, p, size_t(i) < states.size() ? states[size_t(i)] : ProjectorState(), s.lit);
+            light += s.lit;
         }
         // The black level lights the whole panel, whatever it shows.
         light += mBlackLight[size_t(i)];
     }
 
-    if (cam.blurSigma > 0)
-        cv::GaussianBlur(light, light, cv::Size(0, 0), cam.blurSigma);
+    if (cam.blurSigma > 0) {
+        cv::GaussianBlur(light, s.spare, cv::Size(0, 0), cam.blurSigma);
+        cv::swap(light, s.spare);
+    }
     if (cam.noiseSigma > 0) {
         if (cam.seed == mScene.camera.seed && cam.noiseSigma == mScene.camera.noiseSigma) {
             light += mNoise[frameIndex % mNoise.size()];
@@ -178,7 +206,8 @@ cv::Mat SceneRenderer::render(const std::vector<cv::Mat> &pictures, const std::v
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 bgr(2 - r, 2 - c) = float(cam.colourMatrix(r, c));
-        cv::transform(light, light, bgr);
+        cv::transform(light, s.spare, bgr);
+        cv::swap(light, s.spare);
     }
 
     cv::Mat frame;

@@ -1,6 +1,7 @@
 // beamdesk-camera-sim: plays the calibration's network camera on a loopback
 // address, looking at the screen lit by simulated projectors.
 #include "CameraServer.h"
+#include "EndWithStarter.h"
 #include "PictureSources.h"
 #include "ProjectorPoller.h"
 #include "SimRenderer.h"
@@ -108,6 +109,7 @@ bool parseProjector(const QString &entry, CameraSim::ProjectorSetup *p, bool *cl
 
 int main(int argc, char *argv[])
 {
+    endWithStarter();
     // Pictures of the X display need the xcb platform; without a display the
     // simulator runs on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,6 +1,7 @@
 // beamdesk-projector-sim: plays one or more projectors on loopback addresses.
 #include "SimBlend.h"
 #include "SimCalibration.h"
+#include "EndWithStarter.h"
 #include "SimDiscovery.h"
 #include "SimLens.h"
 #include "SimLogo.h"
@@ -86,6 +87,7 @@ bool parseProjectorOption(const QString &entry, SimProjectorConfig *cfg)
 
 int main(int argc, char *argv[])
 {
+    endWithStarter();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("beamdesk-projector-sim"));
     QTextStream err(stderr);
