@@ -161,8 +161,8 @@ void tst_UserPathNarrow::aTaskFitsANarrowWindow()
             settleLayout();
             picture = PixelChecks::readable(s.w->grab().toImage());
             faults.clear();
-            if (s.w->width() != narrowSize(s.w).width())
-                faults << QStringLiteral("the window is %1 px wide, not %2").arg(s.w->width()).arg(narrowSize(s.w).width());
+            if (s.w->width() != narrowSize(s.w.get()).width())
+                faults << QStringLiteral("the window is %1 px wide, not %2").arg(s.w->width()).arg(narrowSize(s.w.get()).width());
             faults += dockFaults(s.w.get(), picture);
             faults += barFaults(row);
             return faults.isEmpty();
