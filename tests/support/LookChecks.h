@@ -1212,5 +1212,32 @@ inline QStringList walkFaults(QWidget *root, QWidget *window)
            + (window ? shortenedCentreCaptions(window) : QStringList());
 }
 
+// What is wrong with a view's tool bar: buttons over one another, a caption
+// cut, a part reaching past what shows, or a part that neither shows nor can
+// be scrolled to (a bar in a sideways strip: its scroll bar reaches the rest
+// and leaves the row whole in height).
+inline QStringList toolBarFaults(QWidget *bar)
+{
+    QStringList faults;
+    QList<QWidget *> parts;
+    for (QWidget *w : bar->findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)))
+            parts << w;
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j)
+            if (parts.at(i)->geometry().intersects(parts.at(j)->geometry()))
+                faults << QStringLiteral("%1 over %2").arg(parts.at(i)->objectName(), parts.at(j)->objectName());
+    faults += clippedTexts(bar);
+    faults += overflows(bar);
+    const QRect seen = bar->visibleRegion().boundingRect();
+    auto *strip = qobject_cast<QScrollArea *>(bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr);
+    QScrollBar *sideways = strip ? strip->horizontalScrollBar() : nullptr;
+    if (seen.height() < bar->height())
+        faults << QStringLiteral("the bar shows %1 of its %2 px in height").arg(seen.height()).arg(bar->height());
+    if (seen.width() < bar->width()
+        && !(sideways && sideways->isVisible() && sideways->maximum() >= bar->width() - seen.width()))
+        faults << QStringLiteral("the bar shows %1 of its %2 px, the rest out of reach").arg(seen.width()).arg(bar->width());
+    return faults;
+}
 
 } // namespace LookChecks

@@ -420,28 +420,7 @@ void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
                 s.w->resize(800, 700);
             settleLayout();
             faults.clear();
-            QList<QWidget *> parts;
-            for (QWidget *w : bar->findChildren<QWidget *>())
-                if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)))
-                    parts << w;
-            for (int i = 0; i < parts.size(); ++i)
-                for (int j = i + 1; j < parts.size(); ++j)
-                    if (parts.at(i)->geometry().intersects(parts.at(j)->geometry()))
-                        faults << QStringLiteral("%1 over %2").arg(parts.at(i)->objectName(), parts.at(j)->objectName());
-            faults += LookChecks::clippedTexts(bar);
-            faults += LookChecks::overflows(bar);
-            // Whole, or scrolled sideways to what it does not show: its
-            // scroll bar reaches the rest and leaves the row whole in height.
-            const QRect seen = bar->visibleRegion().boundingRect();
-            auto *strip = qobject_cast<QScrollArea *>(bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr);
-            QScrollBar *sideways = strip ? strip->horizontalScrollBar() : nullptr;
-            if (seen.height() < bar->height())
-                faults << QStringLiteral("the bar shows %1 of its %2 px in height").arg(seen.height()).arg(bar->height());
-            if (seen.width() < bar->width()
-                && !(sideways && sideways->isVisible() && sideways->maximum() >= bar->width() - seen.width()))
-                faults << QStringLiteral("the bar shows %1 of its %2 px, the rest out of reach")
-                              .arg(seen.width())
-                              .arg(bar->width());
+            faults += LookChecks::toolBarFaults(bar);
             return faults.isEmpty();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(fits(), qPrintable(QStringLiteral("theme %1, window %2 px: %3")
