@@ -62,7 +62,13 @@ public:
 
 private:
     long long cell(double v) const { return (long long)std::floor(v / mBucket); }
-    static long long key(long long x, long long y) { return (x << 32) ^ (y & 0xffffffffLL); }
+    // Both cells in one number: x in the high half, y's low 32 bits in the low
+    // half. Shifted as unsigned: a cell left of or above the origin is negative.
+    static long long key(long long x, long long y)
+    {
+        return static_cast<long long>((static_cast<unsigned long long>(x) << 32)
+                                      ^ (static_cast<unsigned long long>(y) & 0xffffffffULL));
+    }
 
     const std::vector<cv::Point2f> &mPoints;
     double mBucket;

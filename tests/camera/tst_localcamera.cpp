@@ -129,7 +129,8 @@ private slots:
     void refusesWhatIsNoPicture()
     {
         QVERIFY(PictureFiles::decode(QByteArray()).empty());
-        QVERIFY(PictureFiles::decode(QByteArray("\xff\xd8\xff\xe0 not a picture", 20)).empty());
+        static const char jpegStartThenText[] = "\xff\xd8\xff\xe0 not a picture";
+        QVERIFY(PictureFiles::decode(QByteArray(jpegStartThenText, int(sizeof jpegStartThenText) - 1)).empty());
         std::vector<uchar> bytes;
         QVERIFY(cv::imencode(".jpg", testPicture(64, 64), bytes));
         // A picture cut short in its header.
