@@ -181,9 +181,9 @@ void GeoWidget::setProjectorIP(QString ip)
 
 void GeoWidget::slotIP_Selected(QString ip)
 {
-    // The multi view's first projector is read with its group by the view's
-    // build, which holds the page busy meanwhile.
-    const bool another = ip != mIP && !(mGeometry->geoMultiView() && mIP.isEmpty());
+    // The multi view's page is its group's custom warp control, read with
+    // the group: it keeps its own way.
+    const bool another = ip != mIP && !mGeometry->geoMultiView();
     mIP = ip;
     mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
     mPort = mHost->tcpPortByIP(ip);

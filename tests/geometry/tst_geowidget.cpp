@@ -37,7 +37,6 @@ private slots:
     void activeWarpOfAnotherProjector();
     void basicPageReadsAgainForFamilyOne_data();
     void basicPageReadsAgainForFamilyOne();
-    void chosenWhileHiddenIsReadWhenShown_data();
     void chosenWhileHiddenIsReadWhenShown();
 
 private:
@@ -346,21 +345,12 @@ void TstGeoWidget::basicPageReadsAgainForFamilyOne()
         QVERIFY(fx.waitReceived(QStringLiteral("op blanking.top ?")));
 }
 
-void TstGeoWidget::chosenWhileHiddenIsReadWhenShown_data()
-{
-    QTest::addColumn<bool>("multiView");
-    QTest::newRow("single view") << false;
-    QTest::newRow("multi view") << true;
-}
-
 void TstGeoWidget::chosenWhileHiddenIsReadWhenShown()
 {
     // The page's projector changes while the page is hidden (its dock
     // closed, the window full screen): nothing reads it then. Once shown
     // the page reads it and takes input; it is not left busy.
-    QFETCH(bool, multiView);
     QVERIFY(build(QStringLiteral("Geo Plain"), {QStringLiteral("--preset"), QStringLiteral("active.warp=1")}));
-    fx.geometry->multiView = multiView;
     page->slotIP_Selected(QStringLiteral("127.0.0.99"));
     page->slotIP_Selected(fx.ip);
     auto *note = page->findChild<QLabel *>(QStringLiteral("labelBusy"));

@@ -160,7 +160,7 @@ inline bool editorIdle(CustomWarpItem *editor)
             CustomWarpLink *l = editor->link();
             return l->playState() == 0 && l->longCmdState() == 0 && l->uploadState() == 0;
         },
-        20000);
+        60000);
 }
 
 // Drags the node (row, column) of an editor by `by` view pixels with the

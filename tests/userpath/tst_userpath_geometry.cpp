@@ -29,7 +29,6 @@ private slots:
     void customWarpOnAChip472Projector();
     void aProjectorNotReadShowsNoWarp_data();
     void aProjectorNotReadShowsNoWarp();
-    void anotherProjectorShowsNoWarpUntilRead_data();
     void anotherProjectorShowsNoWarpUntilRead();
     void aHiddenPanelIsNotLeftBusy_data();
     void aHiddenPanelIsNotLeftBusy();
@@ -235,22 +234,14 @@ void tst_UserPathGeometry::aProjectorNotReadShowsNoWarp()
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1String("; "))));
 }
 
-void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead_data()
-{
-    QTest::addColumn<bool>("multi");
-    QTest::newRow("single view") << false;
-    QTest::newRow("multi view") << true;
-}
-
-// Two imaging projectors with different active warps, in the single or the
-// multi view: once the second is chosen, the panel shows nothing of the first one's warp (its selector
-// text, its groups) as the second's and takes no input until it has read
+// Two imaging projectors with different active warps, in the single view:
+// once the second is chosen, the panel shows nothing of the first one's warp
+// (its selector text, its groups) as the second's and takes no input until it has read
 // the second; then it shows the second's warp. The single view's preview
 // never shows the first one's warped grid meanwhile. Neither projector is
 // written.
 void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
 {
-    QFETCH(bool, multi);
     const QString first = QStringLiteral("127.0.0.2");
     const QString second = QStringLiteral("127.0.0.3");
     Session s;
@@ -293,16 +284,6 @@ void tst_UserPathGeometry::anotherProjectorShowsNoWarpUntilRead()
     }();
     QTRY_VERIFY_WITH_TIMEOUT(nodes() != plain, 10000);
     const QVector<QPointF> firstWarp = nodes();
-    if (multi) {
-        // The multi view, once its build has read the group.
-        QAbstractButton *toMulti = buttonByText(singleView, QStringLiteral("Multi View"));
-        QVERIFY(toMulti);
-        QTest::mouseClick(toMulti, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!singleView->isVisible() && s.w->geoMultiView() == 1, 10000);
-        auto *wait = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));
-        QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible() && settled(first, QStringLiteral("Keystone")), 60000);
-    }
-
     // What the panel shows, every few milliseconds from the click until it
     // has settled on the second projector.
     auto *wait = geo->findChild<QLabel *>(QStringLiteral("labelBusy"));

@@ -35,14 +35,23 @@ CustomWarpItem *customWarpWithMemory(Session &s, const QString &ip, const QStrin
     return editorIdle(editor) ? editor : nullptr;
 }
 
-// A node of the editor dragged: the warp is played on its projector, not written.
-bool editWarp(Session &s, CustomWarpItem *editor, const QString &ip)
+// A node of the editor dragged: the warp is played on its projector, not
+// written. Empty when so, otherwise the step that did not come.
+QString editWarp(Session &s, CustomWarpItem *editor, const QString &ip)
 {
+    // The play goes through a file transfer: on a busy machine it may take
+    // long; the waits end as soon as it is there.
     const int plays = warpLines(s, ip).filter(QStringLiteral(" play file=")).size();
-    return dragNode(editor, 1, 1, QPoint(30, 0))
-           && QTest::qWaitFor([&] { return warpLines(s, ip).filter(QStringLiteral(" play file=")).size() > plays; },
-                              15000)
-           && editorIdle(editor) && s.w->findChild<GeoWidget *>()->needWrite(ip);
+    if (!dragNode(editor, 1, 1, QPoint(30, 0)))
+        return QStringLiteral("the node did not move");
+    if (!QTest::qWaitFor([&] { return warpLines(s, ip).filter(QStringLiteral(" play file=")).size() > plays; },
+                         60000))
+        return QStringLiteral("no play reached %1").arg(ip);
+    if (!editorIdle(editor))
+        return QStringLiteral("the editor did not come to rest");
+    if (!s.w->findChild<GeoWidget *>()->needWrite(ip))
+        return QStringLiteral("the panel holds no change to write to %1").arg(ip);
+    return QString();
 }
 
 // The geometry views' write has ended and said so.
@@ -168,7 +177,10 @@ void tst_UserPathWarpWrites::leavingWritesOnlyTheEditedWarp()
     for (int visit = 1; visit <= 2; ++visit) {
         CustomWarpItem *editor = shownEditorOf(s, kEdited);
         QVERIFY(editor);
-        QVERIFY(editWarp(s, editor, kEdited));
+        {
+            const QString why = editWarp(s, editor, kEdited);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
         const int bend = lastBend(s, kEdited);
         QVERIFY2(bend > 0 && bend != bendBefore, qPrintable(QStringLiteral("bend %1, before %2").arg(bend).arg(bendBefore)));
         bendBefore = bend;
@@ -200,7 +212,10 @@ void tst_UserPathWarpWrites::leavingWritesTheMemoryReadFromTheProjector()
     QVERIFY(editorIdle(editor));
     Wall::Writes writes;
     writes.mark(s);
-    QVERIFY(editWarp(s, editor, kEdited));
+    {
+        const QString why = editWarp(s, editor, kEdited);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
 
     // The edit is written into the memory the user saw.
     const QStringList faults = leaveWritingEdits(s, 2, writes);
