@@ -5,7 +5,6 @@
 
 #include "warp/WarpModel.h"
 #include "warpeditor/DMeshWidget.h"
-#include "widgets/HiddenLayouts.h"
 
 #include <QVBoxLayout>
 
@@ -14,9 +13,6 @@ BasicWarpSingleMain::BasicWarpSingleMain(int theme, QWidget *parent)
 {
     ui->setupUi(this);
     initViewButtons();
-    // In a narrow view (a small window, wide docks) the tool bar scrolls
-    // sideways: its buttons are never squeezed over one another.
-    scrollStripSideways(ui->scrollArea_ToolBar);
     mPreview = new DMeshWidget(this);
     mPreview->slotChangeTheme(theme);
     auto *layout = new QVBoxLayout(ui->frame_Widget);

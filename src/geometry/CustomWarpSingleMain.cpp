@@ -8,7 +8,6 @@
 #include "geometry/WarpSlotSequence.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
-#include "widgets/HiddenLayouts.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -21,9 +20,6 @@ CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, int theme, 
     : CustomWarpView(host, parent), ui(new Ui::CustomWarpSingleMain)
 {
     ui->setupUi(this);
-    // In a narrow view (a small window, wide docks) the tool bar scrolls
-    // sideways: its buttons are never squeezed over one another.
-    scrollStripSideways(ui->scrollArea_Menu);
     mTheme = theme;
     setChrome(chromeOf(ui));
     createSequence(true);
