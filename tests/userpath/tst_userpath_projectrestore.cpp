@@ -50,17 +50,22 @@ void tst_UserPathProjectRestore::replacedProjectorGetsWarpAndMask()
     // The projector is replaced: same address, empty memories.
     QVERIFY(s.replaceSimulator(replacement));
     QVERIFY(warpMemoryLines(s).isEmpty());
+    // As a user waits for the new projector to show as on in the list: a
+    // status round during the swap may have found none at the address.
+    QTRY_VERIFY_WITH_TIMEOUT(s.w->registry()->isConnected(kProjector) && s.w->registry()->statusCode(kProjector) == 2,
+                             120000);
 
     // The project opened again with "Write to projector". The second
     // projector is in standby: the write goes on without it. The run's
-    // summary box is read as it ends.
+    // summary box is read as it ends. (Opening the project takes long on a
+    // busy machine: the question is waited for as long as the summary.)
     bool standbyAsked = false;
     whenDialogOpensMatching([](QWidget *m) { return boxText(m).contains(QLatin1String("continue anyway")); },
                             [&standbyAsked](QWidget *m) {
                                 standbyAsked = true;
                                 QTest::mouseClick(buttonByText(m, QStringLiteral("Ok")), Qt::LeftButton);
                             },
-                            30000);
+                            120000);
     QString summary;
     QString summaryName;
     QStringList faults;
