@@ -30,8 +30,10 @@ cmake --build "$BUILD_DIR" --parallel "$JOBS"
 # first (see scripts/build.sh).
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 # Leaks are not looked for: Qt and the graphics drivers keep memory to the end
-# on purpose. Every other finding stops the program at once.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# on purpose. An allocation too large to make returns nothing, as it does
+# without the sanitizer, so that the code that handles it is what runs. Every
+# other finding stops the program at once.
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$JOBS" --label-exclude bench "$@"

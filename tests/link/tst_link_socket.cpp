@@ -27,6 +27,14 @@ struct Run {
     QStringList scripts;
     QStringList log;
     bool disconnected = false;
+    // The socket may outlive the run (it ends by itself, later): what it
+    // reports after the run is gone reaches nothing.
+    QList<QMetaObject::Connection> links;
+    ~Run()
+    {
+        for (const QMetaObject::Connection &link : links)
+            QObject::disconnect(link);
+    }
 };
 
 // Starts a batch and records everything it reports.
@@ -35,13 +43,14 @@ Run *startBatch(const QString &ip, quint16 port, const QStringList &cmds, int ti
     auto *run = new Run;
     auto *s = new MyTcpSocket;
     run->sock = s;
-    QObject::connect(s, &MyTcpSocket::sigCmdResult, [run](const QString &, const QString &r) { run->results << r; });
-    QObject::connect(s, &MyTcpSocket::sigMySocketEnding, [run](int i, int n, int e, const QString &t) {
+    run->links << QObject::connect(s, &MyTcpSocket::sigCmdResult,
+                                   [run](const QString &, const QString &r) { run->results << r; });
+    run->links << QObject::connect(s, &MyTcpSocket::sigMySocketEnding, [run](int i, int n, int e, const QString &t) {
         run->endings << QVariantList{i, n, e, t};
     });
-    QObject::connect(s, &MyTcpSocket::sendTcpCmdResult4Script, [run](const QString &t) { run->scripts << t; });
-    QObject::connect(s, &MyTcpSocket::sendLog, [run](const QString &t) { run->log << t; });
-    QObject::connect(s, &MyTcpSocket::sigDisconnected, [run] { run->disconnected = true; });
+    run->links << QObject::connect(s, &MyTcpSocket::sendTcpCmdResult4Script, [run](const QString &t) { run->scripts << t; });
+    run->links << QObject::connect(s, &MyTcpSocket::sendLog, [run](const QString &t) { run->log << t; });
+    run->links << QObject::connect(s, &MyTcpSocket::sigDisconnected, [run] { run->disconnected = true; });
     s->cmdList = cmds;
     s->start(ip, port, timeoutMs);
     return run;

@@ -322,7 +322,8 @@ void tst_MaskDocument::parseStopsAtZeroByte_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
     QTest::newRow("object") << QByteArray("{\"a\":1}") << true;
-    QTest::newRow("zero byte then rubbish") << QByteArray("{\"a\":1}\0\xff\xfe garbage", 20) << true;
+    static const char zeroThenRubbish[] = "{\"a\":1}\0\xff\xfe garbage";
+    QTest::newRow("zero byte then rubbish") << QByteArray(zeroThenRubbish, int(sizeof zeroThenRubbish) - 1) << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("array") << QByteArray("[1,2]") << false;
     QTest::newRow("truncated") << QByteArray("{\"a\":") << false;
