@@ -2,6 +2,7 @@
 
 #include "common/ProjectorNetInfo.h"
 #include "link/CommandLinkSupport.h"
+#include "link/CommandSender.h"
 
 #include <QHash>
 #include <QObject>
@@ -32,7 +33,7 @@ class SendGuard;
 // (replyPacer()), each projector's in the order they came; the replies still
 // waiting for a projector deleted from the list are dropped, and their
 // connections end.
-class ProjectorLink : public QObject
+class ProjectorLink : public QObject, public CommandSender
 {
     Q_OBJECT
 public:
@@ -42,16 +43,16 @@ public:
                   ConsoleSink *console, StatusLine *statusLine, QObject *parent = nullptr);
 
     // The configured command port ("TcpPort").
-    int configuredPort() const;
+    int configuredPort() const override;
     // The window's side.
     ProjectorLinkHost *host() const { return mHost; }
 
     // Senders: one connection per call, with a same-projector guard. False
     // when the guard dropped the command as a repeat of the same command
     // that went to `ip` a moment ago.
-    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port);
+    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int port) override;
     void sendMyTcpCmds(const QTime &startTime, const QString &ip, const QStringList &cmds, int port,
-                       bool flag = true);
+                       bool flag = true) override;
     // One projector per pass of the event loop; `started` runs once every
     // projector's batch is on its way.
     void sendMyTcpCmdsByNameAllIP(QTime startTime, const QStringList &funcNames,
@@ -60,18 +61,18 @@ public:
     // (300 ms to connect, 600 ms for the answer) and reported to the
     // registry; `done` gets the state (-1 without an answer, -2 while no
     // projector is connected) from the event loop, unless the link is gone.
-    void queryStatus(const QString &ip, int port, std::function<void(int)> done);
+    void queryStatus(const QString &ip, int port, std::function<void(int)> done) override;
     // The port a projector is reached on: its record's port when in 23..7000,
     // else the configured one.
-    int getTcpPortByIP(const QString &ip) const;
+    int getTcpPortByIP(const QString &ip) const override;
 
     // Power, shutter and input. A power command goes out powerDelayMs after
     // the call; a list is worked one projector after the other (its state
     // asked, then its command), from the event loop.
     void sendPowerOn(const QString &ip);
     void sendPowerOff(const QString &ip);
-    void powerOnProjectors(const QStringList &ips);
-    void powerOffProjectors(const QStringList &ips);
+    void powerOnProjectors(const QStringList &ips) override;
+    void powerOffProjectors(const QStringList &ips) override;
     void powerOnCurrentGroup();
     void powerOffCurrentGroup();
     void powerOffGroup(const QString &group);
