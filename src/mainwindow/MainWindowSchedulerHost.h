@@ -6,8 +6,9 @@
 
 class MainWindow;
 
-// What the scheduled task runner asks of the main window,
-// answered by the window. One object per window (a child of it), found with of().
+// The projector tree's groups as the scheduled task runner asks them,
+// answered by the window (the tree may not be built yet). One object per
+// window (a child of it), found with of().
 class MainWindowSchedulerHost : public QObject, public SchedulerHost
 {
     Q_OBJECT
@@ -15,9 +16,6 @@ public:
     static MainWindowSchedulerHost *of(MainWindow *window);
 
     QStringList groupProjectors(const QString &group) const override;
-    void showLogLine(const QString &line) override;
-    void powerOn(const QStringList &ips) override;
-    void powerOff(const QStringList &ips) override;
 
 private:
     explicit MainWindowSchedulerHost(MainWindow *window);

@@ -4,7 +4,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "consolelog/ConsoleLog.h"
 #include "discovery/ProjectorDiscovery.h"
+#include "link/ProjectorLink.h"
 #include "mainwindow/MainWindowSchedulerHost.h"
 #include "registry/ProjectorRegistry.h"
 #include "scheduler/ScheduleStore.h"
@@ -37,7 +39,7 @@ void MainWindow::createScheduler()
 
 void MainWindow::slotFireTask(int id)
 {
-    if (runScheduledTask(*MainWindowSchedulerHost::of(this), *mRegistry, id))
+    if (runScheduledTask(*MainWindowSchedulerHost::of(this), *mRegistry, *mCommandLink, *mConsoleLog, id))
         emit sigSchedulerFired();
 }
 

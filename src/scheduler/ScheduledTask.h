@@ -1,5 +1,7 @@
 #pragma once
 
+class CommandSender;
+class ConsoleSink;
 class ProjectorRegistry;
 class SchedulerHost;
 
@@ -8,4 +10,5 @@ class SchedulerHost;
 // stamps the task's last run in the project file. Returns false, having done
 // nothing, when no projector is connected or the project file cannot be read;
 // the caller then announces no run.
-bool runScheduledTask(SchedulerHost &host, const ProjectorRegistry &registry, int id);
+bool runScheduledTask(const SchedulerHost &groups, const ProjectorRegistry &registry, CommandSender &sender,
+                      ConsoleSink &console, int id);

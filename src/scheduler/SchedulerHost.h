@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// What the task runner asks of the main window (the connected projectors
-// it asks the registry).
+// Where the task runner finds the projectors of a schedule's group: the
+// projector tree's groups (the window answers it). The connected projectors
+// it asks the registry, the power commands go to the command sender and its
+// line to the console log.
 class SchedulerHost
 {
 public:
@@ -12,9 +14,4 @@ public:
 
     // Addresses of the projectors of a group of the projector tree.
     virtual QStringList groupProjectors(const QString &group) const = 0;
-    // A line of the console log.
-    virtual void showLogLine(const QString &line) = 0;
-    // Powers the projectors on or off; returns once the commands are sent.
-    virtual void powerOn(const QStringList &ips) = 0;
-    virtual void powerOff(const QStringList &ips) = 0;
 };

@@ -5,6 +5,8 @@
 // Runs with TZ set to Central European time (see CMakeLists.txt).
 #include "FakeSchedulerHost.h"
 #include "ScheduleFixtures.h"
+#include "../support/RecordingConsole.h"
+#include "../support/RecordingSender.h"
 
 #include "discovery/netLocalInfo.h"
 #include "project/Project.h"
@@ -273,13 +275,15 @@ void tst_SchedulerClock::runningATask()
     QVERIFY(useProject(projectFile, before));
     FakeSchedulerHost host;
     ProjectorRegistry registry;
+    RecordingSender sender;
+    RecordingConsole console;
     registry.setConnected(connected);
     host.groups.insert("Hall A", {"127.0.0.2", "127.0.0.3"});
     mNow = utc("2024/05/06 05:30:02");
 
-    QCOMPARE(runScheduledTask(host, registry, 7), ran);
-    QCOMPARE(host.log, log);
-    QCOMPARE(host.calls, calls);
+    QCOMPARE(runScheduledTask(host, registry, sender, console, 7), ran);
+    QCOMPARE(console.lines, log);
+    QCOMPARE(sender.sent, calls);
     if (!ran) {
         QCOMPARE(readAll(projectFile), before);
         return;
@@ -296,9 +300,11 @@ void tst_SchedulerClock::editDuringThePowerLoopIsKept()
     QVERIFY(useProject(projectFile, projectBytes(group("A", task(1, "1", 0, 2, "1", "2024/05/01 05:30:00")))));
     FakeSchedulerHost host;
     ProjectorRegistry registry;
+    RecordingSender sender;
+    RecordingConsole console;
     registry.setConnected({"127.0.0.2"});
     host.groups.insert("A", {"127.0.0.2"});
-    host.duringPower = [] {
+    sender.duringPower = [] {
         ScheduleItem edit;
         edit.Enable = false;
         edit.Task = 1;
@@ -308,7 +314,7 @@ void tst_SchedulerClock::editDuringThePowerLoopIsKept()
         updateSchedule(1, edit);
     };
     mNow = utc("2024/05/06 05:30:02");
-    QVERIFY(runScheduledTask(host, registry, 1));
+    QVERIFY(runScheduledTask(host, registry, sender, console, 1));
     QCOMPARE(body(readAll(projectFile)),
              body(projectBytes(group("A", task(1, "0", 1, 3, "16", "2024/06/01 18:00:00", "2024/05/06 05:30:02")))));
 }
