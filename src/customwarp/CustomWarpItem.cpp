@@ -16,6 +16,8 @@
 #include <cmath>
 
 #include "customwarp/CustomWarpHost.h"
+#include "link/CommandSender.h"
+#include "settings/ProgramSettings.h"
 #include "ui_CustomWarpItem.h"
 #include "warp/ScreenSurface.h"
 #include "warp/mesh/MeshGrid.h"
@@ -33,11 +35,11 @@ struct Panel
 const Panel kPanels[5] = {{1920, 1080}, {1920, 1200}, {2712, 1528}, {3840, 2160}, {3840, 2400}};
 } // namespace
 
-CustomWarpItem::CustomWarpItem(CustomWarpHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CustomWarpItem), mHost(host)
+CustomWarpItem::CustomWarpItem(CustomWarpHost *host, const CustomWarpParts &parts, QWidget *parent)
+    : QWidget(parent), ui(new Ui::CustomWarpItem), mHost(host), mParts(parts)
 {
     ui->setupUi(this);
-    mTheme = mHost->currentTheme();
+    mTheme = mParts.settings->theme();
 
     mData.mMeshColumns = defaultWarpGridColumns;
     mData.mMeshRows = defaultWarpGridRows;
@@ -149,10 +151,10 @@ void CustomWarpItem::setProjectorIP(const QString &ip)
     if (ip != mData.mProjIP)
         mData.mTransferIP = ip;
     mData.mProjIP = ip;
-    mData.mLeading = mHost->lookup().getCmdLeadingByIP(ip);
-    mData.mTcpPort = mHost->getTcpPortByIP(ip);
-    mData.mIChip = mHost->lookup().getIChip(ip);
-    const QSize resolution = mHost->lookup().getEffectiveResolution(ip);
+    mData.mLeading = mParts.catalogue->getCmdLeadingByIP(ip);
+    mData.mTcpPort = mParts.sender->getTcpPortByIP(ip);
+    mData.mIChip = mParts.catalogue->getIChip(ip);
+    const QSize resolution = mParts.catalogue->getEffectiveResolution(ip);
     mData.mResolution = resolution;
     CustomWarpData::mPrjResolution = QSizeF(resolution.width(), resolution.height());
     setScreenDimension(resolution.width(), resolution.height());
@@ -160,8 +162,8 @@ void CustomWarpItem::setProjectorIP(const QString &ip)
     // the editor worked on before: a warp stored for it reads back into an
     // editor just made as into one that has been editing it.
     mData.setPanelFromResolution(resolution.width(), resolution.height());
-    mData.mDCT_Type = mHost->lookup().getDctType(ip, resolution.width(), resolution.height());
-    mData.mDctVersion = mHost->lookup().getDctVersion(ip);
+    mData.mDCT_Type = mParts.catalogue->getDctType(ip, resolution.width(), resolution.height());
+    mData.mDctVersion = mParts.catalogue->getDctVersion(ip);
     if (mData.mDCT_Type == 3)
         mModel->setScreenDimension(resolution.width(), resolution.height(), 32, 1, 3);
     else if (mData.mDCT_Type == 4)
@@ -274,10 +276,10 @@ void CustomWarpItem::updateNativeResolution()
         mData.mResolution = QSize(2712, 1528);
     } else if (pitch == 32) {
         bool okW = false, okH = false;
-        const int w = mHost->lookup().getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Width"), 1)
+        const int w = mParts.catalogue->getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Width"), 1)
                           .trimmed()
                           .toInt(&okW, 10);
-        const int h = mHost->lookup().getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Height"), 1)
+        const int h = mParts.catalogue->getCMDitemByColumnKeyByIP(mData.mProjIP, 3, QStringLiteral("Native Resolution Height"), 1)
                           .trimmed()
                           .toInt(&okH, 10);
         mData.mResolution = (okW && okH) ? QSize(w, h) : QSize(3840, 2160);

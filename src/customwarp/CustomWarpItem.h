@@ -12,6 +12,7 @@
 
 #include "customwarp/CustomWarp.h"
 #include "customwarp/CustomWarpData.h"
+#include "customwarp/CustomWarpParts.h"
 #include "warp/mesh/MeshTypes.h"
 #include "warpeditor/MeshScene.h"
 
@@ -42,7 +43,7 @@ class CustomWarpItem : public QWidget, public MeshSceneOwner
 {
     Q_OBJECT
 public:
-    explicit CustomWarpItem(CustomWarpHost *host, QWidget *parent = nullptr);
+    CustomWarpItem(CustomWarpHost *host, const CustomWarpParts &parts, QWidget *parent = nullptr);
     ~CustomWarpItem() override;
 
     // Binding and placement (called by the holding views).
@@ -281,6 +282,7 @@ private:
 
     Ui::CustomWarpItem *ui = nullptr;
     CustomWarpHost *mHost = nullptr;
+    CustomWarpParts mParts;
     CustomWarpData mData;
     int mTheme = 0;
     QMenu *mContextMenu = nullptr;

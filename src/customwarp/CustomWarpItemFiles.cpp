@@ -3,7 +3,7 @@
 // boxes and file dialogs).
 
 #include "customwarp/CustomWarpFiles.h"
-#include "customwarp/CustomWarpHost.h"
+#include "consolelog/ConsoleSink.h"
 #include "customwarp/CustomWarpItem.h"
 #include "warpeditor/MeshWidget.h"
 #include "widgets/CMsgBox.h"
@@ -28,8 +28,7 @@ public:
     void reportWarpError(const QString &text) override
     {
         mItem->mLastWarpError = text;
-        if (mItem->mHost)
-            mItem->mHost->displayLogMessage(text);
+        mItem->mParts.console->displayLogMessage(text);
     }
     void showMessage(Box box, const QString &title, const QString &text) override
     {

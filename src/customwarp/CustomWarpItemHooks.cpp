@@ -4,24 +4,29 @@
 #include "customwarp/CustomWarpItem.h"
 #include "catalogue/CatalogueLookup.h"
 
+#include "consolelog/ConsoleSink.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpLink.h"
 #include "warp/mesh/MeshModel.h"
 #include "warpeditor/MeshScene.h"
+#include "widgets/StatusLine.h"
 
 CustomWarpLink *CustomWarpItem::createLink()
 {
     CustomWarpLinkHost h;
-    CustomWarpHost *host = mHost;
-    h.functionOf = [host](const QString &name) { return host->lookup().functionOfObject(name); };
-    h.opOf = [host](const QString &function, const QString &ip) { return host->lookup().cmdName2opByIP(function, ip); };
-    h.catalogueValue = [host](const QString &ip, const QString &function) {
-        return host->lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+    const CatalogueLookup *catalogue = mParts.catalogue;
+    h.functionOf = [catalogue](const QString &name) { return catalogue->functionOfObject(name); };
+    h.opOf = [catalogue](const QString &function, const QString &ip) { return catalogue->cmdName2opByIP(function, ip); };
+    h.catalogueValue = [catalogue](const QString &ip, const QString &function) {
+        return catalogue->getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
-    h.smoothPicture = [host](const QString &ip) { return host->lookup().getSmoothPictureValue(ip); };
-    h.modelName = [host](const QString &ip) { return host->lookup().getModelNameByIP(ip); };
-    h.log = [host](const QString &text) { host->displayLogMessage(text); };
-    h.status = [host](const QString &text) { host->displayStatusMessage(text); };
+    h.smoothPicture = [catalogue](const QString &ip) { return catalogue->getSmoothPictureValue(ip); };
+    h.modelName = [catalogue](const QString &ip) { return catalogue->getModelNameByIP(ip); };
+    ConsoleSink *console = mParts.console;
+    StatusLine *statusLine = mParts.statusLine;
+    h.log = [console](const QString &text) { console->displayLogMessage(text); };
+    h.status = [statusLine](const QString &text) { statusLine->displayStatusMessage(text); };
+    CustomWarpHost *host = mHost;
     h.writeWarpText = [this](int slot, const QString &path) { return writeWarpTextFile(slot, path); };
     h.writeWarpXml = [this](int slot, const QString &path) { return writeSurfaceMeshFile(slot, path); };
     h.openReceivedFile = [this](const QString &path) { openReceivedFile(path); };

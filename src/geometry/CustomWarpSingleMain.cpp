@@ -8,6 +8,7 @@
 #include "geometry/WarpSlotSequence.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -16,11 +17,10 @@ namespace {
 const QString kMemoryKey = QStringLiteral("comboboxWarpMemory");
 } // namespace
 
-CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, int theme, QWidget *parent)
-    : CustomWarpView(host, parent), ui(new Ui::CustomWarpSingleMain)
+CustomWarpSingleMain::CustomWarpSingleMain(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent)
+    : CustomWarpView(host, parts, parent), ui(new Ui::CustomWarpSingleMain)
 {
     ui->setupUi(this);
-    mTheme = theme;
     setChrome(chromeOf(ui));
     createSequence(true);
     initViewButtons();
@@ -142,7 +142,7 @@ void CustomWarpSingleMain::loadLayout()
 {
     mLayoutPending = false;
     const ProjectorGroupGrid grid = ProjectorGroupGridReader::groupGridOfFile(
-        projectDir + QStringLiteral("/Projectors.csv"), mHost ? mHost->currentGroup() : QString());
+        projectDir + QStringLiteral("/Projectors.csv"), mParts.registry->currentGroup());
     takeGridSize(grid);
     for (const ProjectorGridRow &row : grid.placedProjectors()) {
         CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, row.ip, row.name);

@@ -34,7 +34,7 @@ class CustomWarpSingleMain : public CustomWarpView
 {
     Q_OBJECT
 public:
-    CustomWarpSingleMain(CustomWarpViewHost *host, int theme, QWidget *parent = nullptr);
+    CustomWarpSingleMain(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent = nullptr);
     ~CustomWarpSingleMain() override;
 
     CustomWarpItem *currentEditor() const override { return mEditor; }

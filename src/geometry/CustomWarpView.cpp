@@ -3,6 +3,8 @@
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
+#include "settings/ProgramSettings.h"
+#include "widgets/StatusLine.h"
 #include "geometry/GeoWidget.h"
 #include "geometry/WarpSlotSequence.h"
 #include "geometry/WarpViewRules.h"
@@ -24,10 +26,9 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-CustomWarpView::CustomWarpView(CustomWarpViewHost *host, QWidget *parent) : QWidget(parent), mHost(host)
+CustomWarpView::CustomWarpView(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent)
+    : QWidget(parent), mHost(host), mParts(parts), mTheme(parts.settings->theme())
 {
-    if (mHost)
-        mTheme = mHost->currentTheme();
 }
 
 CustomWarpView::~CustomWarpView() = default;
@@ -58,7 +59,7 @@ void CustomWarpView::createSequence(bool singleView)
     if (singleView)
         hooks.viewEditor = [this] { return currentEditor(); };
     hooks.shown = [this] { return !isHidden(); };
-    mSequence = new WarpSlotSequence(mHost, style, hooks, this);
+    mSequence = new WarpSlotSequence(mHost, mParts, style, hooks, this);
     connect(mSequence, &WarpSlotSequence::transferEnded, this, &CustomWarpView::sayTransferEnd);
 }
 
@@ -251,7 +252,7 @@ CustomWarpItem *CustomWarpView::findNeighbour(int direction) const
 
 CustomWarpItem *CustomWarpView::newEditor(QWidget *parent, const QString &ip, const QString &name)
 {
-    auto *editor = new CustomWarpItem(mHost, parent);
+    auto *editor = new CustomWarpItem(mHost, mParts, parent);
     editor->setObjectName(ip);
     editor->setStatus(6);
     editor->setProjectorIP(ip);
@@ -543,8 +544,8 @@ void CustomWarpView::attachEditor(CustomWarpItem *editor)
         QPointer<CustomWarpItem> from(editor);
         connect(link, &CustomWarpLink::sigSequenceFinished, this, [this, from, link](const QString &sequence, bool ok) {
             // A grab point follows every selection: only its failure is news.
-            if (mHost && !(ok && sequence == QLatin1String("long")))
-                mHost->displayStatusMessage(sequenceOutcome(sequence, ok));
+            if (!(ok && sequence == QLatin1String("long")))
+                mParts.statusLine->displayStatusMessage(sequenceOutcome(sequence, ok));
             if (!ok && from && !link->stoppedByUser() && !(mSequence && mSequence->running()))
                 showProblem(sequenceFailureText(sequence, from->data().mProjIP, link->failure(), link->failureAdvice()));
         });

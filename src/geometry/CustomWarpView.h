@@ -38,7 +38,7 @@ class CustomWarpView : public QWidget
 {
     Q_OBJECT
 public:
-    CustomWarpView(CustomWarpViewHost *host, QWidget *parent);
+    CustomWarpView(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent);
     ~CustomWarpView() override;
 
     // The editor the relays act on; none by default.
@@ -241,6 +241,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
     CustomWarpViewHost *mHost;
+    CustomWarpParts mParts;
     Chrome mChrome;
     int mTheme = 2;
     QList<QPointer<CustomWarpItem>> mEditors;

@@ -4,7 +4,6 @@
 #include "widgets/HiddenLayouts.h"
 
 #include "common/PollUntil.h"
-#include "common/ProgramDefaults.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/BasicWarpWidget.h"
@@ -15,6 +14,7 @@
 #include "log/QsLog.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
+#include "registry/ProjectorRegistry.h"
 #include "warpeditor/DMeshWidget.h"
 
 #include <QEvent>
@@ -26,8 +26,8 @@ const QString kMemory = QStringLiteral("comboboxWarpMemory");
 const QString kActiveWarp = QStringLiteral("comboboxActiveWarp");
 } // namespace
 
-GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, QWidget *parent)
-    : CustomWarpView(host, parent), ui(new Ui::GeoMultiMain)
+GeoMultiMain::GeoMultiMain(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent)
+    : CustomWarpView(host, parts, parent), ui(new Ui::GeoMultiMain)
 {
     ui->setupUi(this);
     setChrome(chromeOf(ui));
@@ -85,7 +85,7 @@ void GeoMultiMain::updateLayoutTip(bool show)
 void GeoMultiMain::loadLayout()
 {
     mLayoutPending = false;
-    const QString group = mHost ? mHost->currentGroup() : QString();
+    const QString group = mParts.registry->currentGroup();
     const ProjectorGroupGrid grid =
         ProjectorGroupGridReader::groupGridOfFile(projectDir + QStringLiteral("/Projectors.csv"), group);
     takeGridSize(grid);
@@ -127,7 +127,7 @@ void GeoMultiMain::clearProjectors()
 
 void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, int row)
 {
-    const QString active = mHost ? mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp) : QString();
+    const QString active = mParts.catalogue->getCmdValueByObjectName(ip, kActiveWarp);
 
     CustomWarpItem *editor = newEditor(ui->scrollAreaWidgetContents, ip, name);
     editor->slotGenIdentityWarp();
@@ -142,7 +142,7 @@ void GeoMultiMain::makeCell(const QString &ip, const QString &name, int column, 
     auto *preview = new DMeshWidget(ui->scrollAreaWidgetContents);
     preview->mIp = ip;
     preview->mText = active;
-    const QSize panel = mHost ? mHost->lookup().getEffectiveResolution(ip) : Defaults::PanelSize;
+    const QSize panel = mParts.catalogue->getEffectiveResolution(ip);
     preview->setPanelGeometry(panel.width(), panel.height(),
                               WarpViewRules::previewPitch(panel.width(), panel.height()));
     preview->hide();
@@ -263,14 +263,14 @@ void GeoMultiMain::readBasicWarps(const QList<QPointer<DMeshWidget>> &previews, 
                                   const std::function<bool()> &goOn)
 {
     BasicWarpWidget *panel = mHost ? mHost->basicWarpPanel() : nullptr;
-    const QStringList connected = mHost ? mHost->connectedIPs() : QStringList();
+    const QStringList connected = mParts.registry->connectedIPs();
     for (int i = goOn && !goOn() ? previews.size() : index; i < previews.size(); ++i) {
         const QPointer<DMeshWidget> &preview = previews.at(i);
         if (!preview || !connected.contains(preview->mIp))
             continue;
         const QString ip = preview->mIp;
         const QString active =
-            WarpViewRules::activeWarpOfValue(mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Active Warp"), 1));
+            WarpViewRules::activeWarpOfValue(mParts.catalogue->getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Active Warp"), 1));
         QLOG_DEBUG() << "[GeoMultiMain] initBasicWarps - ip = " + ip + ", activeWarp = " + active;
         if (WarpViewRules::isCustomWarp(active) || active == QLatin1String("NA") || !panel)
             continue;
@@ -367,7 +367,7 @@ void GeoMultiMain::slotBlankingChanged(QString ip, int top, int right, int botto
 
 bool GeoMultiMain::storedCustomWarp(const QString &ip) const
 {
-    return mHost && WarpViewRules::isCustomWarp(mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp));
+    return WarpViewRules::isCustomWarp(mParts.catalogue->getCmdValueByObjectName(ip, kActiveWarp));
 }
 
 void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &then)
@@ -380,7 +380,7 @@ void GeoMultiMain::downloadWarps(bool readBack, const std::function<void()> &the
             if (storedCustomWarp(ip))
                 return QString();
             const QString active =
-                WarpViewRules::activeWarpOfValue(mHost ? mHost->lookup().getCmdValueByObjectName(ip, kActiveWarp) : QString());
+                WarpViewRules::activeWarpOfValue(mParts.catalogue->getCmdValueByObjectName(ip, kActiveWarp));
             return active.isEmpty() || active == QLatin1String("NA")
                        ? tr("Its active warp is not known: it is not the custom warp.")
                        : tr("Its active warp is %1, not the custom warp.").arg(active);

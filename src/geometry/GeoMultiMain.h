@@ -31,7 +31,7 @@ class GeoMultiMain : public CustomWarpView
 {
     Q_OBJECT
 public:
-    GeoMultiMain(CustomWarpViewHost *host, QWidget *parent = nullptr);
+    GeoMultiMain(CustomWarpViewHost *host, const CustomWarpParts &parts, QWidget *parent = nullptr);
     ~GeoMultiMain() override;
 
     CustomWarpItem *currentEditor() const override { return mCurrentEditor; }

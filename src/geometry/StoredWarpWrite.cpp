@@ -4,7 +4,9 @@
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
+#include "consolelog/ConsoleSink.h"
 #include "geometry/CustomWarpViewHost.h"
+#include "link/CommandSender.h"
 #include "link/ProjectorReply.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
@@ -23,7 +25,8 @@ bool sameFile(const QString &a, const QString &b)
 }
 } // namespace
 
-StoredWarpWrite::StoredWarpWrite(CustomWarpViewHost *host, QObject *parent) : StoredFileWrite(parent), mHost(host)
+StoredWarpWrite::StoredWarpWrite(CustomWarpViewHost *host, const CustomWarpParts &parts, QObject *parent)
+    : StoredFileWrite(parent), mHost(host), mParts(parts)
 {
 }
 
@@ -42,15 +45,15 @@ void StoredWarpWrite::start(const QString &ip)
     mStepName = tr("custom warp in memory %1").arg(mSlot);
     // Nothing to write: no memory named for the projector, a model without
     // warp memories, or no warp kept for that memory.
-    if ((mSlot != CustomWarp::SlotUser1 && mSlot != CustomWarp::SlotUser2) || !mHost
-        || mHost->lookup().cmdNameNotFoundByIP(kMemory, ip) || !Project::hasSurfaceMesh(ip, mSlot)) {
+    if ((mSlot != CustomWarp::SlotUser1 && mSlot != CustomWarp::SlotUser2)
+        || mParts.catalogue->cmdNameNotFoundByIP(kMemory, ip) || !Project::hasSurfaceMesh(ip, mSlot)) {
         endLater(NothingStored);
         return;
     }
 
     // An editor of this projector takes the stored warp, as the views' own
     // editors do, without commanding the projector.
-    mEditor = new CustomWarpItem(mHost, nullptr);
+    mEditor = new CustomWarpItem(mHost, mParts, nullptr);
     mEditor->setObjectName(QStringLiteral("storedWarp_") + ip);
     mEditor->setProjectorIP(ip);
     mEditor->slotWarpSlotChanged(CustomWarp::WarpSlot(mSlot), kMemory, false, false);
@@ -62,9 +65,10 @@ void StoredWarpWrite::start(const QString &ip)
         return;
     }
 
-    const QString leading = mHost->lookup().getCmdLeadingByIP(ip);
-    if (!mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
-        const QString op = mHost->lookup().cmdName2opByIP(CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(kNetMode)), ip);
+    const CatalogueLookup &catalogue = *mParts.catalogue;
+    const QString leading = catalogue.getCmdLeadingByIP(ip);
+    if (!catalogue.cmdNameNotFoundByIP(kNetMode, ip)) {
+        const QString op = catalogue.cmdName2opByIP(CustomWarp::withoutBrackets(catalogue.functionOfObject(kNetMode)), ip);
         if (!op.isEmpty()) {
             send(NetMode, QStringLiteral("%1%2 = 1").arg(leading, op), leading);
             return;
@@ -76,7 +80,7 @@ void StoredWarpWrite::start(const QString &ip)
 void StoredWarpWrite::queryAddress()
 {
     const QString line =
-        mHost->lookup().cmdName2queryByIP(CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(kAddress)), mIp);
+        mParts.catalogue->cmdName2queryByIP(CustomWarp::withoutBrackets(mParts.catalogue->functionOfObject(kAddress)), mIp);
     send(AddressQuery, line, QStringLiteral("op "));
 }
 
@@ -94,12 +98,12 @@ bool StoredWarpWrite::send(Step step, const QString &line, const QString &leadin
     mAwaited = id;
     QLOG_DEBUG() << "[StoredWarpWrite]" << mIp << "sends" << line;
     WarpCommandSender::Hooks hooks;
-    hooks.log = [this](const QString &text) { mHost->displayLogMessage(text); };
+    hooks.log = [this](const QString &text) { mParts.console->displayLogMessage(text); };
     hooks.reply = [this, id, leading](const QString &sIP, const QString &sResult) {
         onReply(id, leading, sIP, sResult);
     };
     hooks.ending = [this, id](int, int, int error, const QString &) { onEnding(id, error); };
-    mSender.send(this, mIp, line, mHost->getTcpPortByIP(mIp), hooks);
+    mSender.send(this, mIp, line, mParts.sender->getTcpPortByIP(mIp), hooks);
     return true;
 }
 

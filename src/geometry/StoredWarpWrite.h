@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customwarp/CustomWarpParts.h"
 #include "customwarp/WarpCommandSender.h"
 #include "project/StoredFileWrite.h"
 
@@ -22,7 +23,7 @@ class StoredWarpWrite : public StoredFileWrite
 {
     Q_OBJECT
 public:
-    explicit StoredWarpWrite(CustomWarpViewHost *host, QObject *parent = nullptr);
+    StoredWarpWrite(CustomWarpViewHost *host, const CustomWarpParts &parts, QObject *parent = nullptr);
     ~StoredWarpWrite() override;
 
     void start(const QString &ip) override;
@@ -42,6 +43,7 @@ private:
     void dropEditor();
 
     CustomWarpViewHost *mHost;
+    CustomWarpParts mParts;
     WarpCommandSender mSender{299};
     QPointer<CustomWarpItem> mEditor;
     QString mIp;

@@ -1,14 +1,16 @@
 #include "geometry/WarpSlotSequence.h"
 #include "catalogue/CatalogueLookup.h"
 
-#include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
+#include "consolelog/ConsoleSink.h"
 #include "geometry/CustomWarpViewHost.h"
+#include "link/CommandSender.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
+#include "widgets/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -39,8 +41,9 @@ const char *const kTexts[] = {
 };
 } // namespace
 
-WarpSlotSequence::WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent)
-    : QObject(parent), mHost(host), mStyle(style), mHooks(hooks)
+WarpSlotSequence::WarpSlotSequence(CustomWarpViewHost *host, const CustomWarpParts &parts, const Style &style,
+                                   const Hooks &hooks, QObject *parent)
+    : QObject(parent), mHost(host), mParts(parts), mStyle(style), mHooks(hooks)
 {
     Q_UNUSED(kTexts)
     QWidget *parentWidget = mHost ? mHost->dialogParent() : nullptr;
@@ -100,16 +103,15 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
     const QString objectName =
         command == NetMode || command == ModeQuery ? kNetMode : command == AddressQuery ? kAddress : kMemory;
     const bool query = command == ModeQuery || command == AddressQuery || command == SlotQuery;
-    const QString function =
-        mHost ? CustomWarp::withoutBrackets(mHost->lookup().functionOfObject(objectName)) : QString();
-    const QString op = mHost && !function.isEmpty() ? mHost->lookup().cmdName2opByIP(function, ip) : QString();
+    const QString function = CustomWarp::withoutBrackets(mParts.catalogue->functionOfObject(objectName));
+    const QString op = !function.isEmpty() ? mParts.catalogue->cmdName2opByIP(function, ip) : QString();
     QString line;
     QString leading = QStringLiteral("op ");
     if (query) {
-        line = mHost && !function.isEmpty() ? mHost->lookup().cmdName2queryByIP(function, ip) : QString();
+        line = !function.isEmpty() ? mParts.catalogue->cmdName2queryByIP(function, ip) : QString();
     } else if (!op.isEmpty()) {
-        if (mStyle.prefixedCommands && mHost)
-            leading = mHost->lookup().getCmdLeadingByIP(ip);
+        if (mStyle.prefixedCommands)
+            leading = mParts.catalogue->getCmdLeadingByIP(ip);
         line = QStringLiteral("%1%2 = %3").arg(leading, op).arg(value);
     }
     const QString key = line.isEmpty() ? QString() : (query ? MyTcpSocket::commandKey(line) : op);
@@ -128,17 +130,15 @@ bool WarpSlotSequence::sendStep(StepKind kind, Command command, const QString &i
     step.commandId = id;
     step.key = key;
     WarpCommandSender::Hooks hooks;
-    if (mHost) {
-        hooks.log = [this](const QString &s) { mHost->displayLogMessage(s); };
-        hooks.status = [this](const QString &s) { mHost->displayStatusMessage(s); };
-    }
+    hooks.log = [this](const QString &s) { mParts.console->displayLogMessage(s); };
+    hooks.status = [this](const QString &s) { mParts.statusLine->displayStatusMessage(s); };
     hooks.reply = [this, id, leading, key](const QString &sIP, const QString &sResult) {
         onReply(id, leading, key, sIP, sResult);
     };
     hooks.ending = [this, id](int iIdx, int iTotal, int iErr, const QString &sMsg) {
         onEnding(id, iIdx, iTotal, iErr, sMsg);
     };
-    mSender.send(this, ip, line, mHost ? mHost->getTcpPortByIP(ip) : Defaults::CommandPort, hooks);
+    mSender.send(this, ip, line, mParts.sender->getTcpPortByIP(ip), hooks);
     return true;
 }
 
@@ -434,7 +434,7 @@ void WarpSlotSequence::onDeadline()
 void WarpSlotSequence::startWarpSlotQuery(const QString &ip)
 {
     mSteps[Query].failed = false;
-    if (mHost && !mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
+    if (!mParts.catalogue->cmdNameNotFoundByIP(kNetMode, ip)) {
         mSteps[Query].value = 1;
         sendStep(Query, NetMode, ip, 1);
         return;
@@ -465,7 +465,7 @@ void WarpSlotSequence::startRun(Run run)
 
 bool WarpSlotSequence::startProjector(const QString &ip)
 {
-    if (!mHost || mHost->lookup().cmdNameNotFoundByIP(kMemory, ip))
+    if (mParts.catalogue->cmdNameNotFoundByIP(kMemory, ip))
         return false;
     StepKind kind = mRun.kind;
     Step &step = mSteps[kind];
@@ -486,7 +486,7 @@ bool WarpSlotSequence::startProjector(const QString &ip)
         }
     }
     mDeadline->start(mTiming.loopWaitMs * mTiming.loopWaits);
-    if (!mHost->lookup().cmdNameNotFoundByIP(kNetMode, ip)) {
+    if (!mParts.catalogue->cmdNameNotFoundByIP(kNetMode, ip)) {
         step.value = 1;
         // A read or a write asks first, so that it can set the mode back.
         // The address-only read leaves the projectors in the service mode
@@ -717,15 +717,13 @@ void WarpSlotSequence::errorTcpCmd(CustomWarp::TcpCmdError err)
 {
     if (mHooks.shown && !mHooks.shown())
         return;
-    if (mHost)
-        mHost->displayLogMessage(CustomWarp::tcpCmdErrorText(err) + QStringLiteral(" <WarpMain>"));
+    mParts.console->displayLogMessage(CustomWarp::tcpCmdErrorText(err) + QStringLiteral(" <WarpMain>"));
 }
 
 void WarpSlotSequence::note(const QString &text)
 {
     QLOG_DEBUG() << logTag() << text;
-    if (mHost)
-        mHost->displayLogMessage(text);
+    mParts.console->displayLogMessage(text);
 }
 
 void WarpSlotSequence::slotCancelWarp()

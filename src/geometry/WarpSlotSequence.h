@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customwarp/CustomWarp.h"
+#include "customwarp/CustomWarpParts.h"
 #include "customwarp/WarpCommandSender.h"
 
 #include <QList>
@@ -95,7 +96,8 @@ public:
         QString after;
     };
 
-    WarpSlotSequence(CustomWarpViewHost *host, const Style &style, const Hooks &hooks, QObject *parent);
+    WarpSlotSequence(CustomWarpViewHost *host, const CustomWarpParts &parts, const Style &style, const Hooks &hooks,
+                     QObject *parent);
     ~WarpSlotSequence() override;
 
     void setTiming(const Timing &timing);
@@ -237,6 +239,7 @@ private:
     void closeProgress();
 
     CustomWarpViewHost *mHost;
+    CustomWarpParts mParts;
     Style mStyle;
     Hooks mHooks;
     Timing mTiming;

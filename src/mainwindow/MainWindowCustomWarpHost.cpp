@@ -2,7 +2,9 @@
 #include "registry/ProjectorRegistry.h"
 
 #include "mainwindow/mainwindow.h"
+#include "consolelog/ConsoleLog.h"
 #include "link/ProjectorLink.h"
+#include "widgets/StatusBarLine.h"
 
 MainWindowCustomWarpHost::MainWindowCustomWarpHost(MainWindow *window) : QObject(window), mWindow(window)
 {
@@ -17,15 +19,20 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
     return new MainWindowCustomWarpHost(window);
 }
 
-int MainWindowCustomWarpHost::currentTheme() const { return mWindow->settings().theme(); }
+CustomWarpParts MainWindowCustomWarpHost::parts() const
+{
+    CustomWarpParts parts;
+    parts.catalogue = &mWindow->registry()->catalogue();
+    parts.sender = mWindow->commandLink();
+    parts.console = mWindow->consoleLog();
+    parts.statusLine = mWindow->mStatusLine;
+    parts.settings = &mWindow->settings();
+    parts.registry = mWindow->registry();
+    return parts;
+}
+
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
-const CatalogueLookup &MainWindowCustomWarpHost::lookup() const { return mWindow->registry()->catalogue(); }
-int MainWindowCustomWarpHost::getTcpPortByIP(const QString &ip) { return mWindow->commandLink()->getTcpPortByIP(ip); }
-void MainWindowCustomWarpHost::displayLogMessage(const QString &text) { mWindow->displayLogMessage(text); }
-void MainWindowCustomWarpHost::displayStatusMessage(const QString &text) { mWindow->displayStatusMessage(text); }
 QWidget *MainWindowCustomWarpHost::dialogParent() { return mWindow; }
 GeoWidget *MainWindowCustomWarpHost::geometryPage() { return mWindow->geoWidget(); }
-QStringList MainWindowCustomWarpHost::connectedIPs() { return mWindow->registry()->connectedIPs(); }
-QString MainWindowCustomWarpHost::currentGroup() { return mWindow->registry()->currentGroup(); }
 bool MainWindowCustomWarpHost::maskWarpOverlay() { return mWindow->mMaskWarpOverlay; }
 BasicWarpWidget *MainWindowCustomWarpHost::basicWarpPanel() { return mWindow->basicWarpWidget(); }

@@ -1,32 +1,30 @@
 #pragma once
 
+#include "customwarp/CustomWarpParts.h"
 #include "geometry/CustomWarpViewHost.h"
 
 #include <QObject>
 
 class MainWindow;
 
-// What the custom-warp views and their editors ask of the main window,
-// answered by the window: theme, the registry's catalogue, the log, the
-// status bar and the geometry page. One object per window (a child of it),
-// found with of().
+// What only the main window answers for the custom-warp views and their
+// editors: its theme changes, the parent of their dialogs, the geometry page
+// and the panels of the geometry task. One object per window (a child of
+// it), found with of(); parts() are the program's own the views are built
+// with.
 class MainWindowCustomWarpHost : public QObject, public CustomWarpViewHost
 {
     Q_OBJECT
 public:
     static MainWindowCustomWarpHost *of(MainWindow *window);
 
-    int currentTheme() const override;
-    QObject *themeNotifier() override;
-    const CatalogueLookup &lookup() const override;
-    int getTcpPortByIP(const QString &ip) override;
-    void displayLogMessage(const QString &text) override;
-    void displayStatusMessage(const QString &text) override;
-    QWidget *dialogParent() override;
+    // The registry with its catalogue, the command link, the console log, the
+    // status line and the settings of the window.
+    CustomWarpParts parts() const;
 
+    QObject *themeNotifier() override;
+    QWidget *dialogParent() override;
     GeoWidget *geometryPage() override;
-    QStringList connectedIPs() override;
-    QString currentGroup() override;
     bool maskWarpOverlay() override;
     BasicWarpWidget *basicWarpPanel() override;
 

@@ -272,8 +272,9 @@ void MainWindow::buildWarpViews()
         return;
     QStackedWidget *const stack = ui->stackedWidget;
     auto *basic = new BasicWarpSingleMain(mSettings.theme(), stack);
-    auto *multi = new GeoMultiMain(MainWindowCustomWarpHost::of(this), stack);
-    auto *single = new CustomWarpSingleMain(MainWindowCustomWarpHost::of(this), mSettings.theme(), stack);
+    MainWindowCustomWarpHost *warpHost = MainWindowCustomWarpHost::of(this);
+    auto *multi = new GeoMultiMain(warpHost, warpHost->parts(), stack);
+    auto *single = new CustomWarpSingleMain(warpHost, warpHost->parts(), stack);
     auto *second = new GeometryMain2(stack);
     mBasicWarpSingleMain = basic;
     mGeoMultiMain = multi;

@@ -22,7 +22,8 @@ void MainWindowTransferHost::statusMessage(const QString &text) { mWindow->displ
 // grid over the mask.
 QList<StoredFileWrite *> MainWindowTransferHost::storedFileWrites(QObject *parent)
 {
-    return {new StoredWarpWrite(MainWindowCustomWarpHost::of(mWindow), parent),
+    MainWindowCustomWarpHost *warpHost = MainWindowCustomWarpHost::of(mWindow);
+    return {new StoredWarpWrite(warpHost, warpHost->parts(), parent),
             new StoredMaskWrite(MainWindowMaskingHost::of(mWindow), parent)};
 }
 

@@ -36,8 +36,6 @@ public:
 
     CommandCatalogue catalogue;
     QMap<QString, QString> captions = captionTable();
-    QStringList log;
-    void displayLogMessage(const QString &text) override { log << text; }
 };
 
 class TestCustomWarpItemLink : public QObject
@@ -69,7 +67,7 @@ void TestCustomWarpItemLink::grabPointAndClear()
                            QString::number(tftpPort), QStringLiteral("--tftp-dir"), dir.filePath(QStringLiteral("sim"))}));
     ItemHost host;
     QVERIFY(host.addProjector(address));
-    CustomWarpItem item(&host);
+    CustomWarpItem item(&host, host.parts());
     item.setProjectorIP(address);
     item.setTransferIP(address);
     item.link()->tftp()->setServerPort(tftpPort);
@@ -93,7 +91,7 @@ void TestCustomWarpItemLink::grabPointAndClear()
     item.slotDeleteWarpFile(CustomWarp::SlotUser1);
     QVERIFY(waitUntil([&] { return commands(sim).size() == before + 2; }, 5000));
     QCOMPARE(commands(sim).mid(before), (QStringList{"op custom_warp_clear = 1", "op custom_warp = 0"}));
-    QVERIFY(host.log.filter(QStringLiteral("<WarpItem>")).isEmpty());
+    QVERIFY(host.console.lines.filter(QStringLiteral("<WarpItem>")).isEmpty());
 }
 
 QTEST_MAIN(TestCustomWarpItemLink)

@@ -38,17 +38,22 @@ class WarpViewHost : public CustomWarpViewHostStandIn
 {
 public:
     // CustomWarpHost
-    int currentTheme() const override { return theme; }
     QObject *themeNotifier() override { return &notifier; }
     const CatalogueLookup &lookup() const override { return cat.lookup(); }
-    int getTcpPortByIP(const QString &ip) override { return cat.tcpPortByIP(ip); }
-    void displayLogMessage(const QString &text) override { console << text; }
 
     // CustomWarpViewHost
-    QStringList connectedIPs() override { return cat.connected; }
-    QString currentGroup() override { return group; }
     bool maskWarpOverlay() override { return overlay; }
     BasicWarpWidget *basicWarpPanel() override { return panel; }
+
+    // The projector answers: it is connected (the views and the panels see
+    // it so).
+    void connectProjector(const QString &ip)
+    {
+        cat.connected << ip;
+        registry.addConnected(ip);
+    }
+    // The group whose layout the views show.
+    void showGroup(const QString &group) { registry.select(QString(), group); }
 
     // The projector's active warp as a reply stores it ("5" is "Custom Warp").
     void setActiveWarp(const QString &ip, const QString &value)
@@ -72,9 +77,6 @@ public:
 
     CataloguePanelHost cat;
     ThemeNotifier notifier;
-    QStringList console;
-    QString group;
-    int theme = 0;
     bool overlay = false;
     BasicWarpWidget *panel = nullptr;
 
@@ -171,6 +173,7 @@ struct WarpViewFixture
         for (const auto &p : projectors) {
             if (!host.cat.addProjector(address(p.first), p.second.section(QLatin1Char(','), 0, 0), 7000, pluginDir))
                 return false;
+            host.registry.addConnected(address(p.first));
         }
         sims.push_back(std::move(sim));
         return true;

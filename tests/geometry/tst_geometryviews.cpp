@@ -119,7 +119,7 @@ private:
 
     GeoMultiMain *shownView()
     {
-        view = std::make_unique<GeoMultiMain>(&f->host);
+        view = std::make_unique<GeoMultiMain>(&f->host, f->host.parts());
         view->resize(1400, 900);
         view->show();
         return view.get();
@@ -141,7 +141,7 @@ void TestGeometryViews::cleanup()
 void TestGeometryViews::gridOfTheSelectedGroup()
 {
     writeList(kTwoGroups);
-    f->host.group = QStringLiteral("Stage");
+    f->host.showGroup(QStringLiteral("Stage"));
     GeoMultiMain *v = shownView();
     v->loadLayout();
     // Only the second group's placed projector, at its cell; the other
@@ -160,18 +160,18 @@ void TestGeometryViews::layoutTipAndCountsKept()
 {
     writeList(kTwoGroups);
     GeoMultiMain *v = shownView();
-    f->host.group = QStringLiteral("Hall");
+    f->host.showGroup(QStringLiteral("Hall"));
     v->loadLayout();
     QCOMPARE(v->gridColumns(), 3);
     // A group without projector rows: only empty cells, and the tip asks
     // for a layout.
-    f->host.group = QStringLiteral("Empty");
+    f->host.showGroup(QStringLiteral("Empty"));
     v->clearProjectors();
     v->loadLayout();
     QCOMPARE(cells(v), (QStringList{"0,0:empty", "0,1:empty"}));
     QVERIFY(v->findChild<QLabel *>(QStringLiteral("label_LayoutTip"))->isVisible());
     // A group the file does not name keeps the size of the earlier build.
-    f->host.group = QStringLiteral("Lobby");
+    f->host.showGroup(QStringLiteral("Lobby"));
     v->clearProjectors();
     v->loadLayout();
     QCOMPARE(v->gridColumns(), 2);
@@ -258,7 +258,7 @@ void TestGeometryViews::selectionFramesPerTheme()
 {
     QFETCH(int, theme);
     QFETCH(QString, colour);
-    f->host.theme = theme;
+    f->host.settings.setTheme(theme);
     f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
     GeoMultiMain *v = shownView();
     TreeRows rows({QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")});
@@ -415,7 +415,7 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
     BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
-        f->host.cat.connected << QLatin1String(ip);
+        f->host.connectProjector(QLatin1String(ip));
         f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("0 [Keystone]"));
     }
     f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
@@ -452,7 +452,7 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
     BasicWarpWidget panel(&pointing, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
-        f->host.cat.connected << QLatin1String(ip);
+        f->host.connectProjector(QLatin1String(ip));
         f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("2 [Rotation]"));
     }
     GeoMultiMain *v = shownView();
@@ -477,8 +477,8 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
 void TestGeometryViews::singleViewKeepsAHiddenGroupGrid()
 {
     writeList(kTwoGroups);
-    f->host.group = QStringLiteral("Stage");
-    CustomWarpSingleMain single(&f->host, 0);
+    f->host.showGroup(QStringLiteral("Stage"));
+    CustomWarpSingleMain single(&f->host, f->host.parts());
     single.show();
     single.setProjectorIP(QStringLiteral("10.0.0.7"));
     CustomWarpItem *own = single.currentEditor();
@@ -507,7 +507,7 @@ void TestGeometryViews::rebindEditorTakesTheNewProjectorsAddress()
 {
     // The single view's editor, moved to another projector, never sends its
     // files to the file service the projector before it named.
-    CustomWarpSingleMain single(&f->host, 0);
+    CustomWarpSingleMain single(&f->host, f->host.parts());
     single.setProjectorIP(QStringLiteral("10.0.0.7"));
     CustomWarpItem *editor = single.currentEditor();
     QCOMPARE(editor->data().mTransferIP, QStringLiteral("10.0.0.7"));

@@ -51,7 +51,7 @@ private:
     // The multi view over a grid of the given projectors, all shown.
     GeoMultiMain *multiView(const QList<int> &projectors, const WarpSlotSequence::Timing &timing = {})
     {
-        multi = std::make_unique<GeoMultiMain>(&f->host);
+        multi = std::make_unique<GeoMultiMain>(&f->host, f->host.parts());
         multi->resize(1400, 900);
         multi->show();
         QStringList ips;
@@ -65,7 +65,7 @@ private:
     }
     CustomWarpSingleMain *singleView(int projector, const WarpSlotSequence::Timing &timing = {})
     {
-        single = std::make_unique<CustomWarpSingleMain>(&f->host, 0);
+        single = std::make_unique<CustomWarpSingleMain>(&f->host, f->host.parts());
         single->show();
         single->setProjectorIP(f->address(projector));
         f->routeTransfers(single->editors());
@@ -182,7 +182,7 @@ void TestWarpSlotSequence::writeSequence()
     QTRY_VERIFY_WITH_TIMEOUT(!f->memoryLines(2).filter(QStringLiteral(" written slot=2 ")).isEmpty(), 15000);
     QCOMPARE(view->sequence()->writeStep(), 0);
     QVERIFY(!view->sequence()->progressDialog()->isVisible());
-    QVERIFY2(f->host.console.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.join('\n')));
+    QVERIFY2(f->host.console.lines.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.lines.join('\n')));
 }
 
 void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
@@ -211,7 +211,7 @@ void TestWarpSlotSequence::modelWithoutWarpMemorySendsNothing()
     // nothing reaches the projector.
     QTest::qWait(300);
     QCOMPARE(f->received(2), QStringList());
-    QCOMPARE(f->host.console.filter(f->address(2) + QStringLiteral(": the projector has no custom warp memory")).size(), 1);
+    QCOMPARE(f->host.console.lines.filter(f->address(2) + QStringLiteral(": the projector has no custom warp memory")).size(), 1);
 }
 
 void TestWarpSlotSequence::readWithoutReadBackGivesAddressesOnly()
@@ -287,7 +287,7 @@ void TestWarpSlotSequence::groupWriteChangesOnlyTheAnsweringEditor()
                        .arg(first, second)
                        .toLatin1());
         list.close();
-        f->host.group = QStringLiteral("Wall");
+        f->host.showGroup(QStringLiteral("Wall"));
         CustomWarpSingleMain *s = singleView(2);
         s->slotOpenProject_clicked();
         f->routeTransfers(s->editors());
@@ -416,8 +416,8 @@ void TestWarpSlotSequence::failureEndsTheStepAndTheLoopMovesOn()
     // A run that ended between two looks started the second one by now.
     look();
     QVERIFY(secondStartedEarly);
-    QVERIFY2(f->host.console.contains(report), qPrintable(f->host.console.join('\n')));
-    QVERIFY(f->host.console.contains(f->address(2) + QStringLiteral(": the custom warp was not written.")));
+    QVERIFY2(f->host.console.lines.contains(report), qPrintable(f->host.console.lines.join('\n')));
+    QVERIFY(f->host.console.lines.contains(f->address(2) + QStringLiteral(": the custom warp was not written.")));
     // Nothing was sent to the failed projector's memory; its network mode
     // went back as it was.
     QVERIFY2(f->received(2).filter(QStringLiteral("custom_warp_send")).isEmpty() && f->received(2).last() == last,
@@ -452,9 +452,9 @@ void TestWarpSlotSequence::strayReplyOfAnotherProjectorIsPassedOver()
     // projector's step waited on, and its failure is reported; nothing was
     // refused.
     QCOMPARE(f->received(3), (QStringList{"op network_ip_address ?", "op custom_warp = 1"}));
-    QVERIFY2(f->host.console.contains(f->address(3) + QStringLiteral(": the custom warp was not written.")),
-             qPrintable(f->host.console.join('\n')));
-    QVERIFY2(f->host.console.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.join('\n')));
+    QVERIFY2(f->host.console.lines.contains(f->address(3) + QStringLiteral(": the custom warp was not written.")),
+             qPrintable(f->host.console.lines.join('\n')));
+    QVERIFY2(f->host.console.lines.filter(QStringLiteral("<WarpMain>")).isEmpty(), qPrintable(f->host.console.lines.join('\n')));
     QCOMPARE(view->sequence()->writeStep(), 0);
 }
 
@@ -490,8 +490,8 @@ void TestWarpSlotSequence::cancelStopsBeforeTheNextProjector()
     QTest::qWait(300);
     QCOMPARE(f->received(3), QStringList());
     QCOMPARE(f->received(4), QStringList());
-    QVERIFY2(f->host.console.contains(QStringLiteral("Stopped: the custom warp of 2 projectors was not written.")),
-             qPrintable(f->host.console.join('\n')));
+    QVERIFY2(f->host.console.lines.contains(QStringLiteral("Stopped: the custom warp of 2 projectors was not written.")),
+             qPrintable(f->host.console.lines.join('\n')));
 }
 
 void TestWarpSlotSequence::groupTransfersKeepTheWireOrder_data()

@@ -46,7 +46,7 @@ private slots:
     {
         UhdHost host;
         host.playPanel(QStringLiteral("127.0.0.2"));
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         item.setGridSize(33, 33);
         item.slotGenIdentityWarp();

@@ -38,11 +38,13 @@ namespace {
 class FakeHost : public CustomWarpHostStandIn
 {
 public:
-    FakeHost() { catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString()); }
-    int theme = 2;
+    FakeHost()
+    {
+        catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString());
+        settings.setTheme(2);
+    }
     ThemeSource notifier;
 
-    int currentTheme() const override { return theme; }
     QObject *themeNotifier() override { return &notifier; }
 
     void play(const QStringList &rows) { QVERIFY(models.play(catalogue, QStringLiteral("127.0.0.2"), rows)); }
@@ -85,7 +87,7 @@ private slots:
     void construction()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         QCOMPARE(item.objectName(), QStringLiteral("CustomWarpItem"));
         QCOMPARE(item.theme(), 2);
         QCOMPARE(item.data().mMeshColumns, 3);
@@ -129,7 +131,7 @@ private slots:
         QFETCH(QVector<int>, modelMode);
         FakeHost host;
         host.play(resolution, iChip);
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         item.setProjectorName(QStringLiteral("Hall"));
         QCOMPARE(QSize(item.data().mScreenWidth, item.data().mScreenHeight), screen);
@@ -146,7 +148,7 @@ private slots:
     void screenDimension()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         QSignalSpy dimension(&item, &CustomWarpItem::screenDimensionChange);
         QSignalSpy modified(&item, &CustomWarpItem::windowModified);
         QSignalSpy changed(&item, &CustomWarpItem::sigWarpParamChanged);
@@ -188,7 +190,7 @@ private slots:
         QFETCH(int, ymax);
         FakeHost host;
         host.play(resolution, QString());
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         // The catalogue's table of the bound projector says otherwise now.
         host.play(PlayedModels::panel(width, height));
@@ -213,7 +215,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QVector<int>, positions);
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setGridSize(n, n);
         QCOMPARE(item.data().warpGridMode, n);
         int marked = 0;
@@ -229,7 +231,7 @@ private slots:
     void gridSizeSlots()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         QSignalSpy changed(&item, &CustomWarpItem::sigWarpParamChanged);
         QSignalSpy control(&item, &CustomWarpItem::sigSetGridSizeControl);
         item.setMeshColumns(3);
@@ -250,7 +252,7 @@ private slots:
     void lineSlots()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         QSignalSpy control(&item, &CustomWarpItem::sigSetGridSizeControl);
         int columnsAtReport = -1;
         connect(&item, &CustomWarpItem::sigSetGridSizeControl, this,
@@ -289,7 +291,7 @@ private slots:
         QFETCH(QString, iChip);
         FakeHost host;
         host.play(Defaults::PanelSize, iChip);
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         QSignalSpy play(&item, &CustomWarpItem::sigPlayWarpFile);
         QSignalSpy changed(&item, &CustomWarpItem::sigWarpParamChanged);
@@ -300,13 +302,13 @@ private slots:
         QTRY_COMPARE(play.count(), 3);
         QCOMPARE(changed.count(), 3);
         // A destroyed item's timer never fires.
-        auto *gone = new CustomWarpItem(&host);
+        auto *gone = new CustomWarpItem(&host, host.parts());
         QSignalSpy gonePlay(gone, &CustomWarpItem::sigPlayWarpFile);
         gone->doUndoMesh();
         delete gone;
         // A live item's play started after it comes after the deleted item's
         // timer would have fired (the same pause): by then it has not.
-        CustomWarpItem later(&host);
+        CustomWarpItem later(&host, host.parts());
         QSignalSpy laterPlay(&later, &CustomWarpItem::sigPlayWarpFile);
         later.doUndoMesh();
         QTRY_COMPARE(laterPlay.count(), 1);
@@ -315,7 +317,7 @@ private slots:
     void controlPanelReport()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.ChgSymmetricBy(2);
         item.ChgSnapMode(1);
         item.ChgSpreadMode(4);
@@ -352,7 +354,7 @@ private slots:
         QFETCH(bool, align);
         QFETCH(bool, copy);
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.resize(495, 376);
         item.show();
         if (!selected.isEmpty())
@@ -377,7 +379,7 @@ private slots:
         int now = 90000000;
         ClockScope clock(&now);
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.resize(600, 420);
         item.slotGenIdentityWarp();
         MeshScene *scene = item.meshScene();
@@ -434,7 +436,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(QString, suffix);
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         emit host.notifier.sigChangeTheme(theme);
         QCOMPARE(item.theme(), theme);
         QCOMPARE(CustomWarpItem::themeIconPath("AlignGrids", theme), ":/images/AlignGrids" + suffix + ".png");
@@ -461,7 +463,7 @@ private slots:
     void dragThroughTheView()
     {
         FakeHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.resize(800, 560);
         item.show();
         QVERIFY(QTest::qWaitForWindowExposed(&item));

@@ -20,8 +20,6 @@ class LogHost : public CustomWarpHostStandIn
 {
 public:
     LogHost() { catalogueLookup = CatalogueLookup(&catalogue, nullptr, QString()); }
-    QStringList log;
-    void displayLogMessage(const QString &text) override { log << text; }
     // A projector with a panel other than the 1920 x 1200 default.
     void playPanel(const QString &ip, const QSize &panel)
     {
@@ -67,7 +65,7 @@ private slots:
     void meshFileOpensInAnotherEditor()
     {
         LogHost host;
-        CustomWarpItem a(&host);
+        CustomWarpItem a(&host, host.parts());
         a.setProjectorIP(QStringLiteral("127.0.0.2"));
         a.data().mWarpSlot = CustomWarp::SlotUser1;
         warp(a);
@@ -76,7 +74,7 @@ private slots:
         QVERIFY(a.saveFile(file, true));
         QCOMPARE(a.currentFile(), file);
 
-        CustomWarpItem b(&host);
+        CustomWarpItem b(&host, host.parts());
         b.setProjectorIP(QStringLiteral("127.0.0.2"));
         b.data().mWarpSlot = CustomWarp::SlotUser1;
         b.setWindowModified(true);
@@ -89,7 +87,7 @@ private slots:
         // The scene reads the imported table through the item.
         QCOMPARE(b.dctData().size(), b.data().PM_YMAX + 1);
         QCOMPARE(&b.dctData(), &b.files().mDCTData);
-        QVERIFY2(host.log.isEmpty(), qPrintable(host.log.join('|')));
+        QVERIFY2(host.console.lines.isEmpty(), qPrintable(host.console.lines.join('|')));
 
         // A damaged text goes to the log view; the warp stays.
         const QString bad = mDir.filePath(QStringLiteral("bad.txt"));
@@ -99,7 +97,7 @@ private slots:
         f.close();
         const auto points = b.data().mControlPoints;
         b.slotLoadWarpFile(bad);
-        QCOMPARE(host.log, QStringList{QStringLiteral("Invalid file for custom warp.")});
+        QCOMPARE(host.console.lines, QStringList{QStringLiteral("Invalid file for custom warp.")});
         QCOMPARE(b.data().mControlPoints, points);
     }
 
@@ -108,7 +106,7 @@ private slots:
     void firstEditOfANewEditorIsWritten()
     {
         LogHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         item.data().mDctVersion = 1;
         item.slotGenIdentityWarp();
@@ -147,10 +145,10 @@ private slots:
         LogHost host;
         host.playPanel(QStringLiteral("127.0.0.4"), QSize(1920, 1080));
         const QString file = mDir.filePath(QStringLiteral("hd.txt"));
-        CustomWarpItem a(&host);
+        CustomWarpItem a(&host, host.parts());
         QVERIFY(writeWarpOf(a, QStringLiteral("127.0.0.4"), file));
 
-        CustomWarpItem b(&host);
+        CustomWarpItem b(&host, host.parts());
         if (!before.isEmpty()) {
             b.setProjectorIP(before);
             b.slotGenIdentityWarp();
@@ -158,7 +156,7 @@ private slots:
         b.setProjectorIP(QStringLiteral("127.0.0.4"));
         QVERIFY(b.openCorrectionTextFile(file));
         QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);
-        QVERIFY2(host.log.isEmpty(), qPrintable(host.log.join('|')));
+        QVERIFY2(host.console.lines.isEmpty(), qPrintable(host.console.lines.join('|')));
     }
 
     // An editor that shows no grid makes no warp file (which would hold a
@@ -166,14 +164,14 @@ private slots:
     void editorWithoutWarpMakesNoFile()
     {
         LogHost host;
-        CustomWarpItem item(&host);
+        CustomWarpItem item(&host, host.parts());
         item.setProjectorIP(QStringLiteral("127.0.0.2"));
         QVERIFY(!item.data().holdsWarp());
         const QString file = mDir.filePath(QStringLiteral("none.txt"));
         QVERIFY(!item.onAutoGenerateWarpFile(file, '1'));
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(host.log.size(), 1);
-        QVERIFY2(host.log.first().contains(QStringLiteral("127.0.0.2 shows no warp")), qPrintable(host.log.first()));
+        QCOMPARE(host.console.lines.size(), 1);
+        QVERIFY2(host.console.lines.first().contains(QStringLiteral("127.0.0.2 shows no warp")), qPrintable(host.console.lines.first()));
         // Given the flat warp of its panel it writes it.
         item.slotGenIdentityWarp();
         QVERIFY(item.onAutoGenerateWarpFile(file, '1'));
@@ -184,9 +182,9 @@ private slots:
         LogHost host;
         const QString file = mDir.filePath(QStringLiteral("late.txt"));
         {
-            CustomWarpItem a(&host);
+            CustomWarpItem a(&host, host.parts());
             QVERIFY(writeWarpOf(a, QStringLiteral("127.0.0.3"), file));
-            CustomWarpItem b(&host);
+            CustomWarpItem b(&host, host.parts());
             b.setProjectorIP(QStringLiteral("127.0.0.3"));
             QVERIFY(b.openCorrectionTextFile(file));
             QCOMPARE(b.data().mControlPoints, a.data().mControlPoints);

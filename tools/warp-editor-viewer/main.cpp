@@ -15,20 +15,61 @@
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/commandcatalogue.h"
 #include "common/ProgramDefaults.h"
+#include "consolelog/ConsoleSink.h"
 #include "customwarp/CustomWarpHost.h"
 #include "customwarp/CustomWarpItem.h"
+#include "link/CommandSender.h"
+#include "settings/ProgramSettings.h"
 #include "theme/Theme.h"
 #include "warpeditor/MeshScene.h"
 #include "warpeditor/MeshWidget.h"
 #include "warpeditor/ScreenWidget.h"
+#include "widgets/StatusLine.h"
 
 namespace {
 const QSize kPanels[5] = {{1920, 1080}, {1920, 1200}, {2712, 1528}, {3840, 2160}, {3840, 2400}};
 const QString kProjector = QStringLiteral("127.0.0.2");
 
+// The viewer sends nothing: the command port for every projector, no
+// command goes out, no state comes back.
+class QuietSender : public CommandSender
+{
+public:
+    int configuredPort() const override { return Defaults::CommandPort; }
+    int getTcpPortByIP(const QString &) const override { return Defaults::CommandPort; }
+    bool sendMyTcpCmd(const QString &, const QString &, int) override { return false; }
+    void sendMyTcpCmds(const QTime &, const QString &, const QStringList &, int, bool) override {}
+    void queryStatus(const QString &, int, std::function<void(int)> done) override
+    {
+        if (done)
+            done(-1);
+    }
+    void powerOnProjectors(const QStringList &) override {}
+    void powerOffProjectors(const QStringList &) override {}
+};
+
+// Nothing logged, nothing on a status line.
+class QuietLines : public ConsoleSink, public StatusLine
+{
+public:
+    bool displayLogMessage(const QString &) override { return false; }
+    void writeTaskLog(const QString &) override {}
+    void clearTaskLogLines() override {}
+    QTime addTask(const QTime &start) override { return start; }
+    bool taskOpen(const QTime &) const override { return false; }
+    void displayStatusMessage(const QString &) override {}
+    void showStatusBarMessage(const QString &, int) override {}
+    void showStatusBar(const QString &, const QStringList &) override {}
+    void statusProgressStep() override {}
+    void hideBatchProgress() override {}
+    void beginSearchProgress() override {}
+    void setSearchProgress(int) override {}
+    void endSearchProgress(const QString &) override {}
+};
+
 // A projector of its own: a catalogue of nothing but its panel (as the
 // catalogue files give it, so that the lookup answers the raw tables of a
-// UHD panel), nothing logged, no theme changes, no window above.
+// UHD panel), nothing sent or logged, no theme changes, no window above.
 class ViewerHost : public CustomWarpHost
 {
 public:
@@ -48,19 +89,27 @@ public:
         }
     }
     QSize panel;
-    int theme = 0;
-    int currentTheme() const override { return theme; }
-    const CatalogueLookup &lookup() const override { return catalogueLookup; }
+    ProgramSettings settings;
     QObject *themeNotifier() override { return nullptr; }
-    int getTcpPortByIP(const QString &) override { return Defaults::CommandPort; }
-    void displayLogMessage(const QString &) override {}
-    void displayStatusMessage(const QString &) override {}
     QWidget *dialogParent() override { return nullptr; }
+
+    CustomWarpParts parts()
+    {
+        CustomWarpParts parts;
+        parts.catalogue = &catalogueLookup;
+        parts.sender = &sender;
+        parts.console = &lines;
+        parts.statusLine = &lines;
+        parts.settings = &settings;
+        return parts;
+    }
 
 private:
     QTemporaryDir folder;
     CommandCatalogue catalogue;
     CatalogueLookup catalogueLookup{&catalogue, nullptr, QString()};
+    QuietSender sender;
+    QuietLines lines;
 };
 } // namespace
 
@@ -78,21 +127,22 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     ViewerHost host(kPanels[qBound(0, parser.value(QStringLiteral("panel")).toInt(), 4)]);
-    host.theme = qBound(0, parser.value(QStringLiteral("theme")).toInt(), 2);
-    app.setStyleSheet(Theme::readStyleSheet(host.theme));
+    const int theme = qBound(0, parser.value(QStringLiteral("theme")).toInt(), 2);
+    host.settings.setTheme(theme);
+    app.setStyleSheet(Theme::readStyleSheet(theme));
     const int n = parser.value(QStringLiteral("grid")).toInt();
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Warp editor %1 x %2").arg(host.panel.width()).arg(host.panel.height()));
     auto *layout = new QHBoxLayout(&window);
-    auto *item = new CustomWarpItem(&host, &window);
+    auto *item = new CustomWarpItem(&host, host.parts(), &window);
     layout->addWidget(item, 3);
     ScreenWidget *preview = item->screenWidget();
     layout->addWidget(preview, 2);
     item->setProjectorIP(kProjector);
     item->setProjectorName(QStringLiteral("Viewer"));
-    item->meshScene()->slotChangeTheme(host.theme);
-    item->meshWidget()->slotChangeTheme(host.theme);
+    item->meshScene()->slotChangeTheme(theme);
+    item->meshWidget()->slotChangeTheme(theme);
     item->setGridSize(n, n);
     item->slotGenIdentityWarp();
     if (parser.isSet(QStringLiteral("edit"))) {
