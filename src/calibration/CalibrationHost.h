@@ -11,26 +11,20 @@
 
 class QWidget;
 
-// What the calibration panel needs of the main window: the console log, the
-// group its layout view shows, the projector list file, the window to raise
-// after a message, and the settings of the display outputs (language changes
-// before the catalogue's caption table is built are not for the panel). The main window
-// implements it.
-// The command client's needs (port, console lines) come with it: the panel
-// hands the same host to its CameraCommands. The projectors' catalogue the
-// panel is given itself.
+// What the calibration panel needs of the main window: an acknowledged
+// line, the panel size of an imaging projector, the folders and the
+// projector list file, the window to raise after a message, and the
+// settings of the display outputs (language changes before the catalogue's
+// caption table is built are not for the panel). The main window implements
+// it. The command client's dialog parent comes with it: the panel hands the
+// same host to its CameraCommands. The catalogue, the command sender, the
+// console log, the status line and the registry the panel is given itself
+// (CalibrationParts).
 class CalibrationHost : public CameraCommandsHost
 {
 public:
     ~CalibrationHost() override = default;
 
-    // The console log ("$S..." steps, "#S..." errors) is
-    // CameraCommandsHost::displayLogMessage.
-
-    // Sends one line to a projector through the window's command sender
-    // (the same-projector guard of the window applies; the window sees the
-    // reply).
-    virtual void sendCommand(const QString &ip, const QString &line) = 0;
     // Sends one line to a projector on a connection of its own and reports
     // its answer once: `done(true)` when the projector took it, false when
     // it refused it or did not answer. The colour match waits for it before
@@ -42,8 +36,6 @@ public:
     // The shared data folder (the calibration keeps its files under
     // "<root>/RoruzUviruv/").
     virtual QString dataRoot() const = 0;
-    // The name of the group the layout view shows.
-    virtual QString currentGroupName() const = 0;
     // The projector list file ("Projectors.csv" of the configuration folder).
     virtual QString projectorListPath() const = 0;
     // The window raised after the panel's messages; null for none.

@@ -6,7 +6,7 @@
 #include <functional>
 
 class CalibrationHost;
-class CatalogueLookup;
+struct CalibrationParts;
 class QWidget;
 
 // The calibration panel as the main window drives it. The panel, its camera
@@ -47,10 +47,12 @@ class CalibrationPlugin
 public:
     virtual ~CalibrationPlugin() = default;
     // A new panel in `parent`, asking `host` what it needs of the window and
-    // `catalogue` the projectors' keys, ranges and models (both outlive it).
-    virtual CalibrationPanel *createPanel(CalibrationHost *host, const CatalogueLookup &catalogue,
+    // working with `parts` (the projectors' keys, ranges and models, the
+    // command sender, the console log, the status line, the registry); both
+    // outlive it.
+    virtual CalibrationPanel *createPanel(CalibrationHost *host, const CalibrationParts &parts,
                                           QWidget *parent) const = 0;
 };
 
-#define CalibrationPlugin_iid "org.beamdesk.CalibrationPlugin/1.1"
+#define CalibrationPlugin_iid "org.beamdesk.CalibrationPlugin/1.2"
 Q_DECLARE_INTERFACE(CalibrationPlugin, CalibrationPlugin_iid)

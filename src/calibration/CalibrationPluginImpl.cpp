@@ -11,10 +11,10 @@ class CalibrationPluginImpl : public QObject, public CalibrationPlugin
     Q_INTERFACES(CalibrationPlugin)
 
 public:
-    CalibrationPanel *createPanel(CalibrationHost *host, const CatalogueLookup &catalogue,
+    CalibrationPanel *createPanel(CalibrationHost *host, const CalibrationParts &parts,
                                   QWidget *parent) const override
     {
-        return new CameraMainWidget(host, catalogue, parent);
+        return new CameraMainWidget(host, parts, parent);
     }
 };
 

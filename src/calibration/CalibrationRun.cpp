@@ -7,14 +7,16 @@
 #include "calibration/ProjectorShutters.h"
 #include "calibration/RunTransfers.h"
 #include "camera/CameraCommands.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
 #include "log/QsLog.h"
 
 #include <QTimer>
 
-CalibrationRun::CalibrationRun(CalibrationHost *host, const CatalogueLookup &catalogue, CalibrationView *view,
+CalibrationRun::CalibrationRun(CalibrationHost *host, const CalibrationParts &parts, CalibrationView *view,
                                QObject *parent)
-    : QObject(parent), mHost(host), mCatalogue(catalogue), mView(view),
-      mShutters(new ProjectorShutters(host, catalogue, this))
+    : QObject(parent), mHost(host), mParts(parts), mCatalogue(*parts.catalogue), mView(view),
+      mShutters(new ProjectorShutters(host, *parts.catalogue, this))
 {
     mGeometry = std::make_unique<GeometryRun>(*this);
     mColour = std::make_unique<ColourRoad>(*this);
@@ -62,7 +64,7 @@ CameraCommands *CalibrationRun::createCommands()
     // The projectors' command client: its replies drive the reset, the
     // finish, the colour runs and the transfers; its dialogs show the warp
     // transfer and the run's progress.
-    mCommands = new CameraCommands(mHost, mCatalogue, this);
+    mCommands = new CameraCommands(mHost, mParts, this);
     connect(mCommands, &CameraCommands::sigResetGeometry, mTransfers.get(), &RunTransfers::resetWarpReply);
     connect(mCommands, &CameraCommands::sigFinishCalibration, mTransfers.get(), &RunTransfers::finishReply);
     connect(mCommands, &CameraCommands::sigFinishPlay, mTransfers.get(), &RunTransfers::playFinished);
@@ -87,8 +89,12 @@ void CalibrationRun::log(const QString &line)
     if (line.startsWith(QLatin1Char('#'))) {
         QLOG_WARN() << "[CalibrationRun]" << qUtf8Printable(line);
     }
-    if (mHost)
-        mHost->displayLogMessage(line);
+    mParts.console->displayLogMessage(line);
+}
+
+void CalibrationRun::send(const QString &ip, const QString &line)
+{
+    mParts.sender->sendMyTcpCmd(ip, line, mParts.sender->configuredPort());
 }
 
 void CalibrationRun::after(int ms, std::function<void()> step)
@@ -104,11 +110,11 @@ void CalibrationRun::after(int ms, std::function<void()> step)
 void CalibrationRun::sendCatalogueCommand(const QString &function, const QString &ip, const QString &value)
 {
     const QString op = mCatalogue.cmdName2opByIP(function, ip);
-    if (op.isEmpty() || !mHost) {
+    if (op.isEmpty()) {
         QLOG_DEBUG() << "sFuncName = " + function + ", cmd is empty";
         return;
     }
-    mHost->sendCommand(ip, QStringLiteral("op %1 = %2").arg(op, value));
+    send(ip, QStringLiteral("op %1 = %2").arg(op, value));
 }
 
 void CalibrationRun::sendEdgeBlend(const QString &ip, int value)
@@ -186,8 +192,8 @@ void CalibrationRun::sendEdgeBlendWhiteLevel(Side side, const QString &ip, const
     const QString line = whiteLevelLine(side, ip, value, &why);
     if (!why.isEmpty())
         log(QStringLiteral("#S00046 - ") + why + QStringLiteral("."));
-    else if (!line.isEmpty() && mHost)
-        mHost->sendCommand(ip, line);
+    else if (!line.isEmpty())
+        send(ip, line);
 }
 
 void CalibrationRun::zeroWhiteLevels(Side side)

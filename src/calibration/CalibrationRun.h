@@ -2,6 +2,7 @@
 
 #include "calibration/CalibrationRules.h"
 #include "calibration/CalibrationView.h"
+#include "camera/CalibrationParts.h"
 
 #include <QList>
 #include <QObject>
@@ -94,9 +95,9 @@ class CalibrationRun : public QObject
 {
     Q_OBJECT
 public:
-    // The projectors' keys, ranges and models come from `catalogue` (it
-    // outlives the run).
-    CalibrationRun(CalibrationHost *host, const CatalogueLookup &catalogue, CalibrationView *view,
+    // The projectors' keys, ranges and models come from the parts'
+    // catalogue (the parts outlive the run).
+    CalibrationRun(CalibrationHost *host, const CalibrationParts &parts, CalibrationView *view,
                    QObject *parent = nullptr);
     ~CalibrationRun() override;
 
@@ -104,6 +105,7 @@ public:
     const RunSetup &setup() const { return mSetup; }
     CalibrationHost *host() const { return mHost; }
     const CatalogueLookup &catalogue() const { return mCatalogue; }
+    const CalibrationParts &parts() const { return mParts; }
     CalibrationView *view() const { return mView; }
     ProjectorShutters &shutters() const { return *mShutters; }
     // The projectors' command client of the reset, the finish and the
@@ -121,6 +123,8 @@ public:
     // A step to the console (and the system log); a failure ("#S...") also
     // to the program log.
     void log(const QString &line);
+    // One line to a projector on the configured port.
+    void send(const QString &ip, const QString &line);
     // `step` in `ms` on the GUI thread, reading the run when it fires; it
     // goes with the run.
     void after(int ms, std::function<void()> step);
@@ -214,6 +218,7 @@ private:
     bool hasWarpMemory(const QString &ip) const;
 
     CalibrationHost *mHost;
+    CalibrationParts mParts;
     const CatalogueLookup &mCatalogue;
     CalibrationView *mView;
     RunSetup mSetup;

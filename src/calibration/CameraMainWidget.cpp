@@ -32,8 +32,8 @@
 #include <QTimer>
 #include <QWindow>
 
-CameraMainWidget::CameraMainWidget(CalibrationHost *host, const CatalogueLookup &catalogue, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host), mRun(new CalibrationRun(host, catalogue, this, this)),
+CameraMainWidget::CameraMainWidget(CalibrationHost *host, const CalibrationParts &parts, QWidget *parent)
+    : QWidget(parent), ui(new Ui::CameraMainWidget), mHost(host), mRun(new CalibrationRun(host, parts, this, this)),
       mCamera(new CameraConnection(this)), mLensRepeat(new LensRepeat(this))
 {
     ui->setupUi(this);

@@ -79,7 +79,7 @@ public:
         PageRunning = RunSetup::PageRunning, PageResult = RunSetup::PageResult, PageColour = RunSetup::PageColour
     };
 
-    CameraMainWidget(CalibrationHost *host, const CatalogueLookup &catalogue, QWidget *parent = nullptr);
+    CameraMainWidget(CalibrationHost *host, const CalibrationParts &parts, QWidget *parent = nullptr);
     ~CameraMainWidget() override;
 
     // The run the panel presents.

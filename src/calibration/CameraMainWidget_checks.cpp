@@ -134,15 +134,11 @@ void CameraMainWidget::on_pushButton_Back_clicked()
         break;
     case PageResult:
         ui->pushButton_Export->hide();
-        if (mHost) {
-            for (const QString &ip : qAsConst(setup.calibIPs))
-                mHost->sendCommand(ip, QStringLiteral("op warp.reset"));
-        }
+        for (const QString &ip : qAsConst(setup.calibIPs))
+            mRun->send(ip, QStringLiteral("op warp.reset"));
         mRun->after(500, [this] {
-            if (mHost) {
-                for (const QString &ip : qAsConst(mRun->setup().calibIPs))
-                    mHost->sendCommand(ip, QStringLiteral("op warp.grid = 0"));
-            }
+            for (const QString &ip : qAsConst(mRun->setup().calibIPs))
+                mRun->send(ip, QStringLiteral("op warp.grid = 0"));
             mFineTune.ready = false;
             mRun->geometry().choice().cornerRow = mRun->geometry().choice().cornerColumn = 99;
             showThresholdPreview = true;

@@ -57,12 +57,12 @@ QString CameraMainWidget::setHsgTarget(int control, int value)
 void CameraMainWidget::sendTarget(int control, int value)
 {
     const QString line = setHsgTarget(control, value);
-    if (line.isEmpty() || !mHost || !mReplyReceived
+    if (line.isEmpty() || !mReplyReceived
         || ui->stackedWidget_Calibration->currentIndex() != PageColour)
         return;
-    // The window's sender holds back a change that follows the previous one
+    // The command sender holds back a change that follows the previous one
     // to this projector too closely and sends the newest when it may.
-    mHost->sendCommand(mRun->setup().targetIP, line);
+    mRun->send(mRun->setup().targetIP, line);
 }
 
 void CameraMainWidget::on_sliderHSG_TargetA_sliderReleased() { sendTarget(0, ui->sliderHSG_TargetA->value()); }
@@ -74,21 +74,21 @@ void CameraMainWidget::on_spinboxHSG_TargetC_valueChanged(int arg1) { sendTarget
 
 void CameraMainWidget::on_comboBox_TargetColorModel_currentIndexChanged(int index)
 {
-    if (!mHost || index < 0 || ui->stackedWidget_Calibration->currentIndex() != PageColour)
+    if (index < 0 || ui->stackedWidget_Calibration->currentIndex() != PageColour)
         return;
     for (const QString &ip : qAsConst(mRun->setup().calibIPs)) {
         if (ip != mRun->setup().targetIP)
             continue;
         if (const auto line = ColourSettings::hsgCommand(mRun->catalogue().cmdName2opByIP(QStringLiteral("ColorTemperature"), ip), index))
-            mHost->sendCommand(ip, *line);
+            mRun->send(ip, *line);
     }
 }
 
 void CameraMainWidget::sendLightPower(int value)
 {
     const RunSetup &setup = mRun->setup();
-    if (mHost && !setup.targetIP.isEmpty() && ui->stackedWidget_Calibration->currentIndex() == PageColour)
-        mHost->sendCommand(setup.targetIP, ColourSettings::lightPowerCommand(setup.modelType, QString::number(value)));
+    if (!setup.targetIP.isEmpty() && ui->stackedWidget_Calibration->currentIndex() == PageColour)
+        mRun->send(setup.targetIP, ColourSettings::lightPowerCommand(setup.modelType, QString::number(value)));
     // The light power is stored after the target colours.
     if (QList<int> *values = targetValues(ui->comboBox_TestPattern->count()); values && !values->isEmpty())
         (*values)[0] = value;

@@ -28,11 +28,11 @@ void CameraMainWidget::sendLensCommand()
 {
     const QString command = mLensRepeat->command();
     const RunSetup &setup = mRun->setup();
-    if (!mHost || setup.targetIP.isEmpty() || command.isEmpty())
+    if (setup.targetIP.isEmpty() || command.isEmpty())
         return;
     for (const QString &ip : qAsConst(setup.calibIPs)) {
         if (ip == setup.targetIP)
-            mHost->sendCommand(setup.targetIP, command);
+            mRun->send(setup.targetIP, command);
     }
 }
 

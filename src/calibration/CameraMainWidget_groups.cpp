@@ -7,6 +7,7 @@
 #include "calibration/CalibrationGroups.h"
 #include "calibration/CalibrationHost.h"
 #include "projectors/ProjectorListFile.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QDebug>
 
@@ -34,7 +35,7 @@ void CameraMainWidget::refreshProjectorGroups()
         }
 
         if (mFollowLayoutGroup) {
-            const QString current = mHost ? mHost->currentGroupName() : QString();
+            const QString current = mRun->parts().registry->currentGroup();
             for (int i = 0; i < groups.size(); ++i) {
                 const CalibrationGroup &g = groups.at(i);
                 if (g.name != current || i + 1 >= box->count())

@@ -11,6 +11,7 @@
 #include "camera/NetworkCameraProtocol.h"
 #include "camera/PictureFiles.h"
 #include "common/ProgramDefaults.h"
+#include "link/CommandSender.h"
 #include "log/QsLog.h"
 #include "project/Project.h"
 
@@ -67,13 +68,10 @@ ColourRun::Outcome outcomeOf(bool status, const QStringList &result)
     return ColourRun::Outcome::Refused;
 }
 
-void sendHsg(const CalibrationRun &run, const QString &ip, HsgFunction function, char colour, int value)
+void sendHsg(CalibrationRun &run, const QString &ip, HsgFunction function, char colour, int value)
 {
-    CalibrationHost *host = run.host();
-    if (!host)
-        return;
     if (const auto line = ColourSettings::hsgCommand(ColourHostLookup(run.catalogue()).hsgKey(ip, function, colour), value))
-        host->sendCommand(ip, *line);
+        run.send(ip, *line);
 }
 
 } // namespace
@@ -547,10 +545,9 @@ bool ColourRoad::sendStep(int kind, int step, int projector)
     const QStringList &ips = mRun.setup().projectorIPs;
     if (!commands || projector < 0 || projector >= ips.size())
         return false;
-    CalibrationHost *host = mRun.host();
     const int modelType = mRun.setup().modelType;
     const QString ip = ips.at(projector);
-    const int port = host ? host->commandPort() : Defaults::CommandPort;
+    const int port = mRun.parts().sender->configuredPort();
     const ColourHostLookup lookup(mRun.catalogue());
     ColourSettings::RunStep s;
     if (kind == CameraCommands::ApplyColorCalibration) {

@@ -8,6 +8,7 @@
 #include "calibration/GeometryRun.h"
 #include "camera/CameraCommands.h"
 #include "common/ProgramDefaults.h"
+#include "link/CommandSender.h"
 #include "detection/FeatureMaps.h"
 #include "log/QsLog.h"
 
@@ -93,7 +94,7 @@ void RunTransfers::resetWarpReply(bool status, const QString &ip, const QStringL
     CameraCommands *commands = mRun.commands();
     if (!commands || mResetStages.done())
         return;
-    const int port = mRun.host() ? mRun.host()->commandPort() : Defaults::CommandPort;
+    const int port = mRun.parts().sender->configuredPort();
     auto sendStage = [commands, port](int stage, const QString &to) {
         if (stage == 1)
             commands->sendShutter(to, 0);
@@ -185,7 +186,7 @@ void RunTransfers::finishReply(bool status, const QString &ip, const QStringList
     if (s.methodIndex() != 1)
         return;
     const int d = s.stepDelayMs;
-    const int port = mRun.host() ? mRun.host()->commandPort() : Defaults::CommandPort;
+    const int port = mRun.parts().sender->configuredPort();
     // The white levels go through the command client, so that their replies
     // come back here (its function index is 3 while the finish runs).
     auto sendSide = [this, port](CalibrationRun::Side side, const QString &to, const QString &value) {

@@ -1,10 +1,12 @@
 #include "camera/CameraCommands.h"
 
 #include "camera/CameraCommandsHost.h"
-#include "common/ProgramDefaults.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
 #include "log/QsLog.h"
+#include "widgets/StatusLine.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,8 +31,8 @@ const QString SlotLine = QStringLiteral("op warp.cust = 2");
 const QString PlayLine = QStringLiteral("op cust.wp.play");
 } // namespace
 
-CameraCommands::CameraCommands(CameraCommandsHost *host, const CatalogueLookup &catalogue, QObject *parent)
-    : QObject(parent), mHost(host), mCatalogue(catalogue)
+CameraCommands::CameraCommands(CameraCommandsHost *host, const CalibrationParts &parts, QObject *parent)
+    : QObject(parent), mHost(host), mParts(parts), mCatalogue(*parts.catalogue)
 {
     buildDialogs();
     connect(this, &CameraCommands::sigWriteWarpCmd, this, &CameraCommands::slotWriteWarpCmd);
@@ -116,10 +118,8 @@ bool CameraCommands::sendMyTcpCmd(const QString &ip, const QString &cmd, int por
 
     auto *socket = new MyTcpSocket(this);
     socket->startTime = QTime::currentTime();
-    if (mHost) {
-        connect(socket, &MyTcpSocket::sendLog, this, [this](const QString &s) { mHost->displayLogMessage(s); });
-        connect(socket, &MyTcpSocket::sendStatus, this, [this](const QString &s) { mHost->displayStatusMessage(s); });
-    }
+    connect(socket, &MyTcpSocket::sendLog, this, [this](const QString &s) { mParts.console->displayLogMessage(s); });
+    connect(socket, &MyTcpSocket::sendStatus, this, [this](const QString &s) { mParts.statusLine->displayStatusMessage(s); });
     connect(socket, &MyTcpSocket::sigCmdResult, this, [this, socket, cmd](QString sIP, QString sResult) {
         socket->stopWatchDog();
         slotCmdResult(sIP, sResult, cmd);
@@ -135,7 +135,7 @@ void CameraCommands::sendFlowLine(const QString &line)
 {
     if (flowActive())
         mFlowLine = line;
-    sendMyTcpCmd(mProjectorIP, line, mHost ? mHost->commandPort() : Defaults::CommandPort);
+    sendMyTcpCmd(mProjectorIP, line, mParts.sender->configuredPort());
 }
 
 void CameraCommands::slotSendWarpCmd(int) { sendFlowLine(SendLine); }
@@ -432,7 +432,7 @@ void CameraCommands::abortFlows(const QString &message)
     }
     // The projector is not left waiting for a file.
     if (closeSendMode && mProjectorIP != NoAddress)
-        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : Defaults::CommandPort, ExitLine,
+        MyTcpSocket::sendLine(this, mProjectorIP, mParts.sender->configuredPort(), ExitLine,
                               mTiming.commandTimeoutMs, nullptr, nullptr);
     if (mFunctionIndex == FinishPlay)
         emit sigFinishPlay(false);
@@ -465,7 +465,7 @@ void CameraCommands::slotCancelWarp()
     mTftp.abort();
     resetFlows();
     if (closeSendMode && mProjectorIP != NoAddress)
-        MyTcpSocket::sendLine(this, mProjectorIP, mHost ? mHost->commandPort() : Defaults::CommandPort, ExitLine,
+        MyTcpSocket::sendLine(this, mProjectorIP, mParts.sender->configuredPort(), ExitLine,
                               mTiming.commandTimeoutMs, nullptr, nullptr);
     mTransferDialog->hide();
     QLOG_DEBUG() << "test1234 :";
@@ -476,8 +476,7 @@ void CameraCommands::showErrorMessage(QString errorMsg)
 {
     if (mTransferDialog->isVisible())
         mTransferDialog->hide();
-    if (mHost)
-        mHost->displayLogMessage(errorMsg);
+    mParts.console->displayLogMessage(errorMsg);
 }
 
 QString CameraCommands::errorText(int err)
@@ -529,7 +528,7 @@ void CameraCommands::sendSetting(const QString &ip, const QString &key, int valu
     if (key.isEmpty())
         return;
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
-                 mHost ? mHost->commandPort() : Defaults::CommandPort);
+                 mParts.sender->configuredPort());
 }
 
 void CameraCommands::sendShutter(const QString &ip, int value)
@@ -537,7 +536,7 @@ void CameraCommands::sendShutter(const QString &ip, int value)
     const QString key = mCatalogue.cmdName2opByIP(QStringLiteral("Shutter"), ip);
     // Sent even without a key: the projector's answer tells.
     sendMyTcpCmd(ip, QStringLiteral("op %1 = %2").arg(key).arg(value),
-                 mHost ? mHost->commandPort() : Defaults::CommandPort);
+                 mParts.sender->configuredPort());
 }
 
 QString CameraCommands::hsgFunction(const QString &setting, char colour)

@@ -2,6 +2,7 @@
 
 #include "link/QTftp.h"
 
+#include "camera/CalibrationParts.h"
 #include "catalogue/CatalogueLookup.h"
 
 #include <QObject>
@@ -51,7 +52,7 @@ public:
 
     // The projectors' keys, choices and models come from `catalogue` (it
     // outlives the client).
-    CameraCommands(CameraCommandsHost *host, const CatalogueLookup &catalogue, QObject *parent = nullptr);
+    CameraCommands(CameraCommandsHost *host, const CalibrationParts &parts, QObject *parent = nullptr);
     ~CameraCommands() override;
 
     void setIP(const QString &ip);
@@ -168,6 +169,7 @@ private:
     void sendSetting(const QString &ip, const QString &key, int value);
 
     CameraCommandsHost *mHost;
+    CalibrationParts mParts;
     const CatalogueLookup &mCatalogue;
     QString mProjectorIP = NoAddress;
     QTftp mTftp;

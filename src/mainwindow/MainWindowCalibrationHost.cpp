@@ -8,6 +8,8 @@
 #include "projectors/ProjectorTreeWidget.h"
 #include "link/MyTcpSocket.h"
 #include "link/ProjectorReply.h"
+#include "consolelog/ConsoleLog.h"
+#include "widgets/StatusBarLine.h"
 
 #include <QSettings>
 
@@ -24,14 +26,15 @@ MainWindowCalibrationHost *MainWindowCalibrationHost::of(MainWindow *window)
     return new MainWindowCalibrationHost(window);
 }
 
-void MainWindowCalibrationHost::displayLogMessage(const QString &line)
+CalibrationParts MainWindowCalibrationHost::parts() const
 {
-    mWindow->displayLogMessage(line);
-}
-
-QString MainWindowCalibrationHost::currentGroupName() const
-{
-    return mWindow->registry()->currentGroup();
+    CalibrationParts parts;
+    parts.catalogue = &mWindow->registry()->catalogue();
+    parts.sender = mWindow->commandLink();
+    parts.console = mWindow->consoleLog();
+    parts.statusLine = mWindow->mStatusLine;
+    parts.registry = mWindow->registry();
+    return parts;
 }
 
 // The list the projector tree reads and writes, so that the calibration's
@@ -66,21 +69,6 @@ QString MainWindowCalibrationHost::displayLayoutProgram() const
 QString MainWindowCalibrationHost::displayOutputSetting() const
 {
     return settingText(mWindow, QStringLiteral("DisplayOutputs"), QString());
-}
-
-int MainWindowCalibrationHost::commandPort() const
-{
-    return mWindow->settings().tcpPort();
-}
-
-void MainWindowCalibrationHost::displayStatusMessage(const QString &line)
-{
-    mWindow->displayStatusMessage(line);
-}
-
-void MainWindowCalibrationHost::sendCommand(const QString &ip, const QString &line)
-{
-    mWindow->commandLink()->sendMyTcpCmd(ip, line, mWindow->settings().tcpPort());
 }
 
 void MainWindowCalibrationHost::sendCommandAcknowledged(const QString &ip, const QString &line,

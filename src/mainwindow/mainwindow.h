@@ -230,6 +230,8 @@ private:
     bool calibrationHoldsClose();
     QPointer<CMsgBox> mLeaveCalibrationQuestion;
     bool mClosingAfterCalibration = false;
+    // Builds the panel's parts from the window's own (the status line).
+    friend class MainWindowCalibrationHost;
 
     // ---- mainwindow_frame.cpp: title bar, docks, status bar, window events ----
 public:

@@ -59,8 +59,8 @@ CalibrationPanel *MainWindow::calibrationPanel()
         CalibrationPlugin *plugin = calibrationPlugin();
         if (!plugin)
             return nullptr;
-        CalibrationPanel *panel = plugin->createPanel(MainWindowCalibrationHost::of(this), mRegistry->catalogue(),
-                                                      ui->stackedWidget);
+        MainWindowCalibrationHost *host = MainWindowCalibrationHost::of(this);
+        CalibrationPanel *panel = plugin->createPanel(host, host->parts(), ui->stackedWidget);
         mCalibrationPanel = panel;
         insertCentralPage(panel->widget());
         panel->setTheme(mSettings.theme());

@@ -105,7 +105,7 @@ void tst_CalibrationCamera::localCameraShowsItsFrames()
     QTemporaryDir dir;
     const QString frames = sequence(dir, QStringLiteral("cam"), cv::Size(1920, 1080), 8);
     CameraMainWidget::setCameraDeviceSource([frames] { return QList<CameraDevice>{{"Wall Camera", frames}}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     setPage(p, 1);
@@ -155,7 +155,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
         return QList<CameraDevice>{{"OBS Virtual Camera", "/dev/video9"}, {"Small Camera", small},
                                    {"Gone Camera", missing}, {"obs lower case", missing}};
     });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *cameras = child<QComboBox>(&p, "comboBox_Cam");
@@ -197,7 +197,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
     QVERIFY(sim.start(CameraSimProcess::randomAddress(),
                       {"--count", "1", "--source", "white", "--poll", "0", "--fps", "4", "--truth", truthFile}));
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     setPage(p, 1);
@@ -313,7 +313,7 @@ void tst_CalibrationCamera::networkCameraAgainstTheSimulator()
 void tst_CalibrationCamera::networkCameraThatNeverAnswers()
 {
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.setConnectionCheckDelay(300);
     p.show();
     p.initRoruzUviruv();
@@ -354,7 +354,7 @@ void tst_CalibrationCamera::localCameraLeavesTheNetworkCameraAlone()
     CameraSimProcess sim;
     QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--count", "1", "--source", "white", "--poll", "0"}));
     CameraMainWidget::setCameraDeviceSource([frames] { return QList<CameraDevice>{{"Wall Camera", frames}}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.setConnectionCheckDelay(300);
     p.show();
     p.initRoruzUviruv();

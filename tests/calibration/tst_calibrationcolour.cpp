@@ -52,7 +52,7 @@ class tst_CalibrationColour : public QObject
     {
         mHost.root = mData.path();
         mHost.playModels(ips);
-        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.parts());
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(50);
         p->run().setup().projectorIPs = ips;

@@ -74,7 +74,7 @@ class tst_CalibrationCommands : public QObject
         mHost.root = mData.path();
         mHost.tool = QStringLiteral("/nonexistent/layout-tool");
         mHost.playModels(mSim.addresses);
-        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.parts());
         p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);

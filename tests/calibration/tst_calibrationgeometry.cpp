@@ -181,7 +181,7 @@ class tst_CalibrationGeometry : public QObject
             rects << QStringLiteral("1920x1200+%1+0").arg(1920 * i);
         mHost.outputs = rects.join(QLatin1Char(' '));
         mHost.playModels(addresses);
-        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.parts());
         p->run().transfers().setDisplayToolTimeout(3000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);

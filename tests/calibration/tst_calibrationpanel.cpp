@@ -111,7 +111,7 @@ void tst_CalibrationPanel::init()
 
 void tst_CalibrationPanel::formAfterSetup()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     QCOMPARE(page(&p), int(CameraMainWidget::PageGeometryFilter));
     QCOMPARE(child<QStackedWidget>(&p, "stackedWidget_Calibration")->count(), 7);
     const QStringList pages = {"page_EnvironmentSetts", "page_Control",   "page_SmartPhoneControl",
@@ -227,7 +227,7 @@ void tst_CalibrationPanel::formRanges()
     QFETCH(double, maximum);
     QFETCH(double, value);
     QFETCH(int, decimals);
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     QWidget *w = p.findChild<QWidget *>(name);
     QVERIFY(w);
     if (auto *d = qobject_cast<QDoubleSpinBox *>(w)) {
@@ -254,7 +254,7 @@ void tst_CalibrationPanel::formRanges()
 void tst_CalibrationPanel::entryPreparesPageZeroOnce()
 {
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{{"Desk Camera", "/dev/video7"}}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.resize(1266, 1125);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
@@ -311,7 +311,7 @@ void tst_CalibrationPanel::pageLooks_data()
 void tst_CalibrationPanel::pageLooks()
 {
     QFETCH(int, pageIndex);
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.slotChangeTheme(1);
     p.show();
     p.initRoruzUviruv();
@@ -349,7 +349,7 @@ void tst_CalibrationPanel::pageLooks()
 
 void tst_CalibrationPanel::startToCalibrateOnTheLastProjector()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.run().setup().calibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int i = 0; i < 3; ++i) {
         p.run().geometry().setCurrentProjector(i);
@@ -361,7 +361,7 @@ void tst_CalibrationPanel::startToCalibrateOnTheLastProjector()
 
 void tst_CalibrationPanel::methodChoice()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *method = child<QComboBox>(&p, "comboBox_Method");
@@ -402,7 +402,7 @@ void tst_CalibrationPanel::methodChoice()
 // themed button, all of which the resources hold.
 void tst_CalibrationPanel::themePicturesAndButtons()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.initRoruzUviruv();
     static const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
     for (int theme : {0, 1, 2}) {
@@ -432,7 +432,7 @@ void tst_CalibrationPanel::themePicturesAndButtons()
 
 void tst_CalibrationPanel::retranslationKeepsChoices()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *method = child<QComboBox>(&p, "comboBox_Method");
@@ -507,8 +507,8 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
               "Wall,1,,,2,1\n"
               " ,1,192.168.0.11,Left,0,0,7000,\n"
               " ,1,192.168.0.12,Right,1,0,7000,");
-    mHost.group = QStringLiteral("Wall");
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    mHost.showGroup(QStringLiteral("Wall"));
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *groups = child<QComboBox>(&p, "comboBox_ProjectorGroup");
@@ -526,7 +526,7 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     QVERIFY(mHost.log.contains(QStringLiteral("$S00362 - Read Projectors file")));
 
     // The layout view shows another group.
-    mHost.group = QStringLiteral("Hall");
+    mHost.showGroup(QStringLiteral("Hall"));
     p.slot_SetProjectorIP(QStringLiteral("Hall"));
     QCOMPARE(groups->currentText(), QStringLiteral("Hall"));
     QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
@@ -534,7 +534,7 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
 
     // During a run (page 1 and on) the group stays.
     setPage(p, 1);
-    mHost.group = QStringLiteral("Wall");
+    mHost.showGroup(QStringLiteral("Wall"));
     p.slot_SetProjectorIP(QStringLiteral("Wall"));
     QCOMPARE(p.run().setup().projectorIPs, QStringList{"10.0.0.5"});
     pressLeft(groups);
@@ -548,8 +548,8 @@ void tst_CalibrationPanel::groupChoiceAndFileProblems()
               " ,1,10.0.0.5,One,0,0,7000,\n"
               "Wall,1,,,2,1\n"
               " ,1,10.0.0.11,Left,0,0,7000,\n");
-    mHost.group = QStringLiteral("Hall");
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    mHost.showGroup(QStringLiteral("Hall"));
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *groups = child<QComboBox>(&p, "comboBox_ProjectorGroup");
@@ -579,7 +579,7 @@ void tst_CalibrationPanel::groupChoiceAndFileProblems()
 
 void tst_CalibrationPanel::selectedProjector()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.initRoruzUviruv();
     p.run().setup().calibIPs = QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.1"};
     p.slot_SetSelectedIP(QStringLiteral("10.0.0.2"));
@@ -597,7 +597,7 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
 {
     QTemporaryDir dir;
     mHost.tool = FakeLayoutTool::write(dir, "tool", FakeLayoutTool::twoGrids());
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     auto *tree = child<QTreeWidget>(&p, "treeWidget_Display");
@@ -627,7 +627,7 @@ void tst_CalibrationPanel::displayOutputsFromTheTool()
 void tst_CalibrationPanel::displayOutputsWithoutTheTool()
 {
     QTemporaryDir dir;
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     auto *tree = child<QTreeWidget>(&p, "treeWidget_Display");
     // The tool answers with an error, exits with a fault, or is missing: the
     // outputs of the settings (or the platform's screens) are listed.
@@ -656,7 +656,7 @@ void tst_CalibrationPanel::displayOutputsWithoutTheTool()
 // none exists yet.
 void tst_CalibrationPanel::messagesNeverStack()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     int shown = 0;
     QString text;
     whenModal([&](QWidget *m) {
@@ -682,7 +682,7 @@ void tst_CalibrationPanel::messagesNeverStack()
 // (a camera that keeps failing) leave no hidden boxes behind in the panel.
 void tst_CalibrationPanel::closedWarningsLeaveNoBoxes()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     const int before = p.findChildren<CMsgBox *>().size();
     int shown = 0;
     const auto closeNext = [&] { whenModal([&](QWidget *m) { ++shown; static_cast<QDialog *>(m)->accept(); }); };
@@ -698,7 +698,7 @@ void tst_CalibrationPanel::closedWarningsLeaveNoBoxes()
 
 void tst_CalibrationPanel::regionOfInterest()
 {
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.show();
     p.initRoruzUviruv();
     setPage(p, 1);
@@ -743,7 +743,7 @@ void tst_CalibrationPanel::pictures()
     QTemporaryDir dir;
     mHost.tool = FakeLayoutTool::write(dir, "tool", FakeLayoutTool::twoGrids());
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{{"Desk Camera", "/dev/video7"}}; });
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     p.resize(1500, 1000);
     p.show();
     p.initRoruzUviruv();
@@ -796,7 +796,7 @@ void tst_CalibrationPanel::settingPairs()
     QFETCH(double, value);
     QFETCH(QString, target);
     QFETCH(double, shown);
-    CameraMainWidget p(&mHost, mHost.catalogue());
+    CameraMainWidget p(&mHost, mHost.parts());
     Access::createRunObjects(p); // the first entry ties the pairs
     QWidget *from = p.findChild<QWidget *>(source);
     QWidget *to = p.findChild<QWidget *>(target);

@@ -127,7 +127,7 @@ class tst_CalibrationResultsPanel : public QObject
         mHost.port = mSim.port;
         mHost.root = mData.path();
         mHost.playModels(ips);
-        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
+        auto p = std::make_unique<CameraMainWidget>(&mHost, mHost.parts());
         p->run().transfers().setDisplayToolTimeout(5000);
         p->initRoruzUviruv();
         p->run().transfers().setRestoreDelay(100);

@@ -71,7 +71,7 @@ void tst_CalibrationWarpSim::uploadedWarpsPutThePicturesOnTheTargets()
     host.port = sim.port;
     host.root = data.path();
     host.playModels(sim.addresses);
-    CameraMainWidget panel(&host, host.catalogue());
+    CameraMainWidget panel(&host, host.parts());
     panel.initRoruzUviruv();
     panel.run().setup().projectorIPs = panel.run().setup().calibIPs = sim.addresses;
     panel.run().setup().groupTag = QStringLiteral("wall");

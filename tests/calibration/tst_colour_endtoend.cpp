@@ -104,7 +104,7 @@ class tst_ColourEndToEnd : public QObject
         QVERIFY(Project::createProjectFile(projectFile));
         CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
         mHost.playModels(mProjectors.addresses);
-        mPanel = std::make_unique<CameraMainWidget>(&mHost, mHost.catalogue());
+        mPanel = std::make_unique<CameraMainWidget>(&mHost, mHost.parts());
         CameraMainWidget &p = *mPanel;
         p.show();
         p.initRoruzUviruv();
@@ -436,7 +436,7 @@ void tst_ColourEndToEnd::faultySumsChangeNothing()
                          {"--count", "2", "--source", "white", "--poll", "0", "--fps", "2", "--sum-fault", fault}));
     CatalogueHost host;
     CameraMainWidget::setCameraDeviceSource([] { return QList<CameraDevice>{}; });
-    CameraMainWidget p(&host, host.catalogue());
+    CameraMainWidget p(&host, host.parts());
     p.show();
     p.initRoruzUviruv();
     child<QStackedWidget>(&p, "stackedWidget_Calibration")->setCurrentIndex(CameraMainWidget::PageControl);

@@ -7,6 +7,8 @@
 
 #include "camera/CameraCommands.h"
 #include "camera/CameraCommandsHost.h"
+#include "../support/RecordingConsole.h"
+#include "../support/RecordingSender.h"
 #include "customwarp/CustomWarpData.h"
 #include "link/MyTcpSocket.h"
 #include "warp/WarpText.h"
@@ -24,30 +26,42 @@ namespace {
 
 // The client's projector plays a model of the given name with a shutter
 // (key "shutter"), read through the program's catalogue lookup.
-class TestHost : public CameraCommandsHost
+class TestHost : public CameraCommandsHost, public ConsoleSink
 {
 public:
-    const CatalogueLookup &plays(const QString &ip, const QString &model = QStringLiteral("SIM-K1"))
+    // The parts of a client whose projector plays the model.
+    CalibrationParts plays(const QString &ip, const QString &model = QStringLiteral("SIM-K1"))
     {
         played.play(catalogue, ip,
                     {QStringLiteral("Basic,Model Name,model,%1,?,,").arg(model),
                      QStringLiteral("Basic,Shutter,shutter,0,=?,0,1,Open,Closed")});
-        return lookup;
+        CalibrationParts parts;
+        parts.catalogue = &lookup;
+        parts.sender = &sender;
+        parts.console = this;
+        parts.statusLine = &statusLine;
+        return parts;
     }
-    int commandPort() const override { return port; }
+    QWidget *dialogParent() override { return nullptr; }
+
     // Only the client's own reports; the connections' lines are not kept.
-    void displayLogMessage(const QString &line) override
+    bool displayLogMessage(const QString &line) override
     {
         if (line.endsWith(QLatin1String("<WarpItem>")))
             log << line;
+        return true;
     }
-    void displayStatusMessage(const QString &) override {}
-    QWidget *dialogParent() override { return nullptr; }
+    void writeTaskLog(const QString &) override {}
+    void clearTaskLogLines() override {}
+    QTime addTask(const QTime &start) override { return start; }
+    bool taskOpen(const QTime &) const override { return false; }
 
     CommandCatalogue catalogue;
     PlayedModels played;
     CatalogueLookup lookup{&catalogue, nullptr, QString()};
-    int port = 7000;
+    // The command port is the sender's (the simulator's, once a test sets it).
+    RecordingSender sender;
+    RecordingStatusLine statusLine;
     QStringList log;
 };
 
@@ -220,7 +234,7 @@ void tst_CameraCommands::writeFlow()
     QFETCH(QString, name);
     QVERIFY(startSim({}, name));
     TestHost host;
-    host.port = mSim.port;
+    host.sender.port = mSim.port;
     CameraCommands c(&host, host.plays(mIp));
     c.setTftpPort(mTftpPort);
     c.setIP(mIp);
@@ -279,7 +293,7 @@ void tst_CameraCommands::playFlow()
     QFETCH(int, wait);
     QVERIFY(startSim({}));
     TestHost host;
-    host.port = mSim.port;
+    host.sender.port = mSim.port;
     // The rule follows the projector the file goes to.
     CameraCommands c(&host, host.plays(mIp, model));
     c.setTftpPort(mTftpPort);
@@ -339,7 +353,7 @@ void tst_CameraCommands::flowFailures()
     QFETCH(QStringList, lines);
     QVERIFY(startSim(extra));
     TestHost host;
-    host.port = mSim.port;
+    host.sender.port = mSim.port;
     CameraCommands c(&host, host.plays(mIp));
     CameraCommands::Timing t;
     t.commandTimeoutMs = 600;
@@ -375,7 +389,7 @@ void tst_CameraCommands::cancelDuringTransfer()
 {
     QVERIFY(startSim({"--tftp-fault", "silent"}));
     TestHost host;
-    host.port = mSim.port;
+    host.sender.port = mSim.port;
     CameraCommands c(&host, host.plays(mIp));
     c.setTftpPort(mTftpPort);
     c.setIP(mIp);
@@ -421,7 +435,7 @@ void tst_CameraCommands::sequenceResults()
     QFETCH(bool, status);
     QVERIFY(startSim(extra));
     TestHost host;
-    host.port = mSim.port;
+    host.sender.port = mSim.port;
     CameraCommands c(&host, host.plays(mIp));
     CameraCommands::Timing t;
     t.commandTimeoutMs = 600;

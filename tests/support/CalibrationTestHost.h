@@ -7,6 +7,10 @@
 // with TestHelpers.h).
 
 #include "calibration/CalibrationHost.h"
+#include "camera/CalibrationParts.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "widgets/StatusLine.h"
 #include "common/ProgramDefaults.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
@@ -54,8 +58,11 @@ inline QStringList shippedRows(const QString &model, const QHash<QString, QStrin
 
 // Every other answer is spelled out: no catalogue, the command port, a
 // line sent goes nowhere and counts as taken, no projector imaging (the
-// 100 x 100 stand-in size), no folders, no window above the panel.
-class CalibrationTestHost : public CalibrationHost
+// 100 x 100 stand-in size), no folders, no window above the panel. The host
+// is also the panel's command sender, console log (the lines kept in `log`)
+// and status line (nothing kept); parts() hands them with the catalogue and
+// the registry (its current group is the layout's).
+class CalibrationTestHost : public CalibrationHost, public CommandSender, public ConsoleSink, public StatusLine
 {
 public:
     // The projectors' catalogue the panel is given: empty (every answer the
@@ -72,15 +79,69 @@ public:
         return played->play(*registry->commandCatalogue(), ip, rows);
     }
 
-    void displayLogMessage(const QString &line) override { log << line; }
-    QString currentGroupName() const override { return group; }
+    CalibrationParts parts()
+    {
+        CalibrationParts parts;
+        parts.catalogue = &registry->catalogue();
+        parts.sender = this;
+        parts.console = this;
+        parts.statusLine = this;
+        parts.registry = registry.get();
+        return parts;
+    }
+    // The group the layout view shows.
+    void showGroup(const QString &group) { registry->select(QString(), group); }
+
     QString projectorListPath() const override { return listPath; }
     QString displayLayoutProgram() const override { return tool; }
     QString displayOutputSetting() const override { return outputs; }
 
-    int commandPort() const override { return Defaults::CommandPort; }
+    // What the panel sends: a line to a projector, on the command port.
+    virtual int commandPort() const { return Defaults::CommandPort; }
+    virtual void sendCommand(const QString &, const QString &) {}
+
+    // CommandSender: a line goes to sendCommand; nothing else is sent.
+    int configuredPort() const override { return commandPort(); }
+    int getTcpPortByIP(const QString &) const override { return commandPort(); }
+    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int) override
+    {
+        sendCommand(ip, cmd);
+        return true;
+    }
+    void sendMyTcpCmds(const QTime &, const QString &ip, const QStringList &cmds, int, bool) override
+    {
+        for (const QString &cmd : cmds)
+            sendCommand(ip, cmd);
+    }
+    void queryStatus(const QString &, int, std::function<void(int)> done) override
+    {
+        if (done)
+            done(-1);
+    }
+    void powerOnProjectors(const QStringList &) override {}
+    void powerOffProjectors(const QStringList &) override {}
+
+    // ConsoleSink: every line kept.
+    bool displayLogMessage(const QString &line) override
+    {
+        log << line;
+        return true;
+    }
+    void writeTaskLog(const QString &) override {}
+    void clearTaskLogLines() override {}
+    QTime addTask(const QTime &start) override { return start; }
+    bool taskOpen(const QTime &) const override { return false; }
+
+    // StatusLine: nothing kept.
     void displayStatusMessage(const QString &) override {}
-    void sendCommand(const QString &, const QString &) override {}
+    void showStatusBarMessage(const QString &, int) override {}
+    void showStatusBar(const QString &, const QStringList &) override {}
+    void statusProgressStep() override {}
+    void hideBatchProgress() override {}
+    void beginSearchProgress() override {}
+    void setSearchProgress(int) override {}
+    void endSearchProgress(const QString &) override {}
+
     void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override
     {
         sendCommand(ip, line);
@@ -95,7 +156,6 @@ public:
     std::shared_ptr<ProjectorRegistry> registry = std::make_shared<ProjectorRegistry>();
     std::shared_ptr<PlayedModels> played = std::make_shared<PlayedModels>();
     QStringList log;
-    QString group;
     QString listPath;
     QString tool = QStringLiteral("/nonexistent/layout-tool");
     QString outputs;
