@@ -38,7 +38,8 @@ class ProjectorTreeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Follows the registry's reports (states, values, models) from the start.
+    // Follows the registry's reports (states, values, models) from the start;
+    // its edits add, rename and re-address status table rows (`statusRows`).
     ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry, StatusRowsEditor *statusRows,
                         ProgramSettings *settings, QWidget *parent = nullptr);
     ~ProjectorTreeWidget() override;
