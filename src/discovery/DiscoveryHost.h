@@ -9,9 +9,9 @@
 // What discovery and the address-range search need of the window besides
 // the projector registry, the settings and the status line: the projector
 // list (its saved projectors with their ports, the addresses it shows and
-// the model it holds for one), the status table's rows, and the notice of a
-// search after the list was saved. What discovery learns goes out as its
-// signals. The main window implements it.
+// the model it holds for one) and the notice of a search after the list was
+// saved. What discovery learns goes out as its signals. The main window
+// implements it.
 class DiscoveryHost
 {
 public:
@@ -23,9 +23,6 @@ public:
     virtual QMap<QString, int> listedPorts() const = 0;
     virtual bool listShowsAddress(const QString &ip) const = 0;
     virtual QString listedModel(const QString &ip) const = 0;
-
-    // A status row for every connected projector that has none.
-    virtual void ensureStatusRows() = 0;
 
     // The notice of a search started after the list was saved.
     virtual void showSearchNotice() = 0;

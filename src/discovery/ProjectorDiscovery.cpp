@@ -329,7 +329,7 @@ void ProjectorDiscovery::finishSearch(const QStringList &found, bool cancelled)
             fresh << ip;
         mRegistry->addConnected(ip);
     }
-    mHost->ensureStatusRows();
+    emit sigConnectedListComplete();
     if (!found.isEmpty())
         emit sigFoundGroup(found);
     QTimer::singleShot(0, this, &ProjectorDiscovery::slotStartUdpBroadcast);
@@ -344,7 +344,7 @@ void ProjectorDiscovery::finishSearch(const QStringList &found, bool cancelled)
             emit sigProjectorReached(ip);
         }
         probeListedProjectors([this] {
-            mHost->ensureStatusRows();
+            emit sigConnectedListComplete();
             emit sigNewCheckStatus(true);
         });
     });

@@ -83,6 +83,10 @@ signals:
     void sigAskStatus(QString ip);
     // The first reply of an address: its status row, named after its model.
     void sigNewAddress(QString ip, QString model);
+    // The connected list is complete: a search has ended, or the listed
+    // projectors it did not find were probed after it. Each connected
+    // projector gets its status row.
+    void sigConnectedListComplete();
     // The projectors that answered and belong to no saved group: the "Found" group.
     void sigFoundGroup(QStringList ips);
     // A projector in "Found" gets its model (its name when it has none).

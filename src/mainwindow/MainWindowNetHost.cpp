@@ -19,6 +19,7 @@
 #include "settings/CommonSettingsWidget.h"
 #include "status/ProjectorStatusLink.h"
 #include "status/StatusCheckCycle.h"
+#include "status/StatusRows.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ControlInUse.h"
 #include "widgets/StatusBarLine.h"
@@ -36,6 +37,10 @@ void MainWindow::createProjectorServices()
     mConsoleLog = new ConsoleLog(this);
     mStatusLine = new StatusBarLine(ui->statusbar, QStringLiteral("V ") + QCoreApplication::applicationVersion());
     ui->statusbar->hide();
+    // The status table's rows: the projector list and discovery change them
+    // from their start (the table's model is made later; until then a row
+    // change does nothing).
+    mStatusRows = new StatusRows(mRegistry, ui->tableViewStatus);
     mNetHost = std::make_unique<MainWindowNetHost>(this);
     mCommandLink = new ProjectorLink(mRegistry, mNetHost.get(), &mSettings, mConsoleLog, mStatusLine, this);
     mDiscovery = new ProjectorDiscovery(mRegistry, mNetHost.get(), &mSettings, mStatusLine, this);
@@ -72,10 +77,8 @@ void MainWindow::createProjectorServices()
 void MainWindow::connectDiscoveryToViews()
 {
     ProjectorDiscovery *d = mDiscovery;
-    connect(d, &ProjectorDiscovery::sigNewAddress, this, [this](const QString &ip, const QString &model) {
-        ensureStatusRow(ip);
-        setStatusCell(ip, 1, model);
-    });
+    connect(d, &ProjectorDiscovery::sigNewAddress, mStatusRows, &StatusRows::showFound);
+    connect(d, &ProjectorDiscovery::sigConnectedListComplete, mStatusRows, &StatusRows::addConnectedRows);
     connect(d, &ProjectorDiscovery::sigFoundGroup, this, [this](const QStringList &ips) {
         if (mProjectorTree)
             mProjectorTree->checkFoundGroup(ips);
@@ -100,7 +103,7 @@ void MainWindow::connectDiscoveryToViews()
             mSchedulerTimer->setNetworkCount(interfaces);
     });
     connect(d, &ProjectorDiscovery::sigProjectorReached, this,
-            [this](const QString &ip) { slotRefreshClicked(ip, true, getPollingCmdsExt(ip)); });
+            [this](const QString &ip) { slotRefreshClicked(ip, true, mStatusCheck->pollingExtQueries(ip)); });
     connect(d, &ProjectorDiscovery::sigSearchSettled, this, &MainWindow::slotClickTreeItem);
     connect(d, &ProjectorDiscovery::sigSearchFinished, this, [this] {
         if (mLayoutWidget)
@@ -199,9 +202,7 @@ bool MainWindowNetHost::groupHasEnabledSchedule(const QString &group)
     return readScheduleGroupState(group).schedulingOn();
 }
 
-// ------------------------------------------------------ the status table
-
-void MainWindowNetHost::ensureStatusRows() { mWindow->getStatusTableIPs(); }
+// ------------------------------------------------ a projector's refresh
 
 void MainWindowNetHost::refreshClicked(const QString &ip, bool forced, const QStringList &queries)
 {

@@ -9,9 +9,9 @@ class MainWindow;
 // What the command link, the status check cycle and discovery ask of the
 // main window beyond the projector registry, the settings, the console log
 // and the status line (each handed to them directly): the projector list
-// and the status table it shows, and the boxes it opens. One object serves
-// the three: a question two of them ask (the listed projectors) has one
-// answer.
+// the window shows, a projector's refresh and the boxes it opens. One object
+// serves the three: a question two of them ask (the listed projectors) has
+// one answer.
 class MainWindowNetHost : public ProjectorLinkHost, public StatusCheckHost, public DiscoveryHost
 {
 public:
@@ -25,8 +25,7 @@ public:
     QStringList groupIPs(const QString &group) override;
     bool groupHasEnabledSchedule(const QString &group) override;
 
-    // The status table and a projector's refresh.
-    void ensureStatusRows() override;
+    // A projector's refresh.
     void refreshClicked(const QString &ip, bool forced, const QStringList &queries) override;
 
     // Files and boxes.
@@ -36,7 +35,7 @@ public:
     void notify(const QString &title, const QString &text) override;
 
 private:
-    // Only what the window offers everyone (its projector list, status
-    // table and boxes).
+    // Only what the window offers everyone (its projector list, refresh
+    // and boxes).
     MainWindow *mWindow;
 };

@@ -10,9 +10,6 @@ class MainWindowTreeHost : public ProjectorTreeHost
 public:
     explicit MainWindowTreeHost(MainWindow *window) : mWindow(window) {}
 
-    void appendStatusRow(const QString &ip) override;
-    void removeStatusRow(const QString &ip) override;
-    void setStatusCell(const QString &ip, int column, const QString &text) override;
     void refreshConnectedProjectors() override;
     void sendCommands(const QString &ip, const QStringList &commands, int port) override;
     void refreshProjector(const QString &ip) override;

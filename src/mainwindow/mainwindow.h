@@ -498,7 +498,7 @@ private:
     bool mFirstProbeDone = false;
     bool mConstructed = false;
     void loadTreeModelCataloguesStep();        // updateCMDTableIPcategory per tree address with a model
-    void refreshStatusNamesAndSelectTree();    // refreshStatusNames, then slotClickTreeItem
+    void refreshStatusNamesAndSelectTree();    // the status rows' names, then slotClickTreeItem
     void triggerEditLayout();                  // ProjectorTreeWidget::triggerEditLayout
     void rebuildLayoutTiles();
     void connectProjectorTreeAndLayout();      // tree and layout rows: item click, saved, renew, edit
@@ -533,21 +533,11 @@ private:
     // ---- mainwindow_status.cpp: status table, its columns, status refresh, export ----
 public:
     void createStatusTable();
-    void fillStatusHeaders();
     void retranslateStatusHeader();
     // Address of the status table's current row ("" when none).
     QString statusRowIP() const;
     void createStatusColumnMenu();
-    QModelIndex findStatusIndex(int column, const QString &text) const;
-    void appendStatusRow(const QString &ip);
-    void ensureStatusRow(const QString &ip);
-    void removeStatusRow(const QString &ip);
-    void setStatusCell(const QString &ip, int column, const QString &text);
-    QStringList getStatusTableIPs();
-    void refreshStatusNames();
     QStringList getRefreshQueryCmds(const QString &ip);
-    QStringList getPollingCmdsExt(const QString &ip);
-    static int isModelFamilyMatch(const QString &model);
     // The lines "status.csv" receives (header, then one line per row).
     QStringList statusExportLines() const;
     // Handlers of objects made in code, not in the form: connected where the
@@ -555,15 +545,11 @@ public:
     void on_pushButtonExportStatus_clicked();
     void on_actionRefreshStatus_triggered();
 
-    QStringList mStatusHeaders;
-
 public slots:
     void slotRefreshStatus();
     void slotRefreshClicked(QString sIP, bool force, QStringList slCmd);
     void slotRefreshStatusColByIPs(QStringList slIP);
-    QStringList getPollingAllCmds(const QString &ip);
     void on_tableViewStatus_clicked(const QModelIndex &index);
-    void on_tableViewStatus_doubleClicked(const QModelIndex &index);
     void onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex);
     void on_lineEditErrCode_textChanged(const QString &text);
     void on_tableViewStatus_customContextMenuRequested(const QPoint &pos);
@@ -578,8 +564,9 @@ private:
     void connectStatusDelegateTheme();         // sigChangeTheme -> StatusBarDelegate::slotChangeTheme
     void startupStatusSweep();                 // StatusCheckCycle::startupStatusSweep
 
-    class TableModelStatus *mTableModelStatus = nullptr;
-    class StatusBarDelegate *mStatusBarDelegate = nullptr;
+    // The table's rows and cells (made with the window: the projector list
+    // edits them from its start; they go with the table).
+    QPointer<class StatusRows> mStatusRows;
     class QMenu *mStatusColumnMenu = nullptr;
     class QAction *mActionRefreshStatus = nullptr;
     class QPushButton *mExportStatusButton = nullptr;

@@ -3,6 +3,7 @@
 #include "registry/ProjectorRegistry.h"
 #include "mainwindow/mainwindow.h"
 #include "status/StatusCheckCycle.h"
+#include "status/StatusExport.h"
 #include "link/ProjectorLink.h"
 #include "others/OthersLogo.h"
 #include "customwarp/CustomWarpWidget.h"
@@ -31,7 +32,7 @@ void MainWindow::createLogoWork()
         CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok);
     };
     h.tcpPort = [this](const QString &ip) { return mCommandLink->getTcpPortByIP(ip); };
-    h.productLine = [](const QString &model) { return isModelFamilyMatch(model); };
+    h.productLine = ModelFamily::classify;
     h.resolution = [this](const QString &ip) { return catalogueLookup().getEffectiveResolution(ip); };
     h.statusPollEnabled = [this] { return mSettings.statusPollEnabled(); };
     h.setStatusPollEnabled = [this](bool on) { mSettings.setStatusPollEnabled(on); };

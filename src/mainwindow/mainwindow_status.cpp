@@ -19,8 +19,8 @@
 #include "status/StatusCheckCycle.h"
 #include "status/StatusColumns.h"
 #include "status/StatusExport.h"
+#include "status/StatusRows.h"
 #include "status/StatusTable.h"
-#include "status/StatusTableFeed.h"
 #include "status/TableModelStatus.h"
 
 #include <QAction>
@@ -39,26 +39,16 @@ using namespace StatusColumns;
 
 // ------------------------------------------------------------------ set-up
 
-void MainWindow::fillStatusHeaders()
-{
-    mStatusHeaders = StatusColumns::headerTexts();
-}
-
 QString MainWindow::statusRowIP() const
 {
-    if (!ui || !ui->tableViewStatus->model())
-        return QString();
-    const QModelIndex current = ui->tableViewStatus->currentIndex();
-    return current.isValid() ? ui->tableViewStatus->model()->index(current.row(), 0).data().toString() : QString();
+    return mStatusRows ? mStatusRows->currentIP() : QString();
 }
 
 void MainWindow::retranslateStatusHeader()
 {
-    fillStatusHeaders();
-    if (!mTableModelStatus)
+    if (!mStatusRows || !mStatusRows->model())
         return;
-    for (int i = 0; i < mStatusHeaders.size(); ++i)
-        mTableModelStatus->setHeaderData(i, Qt::Horizontal, mStatusHeaders.at(i), Qt::EditRole);
+    mStatusRows->retranslateHeaders();
     if (mExportStatusButton)
         mExportStatusButton->setText(tr("Export"));
     // The state words, inputs and error descriptions are translated as they
@@ -69,16 +59,8 @@ void MainWindow::retranslateStatusHeader()
 
 void MainWindow::createStatusTable()
 {
-    fillStatusHeaders();
     const QStringList addresses = mProjectorTree ? mProjectorTree->getAllIPs() : QStringList();
-    const StatusTable::Parts parts = StatusTable::setup(ui->tableViewStatus, this, mStatusHeaders, addresses);
-    mTableModelStatus = parts.model;
-    mStatusBarDelegate = parts.delegate;
-    ProjectorRegistry *registry = mRegistry;
-    mTableModelStatus->setStatusCodeProvider([registry](const QString &ip) { return registry->statusCode(ip); });
-    mTableModelStatus->setConnectedProvider([registry](const QString &ip) { return registry->isConnected(ip); });
-    // What the registry is told of each projector shows in its row.
-    new StatusTableFeed(registry, ui->tableViewStatus);
+    mStatusRows->setUp(this, addresses);
     ui->tableViewStatus->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The export button below the table.
@@ -173,47 +155,11 @@ void MainWindow::connectLayoutEditDecision()
 void MainWindow::connectStatusDelegateTheme()
 {
     traceStep("connectStatusDelegateTheme");
-    if (mStatusBarDelegate)
-        connect(this, &MainWindow::sigChangeTheme, mStatusBarDelegate, &StatusBarDelegate::slotChangeTheme);
+    if (StatusBarDelegate *delegate = mStatusRows->delegate())
+        connect(this, &MainWindow::sigChangeTheme, delegate, &StatusBarDelegate::slotChangeTheme);
 }
 
-// ----------------------------------------------------------- row operations
-
-QModelIndex MainWindow::findStatusIndex(int column, const QString &text) const
-{
-    return StatusTable::findIndex(ui->tableViewStatus, column, text);
-}
-
-void MainWindow::appendStatusRow(const QString &ip)
-{
-    StatusTable::appendRow(ui->tableViewStatus, ip);
-}
-
-void MainWindow::ensureStatusRow(const QString &ip)
-{
-    StatusTable::ensureRow(ui->tableViewStatus, ip);
-}
-
-void MainWindow::removeStatusRow(const QString &ip)
-{
-    StatusTable::removeRow(ui->tableViewStatus, ip);
-}
-
-void MainWindow::setStatusCell(const QString &ip, int column, const QString &text)
-{
-    StatusTable::setCell(ui->tableViewStatus, ip, column, text);
-}
-
-QStringList MainWindow::getStatusTableIPs()
-{
-    return StatusTable::tableIPs(ui->tableViewStatus, mRegistry->connectedIPs());
-}
-
-void MainWindow::refreshStatusNames()
-{
-    const QHash<QString, QString> names = mProjectorTree ? mProjectorTree->namesByIP() : QHash<QString, QString>();
-    StatusTable::refreshNames(ui->tableViewStatus, [&names](const QString &ip) { return names.value(ip); });
-}
+// --------------------------------------------------------- refresh queries
 
 QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
 {
@@ -221,16 +167,6 @@ QStringList MainWindow::getRefreshQueryCmds(const QString &ip)
     for (const QString &name : refreshQueryFunctions())
         out << catalogueLookup().cmdName2queryByIP(name, ip);
     return out;
-}
-
-QStringList MainWindow::getPollingAllCmds(const QString &ip)
-{
-    return mStatusCheck->pollingAllQueries(ip);
-}
-
-QStringList MainWindow::getPollingCmdsExt(const QString &ip)
-{
-    return mStatusCheck->pollingExtQueries(ip);
 }
 
 // ------------------------------------------------------ clicks and error box
@@ -249,7 +185,7 @@ void MainWindow::on_tableViewStatus_clicked(const QModelIndex &index)
 // on: its model's command pages, its error code.
 void MainWindow::showActiveInConsole(const QString &ip)
 {
-    const QModelIndex index = ip.isEmpty() ? QModelIndex() : findStatusIndex(0, ip);
+    const QModelIndex index = mStatusRows->rowOf(ip);
     if (!index.isValid())
         return;
     QAbstractItemModel *model = ui->tableViewStatus->model();
@@ -264,11 +200,6 @@ void MainWindow::showActiveInConsole(const QString &ip)
     if (!code.isEmpty())
         ui->lineEditErrCode->setText(code);
     mRegistry->assumeModel(ip, modelName);
-}
-
-void MainWindow::on_tableViewStatus_doubleClicked(const QModelIndex &index)
-{
-    Q_UNUSED(index);
 }
 
 void MainWindow::onCurrentStatusRowChanged(const QModelIndex &curIndex, const QModelIndex &prevIndex)
@@ -353,17 +284,13 @@ void MainWindow::startupStatusSweep()
 
 QStringList MainWindow::statusExportLines() const
 {
-    if (!mTableModelStatus)
+    const TableModelStatus *model = mStatusRows ? mStatusRows->model() : nullptr;
+    if (!model)
         return {};
-    return StatusExport::buildLines(*mTableModelStatus, StatusColumns::exportHeaderTexts());
+    return StatusExport::buildLines(*model, StatusColumns::exportHeaderTexts());
 }
 
 void MainWindow::on_pushButtonExportStatus_clicked()
 {
     saveLogFile(QStringLiteral("status.csv"), statusExportLines());
-}
-
-int MainWindow::isModelFamilyMatch(const QString &model)
-{
-    return ModelFamily::classify(model);
 }

@@ -1,6 +1,7 @@
 // Themes, languages and font sizes of the main window.
 #include "mainwindow.h"
 #include "status/StatusBarDelegate.h"
+#include "status/StatusRows.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "ui_mainwindow.h"
 
@@ -99,8 +100,8 @@ void MainWindow::slotChangeFont()
     const Theme::FontSizes sizes = Theme::fontSizesForLevel(mSettings.fontSizeLevel());
     if (mProjectorTree)
         mProjectorTree->setFontPixelSize(sizes.tree);
-    if (mStatusBarDelegate) {
-        mStatusBarDelegate->mFontPixelSize = sizes.statusTable;
+    if (StatusBarDelegate *delegate = mStatusRows ? mStatusRows->delegate() : nullptr) {
+        delegate->mFontPixelSize = sizes.statusTable;
         if (ui && ui->tableViewStatus)
             ui->tableViewStatus->viewport()->update();
     }

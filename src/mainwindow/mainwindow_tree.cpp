@@ -34,9 +34,7 @@
 #include "scheduler/SchedulerTimer2.h"
 #include "scheduler/SchedulerWidget2.h"
 #include "status/StatusCheckCycle.h"
-#include "status/StatusColumns.h"
-#include "status/StatusTable.h"
-#include "status/TableModelStatus.h"
+#include "status/StatusRows.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "panelcycle/PanelCommandCycle.h"
 #include "picture/PictureWidget.h"
@@ -67,12 +65,6 @@ constexpr int ColSerial = 4;
 
 // ------------------------------------------------------------------ host
 
-void MainWindowTreeHost::appendStatusRow(const QString &ip) { mWindow->appendStatusRow(ip); }
-void MainWindowTreeHost::removeStatusRow(const QString &ip) { mWindow->removeStatusRow(ip); }
-void MainWindowTreeHost::setStatusCell(const QString &ip, int column, const QString &text)
-{
-    mWindow->setStatusCell(ip, column, text);
-}
 void MainWindowTreeHost::refreshConnectedProjectors() { mWindow->slotUpdateKem1Status(); }
 void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &commands, int port)
 {
@@ -80,7 +72,7 @@ void MainWindowTreeHost::sendCommands(const QString &ip, const QStringList &comm
 }
 void MainWindowTreeHost::refreshProjector(const QString &ip)
 {
-    mWindow->slotRefreshClicked(ip, true, mWindow->getPollingAllCmds(ip));
+    mWindow->slotRefreshClicked(ip, true, mWindow->mStatusCheck->pollingAllQueries(ip));
 }
 bool MainWindowTreeHost::runSearchDialog(const QString &localIP, const QStringList &known, QString *first,
                                          QString *last)
@@ -120,7 +112,7 @@ QWidget *MainWindow::createProjectorTree(QDockWidget *dock)
     traceStep("createProjectorTree");
     if (!mTreeHost)
         mTreeHost = std::make_unique<MainWindowTreeHost>(this);
-    mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), mRegistry, &mSettings, dock);
+    mProjectorTree = new ProjectorTreeWidget(mTreeHost.get(), mRegistry, mStatusRows, &mSettings, dock);
     mProjectorTree->setObjectName(QStringLiteral("projectorTree"));
     return mProjectorTree;
 }
@@ -191,7 +183,7 @@ void MainWindow::loadTreeModelCataloguesStep()
 void MainWindow::refreshStatusNamesAndSelectTree()
 {
     traceStep("refreshStatusNamesAndSelectTree");
-    refreshStatusNames();
+    mStatusRows->showNames(mProjectorTree ? mProjectorTree->namesByIP() : QHash<QString, QString>());
     slotClickTreeItem();
 }
 
@@ -401,13 +393,9 @@ void MainWindow::updateConnectedByProbe(std::function<void()> then)
     const QStringList all = mProjectorTree->getAllIPs();
     // A listed projector whose status row names a model has that model's
     // catalogue.
-    if (QAbstractItemModel *model = ui->tableViewStatus->model()) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QString ip = model->index(row, StatusColumns::IpAddress).data().toString();
-            const QString name = model->index(row, StatusColumns::ModelName).data().toString();
-            if (all.contains(ip) && mRegistry->modelFiles().contains(name))
-                mRegistry->assumeModel(ip, name);
-        }
+    for (const auto &row : mStatusRows->shownModels()) {
+        if (all.contains(row.first) && mRegistry->modelFiles().contains(row.second))
+            mRegistry->assumeModel(row.first, row.second);
     }
     // Each address in list order, on the prober's port; the list follows
     // the prober's reports.

@@ -14,6 +14,7 @@
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/StatusRowsEditor.h"
 #include "settings/ProgramSettings.h"
 
 #include <QDebug>
@@ -138,7 +139,7 @@ void ProjectorTreeWidget::slotFinishEdit()
         setEntryNameByIP(ip, newText);
         emit sigProjectorRenamed(ip, newText);
         QTimer::singleShot(kDeferredMs, this, [this, ip, newText]() {
-            mHost->setStatusCell(ip, 1, newText);
+            mStatusRows->showName(ip, newText);
         });
     }
 
@@ -231,7 +232,6 @@ bool ProjectorTreeWidget::deleteGroup(QTreeWidgetItem *group)
     emit sigGroupDeleted(name);
     for (int c = 0; c < group->childCount(); ++c) {
         const QString ip = group->child(c)->text(ColIP);
-        mHost->removeStatusRow(ip);
         mRegistry->forget(ip);
     }
     if (mEditItem == group || (mEditItem && mEditItem->parent() == group))
@@ -286,7 +286,7 @@ QTreeWidgetItem *ProjectorTreeWidget::addProjector(const QString &groupName, con
     mEntries.append(entry);
 
     mHost->refreshConnectedProjectors();
-    mHost->appendStatusRow(ip);
+    mStatusRows->addRow(ip);
 
     const QStringList commands = {QStringLiteral("op model ?"), QStringLiteral("op model.name ?"),
                                   QStringLiteral("op status ?")};
@@ -296,7 +296,7 @@ QTreeWidgetItem *ProjectorTreeWidget::addProjector(const QString &groupName, con
     QTimer::singleShot(kDeferredMs, this, [this, ip, name]() {
         if (saveTree())
             emit sigLayoutRenew();
-        mHost->setStatusCell(ip, 1, name);
+        mStatusRows->showName(ip, name);
         mHost->refreshProjector(ip);
     });
     return item;
@@ -346,7 +346,7 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
         setEntryIP(oldIP, newIP);
         emit sigProjectorIPRenamed(oldIP, newIP);
         QTimer::singleShot(kDeferredMs, this, [this, oldIP, newIP]() {
-            mHost->setStatusCell(oldIP, 0, newIP);
+            mStatusRows->changeAddress(oldIP, newIP);
         });
     }
     const QString ip = item->text(ColIP);
@@ -357,7 +357,7 @@ void ProjectorTreeWidget::editProjector(QTreeWidgetItem *item, const QString &ne
         setEntryNameByIP(ip, newName);
         emit sigProjectorRenamed(ip, newName);
         QTimer::singleShot(kDeferredMs, this, [this, ip, newName]() {
-            mHost->setStatusCell(ip, 1, newName);
+            mStatusRows->showName(ip, newName);
         });
     }
     if (portChanged) {
@@ -421,7 +421,6 @@ bool ProjectorTreeWidget::deleteProjector(QTreeWidgetItem *item)
     const bool written = saveTree();
 
     QTimer::singleShot(kDeferredMs, this, [this, ip, written]() {
-        mHost->removeStatusRow(ip);
         mRegistry->forget(ip);
         if (written)
             emit sigLayoutRenew();

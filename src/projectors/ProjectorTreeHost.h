@@ -24,20 +24,16 @@ struct LayoutEditorOutcome
     QList<LayoutCellInfo> cells;   // row-major, free cells included
 };
 
-// What only the main window does for the projector tree: its status table
-// rows, the dialogs it opens above itself, its progress and the parts of it
-// a list change reaches. What is known of the projectors (states, the
-// connected list, the chosen group, forgetting an address) the tree asks of
-// the registry, the settings it reads and writes are the program's.
+// What only the main window does for the projector tree: the dialogs it
+// opens above itself, its progress and the parts of it a list change
+// reaches. What is known of the projectors (states, the connected list, the
+// chosen group, forgetting an address) the tree asks of the registry, the
+// status table's rows it edits through StatusRowsEditor, the settings it
+// reads and writes are the program's.
 class ProjectorTreeHost
 {
 public:
     virtual ~ProjectorTreeHost() = default;
-
-    // Status table rows.
-    virtual void appendStatusRow(const QString &ip) = 0;
-    virtual void removeStatusRow(const QString &ip) = 0;
-    virtual void setStatusCell(const QString &ip, int column, const QString &text) = 0;
 
     // A projector was added: refresh the list of connected projectors.
     virtual void refreshConnectedProjectors() = 0;

@@ -12,6 +12,7 @@
 #include "projectors/ProjectorNameRules.h"
 #include "projectors/ProjectorStatusCode.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/StatusRowsEditor.h"
 #include "settings/ProgramSettings.h"
 #include "widgets/ChildSignals.h"
 
@@ -44,8 +45,9 @@ QString foundName()
 } // namespace
 
 ProjectorTreeWidget::ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry,
-                                         ProgramSettings *settings, QWidget *parent)
-    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host), mRegistry(registry), mSettings(settings)
+                                         StatusRowsEditor *statusRows, ProgramSettings *settings, QWidget *parent)
+    : QWidget(parent), ui(new Ui::ProjectorTreeWidget), mHost(host), mRegistry(registry), mStatusRows(statusRows),
+      mSettings(settings)
 {
     ui->setupUi(this);
     createContextMenus();
@@ -286,7 +288,7 @@ void ProjectorTreeWidget::loadProjectorFile()
     ui->treeWidget->clear();
     mEditItem = nullptr;
     for (const QString &ip : ips) {
-        mHost->removeStatusRow(ip);
+        mStatusRows->removeRow(ip);
         mRegistry->forgetDiscovery(ip);
     }
     // Without a current project there is no list to read or write.
@@ -805,7 +807,7 @@ void ProjectorTreeWidget::setModelByIP(const QString &ip, const QString &model)
         }
     }
     if (namedNow || renamed)
-        mHost->setStatusCell(ip, 1, model);
+        mStatusRows->showName(ip, model);
     if (!renamed)
         return;
     setEntryNameByIP(ip, model);
@@ -944,7 +946,6 @@ void ProjectorTreeWidget::cleanUpFoundGroup(const QStringList &connectedIPs)
         if (mEditItem == child)
             mEditItem = nullptr;
         delete found->takeChild(c);
-        mHost->removeStatusRow(ip);
         mRegistry->forget(ip);
     }
 }

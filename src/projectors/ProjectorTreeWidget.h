@@ -19,6 +19,7 @@ class QProgressBar;
 class QProgressDialog;
 class QLabel;
 class ProjectorRegistry;
+class StatusRowsEditor;
 class ProgramSettings;
 class QTreeWidgetItem;
 class MyTreeIP;
@@ -37,9 +38,10 @@ class ProjectorTreeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Follows the registry's reports (states, values, models) from the start.
-    ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry, ProgramSettings *settings,
-                        QWidget *parent = nullptr);
+    // Follows the registry's reports (states, values, models) from the start;
+    // its edits add, rename and re-address status table rows (`statusRows`).
+    ProjectorTreeWidget(ProjectorTreeHost *host, ProjectorRegistry *registry, StatusRowsEditor *statusRows,
+                        ProgramSettings *settings, QWidget *parent = nullptr);
     ~ProjectorTreeWidget() override;
 
     static QString statusIconPath(int code, int theme);
@@ -206,6 +208,7 @@ private:
     Ui::ProjectorTreeWidget *ui;
     ProjectorTreeHost *mHost;
     ProjectorRegistry *mRegistry;
+    StatusRowsEditor *mStatusRows;
     ProgramSettings *mSettings;
     // Shows the projectors as the registry is told of them from now on:
     // each line's state, its model (and the name of a line named after it)

@@ -76,8 +76,8 @@ int columnForFunction(const QString &functionName);
 QStringList fullCheckFunctions();
 // Function lists behind the polling queries, in list order.
 QStringList refreshQueryFunctions();   // getRefreshQueryCmds
-QStringList pollingAllFunctions();     // getPollingAllCmds
-QStringList pollingExtFunctions();     // getPollingCmdsExt
+QStringList pollingAllFunctions();     // StatusCheckCycle::pollingAllQueries
+QStringList pollingExtFunctions();     // StatusCheckCycle::pollingExtQueries
 
 // The batch that refreshing one projector sends, from the caller's command
 // list (`fallback` is used when `commands` is empty): null and empty

@@ -38,7 +38,7 @@ namespace ModelFamily {
 // series names, else 2. Case-sensitive substring tests, family 0 first.
 int classify(const QString &model);
 
-// The fragments behind isModelFamilyMatch.
+// The fragments behind classify.
 QString family0Fragment();
 QStringList family1Fragments();
 } // namespace ModelFamily

@@ -572,6 +572,18 @@ void TestProjectorDiscovery::rangeSearch()
     QSignalSpy starting(s.discovery, &ProjectorDiscovery::sigSearchStarting);
     QSignalSpy foundGroups(s.discovery, &ProjectorDiscovery::sigFoundGroup);
     QSignalSpy reached(s.discovery, &ProjectorDiscovery::sigProjectorReached);
+    // The connected list is told complete (each connected projector gets its
+    // status row) at the search's end, before the found group, and after the
+    // listed projectors were probed, before the status check of all.
+    QStringList events;
+    QList<QStringList> connectedWhenComplete;
+    QObject watch;
+    connect(s.discovery, &ProjectorDiscovery::sigConnectedListComplete, &watch, [&] {
+        events << QStringLiteral("complete");
+        connectedWhenComplete << s.registry.connectedIPs();
+    });
+    connect(s.discovery, &ProjectorDiscovery::sigFoundGroup, &watch, [&] { events << QStringLiteral("found group"); });
+    connect(s.discovery, &ProjectorDiscovery::sigNewCheckStatus, &watch, [&] { events << QStringLiteral("check"); });
     // One of them the program has heard from before.
     s.registry.reportValue(base + "1.253", QStringLiteral("OP SER.NO"), QStringLiteral("S253"));
     int ticks = 0;
@@ -615,6 +627,8 @@ void TestProjectorDiscovery::rangeSearch()
     QVERIFY(s.window.bar.last().contains(QStringLiteral("Found target: 2")));
     QCOMPARE(foundGroups.last().value(0).toStringList(), found);
     QVERIFY(checkSpy.wait(15000)); // the follow-up status check of all connected projectors
+    QCOMPARE(events, (QStringList{"complete", "found group", "complete", "check"}));
+    QCOMPARE(connectedWhenComplete, (QList<QStringList>{found, found}));
     // The one the program knew nothing of is asked its polled values.
     QCOMPARE(reached.size(), 1);
     QCOMPARE(reached.first().value(0).toString(), base + "1.250");

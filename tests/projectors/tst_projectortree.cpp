@@ -8,6 +8,7 @@
 #include "projectors/ProjectorTreeHost.h"
 #include "projectors/ProjectorTreeWidget.h"
 #include "registry/ProjectorRegistry.h"
+#include "status/StatusRowsEditor.h"
 #include "settings/ProgramSettings.h"
 #include "widgets/MyTreeIP.h"
 #include "../support/TreeDrag.h"
@@ -44,7 +45,7 @@ const QByteArray kTwoGroups = kHeader
 
 // The window's part played by the test, with the registry and the settings
 // the tree reads: a state set here is what the registry knows of the address.
-class FakeHost : public ProjectorTreeHost
+class FakeHost : public ProjectorTreeHost, public StatusRowsEditor
 {
 public:
     FakeHost()
@@ -76,10 +77,11 @@ public:
 
     bool runSearchDialog(const QString &, const QStringList &, QString *, QString *) override { return false; }
     void searchProjectors(const QString &, const QString &) override {}
-    void appendStatusRow(const QString &ip) override { calls << "appendStatusRow " + ip; }
-    void removeStatusRow(const QString &ip) override { calls << "removeStatusRow " + ip; }
-    void setStatusCell(const QString &ip, int c, const QString &t) override
-    { calls << QString("setStatusCell %1 %2 %3").arg(ip).arg(c).arg(t); }
+    void addRow(const QString &ip) override { calls << "addRow " + ip; }
+    void removeRow(const QString &ip) override { calls << "removeRow " + ip; }
+    void showName(const QString &ip, const QString &name) override { calls << "showName " + ip + " " + name; }
+    void changeAddress(const QString &oldIP, const QString &newIP) override
+    { calls << "changeAddress " + oldIP + " " + newIP; }
     void refreshConnectedProjectors() override { calls << "refreshConnectedProjectors"; }
     void sendCommands(const QString &ip, const QStringList &cmds, int port) override
     { calls << QString("sendCommands %1 %2 %3").arg(ip, cmds.join('|')).arg(port); }
@@ -223,7 +225,7 @@ void TestProjectorTree::init()
     QVERIFY(mDir->isValid());
     projectDir = mDir->path();
     mHost = new FakeHost;
-    mTree = new ProjectorTreeWidget(mHost, &mHost->registry, &mHost->settings);
+    mTree = new ProjectorTreeWidget(mHost, &mHost->registry, mHost, &mHost->settings);
     mTree->resize(300, 400);
     mTree->show();
     mBoxes.clear();
@@ -324,7 +326,7 @@ void TestProjectorTree::addProjectorFollowUps()
     QVERIFY(item);
     QCOMPARE(item->text(8), QString("23"));
     QVERIFY(item->statusTip(0).isEmpty());
-    QCOMPARE(mHost->calls, QStringList({"refreshConnectedProjectors", "appendStatusRow 10.0.0.9",
+    QCOMPARE(mHost->calls, QStringList({"refreshConnectedProjectors", "addRow 10.0.0.9",
                                         "sendCommands 10.0.0.9 op model ?|op model.name ?|op status ? 23"}));
     QList<ProjectorEntry> entries;
     mTree->getEntries(entries);
@@ -341,7 +343,7 @@ void TestProjectorTree::addProjectorFollowUps()
                " ,1,10.0.0.9,New,,,23,\n"
                "Stage,1,,,1,1\n"
                " ,1,192.168.0.31,Center,0,0,7000,\n");
-    QVERIFY(mHost->calls.contains("setStatusCell 10.0.0.9 1 New"));
+    QVERIFY(mHost->calls.contains("showName 10.0.0.9 New"));
     QVERIFY(mHost->calls.contains("refreshProjector 10.0.0.9"));
 }
 
@@ -502,7 +504,7 @@ void TestProjectorTree::inlineRenameProjector()
     QCOMPARE(item->text(2), QString("West"));
     QCOMPARE(renamed.count(), 1);
     QTRY_VERIFY(readFile(filePath()).contains(" ,1,192.168.0.21,West,0,0,7000,\n"));
-    QTRY_VERIFY(mHost->calls.contains("setStatusCell 192.168.0.21 1 West"));
+    QTRY_VERIFY(mHost->calls.contains("showName 192.168.0.21 West"));
 }
 
 void TestProjectorTree::dragAndDropMovesProjector()
@@ -587,7 +589,7 @@ void TestProjectorTree::deleteGroupNeverTheLast()
     QVERIFY(mTree->deleteGroup(mTree->findGroupItem("Hall")));
     QCOMPARE(deleted.count(), 1);
     QVERIFY(!mTree->findGroupItem("Hall"));
-    QCOMPARE(mHost->calls, QStringList({"removeStatusRow 192.168.0.21", "forgetProjector 192.168.0.21"}));
+    QCOMPARE(mHost->calls, QStringList({"forgetProjector 192.168.0.21"}));
     QTRY_COMPARE(renew.count(), 1);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(readFile(filePath()), kHeader + "Group1,1,,,1,1\n");
@@ -640,7 +642,7 @@ void TestProjectorTree::foundGroupRebuilt()
     QCOMPARE(readFile(filePath()), kTwoGroups);
     mTree->loadProjectorFile();
     QVERIFY(!mTree->findGroupItem("Found"));
-    QVERIFY(mHost->calls.contains("removeStatusRow 10.0.0.6"));
+    QVERIFY(mHost->calls.contains("removeRow 10.0.0.6"));
 }
 
 void TestProjectorTree::foundGroupGrowsReplyByReply()
@@ -727,7 +729,7 @@ void TestProjectorTree::editProjectorSignals()
     QCOMPARE(ipRenamed.count(), 1);
     QTRY_COMPARE(saved.count(), 2);
     QVERIFY(readFile(filePath()).contains(" ,1,192.168.0.40,West,0,0,23,\n"));
-    QVERIFY(mHost->calls.contains("setStatusCell 192.168.0.21 0 192.168.0.40"));
+    QVERIFY(mHost->calls.contains("changeAddress 192.168.0.21 192.168.0.40"));
     QList<ProjectorEntry> entries;
     mTree->getGroupEntries("Hall", entries);
     QCOMPARE(entries.at(0).ip, QString("192.168.0.40"));
@@ -1052,7 +1054,7 @@ void TestProjectorTree::surviveRestartByteExactly()
 
     // A second tree reads it back and writes the same bytes.
     FakeHost host;
-    ProjectorTreeWidget again(&host, &host.registry, &host.settings);
+    ProjectorTreeWidget again(&host, &host.registry, &host, &host.settings);
     again.loadProjectorFile();
     QCOMPARE(again.getAllIPs(), mTree->getAllIPs());
     QVERIFY(again.saveTree());

@@ -48,7 +48,6 @@ public:
     bool groupHasEnabledSchedule(const QString &) override { return false; }
 
     // The status table and a projector's refresh.
-    void ensureStatusRows() override {}
     void refreshClicked(const QString &, bool, const QStringList &) override {}
 
     // Console and log files.
