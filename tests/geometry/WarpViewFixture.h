@@ -45,7 +45,7 @@ public:
     void displayLogMessage(const QString &text) override { console << text; }
 
     // CustomWarpViewHost
-    QStringList connectedIPs() override { return cat.connected; }
+    QStringList connectedIPs() override { return cat.registry.connectedIPs(); }
     QString currentGroup() override { return group; }
     bool maskWarpOverlay() override { return overlay; }
     BasicWarpWidget *basicWarpPanel() override { return panel; }

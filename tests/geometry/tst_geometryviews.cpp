@@ -66,26 +66,25 @@ QStringList cells(QWidget *view)
     }
     return out;
 }
-// The geometry panel's host: the views' catalogue host, recording the
-// projectors the panel is pointed at, in order (it asks each one's port).
-struct PointingHost : PanelHost
+// The geometry panel's context: the views' catalogue host's, with a sender
+// that records the projectors the panel is pointed at, in order (it asks
+// each one's port).
+struct PointingHost : RecordingSender
 {
-    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost) {}
-    const CatalogueLookup &lookup() const override { return cat->lookup(); }
-    int tcpPortByIP(const QString &ip) override
+    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost), context(catalogueHost->context())
+    {
+        context.sender = this;
+    }
+    int getTcpPortByIP(const QString &ip) const override
     {
         if (ips.isEmpty() || ips.last() != ip)
             ips << ip;
         return cat->tcpPortByIP(ip);
     }
-    int projectorStatusCode(const QString &ip) override { return cat->projectorStatusCode(ip); }
-    QStringList connectedIPs() const override { return cat->connectedIPs(); }
-    void displayLogMessage(const QString &line) override { cat->displayLogMessage(line); }
-    void logFile(const QString &tag) override { cat->logFile(tag); }
-    void displayStatusMessage(const QString &text) override { cat->displayStatusMessage(text); }
 
     CataloguePanelHost *cat;
-    QStringList ips;
+    PanelContext context;
+    mutable QStringList ips;
 };
 } // namespace
 
@@ -412,10 +411,10 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
     PointingHost pointing(&f->host.cat);
     GeometryHostStandIn geometry;
-    BasicWarpWidget panel(&pointing, &geometry);
+    BasicWarpWidget panel(pointing.context, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
-        f->host.cat.connected << QLatin1String(ip);
+        f->host.cat.registry.addConnected(QLatin1String(ip));
         f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("0 [Keystone]"));
     }
     f->host.playActiveWarp(QStringLiteral("10.0.0.2"), QStringLiteral("5 [Custom Warp]"));
@@ -449,10 +448,10 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
 {
     PointingHost pointing(&f->host.cat);
     GeometryHostStandIn geometry;
-    BasicWarpWidget panel(&pointing, &geometry);
+    BasicWarpWidget panel(pointing.context, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
-        f->host.cat.connected << QLatin1String(ip);
+        f->host.cat.registry.addConnected(QLatin1String(ip));
         f->host.playActiveWarp(QLatin1String(ip), QStringLiteral("2 [Rotation]"));
     }
     GeoMultiMain *v = shownView();
