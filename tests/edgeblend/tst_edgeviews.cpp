@@ -615,13 +615,13 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
 }
 
 namespace {
-// A window that knows each projector's state (as its last status reply to
-// the registry named it) and, from its catalogue, its panel size before it
-// is selected.
+// A window that knows each projector's state (as a status check reported it
+// to the registry) and, from its catalogue, its panel size before it is
+// selected.
 class SizedHost : public EdgeTestHost
 {
 public:
-    void setState(const QString &ip, int state) { registry.setLastStatus(ip, QString::number(state)); }
+    void setState(const QString &ip, int state) { registry.reportState(ip, QString::number(state)); }
 };
 } // namespace
 

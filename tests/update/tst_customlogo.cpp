@@ -18,7 +18,7 @@ namespace {
 
 // The projector "imaging" plays the QT-4K750 (a 3840 x 2160 panel), the
 // others the QW-5300 (1920 x 1200), their catalogue answered through the
-// registry's lookup, in the state their last status replies named; the
+// registry's lookup, in the state a status check reported; the
 // caption table is built when captions is set.
 class Host : public PanelContextStandIn
 {
@@ -30,8 +30,8 @@ public:
         const QString plugins = QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ");
         catalogue->loadBlock(QStringLiteral("imaging"), QStringLiteral("QT-4K750"), plugins, {});
         catalogue->loadBlock(QStringLiteral("standby"), QStringLiteral("QW-5300"), plugins, {});
-        registry.setLastStatus(QStringLiteral("imaging"), QStringLiteral("2"));
-        registry.setLastStatus(QStringLiteral("standby"), QStringLiteral("0"));
+        registry.reportState(QStringLiteral("imaging"), QStringLiteral("2"));
+        registry.reportState(QStringLiteral("standby"), QStringLiteral("0"));
     }
     void setCaptions(bool built)
     {
