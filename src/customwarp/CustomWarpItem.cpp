@@ -442,14 +442,22 @@ void CustomWarpItem::slotResetGridPosition() { applySceneUpdate(mData.slotResetG
 
 // ---- Undo, redo, reset ----------------------------------------------------------------------
 
+void CustomWarpItem::playSoon(int delayMs, bool announceChange)
+{
+    ++mPlaysDue;
+    QTimer::singleShot(delayMs, this, [this, announceChange] {
+        --mPlaysDue;
+        emit sigPlayWarpFile();
+        if (announceChange)
+            emit sigWarpParamChanged();
+    });
+}
+
 void CustomWarpItem::startPlayTimer()
 {
     if (!isChip472())
         slotGrapPoint();
-    QTimer::singleShot(isChip472() ? 300 : 100, this, [this]() {
-        emit sigPlayWarpFile();
-        emit sigWarpParamChanged();
-    });
+    playSoon(isChip472() ? 300 : 100, true);
 }
 
 void CustomWarpItem::doResetMesh()
@@ -484,16 +492,13 @@ void CustomWarpItem::doPasteWarpLine()
     mMeshWidget->pasteWarpLine();
     slotGrapPoint();
     // The warp is played 100 ms after the grab point went out.
-    QTimer::singleShot(100, this, [this] {
-        emit sigPlayWarpFile();
-        emit sigWarpParamChanged();
-    });
+    playSoon(100, true);
 }
 
 void CustomWarpItem::afterGridOperation()
 {
     slotGrapPoint();
-    QTimer::singleShot(100, this, [this] { emit sigPlayWarpFile(); });
+    playSoon(100, false);
 }
 
 void CustomWarpItem::doAlignSelectedGrids()

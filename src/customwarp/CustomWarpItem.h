@@ -108,6 +108,11 @@ public:
     int playWarpState() const override;
     // The projector side: commands and transfer sequences.
     CustomWarpLink *link() const { return mLink; }
+    // An edit is on its way to the project: its play is due, waiting or under
+    // way (the project takes the editor's warp when a play ends), or a write
+    // it waits behind is. Loading the project's warp into the editor then
+    // would drop the edit, and the play's end would store the loaded warp.
+    bool editOnItsWay() const;
     QSizeF panelSize() const override;
 
     // The file side: warp texts, mesh files, the project store
@@ -270,6 +275,8 @@ private:
     void applySceneUpdate(const CustomWarpSceneUpdate &update);
     void startPlayTimer();
     void afterGridOperation();
+    // The warp is played `delayMs` from now (and its change announced).
+    void playSoon(int delayMs, bool announceChange);
     bool isChip472() const { return mData.mIChip.contains(QStringLiteral("472")); }
     CustomWarpLink *createLink();
     void bindLink();
@@ -294,6 +301,8 @@ private:
     mutable std::unique_ptr<CustomWarpFileHost> mFileHost;
     mutable std::unique_ptr<CustomWarpFiles> mFiles;
     CustomWarpLink *mLink = nullptr;
+    // Plays asked for by playSoon() that have not started yet.
+    int mPlaysDue = 0;
     // Why the warp file last asked for could not be made (empty when it was).
     QString mLastWarpError;
     // The active warp the grid's caption names; null outside a grid.

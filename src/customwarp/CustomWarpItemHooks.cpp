@@ -87,6 +87,13 @@ void CustomWarpItem::openReceivedFile(const QString &path)
     onFileAutoOpen(path);
 }
 
+bool CustomWarpItem::editOnItsWay() const
+{
+    if (mPlaysDue > 0)
+        return true;
+    return mLink && (mLink->playState() != 0 || mLink->playWaiting() || mLink->uploadState() != 0);
+}
+
 void CustomWarpItem::saveMeshToProject()
 {
     saveToProject();

@@ -100,6 +100,8 @@ public:
     int playState() const { return PlayWarpState; }
     int longCmdState() const { return LongCmdState; }
     int deleteState() const { return DeleteWarpState; }
+    // A play waits for the sequence under way (it starts when that ends).
+    bool playWaiting() const { return mPlayAfter; }
     bool downError() const { return mDownError; }
     // What made the last failed sequence fail, as the user reads it: the
     // step and what happened ("The projector did not answer the \"Custom

@@ -1,6 +1,7 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "ui_CustomWarpSingleMain.h"
 
+#include "common/PollUntil.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/CustomWarpViewHost.h"
@@ -168,6 +169,26 @@ void CustomWarpSingleMain::loadStoredWarp(CustomWarpItem *editor, bool quiet)
         editor->data().mSuppressGridCmd = true;
     editor->openFromProject();
     editor->data().mSuppressGridCmd = before;
+}
+
+void CustomWarpSingleMain::reloadFromProject()
+{
+    const auto reload = [this] {
+        slotOpenProject_clicked();
+        loadingFromProject = true;
+        loadSlotFromProject();
+        loadingFromProject = false;
+    };
+    if (!mEditor || !mEditor->editOnItsWay()) {
+        reload();
+        return;
+    }
+    // The play that stores the edit ends with the projector's answer or with
+    // the failure its own time limits give (so the wait is bounded there);
+    // the editor gone, there is nothing to wait for.
+    QPointer<CustomWarpItem> editor(mEditor);
+    pollUntil(this, 100, 600, [editor] { return !editor || !editor->editOnItsWay(); },
+              [reload](bool, int) { reload(); });
 }
 
 void CustomWarpSingleMain::loadSlotFromProject()

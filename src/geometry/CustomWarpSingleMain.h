@@ -57,6 +57,12 @@ public:
     // The projector's stored warp memory becomes the editor's, and its stored
     // mesh is loaded into the editor.
     void loadSlotFromProject();
+    // The group grid rebuilt and the editor given what the project keeps for
+    // its projector (loadingFromProject set meanwhile), once an edit of the
+    // editor on its way to the project has got there: loaded before, the
+    // project's older warp would replace the edit, and the edit's play would
+    // then store that older warp when it ends.
+    void reloadFromProject();
     // The group grid from the project's projector list (the editors take
     // their stored warps); clearProjectors empties it.
     void loadLayout();

@@ -307,12 +307,8 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
                 // A read or write started meanwhile (a memory pick that
                 // writes the group) keeps its editors until it is over too.
                 view->sequence()->whenIdle([view] {
-                    if (!view)
-                        return;
-                    view->slotOpenProject_clicked();
-                    view->loadingFromProject = true;
-                    view->loadSlotFromProject();
-                    view->loadingFromProject = false;
+                    if (view)
+                        view->reloadFromProject();
                 });
             });
         });

@@ -79,6 +79,7 @@ inline QString writeCustomWarp(Session &s, const std::function<bool()> &afterMem
     if (!graphics || !QTest::qWaitFor([editor] { return editor->meshScene()->isActive(); }, 10000))
         return fail(3);
     const int plays = memLines(s).filter(QStringLiteral(" play file=")).size();
+    const int taken = bendsTaken(s, kProjector).size();
     const QPoint at = graphics->mapFromScene(editor->meshScene()->mapPanel(editor->data().mControlPoints[1][1]));
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     graphics->setFocus();
@@ -86,7 +87,15 @@ inline QString writeCustomWarp(Session &s, const std::function<bool()> &afterMem
         return fail(4);
     QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
     QTest::keyClick(graphics, Qt::Key_Down, Qt::AltModifier);
-    if (!QTest::qWaitFor([&] { return memLines(s).filter(QStringLiteral(" play file=")).size() > plays; }, 15000))
+    // The moved warp played (a play asked for earlier may come first on a
+    // slow machine).
+    if (!QTest::qWaitFor(
+            [&] {
+                const QList<int> bends = bendsTaken(s, kProjector).mid(taken);
+                return memLines(s).filter(QStringLiteral(" play file=")).size() > plays
+                       && std::any_of(bends.begin(), bends.end(), [](int b) { return b > 0; });
+            },
+            15000))
         return fail(5);
     QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
     if (!write

@@ -9,11 +9,8 @@
 
 #include "calibration/CameraMainWidget.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
-#include <csignal>
 #include <cstdio>
 
 #include <sys/types.h>
@@ -108,17 +105,10 @@ void tst_UserPathClose::closeWithTitleBarButton()
             child.waitForFinished(5000);
         }
         const bool clean = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-        if (!clean) {
+        // A case that crashed took its simulator with it (a simulator ends
+        // with the process that started it).
+        if (!clean)
             std::fprintf(stderr, "%s\n", said.right(6000).constData());
-            // A case that crashed left its simulator behind: it is ended, so
-            // that the next case finds its addresses free.
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("simulator-pid (\\d+)\n"))
-                                                  .match(QString::fromLatin1(said));
-            const qint64 sim = m.hasMatch() ? m.captured(1).toLongLong() : 0;
-            QFile command(QStringLiteral("/proc/%1/cmdline").arg(sim));
-            if (sim > 0 && command.open(QIODevice::ReadOnly) && command.readAll().contains("beamdesk-projector-sim"))
-                ::kill(pid_t(sim), SIGKILL);
-        }
         QVERIFY2(ended, "the case did not end in time");
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program crashed on close");
         QVERIFY2(child.exitCode() == 0, "the case failed");
@@ -127,8 +117,6 @@ void tst_UserPathClose::closeWithTitleBarButton()
 
     Session s;
     QVERIFY(s.start(threeProjectors()));
-    std::fprintf(stdout, "simulator-pid %lld\n", static_cast<long long>(s.sim.proc.processId()));
-    std::fflush(stdout);
     // A question nobody answers (there should be none) closes after a while.
     UnansweredBoxes boxes(5000);
     if (!select.isEmpty()) {

@@ -26,6 +26,7 @@ class tst_UserPathCustomWarp : public QObject
     Q_OBJECT
 private slots:
     void memoryPlayWriteReadAndClear();
+    void anEditPlayingWhenTheViewReloadsIsKept();
 };
 
 void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
@@ -143,6 +144,77 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
     QCOMPARE(Project::loadCustomWarpSlot(kProjector), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(shownMessages.contains(QStringLiteral("Custom warp memory cleared.")),
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
+}
+
+// A node moved while the projector is slow to answer the play: before the
+// play has ended (and put the edit in the project) the user leaves the
+// geometry task without writing and comes back, and the view loads what the
+// project keeps for its projector. The edit stays in the editor and reaches
+// the project; "Write to projector" then writes the moved warp.
+void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
+{
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--slow-key"), QStringLiteral("custom_warp_play=4000")};
+    QVERIFY(s.start(kProjectors));
+    DeclineLeavingWrites declined;
+    CustomWarpItem *editor = openCustomWarp(s);
+    QVERIFY(editor);
+    CustomWarpWidget *panel = shownPanel(s);
+    QVERIFY(panel && pickMemory(s, panel, QStringLiteral("User 1"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 5000);
+    QVERIFY(editorIdle(editor));
+
+    auto *graphics = editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+    QTRY_VERIFY(editor->meshScene()->isActive());
+    const QPoint at = graphics->mapFromScene(editor->meshScene()->mapPanel(editor->data().mControlPoints[1][1]));
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    graphics->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->playWarpState() == 0 && editor->link()->longCmdState() == 0, 15000);
+    const int plays = memLines(s).filter(QStringLiteral(" play file=")).size();
+    QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
+    const QPointF edited = editor->data().mControlPoints[1][1];
+    QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
+    // The projector has the play; its answer is on its way.
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays, 15000);
+    QVERIFY(editor->link()->playState() != 0);
+
+    // Away and back: the view reads the active warp again and loads the
+    // project's warp for its projector.
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Picture")));
+    QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Geometry")));
+    auto *view = s.w->findChild<CustomWarpSingleMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->currentEditor() == editor, 30000);
+    QVERIFY(editorIdle(editor));
+
+    QToolButton *write = toolButtonByTip(panel, QStringLiteral("Write to projector"));
+    QVERIFY(write);
+    QTRY_VERIFY_WITH_TIMEOUT(write->isEnabled() && editor->link()->longCmdState() == 0
+                                 && editor->link()->playState() == 0,
+                             30000);
+    QTest::mouseClick(write, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" written slot=1 ")).size() == 1, 30000);
+    QVERIFY(editorIdle(editor));
+    // How far the warp written into the memory bends the picture: that of
+    // the last warp text the projector took before the write.
+    int writtenBend = -1;
+    int lastBend = -1;
+    const QRegularExpression bend(QStringLiteral(" received file=\\S+\\.txt ok .* bend=(\\d+)"));
+    for (const QString &line : memLines(s)) {
+        const QRegularExpressionMatch m = bend.match(line);
+        if (m.hasMatch())
+            lastBend = m.captured(1).toInt();
+        else if (line.contains(QLatin1String(" written slot=1 ")))
+            writtenBend = lastBend;
+    }
+    QVERIFY2(writtenBend > 0, qPrintable(QStringLiteral("the warp written bends %1; the projector's warp lines:\n%2")
+                                             .arg(writtenBend)
+                                             .arg(memLines(s).join(QLatin1Char('\n')))));
+    const QPointF shown = editor->data().mControlPoints[1][1];
+    QVERIFY2(std::abs(shown.x() - edited.x()) < 0.5 && std::abs(shown.y() - edited.y()) < 0.5,
+             qPrintable(QStringLiteral("the editor shows the node at (%1, %2), moved to (%3, %4)")
+                            .arg(shown.x()).arg(shown.y()).arg(edited.x()).arg(edited.y())));
+    QVERIFY(Project::hasSurfaceMesh(kProjector, 1));
 }
 
 QTEST_MAIN(tst_UserPathCustomWarp)

@@ -390,8 +390,8 @@ void tst_UserPathGeoMulti::singleViewChosenWhileTheMultiViewReads()
     QCOMPARE(shownCells(view).size(), 3);
 }
 
-// The multi view's tool bar in a window 800 px wide, its docks as the
-// program lays them out on a first start: the view buttons side by side,
+// The multi view's tool bar in the window at its least size, its docks as
+// the program lays them out on a first start: the view buttons side by side,
 // none over another, every caption inside its button, nothing of the bar
 // cut by the view's edge.
 void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
@@ -400,7 +400,8 @@ void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
     QVERIFY(s.start(fourProjectors(), fourList()));
     QVERIFY(s.waitConnected(4));
     s.w->showNormal();
-    s.w->resize(800, 700);
+    const QSize least = s.w->minimumSize();
+    s.w->resize(least);
     settleLayout();
     MainWindowTestAccess::splitDocksAsOnFirstStart(*s.w, true);
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
@@ -416,8 +417,8 @@ void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
         putThemeInForce(s.w.get(), theme);
         QStringList faults;
         const auto fits = [&] {
-            if (s.w->width() > 800)
-                s.w->resize(800, 700);
+            if (s.w->size() != least)
+                s.w->resize(least);
             settleLayout();
             faults.clear();
             faults += LookChecks::toolBarFaults(bar);
@@ -429,7 +430,7 @@ void tst_UserPathGeoMulti::theToolBarFitsANarrowWindow()
                                                          .arg(faults.join(QStringLiteral("; ")))),
                                   5000);
         if (!shots.isEmpty())
-            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-multi-800px-theme%2.png").arg(shots).arg(theme)));
+            QVERIFY(s.w->grab().save(QStringLiteral("%1/geometry-multi-least-size-theme%2.png").arg(shots).arg(theme)));
     }
 }
 

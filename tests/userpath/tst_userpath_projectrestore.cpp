@@ -38,7 +38,9 @@ void tst_UserPathProjectRestore::replacedProjectorGetsWarpAndMask()
     QFETCH(bool, warpTaken);
     Session s;
     QVERIFY(MaskPath::startKeepingFiles(s, kProjectors));
-    UnansweredBoxes unanswered(30000);
+    // The write's own dialog stays open as long as the run takes (on a busy
+    // machine, longer than a question would wait for its answer).
+    UnansweredBoxes unanswered(120000);
     DeclineLeavingWrites declined;
 
     const QString warpSum = writeCustomWarp(s);

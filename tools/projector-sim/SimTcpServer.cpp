@@ -144,7 +144,8 @@ void SimTcpServer::onReadyRead(QTcpSocket *s)
             mDeferred.insert(tag, QPointer<QTcpSocket>(s));
             continue;
         }
-        const int delay = mMis.delayMs + mProjector->takeReplyDelay();
+        const int delay = mMis.delayMs + mProjector->takeReplyDelay()
+                          + mMis.slowKeys.value(commandKey(QString::fromLatin1(line)).toLower());
         if (delay > 0) {
             QPointer<QTcpSocket> guard(s);
             QTimer::singleShot(delay, this, [this, guard, reply] {

@@ -22,6 +22,7 @@ struct SimMisbehaviour
     int closeAfter = -1;   // close the connection after N replies (0: at the first command)
     int answerLimit = -1;  // answer only the first N commands of each connection, then stay silent
     QStringList silentKeys; // never answer a command on one of these keys (any letter case)
+    QHash<QString, int> slowKeys; // answer a command on this key (in lower case) N ms late
 };
 
 // The TCP command server of one simulated projector: reads command lines

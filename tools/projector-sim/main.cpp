@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("drop-first"), QStringLiteral("Ignore the first N command lines of each connection."), QStringLiteral("n")},
         {QStringLiteral("silent-key"), QStringLiteral("Never answer a command on this key (repeatable)."), QStringLiteral("key")},
         {QStringLiteral("delay"), QStringLiteral("Answer N ms late."), QStringLiteral("ms")},
+        {QStringLiteral("slow-key"), QStringLiteral("Answer a command on this key N ms late (the command acts at once): KEY=N (repeatable)."), QStringLiteral("entry")},
         {QStringLiteral("split"), QStringLiteral("Write each reply in two parts.")},
         {QStringLiteral("split-delay"), QStringLiteral("Pause between the two parts in ms (default 100)."), QStringLiteral("ms")},
         {QStringLiteral("merge"), QStringLiteral("Hold each reply back and write it together with the next one.")},
@@ -174,6 +175,16 @@ int main(int argc, char *argv[])
     mis.closeAfter = intOption(p, QStringLiteral("close-after"), -1, &ok);
     mis.answerLimit = intOption(p, QStringLiteral("answer-limit"), -1, &ok);
     mis.silentKeys = p.values(QStringLiteral("silent-key"));
+    for (const QString &entry : p.values(QStringLiteral("slow-key"))) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        bool number = false;
+        const int ms = eq > 0 ? entry.mid(eq + 1).trimmed().toInt(&number) : 0;
+        if (!number || ms < 0) {
+            err << "error: bad --slow-key \"" << entry << "\"\n";
+            return 2;
+        }
+        mis.slowKeys.insert(entry.left(eq).trimmed().toLower(), ms);
+    }
     const bool nack = p.isSet(QStringLiteral("nack"));
     const bool tftpOn = !p.isSet(QStringLiteral("no-tftp"));
     const int tftpPort = intOption(p, QStringLiteral("tftp-port"), 69, &ok);
