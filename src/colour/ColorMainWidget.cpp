@@ -3,7 +3,7 @@
 #include "ui_ColorMainWidget.h"
 
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "panelcycle/TaskPanel.h"
 #include "catalogue/cataloguelabels.h"
 
@@ -74,8 +74,8 @@ QString ColorMainWidget::sliderStyleSheet(int theme, const Row &row)
     return sheet.arg(QLatin1String(row.stop0), QLatin1String(row.stop05), QLatin1String(row.stop1));
 }
 
-ColorMainWidget::ColorMainWidget(PanelHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::ColorMainWidget), mHost(host)
+ColorMainWidget::ColorMainWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), ui(new Ui::ColorMainWidget), mContext(context)
 {
     ui->setupUi(this);
     applySliderStyles();
@@ -131,7 +131,7 @@ QString ColorMainWidget::swatchStyleSheet(int theme, const QString &colour)
 
 bool ColorMainWidget::isConnected() const
 {
-    return mHost->connectedIPs().contains(ip);
+    return mContext.registry->connectedIPs().contains(ip);
 }
 
 void ColorMainWidget::reconnectControls()
@@ -144,9 +144,9 @@ void ColorMainWidget::reconnectControls()
                 &ColorMainWidget::slotColorMainChanged);
     }
     ui->pushbuttonHSG_Reset->setVisible(
-        !mHost->lookup().cmdNameNotFoundByIP(ui->pushbuttonHSG_Reset->objectName(), ip));
+        !mContext.registry->catalogue().cmdNameNotFoundByIP(ui->pushbuttonHSG_Reset->objectName(), ip));
     ui->pushbuttonPictureMode_Reset->setVisible(
-        !mHost->lookup().cmdNameNotFoundByIP(ui->pushbuttonPictureMode_Reset->objectName(), ip));
+        !mContext.registry->catalogue().cmdNameNotFoundByIP(ui->pushbuttonPictureMode_Reset->objectName(), ip));
 }
 
 void ColorMainWidget::slotColorMainChanged(QWidget *w)
@@ -179,7 +179,7 @@ void ColorMainWidget::slotTriggerMainUpdateGUI()
 void ColorMainWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
-    fillControlsFromCatalogue(this, mHost, ip, "ColorMainWidget", false);
+    fillControlsFromCatalogue(this, mContext, ip, "ColorMainWidget", false);
     if (!isConnected()) {
         ui->pushbuttonHSG_Reset->setEnabled(false);
         ui->pushbuttonPictureMode_Reset->setEnabled(false);
@@ -190,13 +190,13 @@ void ColorMainWidget::updateButtonStates()
 {
     for (QPushButton *b : findChildren<QPushButton *>()) {
         if (qstrcmp(b->metaObject()->className(), "QPushButton") == 0)
-            b->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(b->objectName(), ip));
+            b->setEnabled(!mContext.registry->catalogue().cmdNameNotFoundByIP(b->objectName(), ip));
     }
     // A projector whose colour mode is not the colour matching one takes no
     // hue, saturation or gain: the view is greyed and says so.
     bool leftOut = false;
-    if (!mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty()) {
-        const QString mode = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
+    if (!mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("Color Mode"), ip).trimmed().isEmpty()) {
+        const QString mode = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Color Mode"), 1);
         leftOut = !mode.toLower().contains(QLatin1String("color matching"));
     }
     mModeNote->setVisible(leftOut);
@@ -232,7 +232,7 @@ void ColorMainWidget::slotChangeTheme(int newTheme)
 void ColorMainWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->lookup().hasCaptionTable())
+        if (!mContext.registry->catalogue().hasCaptionTable())
             return;
         {
             const QSignalBlocker block(this);

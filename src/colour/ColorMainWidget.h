@@ -1,12 +1,13 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QSignalMapper>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class PanelHost;
 class QLabel;
 class QSlider;
 
@@ -40,7 +41,7 @@ public:
     // stands out from the theme's background.
     static QString swatchStyleSheet(int theme, const QString &colour);
 
-    explicit ColorMainWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit ColorMainWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~ColorMainWidget() override;
 
     // Where changed controls go (the main window's slotColorMainChanged).
@@ -68,7 +69,7 @@ private:
     void retranslateModeNote();
 
     Ui::ColorMainWidget *ui;
-    PanelHost *mHost;
+    PanelContext mContext;
     QLabel *mModeNote = nullptr;
     QSignalMapper mMapper;
     QString ip;

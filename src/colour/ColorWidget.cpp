@@ -4,7 +4,7 @@
 #include "ui_ColorWidget.h"
 
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/AlignedColumns.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
@@ -24,12 +24,12 @@ namespace {
 const QString kHsgReset = QStringLiteral("pushbuttonHSG_Reset");
 const QString kPictureModeReset = QStringLiteral("pushbuttonPictureMode_Reset");
 
-PanelCommandCycle::Settings colourCycleSettings(PanelHost *host)
+PanelCommandCycle::Settings colourCycleSettings(const ProjectorRegistry *registry)
 {
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("ColorWidget");
-    s.watchdogMs = [host](const QString &ip) {
-        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
+    s.watchdogMs = [registry](const QString &ip) {
+        return registry->catalogue().isModelFamilyK1(ip) || registry->catalogue().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     return s;
 }
@@ -42,8 +42,8 @@ QString compact(const QString &text)
 }
 } // namespace
 
-ColorWidget::ColorWidget(PanelHost *host, QWidget *parent)
-    : TaskPanel(host, colourCycleSettings(host), parent), ui(new Ui::ColorWidget)
+ColorWidget::ColorWidget(const PanelContext &context, QWidget *parent)
+    : TaskPanel(context, colourCycleSettings(context.registry), parent), ui(new Ui::ColorWidget)
 {
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
@@ -237,7 +237,7 @@ void ColorWidget::on_pushButton_Read_clicked()
 
 QList<QWidget *> ColorWidget::requestWidgets() const
 {
-    if (!mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty())
+    if (!mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty())
         return {ui->comboboxColorSpace, ui->comboboxColorMode};
     QList<QWidget *> list;
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -282,7 +282,7 @@ QList<QWidget *> ColorWidget::currentPageWidgets() const
 void ColorWidget::requestColorMaxData()
 {
     const QString value = compact(
-        mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Max"), 1));
+        mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Max"), 1));
     QList<QWidget *> list = mcgdWidgets();
     if (value.contains(QLatin1String("user1")))
         list += tcgd1Widgets();
@@ -320,14 +320,14 @@ void ColorWidget::updateUserModeGroups()
 
 void ColorWidget::updateGuiTail()
 {
-    if (mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("comboboxColorMode"), mIP)) {
+    if (mContext.registry->catalogue().cmdNameNotFoundByIP(QStringLiteral("comboboxColorMode"), mIP)) {
         ui->stackedWidget->hide();
     } else {
         ui->stackedWidget->show();
         updateColorModePage();
         updateUserModeGroups();
     }
-    if (mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("pushbuttonGinOffset_Reset"), mIP))
+    if (mContext.registry->catalogue().cmdNameNotFoundByIP(QStringLiteral("pushbuttonGinOffset_Reset"), mIP))
         ui->pushbuttonGinOffset_Reset->setEnabled(false);
 }
 
@@ -375,7 +375,7 @@ void ColorWidget::onBatchCompleted(const PanelBatch &batch)
         break;
     }
     case CmdProcReadAll:
-        if (mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), batch.ip).trimmed().isEmpty()) {
+        if (mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("Color Mode"), batch.ip).trimmed().isEmpty()) {
             finish(batch.ip);
             break;
         }

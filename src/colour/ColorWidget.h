@@ -20,7 +20,7 @@ class ColorWidget : public TaskPanel
 {
     Q_OBJECT
 public:
-    explicit ColorWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit ColorWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~ColorWidget() override;
 
     // Reads the panel's values: the colour-mode controls, then the current

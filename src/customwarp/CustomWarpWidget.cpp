@@ -3,7 +3,11 @@
 
 #include "ui_CustomWarpWidget.h"
 
-#include "customwarp/CustomWarpPanelHost.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "registry/ProjectorRegistry.h"
+#include "settings/ProgramSettings.h"
+#include "widgets/StatusLine.h"
 #include "customwarp/WarpCommandSender.h"
 #include "link/ProjectorReply.h"
 #include "log/QsLog.h"
@@ -54,13 +58,13 @@ int CustomWarpWidget::gridPresetIndexOfColumns(int columns)
     return 0;
 }
 
-CustomWarpWidget::CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::CustomWarpWidget), mMainWindow(host)
+CustomWarpWidget::CustomWarpWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), ui(new Ui::CustomWarpWidget), mContext(context)
 {
     qRegisterMetaType<CustomWarp::WarpSlot>("CustomWarp::WarpSlot");
     qRegisterMetaType<CustomWarp::TcpCmdError>("CustomWarp::TcpCmdError");
     ui->setupUi(this);
-    mTheme = mMainWindow ? mMainWindow->themeIndex() : 0;
+    mTheme = mContext.settings->theme();
     ui->toolBox->slotChangeTheme(mTheme);
     initControls();
     applyTheme();
@@ -178,20 +182,16 @@ void CustomWarpWidget::fillModeItems()
 void CustomWarpWidget::slotIP_Selected(QString sIP)
 {
     mProjectorIP = sIP;
-    if (!mMainWindow)
-        return;
-    mLeading = mMainWindow->lookup().getCmdLeadingByIP(sIP);
-    mTcpPort = mMainWindow->tcpPortByIP(sIP);
-    mIChip = mMainWindow->lookup().getIChip(sIP);
+    mLeading = mContext.registry->catalogue().getCmdLeadingByIP(sIP);
+    mTcpPort = mContext.sender->getTcpPortByIP(sIP);
+    mIChip = mContext.registry->catalogue().getIChip(sIP);
 }
 
 void CustomWarpWidget::slotSelectedIP_Changed(QString sIP)
 {
     mProjectorIP = sIP;
-    if (mMainWindow) {
-        mLeading = mMainWindow->lookup().getCmdLeadingByIP(sIP);
-        mIChip = mMainWindow->lookup().getIChip(sIP);
-    }
+    mLeading = mContext.registry->catalogue().getCmdLeadingByIP(sIP);
+    mIChip = mContext.registry->catalogue().getIChip(sIP);
     const int slot = sIP.isEmpty() ? 0 : Project::loadCustomWarpSlot(sIP);
     {
         const QSignalBlocker block(ui->comboBoxWarpMemory);
@@ -221,8 +221,7 @@ void CustomWarpWidget::limitGridPresets()
 
 QString CustomWarpWidget::memoryFunction() const
 {
-    return mMainWindow ? CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(QLatin1String(MemoryKey)))
-                       : QString();
+    return CustomWarp::withoutBrackets(mContext.registry->catalogue().functionOfObject(QLatin1String(MemoryKey)));
 }
 
 void CustomWarpWidget::on_comboBoxWarpMemory_activated(int index)
@@ -708,7 +707,7 @@ void CustomWarpWidget::showEvent(QShowEvent *event)
 void CustomWarpWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mMainWindow || !mMainWindow->lookup().hasCaptionTable())
+        if (!mContext.registry->catalogue().hasCaptionTable())
             return;
         const QSignalBlocker panel(this);
         const QSignalBlocker mapper(&mSignalMapper);
@@ -749,12 +748,11 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
         return false;
     }
     WarpCommandSender::Hooks hooks;
-    if (mMainWindow) {
-        CustomWarpPanelHost *host = mMainWindow;
-        hooks.log = [host](const QString &s) { host->displayLogMessage(s); };
-        hooks.logFile = [host](const QString &s) { host->logFile(s); };
-        hooks.status = [host](const QString &s) { host->displayStatusMessage(s); };
-    }
+    ConsoleSink *console = mContext.console;
+    StatusLine *statusLine = mContext.statusLine;
+    hooks.log = [console](const QString &s) { console->displayLogMessage(s); };
+    hooks.logFile = [console](const QString &s) { console->writeTaskLog(s); };
+    hooks.status = [statusLine](const QString &s) { statusLine->displayStatusMessage(s); };
     // `then` runs once, at the answer or at the connection's failure (which
     // may be reported twice: a time-out, then the replies collected so far).
     auto pending = std::make_shared<std::function<void()>>(std::move(then));
@@ -774,13 +772,13 @@ bool CustomWarpWidget::sendMyTcpCmd(const QString &ip, const QString &cmd, int p
 
 void CustomWarpWidget::slotGetWarpSlotCmd()
 {
-    const QString query = mMainWindow ? mMainWindow->lookup().cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString query = mContext.registry->catalogue().cmdName2queryByIP(memoryFunction(), mProjectorIP);
     sendMyTcpCmd(mProjectorIP, query, mTcpPort);
 }
 
 void CustomWarpWidget::slotSetWarpSlotCmd(CustomWarp::WarpSlot slot)
 {
-    const QString op = mMainWindow ? mMainWindow->lookup().cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString op = mContext.registry->catalogue().cmdName2opByIP(memoryFunction(), mProjectorIP);
     if (op.isEmpty()) {
         // A memory command without its key would reach the projector as
         // "op  = 1": send nothing and say so.
@@ -793,9 +791,9 @@ void CustomWarpWidget::slotSetWarpSlotCmd(CustomWarp::WarpSlot slot)
 
 void CustomWarpWidget::slotSetWarpGridCmd(int index)
 {
-    if (!mMainWindow || mMainWindow->lookup().cmdNameNotFoundByIP(QLatin1String(GridKey), mProjectorIP))
+    if (mContext.registry->catalogue().cmdNameNotFoundByIP(QLatin1String(GridKey), mProjectorIP))
         return;
-    const CatalogueLookup &lookup = mMainWindow->lookup();
+    const CatalogueLookup &lookup = mContext.registry->catalogue();
     const QString op =
         lookup.cmdName2opByIP(CustomWarp::withoutBrackets(lookup.functionOfObject(QLatin1String(GridKey))), mProjectorIP);
     sendMyTcpCmd(mProjectorIP, QStringLiteral("%1%2 = %3").arg(mLeading, op).arg(index), mTcpPort);
@@ -810,9 +808,7 @@ void CustomWarpWidget::slotHSG_WhiteCmd()
     else if (name.contains(QLatin1String("Green")))
         key = QStringLiteral("sliderHSG_WhiteGreenGain");
     const int value = name.contains(QLatin1Char('0')) ? 0 : 100;
-    if (!mMainWindow)
-        return;
-    const CatalogueLookup &lookup = mMainWindow->lookup();
+    const CatalogueLookup &lookup = mContext.registry->catalogue();
     const QString op = lookup.cmdName2opByIP(CustomWarp::withoutBrackets(lookup.functionOfObject(key)), mProjectorIP);
     if (op.isEmpty()) {
         errorTcpCmd(CustomWarp::CommandError);
@@ -823,13 +819,13 @@ void CustomWarpWidget::slotHSG_WhiteCmd()
 
 void CustomWarpWidget::slotCusomWarpMainRefreshed()
 {
-    const QString query = mMainWindow ? mMainWindow->lookup().cmdName2queryByIP(memoryFunction(), mProjectorIP) : QString();
+    const QString query = mContext.registry->catalogue().cmdName2queryByIP(memoryFunction(), mProjectorIP);
     if (query.isEmpty()) {
         setEnabled(false);
         return;
     }
     setEnabled(true);
-    if (mMainWindow->connectedIPs().contains(mProjectorIP)) {
+    if (mContext.registry->connectedIPs().contains(mProjectorIP)) {
         mPendingReply = 1;
         emit sigGetWarpSlotCmd();
     }
@@ -855,7 +851,7 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     const QString key = parts[0].simplified();
     const QString value = parts[1].simplified();
     const QString memoryOp =
-        mMainWindow ? mMainWindow->lookup().cmdName2opByIP(memoryFunction(), mProjectorIP) : QString();
+        mContext.registry->catalogue().cmdName2opByIP(memoryFunction(), mProjectorIP);
 
     // The command the reply names, and the projector it is recorded for.
     const ReplyCheck checked = ProjectorReplies::check(sResult, memoryOp, mLeading);
@@ -864,16 +860,16 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
     QString recordIP = sIP;
     if (!op.isEmpty() && key.startsWith(QLatin1String("ack "), Qt::CaseInsensitive) && mLeading.startsWith(QLatin1Char('&')))
         recordIP = addressOfLeading();
-    if (!op.isEmpty() && mMainWindow) {
+    if (!op.isEmpty()) {
         QString shown = value;
-        mMainWindow->lookup().convertCmdResultValue(recordIP, op, shown);
+        mContext.registry->catalogue().convertCmdResultValue(recordIP, op, shown);
     }
     // An "NA" answer to the memory query says the memory is empty (index 0).
     const bool isMemoryReply = !memoryOp.isEmpty() && checked.matches && !reply.refused && !reply.unknownCommand;
 
     if (value == QLatin1String("NA")) {
-        if (mWarpSlot != 0 && mMainWindow)
-            mMainWindow->displayLogMessage(tr("Memory User %1 is Empty.").arg(mWarpSlot));
+        if (mWarpSlot != 0)
+            mContext.console->displayLogMessage(tr("Memory User %1 is Empty.").arg(mWarpSlot));
     }
     // Only the answer to the memory query settles it; the grid command's
     // reply that may arrive first does not.
@@ -886,9 +882,8 @@ void CustomWarpWidget::slotCmdResult(QString sIP, QString sResult)
         CustomWarp::WarpSlot memory = CustomWarp::SlotOff;
         if (!CustomWarp::memoryOfAnswer(value, &memory) || memory >= ui->comboBoxWarpMemory->count()) {
             mPendingReply = 0;
-            if (mMainWindow)
-                mMainWindow->displayLogMessage(tr("The projector answered memory %1, which does not exist.")
-                                                   .arg(value) + QStringLiteral(" <WarpWidget>"));
+            mContext.console->displayLogMessage(tr("The projector answered memory %1, which does not exist.").arg(value)
+                                                + QStringLiteral(" <WarpWidget>"));
             return;
         }
         // The memory the panel already has: nothing changes. Reloading the
@@ -929,8 +924,7 @@ void CustomWarpWidget::slotMySocketEnding(int iIdx, int iTotal, int iErr, QStrin
 void CustomWarpWidget::errorTcpCmd(CustomWarp::TcpCmdError err)
 {
     const QString text = CustomWarp::tcpCmdErrorText(err);
-    if (mMainWindow)
-        mMainWindow->displayLogMessage(text + QStringLiteral(" <WarpWidget>"));
+    mContext.console->displayLogMessage(text + QStringLiteral(" <WarpWidget>"));
 }
 
 // --- catalogue binding ---
@@ -976,11 +970,11 @@ void CustomWarpWidget::connectControls()
 
 void CustomWarpWidget::slotCntrlPnl_CustomWarpChanged(QWidget *widget)
 {
-    if (!widget || !mMainWindow)
+    if (!widget)
         return;
-    const QString function = CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(widget->objectName()));
+    const QString function = CustomWarp::withoutBrackets(mContext.registry->catalogue().functionOfObject(widget->objectName()));
     const QString cls = QString::fromLatin1(widget->metaObject()->className());
-    const QString op = mMainWindow->lookup().cmdName2opByIP(function, mProjectorIP);
+    const QString op = mContext.registry->catalogue().cmdName2opByIP(function, mProjectorIP);
     QString line;
     if (op.isEmpty()) {
         // No key for this projector: nothing would be understood.
@@ -1002,8 +996,8 @@ void CustomWarpWidget::slotCntrlPnl_CustomWarpChanged(QWidget *widget)
             slider->setValue(spin->value());
         }
     }
-    if (mMainWindow->hasConnectedProjector() && !line.isEmpty())
-        mMainWindow->sendMyTcpCmd(mProjectorIP, line, mTcpPort);
+    if (!mContext.registry->connectedIPs().isEmpty() && !line.isEmpty())
+        mContext.sender->sendMyTcpCmd(mProjectorIP, line, mTcpPort);
 }
 
 void CustomWarpWidget::requestNewData()
@@ -1013,20 +1007,16 @@ void CustomWarpWidget::requestNewData()
         const QString name = w->objectName();
         if (!name.startsWith(QLatin1String("slider")) && !name.startsWith(QLatin1String("combobox")))
             continue;
-        const QString op =
-            mMainWindow ? mMainWindow->lookup().cmdName2opByIP(
-                              CustomWarp::withoutBrackets(mMainWindow->lookup().functionOfObject(name)), mProjectorIP)
-                        : QString();
+        const CatalogueLookup &lookup = mContext.registry->catalogue();
+        const QString op = lookup.cmdName2opByIP(CustomWarp::withoutBrackets(lookup.functionOfObject(name)), mProjectorIP);
         if (!op.isEmpty())
             cmds << QStringLiteral("%1%2 ?").arg(mLeading, op);
     }
     QLOG_DEBUG() << "[CustomWarpWidget] requestNewData (" + cmds.join(QStringLiteral(", ")) + ")";
     const QTime start = QTime::currentTime();
-    if (!mMainWindow)
-        return;
-    mMainWindow->displayLogMessage(QStringLiteral("--- Update Custom Warp Info. ---@") + start.toString(QStringLiteral("hh:mm:ss.zzz")));
+    mContext.console->displayLogMessage(QStringLiteral("--- Update Custom Warp Info. ---@") + start.toString(QStringLiteral("hh:mm:ss.zzz")));
     if (!mProjectorIP.isEmpty() && !cmds.isEmpty()) {
-        mMainWindow->showStatusBar(tr("Update Info.") + tr("Geometry"), cmds);
-        mMainWindow->sendMyTcpCmds(start, mProjectorIP, cmds, mTcpPort);
+        mContext.statusLine->showStatusBar(tr("Update Info.") + tr("Geometry"), cmds);
+        mContext.sender->sendMyTcpCmds(start, mProjectorIP, cmds, mTcpPort);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
 #include "common/ProgramDefaults.h"
 #include "customwarp/CustomWarp.h"
 #include "warp/mesh/MeshTypes.h"
@@ -18,7 +19,6 @@ class CustomWarpWidget;
 }
 class CMsgBox;
 class QComboBox;
-class CustomWarpPanelHost;
 class QLabel;
 
 // Task panel of the custom (mesh) warp. It holds no warp of its own: the
@@ -36,7 +36,7 @@ public:
     static int gridPresetIndexOfColumns(int columns);
     static const int gridPresetSizes[7];
 
-    CustomWarpWidget(CustomWarpPanelHost *host, QWidget *parent = nullptr);
+    CustomWarpWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~CustomWarpWidget() override;
 
     Ui::CustomWarpWidget *form() const { return ui; }
@@ -176,7 +176,7 @@ private:
     QString addressOfLeading() const;
 
     Ui::CustomWarpWidget *ui;
-    CustomWarpPanelHost *mMainWindow;
+    PanelContext mContext;
     QSignalMapper mSignalMapper;
     QPointer<CMsgBox> mBusyBox;
     bool mShownOnce = false;

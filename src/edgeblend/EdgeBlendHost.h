@@ -6,22 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-class PanelHost;
+struct PanelContext;
 class QWidget;
 
 // What the edge-blend panel, page, grid and items need of the main window
-// beyond the task panels' host (panelHost()): the current group and the
+// beyond what the task panels work with (panelContext()): the current group and the
 // theme. The panel talks to its page directly (EdgeBlendPair.h).
 class EdgeBlendHost
 {
 public:
     virtual ~EdgeBlendHost() = default;
 
-    // The task panels' host: the catalogue as the projector registry
-    // answers it, by address (the model, the effective panel size, 1920 x
-    // 1200 when unknown, the "TI ASIC" and the command prefix, "op ", "*",
-    // "&ADDRESS."), the connected projectors and their states.
-    virtual PanelHost *panelHost() = 0;
+    // What the task panels work with: the registry (the catalogue by
+    // address: the model, the effective panel size, 1920 x 1200 when unknown,
+    // the "TI ASIC" and the command prefix, "op ", "*", "&ADDRESS."; the
+    // connected projectors and their states), the sender and the console.
+    virtual const PanelContext &panelContext() const = 0;
 
     // The addresses of the current tree group, in tree order, and its name.
     virtual QStringList currentGroupIPs() const = 0;

@@ -5,7 +5,9 @@
 #include "BlendFileTransfer.h"
 #include "EdgeBlendHost.h"
 #include "EdgeMainWidget.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
+#include "link/CommandSender.h"
 #include "widgets/ElidedLabel.h"
 
 #include <QBoxLayout>
@@ -155,8 +157,8 @@ void EdgeMainItem::setProjectorIP(const QString &ip)
         mProjectorStatus = -1;
     }
     mIP = ip;
-    mLeading = mHost->panelHost()->lookup().getCmdLeadingByIP(ip);
-    const int port = mHost->panelHost()->tcpPortByIP(ip);
+    mLeading = mHost->panelContext().registry->catalogue().getCmdLeadingByIP(ip);
+    const int port = mHost->panelContext().sender->getTcpPortByIP(ip);
     if (port != mPort)
         mPort = port;
     mTransfer->setProjector(ip, mLeading, mPort);
@@ -632,7 +634,7 @@ void EdgeMainItem::resizeEvent(QResizeEvent *event)
 void EdgeMainItem::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->panelHost()->lookup().hasCaptionTable())
+        if (!mHost->panelContext().registry->catalogue().hasCaptionTable())
             return;
         const QSignalBlocker block(this);
         ui->retranslateUi(this);

@@ -5,7 +5,9 @@
 #include "catalogue/CatalogueLookup.h"
 #include "BlendFileTransfer.h"
 #include "EdgeBlendHost.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
+#include "consolelog/ConsoleSink.h"
 #include "widgets/CMsgBox.h"
 
 #include <QProgressBar>
@@ -14,20 +16,20 @@
 
 void EdgeMainItem::setupTransfer()
 {
-    PanelHost *panel = mHost->panelHost();
+    const PanelContext *panel = &mHost->panelContext();
     BlendTransferHost t;
     t.key = [panel](const QString &function, const QString &ip) {
-        return panel->lookup().cmdName2opByIP(function, ip);
+        return panel->registry->catalogue().cmdName2opByIP(function, ip);
     };
     t.recordValue = [panel](const QString &ip, const QString &key, const QString &value) {
         QString v = value;
-        panel->lookup().convertCmdResultValue(ip, key, v);
+        panel->registry->catalogue().convertCmdResultValue(ip, key, v);
     };
     t.value = [panel](const QString &ip, const QString &function) {
-        return panel->lookup().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
+        return panel->registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, function, 1);
     };
-    t.panelWidth = [panel](const QString &ip) { return panel->lookup().getEffectiveResolution(ip).width(); };
-    t.log = [panel](const QString &line) { panel->displayLogMessage(line); };
+    t.panelWidth = [panel](const QString &ip) { return panel->registry->catalogue().getEffectiveResolution(ip).width(); };
+    t.log = [panel](const QString &line) { panel->console->displayLogMessage(line); };
     t.notice = [this](const QString &text) { CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Ok); };
     t.question = [this](const QString &text) {
         return CMsgBox::ask(this, tr("Attention"), text, QDialogButtonBox::Yes | QDialogButtonBox::No)

@@ -7,7 +7,8 @@
 #include "BlendFileTransfer.h"
 #include "DbfFile.h"
 #include "EdgeBlendHost.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "EdgeMainItem.h"
 #include "EdgeMultiMain.h"
 #include "FileUtil.h"
@@ -84,7 +85,7 @@ bool EdgeMainWidget::restoreBias(const QString &ip, const QString &target) const
 bool EdgeMainWidget::checkResolutionMatched(const QString &path, const QString &ip) const
 {
     const QString projector = ip.isEmpty() && mSingle ? mSingle->ip() : ip;
-    const QSize panel = mHost->panelHost()->lookup().getEffectiveResolution(projector);
+    const QSize panel = mHost->panelContext().registry->catalogue().getEffectiveResolution(projector);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "[EdgeMainWidget] checkResolutionMatched: DBF file open fail: " << path;

@@ -6,7 +6,8 @@
 #include "EdgeMainItem.h"
 #include "EdgeMainWidget.h"
 #include "common/globals.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 #include "projectors/ProjectorGroupGrid.h"
 #include "projectors/ProjectorStatusCode.h"
@@ -64,7 +65,7 @@ EdgeMainItem *EdgeMultiMain::newItem(const QString &ip, const QString &name)
     // projector not selected yet shows the panel the window knows of it (a
     // 3840 x 2160 one is no 16:10 preview).
     const auto known = mPanelSizes.constFind(ip);
-    const QSize panel = known != mPanelSizes.constEnd() ? *known : mHost->panelHost()->lookup().getEffectiveResolution(ip);
+    const QSize panel = known != mPanelSizes.constEnd() ? *known : mHost->panelContext().registry->catalogue().getEffectiveResolution(ip);
     if (panel.isValid() && !panel.isEmpty())
         item->setPanelSize(panel.width(), panel.height());
     // However the grid is rebuilt (a project opened, a group changed), a new
@@ -192,15 +193,15 @@ void EdgeMultiMain::refreshStatus(const QString &ip, const QString &key, const Q
     for (EdgeMainItem *item : findChildren<EdgeMainItem *>(ip)) {
         // The value is the catalogue's text; the state code is the window's.
         if (key.contains(QLatin1String("Projector Status"))) {
-            PanelHost *host = mHost->panelHost();
-            const int code = host->projectorStatusCode(ip);
+            const PanelContext *host = &mHost->panelContext();
+            const int code = host->registry->statusCode(ip);
             const bool changed = code != item->status();
             item->setStatus(code);
             // Powered off or on again: the preview shows what the projector
             // now shows (dark, or its blend again), not what it showed before.
             if (changed && item->stateKnown()) {
                 const QString blend =
-                    normalizeCmdName(host->lookup().functionOfObject(QStringLiteral("comboboxEdgeBlend")));
+                    normalizeCmdName(host->registry->catalogue().functionOfObject(QStringLiteral("comboboxEdgeBlend")));
                 applyBlendSwitch(item, Project::loadAdjustSettings(ip, {blend}).value(blend).value);
             }
         } else
@@ -241,21 +242,21 @@ void EdgeMultiMain::applyBlendSwitch(EdgeMainItem *item, const QString &stored)
     int leading = 0;
     if (!EdgeBlend::leadingInteger(stored, &leading))
         return;
-    const int status = mHost->panelHost()->projectorStatusCode(item->ip());
+    const int status = mHost->panelContext().registry->statusCode(item->ip());
     item->slotEdgeBlendEnable_changed(leading != 0 && status == StateImaging, status, leading, 0, 0);
 }
 
 void EdgeMultiMain::applyStoredValues(EdgeMainItem *item, bool widthsOnly)
 {
-    PanelHost *host = mHost->panelHost();
+    const PanelContext *host = &mHost->panelContext();
     QStringList itemNames;
     for (const char *name : kStoredControls)
-        itemNames << normalizeCmdName(host->lookup().functionOfObject(QLatin1String(name)));
+        itemNames << normalizeCmdName(host->registry->catalogue().functionOfObject(QLatin1String(name)));
 
     const QString ip = item->ip();
     if (!widthsOnly) {
-        item->setStatus(host->projectorStatusCode(ip));
-        const bool corner = !host->lookup().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip);
+        item->setStatus(host->registry->statusCode(ip));
+        const bool corner = !host->registry->catalogue().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), ip);
         item->slotLevelMode_changed(corner ? 1 : 0);
     }
     const QMap<QString, AdjustItem> stored = Project::loadAdjustSettings(ip, itemNames);

@@ -7,7 +7,8 @@
 #include "ui_EdgeWidget.h"
 
 #include "EdgeBlendHost.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CToolBox.h"
 #include "widgets/HiddenLayouts.h"
 #include "widgets/ImageButtonSheet.h"
@@ -32,7 +33,7 @@ PanelCommandCycle::Settings edgeCycleSettings()
 } // namespace
 
 EdgeWidget::EdgeWidget(EdgeBlendHost *host, QWidget *parent)
-    : TaskPanel(host->panelHost(), edgeCycleSettings(), parent), ui(new Ui::EdgeWidget), mEdgeHost(host)
+    : TaskPanel(host->panelContext(), edgeCycleSettings(), parent), ui(new Ui::EdgeWidget), mEdgeHost(host)
 {
     qRegisterMetaType<EdgeBlend::DbfType>("EdgeBlend::DbfType");
     ui->setupUi(this);
@@ -269,7 +270,7 @@ void EdgeWidget::applySkins()
 void EdgeWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
-    const CatalogueLookup &lookup = mHost->lookup();
+    const CatalogueLookup &lookup = mContext.registry->catalogue();
     mPositionLayout = (lookup.isModelFamilyK1(ip) || lookup.isModelFamilyMKII(ip)) && lookup.isTiAsic7451(ip);
     mPanelWidth = mPanelHeight = -1;
     refreshDimensions();
@@ -286,7 +287,7 @@ void EdgeWidget::refreshDimensions()
 {
     if (mIP.isEmpty())
         return;
-    const QSize size = mHost->lookup().getEffectiveResolution(mIP);
+    const QSize size = mContext.registry->catalogue().getEffectiveResolution(mIP);
     if (size == panelSize())
         return;
     mPanelWidth = size.width();
@@ -296,7 +297,7 @@ void EdgeWidget::refreshDimensions()
 
 void EdgeWidget::updateLevelMode()
 {
-    const bool corner = !mHost->lookup().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), mIP);
+    const bool corner = !mContext.registry->catalogue().cmdNameNotFoundByIP(QStringLiteral("sliderEB_BlackTopLeftX"), mIP);
     static const char *const sides[] = {"Top", "Bottom", "Left", "Right"};
     static const char *const corners[] = {"TopLeftX",    "TopLeftY",    "TopRightX",    "TopRightY",
                                           "BottomLeftX", "BottomLeftY", "BottomRightX", "BottomRightY"};

@@ -7,7 +7,7 @@
 
 #include "EdgeBlendHost.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -28,8 +28,8 @@ QString EdgeWidget::edgeKeyOf(const QString &objectName) const
 {
     if (mIP.isEmpty())
         return QString();
-    const QString function = EdgeBlend::functionFor(objectName, mHost->lookup().functionOfObject(objectName), mPanelWidth);
-    return function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+    const QString function = EdgeBlend::functionFor(objectName, mContext.registry->catalogue().functionOfObject(objectName), mPanelWidth);
+    return function.isEmpty() ? QString() : mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
 }
 
 void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
@@ -41,7 +41,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
     mLastChanged = w;
     if (key.isEmpty()) {
         // Only the position layout's reset acts without a key of its own.
-        if (mPositionLayout && w == ui->pushbuttonEdgeBlendResetForK1 && !mHost->connectedIPs().isEmpty())
+        if (mPositionLayout && w == ui->pushbuttonEdgeBlendResetForK1 && !mContext.registry->connectedIPs().isEmpty())
             resetPositionWidths();
         return;
     }
@@ -50,7 +50,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
     bool allColour = false;
     if (auto *box = qobject_cast<QComboBox *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << box->currentText()
-                           << mHost->lookup().functionOfObject(name);
+                           << mContext.registry->catalogue().functionOfObject(name);
         command = PanelCommands::setCommand(key, box->currentIndex());
         // Another place in the array puts the widths on other sides: the
         // preview shows them there at once.
@@ -60,7 +60,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
         }
     } else if (auto *slider = qobject_cast<QSlider *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << slider->value()
-                           << mHost->lookup().functionOfObject(name);
+                           << mContext.registry->catalogue().functionOfObject(name);
         if (name == kGainAllSlider) {
             allColour = true;
         } else {
@@ -76,7 +76,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
             command = PanelCommands::actionCommand(key);
     } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
         qDebug().noquote() << "[EdgeWidget] slotCntrlPnl_Changed:" << name << spin->value()
-                           << mHost->lookup().functionOfObject(name);
+                           << mContext.registry->catalogue().functionOfObject(name);
         if (name == kGainAllSpin) {
             allColour = true;
         } else {
@@ -92,7 +92,7 @@ void EdgeWidget::slotCntrlPnl_Changed(QWidget *w)
         }
     }
 
-    if (mHost->connectedIPs().isEmpty() || mIP.isEmpty())
+    if (mContext.registry->connectedIPs().isEmpty() || mIP.isEmpty())
         return;
     if (allColour) {
         sendAllColour(ui->sliderEB_GainAll->value());
@@ -125,7 +125,7 @@ void EdgeWidget::sendAllColour(int value)
     }
     const QStringList lines = allColourCommands(value);
     const QStringList controls{kGainAllSpin};
-    if (!splitsAllColourBlue(mHost->lookup().getModelNameByIP(mIP))) {
+    if (!splitsAllColourBlue(mContext.registry->catalogue().getModelNameByIP(mIP))) {
         sendBatch(CmdProcControl, lines, QStringLiteral("allcolour"), ui->spinboxEB_GainAll, controls);
         return;
     }
@@ -146,7 +146,7 @@ void EdgeWidget::resetPositionWidths()
     clearBlendWidths();
     QStringList commands;
     for (const char *function : {"EdgeBlend WhiteLevelHori", "EdgeBlend WhiteLevelVert"}) {
-        const QString key = mHost->lookup().cmdName2opByIP(QLatin1String(function), mIP).trimmed();
+        const QString key = mContext.registry->catalogue().cmdName2opByIP(QLatin1String(function), mIP).trimmed();
         if (!key.isEmpty())
             commands << PanelCommands::setCommand(key, 0);
     }
@@ -210,7 +210,7 @@ void EdgeWidget::afterChange(const PanelBatch &batch)
     else
         saveAllSettingsToProject();
 
-    const QString function = mHost->lookup().functionOfObject(name);
+    const QString function = mContext.registry->catalogue().functionOfObject(name);
     if (name == QLatin1String("comboboxUniformityMode") || name == QLatin1String("pushbuttonUniformityReset")) {
         mLastChanged = nullptr;
         later(300, [this] {
@@ -223,7 +223,7 @@ void EdgeWidget::afterChange(const PanelBatch &batch)
         later(300, [this] { readWholePanel(); });
     } else if (function.contains(QLatin1String("(Light Power)"))) {
         later(500, [this] {
-            const QString key = mHost->lookup().cmdName2opByIP(QStringLiteral("Custom PowerLevel"), mIP).trimmed();
+            const QString key = mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("Custom PowerLevel"), mIP).trimmed();
             // A model without the level has nothing to ask: what the answer
             // would have done (store everything, refresh) runs at once.
             if (key.isEmpty()) {
@@ -259,7 +259,7 @@ QString EdgeWidget::valueFunctionOf(const QString &ip, const QString &objectName
 {
     // A width of a 4K panel lives in its " 4K" function; it is stored under
     // the plain item, where the multi view looks for it.
-    const int panelWidth = ip == mIP ? mPanelWidth : mHost->lookup().getEffectiveResolution(ip).width();
+    const int panelWidth = ip == mIP ? mPanelWidth : mContext.registry->catalogue().getEffectiveResolution(ip).width();
     return EdgeBlend::isBlendWidth4K(objectName, panelWidth) ? function + QStringLiteral(" 4K") : function;
 }
 

@@ -8,7 +8,8 @@
 
 #include "EdgeBlendHost.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
+#include "consolelog/ConsoleSink.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 
@@ -41,7 +42,7 @@ void EdgeWidget::enableFunctionButtons()
         if (b->window() != window())
             continue;
         if (QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton"))
-            b->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(b->objectName(), mIP));
+            b->setEnabled(!mContext.registry->catalogue().cmdNameNotFoundByIP(b->objectName(), mIP));
     }
     // The position layout's reset goes with the white-level fields beside
     // it: usable while blending is on.
@@ -71,7 +72,7 @@ PanelCommandCycle::SendResult EdgeWidget::request(int kind)
             controls << name;
         }
         if (currentTaskPage() == 5) {
-            const QString key = mHost->lookup().cmdName2opByIP(QStringLiteral("EdgeBlend"), mIP).trimmed();
+            const QString key = mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("EdgeBlend"), mIP).trimmed();
             if (!key.isEmpty())
                 commands << PanelCommands::readCommand(key);
         }
@@ -79,7 +80,7 @@ PanelCommandCycle::SendResult EdgeWidget::request(int kind)
     qDebug().noquote() << "[EdgeWidget] request:" << commands;
     if (commands.isEmpty() || mIP.isEmpty())
         return PanelCommandCycle::Nothing;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+    mContext.console->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     mCycle->newSequence();
     return sendBatch(kind, commands, QStringLiteral("read%1").arg(kind), nullptr, controls);
@@ -87,7 +88,7 @@ PanelCommandCycle::SendResult EdgeWidget::request(int kind)
 
 int EdgeWidget::checkUIServable()
 {
-    const int state = mHost->projectorStatusCode(mIP);
+    const int state = mContext.registry->statusCode(mIP);
     setEnabled(state == 2);
     refreshDimensions();
     emit sigUIServable_checked(mIP, state, ui->comboboxEdgeBlend->currentIndex(), mDBFSetupMode, currentTaskPage());
@@ -132,7 +133,7 @@ void EdgeWidget::updateGUI()
         const char *context = "EdgeWidget";
         for (QWidget *w : findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            if (mHost->lookup().functionOfObject(name).isEmpty())
+            if (mContext.registry->catalogue().functionOfObject(name).isEmpty())
                 continue;
             const QString key = edgeKeyOf(name);
             if (name.startsWith(QLatin1String("combobox"))) {
@@ -140,18 +141,18 @@ void EdgeWidget::updateGUI()
                 if (!box)
                     continue;
                 QStringList disabled;
-                if ((mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP))
+                if ((mContext.registry->catalogue().isModelFamilyK1(mIP) || mContext.registry->catalogue().isModelFamilyMKII(mIP))
                     && name.contains(QLatin1String("comboboxGamma")))
                     disabled << QStringLiteral("DICOM SIM");
-                mHost->lookup().refreshComboBox(context, box, key, mIP, disabled);
+                mContext.registry->catalogue().refreshComboBox(context, box, key, mIP, disabled);
             } else if (name.startsWith(QLatin1String("slider"))) {
                 if (auto *slider = qobject_cast<QSlider *>(w)) {
-                    mHost->lookup().refreshSlider(mIP, slider, key);
+                    mContext.registry->catalogue().refreshSlider(mIP, slider, key);
                     relayBlendWidth(slider);
                 }
             } else if (name.startsWith(QLatin1String("spinbox"))) {
                 if (auto *spin = qobject_cast<QSpinBox *>(w))
-                    mHost->lookup().refreshSpinBox(mIP, spin, key);
+                    mContext.registry->catalogue().refreshSpinBox(mIP, spin, key);
             }
         }
         updateLevelMode();
@@ -169,12 +170,12 @@ void EdgeWidget::updateGUI()
     ui->checkBox_DBFMode->setEnabled(ui->comboboxEdgeBlend->isEnabled());
 
     const auto valueOf = [this](const QString &function) {
-        const QString key = mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
-        return key.isEmpty() ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
+        const QString key = mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
+        return key.isEmpty() ? QString() : mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
     };
     int mode = 0;
     if (leadingInteger(valueOf(QStringLiteral("EdgeBlend")), &mode))
-        emit sigEdgeBlendEnable_changed(ui->comboboxEdgeBlend->isEnabled(), mHost->projectorStatusCode(mIP), mode,
+        emit sigEdgeBlendEnable_changed(ui->comboboxEdgeBlend->isEnabled(), mContext.registry->statusCode(mIP), mode,
                                         mDBFSetupMode, currentTaskPage());
     if (mPositionLayout) {
         qDebug() << "[EdgeWidget] updateGUI~3";
@@ -222,7 +223,7 @@ void EdgeWidget::startGroupRead()
     const QStringList ips = mEdgeHost->currentGroupIPs();
     if (ips.isEmpty())
         return;
-    const QStringList connected = mHost->connectedIPs();
+    const QStringList connected = mContext.registry->connectedIPs();
     mGroup.queue.clear();
     mGroup.unread.clear();
     for (const QString &ip : ips) {
@@ -231,7 +232,7 @@ void EdgeWidget::startGroupRead()
         } else {
             // Not asked, but named with those that did not answer.
             mGroup.unread << tr("%1: not connected").arg(ip);
-            mHost->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
+            mContext.console->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
         }
     }
     mGroup.running = true;
@@ -327,7 +328,7 @@ void EdgeWidget::groupReadFailed(const PanelBatch &batch, int error)
     const QString step = tr("\"%1\" (command %2 of %3)").arg(command).arg(batch.replies + 1).arg(batch.commands.size());
     mGroup.unread << (error == -1 ? tr("%1: the connection closed before %2 was answered").arg(batch.ip, step)
                                   : tr("%1: no answer to %2").arg(batch.ip, step));
-    mHost->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
+    mContext.console->displayLogMessage(tr("Group read: %1 not read").arg(mGroup.unread.last()));
 }
 
 void EdgeWidget::groupReadFinish(bool cancelled)

@@ -1,11 +1,12 @@
 #include "BasicWarpWidget.h"
+#include "link/CommandSender.h"
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_BasicWarpWidget.h"
 
 #include "GeometryHost.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CToolBox.h"
 
 #include <QCheckBox>
@@ -35,8 +36,8 @@ QString className(const QObject *o)
 }
 } // namespace
 
-BasicWarpWidget::BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
-    : TaskPanel(host, geometryCycleSettings(), parent), ui(new Ui::BasicWarpWidget), mGeometry(geometry)
+BasicWarpWidget::BasicWarpWidget(const PanelContext &context, GeometryHost *geometry, QWidget *parent)
+    : TaskPanel(context, geometryCycleSettings(), parent), ui(new Ui::BasicWarpWidget), mGeometry(geometry)
 {
     Q_ASSERT(mGeometry);
     mCycle->setReadKinds({});
@@ -187,7 +188,7 @@ void BasicWarpWidget::setPreviews(BasicWarpPreviewSink *previews)
 
 void BasicWarpWidget::makeForwarders()
 {
-    auto k1OrMkii = [this] { return mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP); };
+    auto k1OrMkii = [this] { return mContext.registry->catalogue().isModelFamilyK1(mIP) || mContext.registry->catalogue().isModelFamilyMKII(mIP); };
     // Nothing is drawn while the panel resets its values, or with no previews.
     connect(this, &BasicWarpWidget::sigBuildKeystone, this, [this, k1OrMkii] {
         if (mResetting || !mPreviews)
@@ -231,9 +232,9 @@ void BasicWarpWidget::makeForwarders()
 void BasicWarpWidget::slotIP_Selected(QString ip)
 {
     mIP = ip;
-    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
-    mPort = mHost->tcpPortByIP(ip);
-    const QSize size = mHost->lookup().getEffectiveResolution(ip);
+    mCmdLeading = mContext.registry->catalogue().getCmdLeadingByIP(ip);
+    mPort = mContext.sender->getTcpPortByIP(ip);
+    const QSize size = mContext.registry->catalogue().getEffectiveResolution(ip);
     if (size.width() != mPanelSize.width() || size.height() != mPanelSize.height()) {
         mPanelSize = size;
         emit sigSetWarpPanel(ip);
@@ -264,7 +265,7 @@ void BasicWarpWidget::updateReverseCheckBoxes()
         const QString function = functionOf(box->objectName());
         const QString value = function.isEmpty() || mIP.isEmpty()
                                   ? QString()
-                                  : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, function, 1).trimmed();
+                                  : mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, function, 1).trimmed();
         box->setChecked(value == QLatin1String("1"));
         box->hide();
     }
@@ -274,7 +275,7 @@ QString BasicWarpWidget::keyOfFunction(const QString &function) const
 {
     if (function.isEmpty() || mIP.isEmpty())
         return QString();
-    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+    return mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
 }
 
 QList<QWidget *> BasicWarpWidget::activeWarpControls() const
@@ -361,7 +362,7 @@ void BasicWarpWidget::slotCntrlPnl_Changed(QWidget *widget)
         if (!name.contains(QLatin1String("pushbuttonExport")) && !name.contains(QLatin1String("pushbuttonImport")))
             processResetButtons(name);
     }
-    if (!mHost->connectedIPs().isEmpty() && !line.isEmpty()) {
+    if (!mContext.registry->connectedIPs().isEmpty() && !line.isEmpty()) {
         qDebug().noquote() << "[BasicWarpWidget]  command:" << line;
         if (mIP.isEmpty())
             return;
@@ -402,11 +403,11 @@ void BasicWarpWidget::learnResetValues(const PanelBatch &batch)
         return;
     for (const QString &name : batch.controls.mid(1)) {
         const QString function = functionOf(name);
-        const QString key = function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, batch.ip).trimmed();
+        const QString key = function.isEmpty() ? QString() : mContext.registry->catalogue().cmdName2opByIP(function, batch.ip).trimmed();
         if (key.isEmpty())
             continue;
         QString zero = QStringLiteral("0");
-        mHost->lookup().convertCmdResultValue(batch.ip, key, zero);
+        mContext.registry->catalogue().convertCmdResultValue(batch.ip, key, zero);
     }
 }
 
@@ -428,7 +429,7 @@ void BasicWarpWidget::updateGUI()
             QString function = functionOf(name);
             if (name.contains(QLatin1String("WallCorner")) && wide && !function.isEmpty())
                 function += QStringLiteral(" 4K");
-            fillControlFromCatalogue(w, mHost, mIP, keyOfFunction(function), "BasicWarpWidget", false);
+            fillControlFromCatalogue(w, mContext, mIP, keyOfFunction(function), "BasicWarpWidget", false);
         }
         updateWarpPages();
         updatePincushionEnabled();
@@ -459,7 +460,7 @@ void BasicWarpWidget::setActiveWarp(const QString &activeWarp)
 
 bool BasicWarpWidget::hasCommand(const QString &objectName)
 {
-    return !mIP.isEmpty() && !mHost->lookup().cmdNameNotFoundByIP(objectName, mIP);
+    return !mIP.isEmpty() && !mContext.registry->catalogue().cmdNameNotFoundByIP(objectName, mIP);
 }
 
 void BasicWarpWidget::updateWarpPages()
@@ -468,7 +469,7 @@ void BasicWarpWidget::updateWarpPages()
         if (auto *box = findChild<QGroupBox *>(QLatin1String(name)))
             box->hide();
     }
-    const QString model = mHost->lookup().getModelNameByIP(mIP);
+    const QString model = mContext.registry->catalogue().getModelNameByIP(mIP);
     if (model.contains(QLatin1String("RM1400")) || model.contains(QLatin1String("Astrion Q-UHD"))) {
         ui->groupBox_Keystone->show();
         emit sigBuildKeystone();
@@ -513,10 +514,10 @@ void BasicWarpWidget::updateWarpPages()
 
 QString BasicWarpWidget::buildSetCommand(const QString &ip, const QString &objectName, int value)
 {
-    if (ip.isEmpty() || mHost->lookup().cmdNameNotFoundByIP(objectName, ip))
+    if (ip.isEmpty() || mContext.registry->catalogue().cmdNameNotFoundByIP(objectName, ip))
         return QString();
     const QString function = functionOf(objectName);
-    return PanelCommands::setCommand(mHost->lookup().cmdName2opByIP(function, ip), value);
+    return PanelCommands::setCommand(mContext.registry->catalogue().cmdName2opByIP(function, ip), value);
 }
 
 void BasicWarpWidget::setSliderZero(const QString &name)
@@ -743,7 +744,7 @@ void BasicWarpWidget::updateCornerResetEnabled()
 
 void BasicWarpWidget::updateBlankingResetEnabled()
 {
-    if (mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP))
+    if (mContext.registry->catalogue().isModelFamilyK1(mIP) || mContext.registry->catalogue().isModelFamilyMKII(mIP))
         return;
     ui->pushbuttonBlankingReset->setEnabled(hasCommand(QStringLiteral("pushbuttonBlankingReset")));
 }

@@ -32,7 +32,7 @@ class BasicWarpWidget : public TaskPanel, public BasicWarpValues
 public:
     enum CmdMode { CmdModeNone = 0, CmdModeRead = 1, CmdModeWrite = 2 };
 
-    BasicWarpWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent = nullptr);
+    BasicWarpWidget(const PanelContext &context, GeometryHost *geometry, QWidget *parent = nullptr);
     ~BasicWarpWidget() override;
     // Where the rebuild requests go: the previews drawn from the panel's
     // values, made as its child or held by the caller for the panel's life

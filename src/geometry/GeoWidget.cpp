@@ -1,4 +1,6 @@
 #include "GeoWidget.h"
+#include "link/CommandSender.h"
+#include "consolelog/ConsoleSink.h"
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "common/NetworkAddress.h"
@@ -7,7 +9,7 @@
 #include "BasicWarpWidget.h"
 #include "GeometryHost.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/ControlInUse.h"
@@ -39,8 +41,8 @@ bool correctedModel(const QString &model)
 }
 } // namespace
 
-GeoWidget::GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent)
-    : TaskPanel(host, pageCycleSettings(), parent), ui(new Ui::GeoWidget), mGeometry(geometry)
+GeoWidget::GeoWidget(const PanelContext &context, GeometryHost *geometry, QWidget *parent)
+    : TaskPanel(context, pageCycleSettings(), parent), ui(new Ui::GeoWidget), mGeometry(geometry)
 {
     Q_ASSERT(mGeometry);
     mCycle->setReadKinds({});
@@ -144,7 +146,7 @@ QString GeoWidget::keyOf(const QString &function, const QString &ip) const
 {
     if (ip.isEmpty())
         return QString();
-    return mHost->lookup().cmdName2opByIP(function, ip).trimmed();
+    return mContext.registry->catalogue().cmdName2opByIP(function, ip).trimmed();
 }
 
 void GeoWidget::connectSelector()
@@ -175,8 +177,8 @@ void GeoWidget::refreshActiveWarp(QString ip)
 void GeoWidget::setProjectorIP(QString ip)
 {
     mIP = ip;
-    mIChip = mHost->lookup().getIChip(ip);
-    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
+    mIChip = mContext.registry->catalogue().getIChip(ip);
+    mCmdLeading = mContext.registry->catalogue().getCmdLeadingByIP(ip);
 }
 
 void GeoWidget::slotIP_Selected(QString ip)
@@ -185,17 +187,17 @@ void GeoWidget::slotIP_Selected(QString ip)
     // the group: it keeps its own way.
     const bool another = ip != mIP && !mGeometry->geoMultiView();
     mIP = ip;
-    mCmdLeading = mHost->lookup().getCmdLeadingByIP(ip);
-    mPort = mHost->tcpPortByIP(ip);
+    mCmdLeading = mContext.registry->catalogue().getCmdLeadingByIP(ip);
+    mPort = mContext.sender->getTcpPortByIP(ip);
     // The chip decides the value of "Custom Warp": it must be this projector's.
-    mIChip = mHost->lookup().getIChip(ip);
+    mIChip = mContext.registry->catalogue().getIChip(ip);
     if (another)
         showNotRead();
 }
 
 bool GeoWidget::fixedListFamily(const QString &ip)
 {
-    return mHost->lookup().isModelFamilyK1(ip) || mHost->lookup().isModelFamilyMKII(ip);
+    return mContext.registry->catalogue().isModelFamilyK1(ip) || mContext.registry->catalogue().isModelFamilyMKII(ip);
 }
 
 void GeoWidget::fillFixedList(const QString &ip)
@@ -206,12 +208,12 @@ void GeoWidget::fillFixedList(const QString &ip)
     // Each entry sends the value the projector's catalogue gives its warp
     // (its place in the list when the catalogue has no such entry), so a
     // projector with an active-warp command is set to the warp chosen.
-    const int last = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 6, kActiveWarp, 1).toInt();
+    const int last = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 6, kActiveWarp, 1).toInt();
     int place = 0;
     for (const char *warp : {"Keystone", "Corner Adjustment", "Pincushion", "Arc", "Rotation"}) {
         int value = place++;
         for (int k = 0; k <= last; ++k) {
-            if (mHost->lookup().getCMDitemByColumnKeyByIP(ip, 7 + k, kActiveWarp, 1) == QLatin1String(warp)) {
+            if (mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 7 + k, kActiveWarp, 1) == QLatin1String(warp)) {
                 value = k;
                 break;
             }
@@ -227,7 +229,7 @@ void GeoWidget::takeFixedList(const QString &ip)
     // as the projector's: the list stays empty and the views say the warp is
     // not read.
     takeRead(ip);
-    if (mHost->projectorStatusCode(ip) != 2) {
+    if (mContext.registry->statusCode(ip) != 2) {
         if (ip == mIP) {
             const QSignalBlocker block(&mMapper);
             ui->comboboxActiveWarp->clear();
@@ -239,7 +241,7 @@ void GeoWidget::takeFixedList(const QString &ip)
         return;
     }
     QString zero = QStringLiteral("0");
-    mHost->lookup().convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
+    mContext.registry->catalogue().convertCmdResultValue(ip, QStringLiteral("ACTIVE.WARP"), zero);
     fillFixedList(ip);
     mRefreshBasicWarp = true;
     emit sigGetSetActiveWarpCompleted(ip, QStringLiteral("Keystone"));
@@ -250,7 +252,7 @@ void GeoWidget::updateGUI()
     const QSignalBlocker block(&mMapper);
     if (fixedListFamily(mIP))
         return;
-    mHost->lookup().refreshComboBox("GeoWidget", ui->comboboxActiveWarp, keyOf(kActiveWarp, mIP), mIP, QStringList());
+    mContext.registry->catalogue().refreshComboBox("GeoWidget", ui->comboboxActiveWarp, keyOf(kActiveWarp, mIP), mIP, QStringList());
 }
 
 QString GeoWidget::activeWarp() const
@@ -263,7 +265,7 @@ QString GeoWidget::activeWarp() const
 
 QString GeoWidget::catalogueActiveWarp(const QString &ip)
 {
-    const QString value = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, kActiveWarp, 1);
+    const QString value = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, kActiveWarp, 1);
     const int open = value.indexOf(QLatin1Char('['));
     const int close = value.lastIndexOf(QLatin1Char(']'));
     if (open >= 0 && close > open)
@@ -277,9 +279,9 @@ PanelCommandCycle::SendResult GeoWidget::sendLines(int mode, const QString &ip, 
     PanelBatch batch;
     batch.kind = mode;
     batch.ip = ip;
-    // The host applies the port rule (the projector's own port, else the
+    // The sender applies the port rule (the projector's own port, else the
     // configured one).
-    batch.port = mHost->tcpPortByIP(ip);
+    batch.port = mContext.sender->getTcpPortByIP(ip);
     batch.commands = lines;
     batch.controls = QStringList{kSelector};
     const PanelCommandCycle::SendResult result = mCycle->send(batch, slot);
@@ -292,7 +294,7 @@ PanelCommandCycle::SendResult GeoWidget::sendLines(int mode, const QString &ip, 
 
 void GeoWidget::requestNewData()
 {
-    if (!mGeometry->geoMultiView() && !mHost->connectedIPs().contains(mIP)) {
+    if (!mGeometry->geoMultiView() && !mContext.registry->connectedIPs().contains(mIP)) {
         // Nothing to wait for: the page says the projector is offline.
         takeRead(mIP);
         emit sigGetSetActiveWarpCompleted(mIP, QStringLiteral("Offline"));
@@ -311,7 +313,7 @@ void GeoWidget::requestNewData()
         takeRead(mIP);
         return;
     }
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+    mContext.console->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     const PanelCommandCycle::SendResult sent =
         sendLines(CmdModeRead, mIP, {mCmdLeading + key + QStringLiteral(" ?")}, QStringLiteral("read"));
@@ -330,7 +332,7 @@ void GeoWidget::requestNewData()
 
 void GeoWidget::requestActiveWarp(QString ip)
 {
-    if (!mHost->connectedIPs().contains(ip))
+    if (!mContext.registry->connectedIPs().contains(ip))
         return;
     if (fixedListFamily(ip)) {
         takeFixedList(ip);
@@ -339,9 +341,9 @@ void GeoWidget::requestActiveWarp(QString ip)
     const QString key = keyOf(kActiveWarp, ip);
     if (key.isEmpty())
         return;
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+    mContext.console->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    sendLines(CmdModeReadActiveWarp, ip, {mHost->lookup().getCmdLeadingByIP(ip) + key + QStringLiteral(" ?")},
+    sendLines(CmdModeReadActiveWarp, ip, {mContext.registry->catalogue().getCmdLeadingByIP(ip) + key + QStringLiteral(" ?")},
               QStringLiteral("read"));
 }
 
@@ -370,7 +372,7 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
         if (parts.size() >= 2 && !head.isEmpty()) {
             // The refusal carries the value the projector keeps.
             QString v = value;
-            mHost->lookup().convertCmdResultValue(batch.ip, head, v);
+            mContext.registry->catalogue().convertCmdResultValue(batch.ip, head, v);
         }
     } else if (head.startsWith(QLatin1String("OP "), Qt::CaseInsensitive)) {
         head = head.mid(3);
@@ -382,7 +384,7 @@ void GeoWidget::onReply(const PanelBatch &batch, const QString &reply)
     if (!head.contains(QLatin1String("ACTIVE.WARP")) && !head.contains(QLatin1String("WARP.MODE")))
         return;
     const QString ip = batch.ip;
-    const QString model = mHost->lookup().getModelNameByIP(ip);
+    const QString model = mContext.registry->catalogue().getModelNameByIP(ip);
     const QString activeKey = keyOf(kActiveWarp, ip);
     const QString customKey = keyOf(kCustomWarp, ip);
     if (value == QLatin1String("NA") && correctedModel(model)) {
@@ -441,7 +443,7 @@ void GeoWidget::applyChoice(QComboBox *box)
     const QString text = CatalogueLabels::currentLabel(box);
     mActiveWarp = text;
     if (text.contains(QLatin1String("Custom Warp"), Qt::CaseInsensitive)
-        && (mIChip.contains(QLatin1String("472")) || mHost->lookup().getModelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))
+        && (mIChip.contains(QLatin1String("472")) || mContext.registry->catalogue().getModelNameByIP(mIP) == QLatin1String("Talvora Laser 5K")))
         value = 6;
     const QString key = keyOf(function, mIP);
     if (key.isEmpty()) {
@@ -458,7 +460,7 @@ void GeoWidget::applyChoice(QComboBox *box)
             basic->refresh();
         return;
     }
-    if (mHost->connectedIPs().isEmpty() || mIP.isEmpty())
+    if (mContext.registry->connectedIPs().isEmpty() || mIP.isEmpty())
         return;
     sendLines(CmdModeWrite, mIP, {QStringLiteral("%1%2 = %3").arg(mCmdLeading, key).arg(value)},
               QStringLiteral("set"));
@@ -475,7 +477,7 @@ void GeoWidget::onBatchCompleted(const PanelBatch &batch)
     case CmdModeWrite:
         if (mRefused.removeAll(batch.id) > 0) {
             // The projector kept its warp: show what it has.
-            mHost->displayLogMessage(QStringLiteral("Active warp refused by %1: %2").arg(batch.ip, batch.commands.join(QLatin1Char(' '))));
+            mContext.console->displayLogMessage(QStringLiteral("Active warp refused by %1: %2").arg(batch.ip, batch.commands.join(QLatin1Char(' '))));
             later(300, [this] { requestNewData(); });
             break;
         }

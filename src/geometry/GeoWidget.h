@@ -31,7 +31,7 @@ public:
         CmdModeRestoreSlot = 5
     };
 
-    GeoWidget(PanelHost *host, GeometryHost *geometry, QWidget *parent = nullptr);
+    GeoWidget(const PanelContext &context, GeometryHost *geometry, QWidget *parent = nullptr);
     ~GeoWidget() override;
 
     void addWarpPage(QWidget *view, QString name);

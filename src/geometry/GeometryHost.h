@@ -7,10 +7,10 @@
 
 #include <functional>
 
-// What the geometry panels need of the main window beyond the task panels'
-// PanelHost (whose catalogue lookup gives the projector's prefix, model,
-// chip and panel size, and which gives the connected projectors): the
-// geometry task's view mode and the warp upload.
+// What the geometry panels need of the main window beyond what every task
+// panel works with (PanelContext: the registry's catalogue gives the
+// projector's prefix, model, chip and panel size, and the registry the
+// connected projectors): the geometry task's view mode and the warp upload.
 // The main window implements it.
 class GeometryHost
 {

@@ -37,7 +37,7 @@ public:
     explicit LayoutWidget(QWidget *parent = nullptr);
     ~LayoutWidget() override;
 
-    // Providers (the main window's getProjectorStatusCode, the model's panel size,
+    // Providers (the registry's state code, the model's panel size,
     // _currGroup and current theme index). Without them: state 6, 1920 x 1200,
     // no group, theme 0.
     void setStatusProvider(std::function<int(const QString &ip)> provider);

@@ -4,7 +4,7 @@
 #include "ui_LensMainWidget.h"
 
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -80,8 +80,8 @@ QString fitted(const QWidget *w, const QString &sheet)
 int sLastSpeedLevel = -1;
 } // namespace
 
-LensMainWidget::LensMainWidget(PanelHost *host, int theme, QWidget *parent)
-    : QWidget(parent), ui(new Ui::LensMainWidget), mHost(host), mTheme(theme)
+LensMainWidget::LensMainWidget(const PanelContext &context, int theme, QWidget *parent)
+    : QWidget(parent), ui(new Ui::LensMainWidget), mContext(context), mTheme(theme)
 {
     ui->setupUi(this);
     ui->checkBox_LensLock->setAccessibleName(QStringLiteral("checkbox_switch"));
@@ -155,12 +155,12 @@ QString LensMainWidget::keyOfFunction(const QString &function) const
 {
     if (mProjIP.isEmpty())
         return QString();
-    return mHost->lookup().cmdName2opByIP(PanelCommands::functionName(function), mProjIP).trimmed();
+    return mContext.registry->catalogue().cmdName2opByIP(PanelCommands::functionName(function), mProjIP).trimmed();
 }
 
 QString LensMainWidget::keyOfObject(const QString &objectName) const
 {
-    const QString function = mHost->lookup().functionOfObject(objectName);
+    const QString function = mContext.registry->catalogue().functionOfObject(objectName);
     return function.isEmpty() ? QString() : keyOfFunction(function);
 }
 
@@ -311,7 +311,7 @@ void LensMainWidget::updateGUI()
             auto *box = qobject_cast<QComboBox *>(w);
             if (!box)
                 continue;
-            mHost->lookup().refreshComboBox("LensMainWidget", box, keyOfObject(w->objectName()), mProjIP, QStringList());
+            mContext.registry->catalogue().refreshComboBox("LensMainWidget", box, keyOfObject(w->objectName()), mProjIP, QStringList());
             ui->checkBox_LensLock->setEnabled(box->isEnabled());
         }
     }
@@ -360,7 +360,7 @@ void LensMainWidget::slotIP_Selected(QString ip)
     mProjIP = ip;
     // A connected projector chosen again (after a group or an unconnected
     // one) takes input again, as a view built at this point would.
-    setEnabled(mHost->connectedIPs().contains(ip));
+    setEnabled(mContext.registry->connectedIPs().contains(ip));
     updateNudgeSupport();
     qDebug().noquote() << "[LensMainWidget] slotIP_Selected: mProjIP = " + ip
                               + ", mIsNudgeCmdSupport = " + (mIsNudgeCmdSupport ? "true" : "false");
@@ -413,7 +413,7 @@ void LensMainWidget::slotPushButtonPressed()
         sLastSpeedLevel = level;
     }
     QString name = LensCommands::levelObjectName(button->objectName(), level);
-    if (mHost->lookup().cmdNameNotFoundByIP(name, mProjIP))
+    if (mContext.registry->catalogue().cmdNameNotFoundByIP(name, mProjIP))
         name = LensCommands::levelObjectName(button->objectName(), 1);
     if (announced) {
         // After the mode has gone out; dropped with the view.
@@ -594,7 +594,7 @@ void LensMainWidget::updateNudgeButtons()
 void LensMainWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (!mHost->lookup().hasCaptionTable())
+        if (!mContext.registry->catalogue().hasCaptionTable())
             return;
         const QSignalBlocker blockView(this);
         const QSignalBlocker blockMapper(&mSignalMapper);

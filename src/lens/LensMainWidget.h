@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include "lens/LensCommands.h"
 
 #include <QPointer>
@@ -9,7 +11,6 @@
 
 #include <functional>
 
-class PanelHost;
 class QPushButton;
 
 namespace Ui {
@@ -26,7 +27,7 @@ class LensMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LensMainWidget(PanelHost *host, int theme = 0, QWidget *parent = nullptr);
+    explicit LensMainWidget(const PanelContext &context, int theme = 0, QWidget *parent = nullptr);
     ~LensMainWidget() override;
 
     // Where handed-over controls go (the main window's slotLensMainChanged).
@@ -84,7 +85,7 @@ private:
     QList<QPushButton *> nudgeButtons() const;
 
     Ui::LensMainWidget *ui;
-    PanelHost *mHost;
+    PanelContext mContext;
     QSignalMapper mSignalMapper;
     LensCommands::SpeedLevels mLevels{false};
     QString mProjIP;

@@ -1,4 +1,5 @@
 #include "LensWidget.h"
+#include "consolelog/ConsoleSink.h"
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/cataloguelabels.h"
 #include "ui_LensWidget.h"
@@ -6,7 +7,7 @@
 #include "LensCommands.h"
 #include "link/ProjectorReply.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
 
@@ -37,8 +38,8 @@ const char *classOf(const QObject *o)
 const QString kNudgeSlot = QStringLiteral("nudge");
 } // namespace
 
-LensWidget::LensWidget(PanelHost *host, QWidget *parent)
-    : TaskPanel(host, lensCycleSettings(), parent), ui(new Ui::LensWidget)
+LensWidget::LensWidget(const PanelContext &context, QWidget *parent)
+    : TaskPanel(context, lensCycleSettings(), parent), ui(new Ui::LensWidget)
 {
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
@@ -82,19 +83,19 @@ QString LensWidget::keyOfFunction(const QString &function) const
 {
     if (mIP.isEmpty())
         return QString();
-    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+    return mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
 }
 
 bool LensWidget::projectorConnected() const
 {
-    return !mIP.isEmpty() && mHost->connectedIPs().contains(mIP);
+    return !mIP.isEmpty() && mContext.registry->connectedIPs().contains(mIP);
 }
 
 void LensWidget::slotIP_Selected(QString ip)
 {
     TaskPanel::slotIP_Selected(ip);
     bool ok = false;
-    const int timeout = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Lens Load Timeout"), 1).trimmed().toInt(&ok);
+    const int timeout = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Lens Load Timeout"), 1).trimmed().toInt(&ok);
     mLensLoadTimeout = ok ? timeout : 40000;
 }
 
@@ -118,7 +119,7 @@ void LensWidget::checkUIServable()
                 enable = !keyOfFunction(QStringLiteral("Lens MemoryLoad")).isEmpty();
             w->setEnabled(enable);
         } else if (cls == QLatin1String("QPushButton")) {
-            w->setEnabled(!mHost->lookup().cmdNameNotFoundByIP(name, mIP));
+            w->setEnabled(!mContext.registry->catalogue().cmdNameNotFoundByIP(name, mIP));
         }
     }
 }
@@ -336,7 +337,7 @@ void LensWidget::reportMemoryFailure(const PanelBatch &batch, bool refused)
 {
     const int n = LensCommands::memoryNumberOf(batch.commands.first());
     const QString stored =
-        n < 0 ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(batch.ip, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+        n < 0 ? QString() : mContext.registry->catalogue().getCMDitemByColumnKeyByIP(batch.ip, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
     const QString memory = n < 0 ? QString() : LensCommands::memoryLabel(n, stored.trimmed());
     QString text;
     switch (LensCommands::memoryActionOf(batch.controls.value(0))) {
@@ -366,7 +367,7 @@ void LensWidget::reportMemoryFailure(const PanelBatch &batch, bool refused)
     }
     if (!refused)
         text += QLatin1Char('\n') + tr("Check that the projector is on and reachable, then try again.");
-    mHost->displayLogMessage(QStringLiteral("[LensWidget] ") + text.simplified());
+    mContext.console->displayLogMessage(QStringLiteral("[LensWidget] ") + text.simplified());
     if (!mMemoryBox) {
         mMemoryBox = new CMsgBox(this);
         mMemoryBox->setObjectName(QStringLiteral("lensMemoryBox"));
@@ -398,12 +399,12 @@ void LensWidget::rebuildMemoryList()
     box->clear();
     int lowest = 1;
     int highest = 10;
-    LensCommands::memoryRange(mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 5, QStringLiteral("Lens MemoryLoad"), 1),
-                              mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 6, QStringLiteral("Lens MemoryLoad"), 1),
+    LensCommands::memoryRange(mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 5, QStringLiteral("Lens MemoryLoad"), 1),
+                              mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 6, QStringLiteral("Lens MemoryLoad"), 1),
                               &lowest, &highest);
     mMemoryFirst = lowest;
     for (int n = lowest; n <= highest; ++n) {
-        const QString stored = mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
+        const QString stored = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("lens.mem.%1").arg(n), 2);
         box->addItem(LensCommands::memoryLabel(n, stored.trimmed()));
     }
 }

@@ -23,7 +23,7 @@ class LensWidget : public TaskPanel
 {
     Q_OBJECT
 public:
-    explicit LensWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit LensWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~LensWidget() override;
 
     void reconnectControls() override;

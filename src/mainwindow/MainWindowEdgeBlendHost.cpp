@@ -1,8 +1,8 @@
 #include "MainWindowEdgeBlendHost.h"
 #include "catalogue/CatalogueLookup.h"
+#include "panelcycle/PanelContext.h"
 #include "registry/ProjectorRegistry.h"
 
-#include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/mainwindow.h"
 
 MainWindowEdgeBlendHost::MainWindowEdgeBlendHost(MainWindow *window) : QObject(window), mWindow(window)
@@ -18,9 +18,9 @@ MainWindowEdgeBlendHost *MainWindowEdgeBlendHost::of(MainWindow *window)
     return new MainWindowEdgeBlendHost(window);
 }
 
-PanelHost *MainWindowEdgeBlendHost::panelHost()
+const PanelContext &MainWindowEdgeBlendHost::panelContext() const
 {
-    return MainWindowPanelHost::of(mWindow);
+    return mWindow->mPanelContext;
 }
 
 QStringList MainWindowEdgeBlendHost::currentGroupIPs() const

@@ -14,7 +14,7 @@ class MainWindowEdgeBlendHost : public QObject, public EdgeBlendHost
 public:
     static MainWindowEdgeBlendHost *of(MainWindow *window);
 
-    PanelHost *panelHost() override;
+    const PanelContext &panelContext() const override;
     QStringList currentGroupIPs() const override;
     QString currentGroup() const override;
     int themeIndex() const override;

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindowMaskingHost.h"
+#include "panelcycle/PanelContext.h"
 #include "registry/ProjectorRegistry.h"
 
-#include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/mainwindow.h"
 #include "masking/MaskPage.h"
 #include "masking/MaskView.h"
@@ -19,7 +19,7 @@ MainWindowMaskingHost *MainWindowMaskingHost::of(MainWindow *window)
     return new MainWindowMaskingHost(window);
 }
 
-PanelHost *MainWindowMaskingHost::panelHost() { return MainWindowPanelHost::of(mWindow); }
+const PanelContext &MainWindowMaskingHost::panelContext() const { return mWindow->mPanelContext; }
 QWidget *MainWindowMaskingHost::dialogParent() { return mWindow; }
 bool MainWindowMaskingHost::singleMaskViewActive() const { return mWindow->mMaskingState.singleViewActive; }
 int MainWindowMaskingHost::themeIndex() const { return mWindow->settings().theme(); }

@@ -14,7 +14,7 @@ class MainWindowMaskingHost : public QObject, public MaskingHost
 public:
     static MainWindowMaskingHost *of(MainWindow *window);
 
-    PanelHost *panelHost() override;
+    const PanelContext &panelContext() const override;
     QWidget *dialogParent() override;
     int themeIndex() const override;
     QSize editedMaskPanel() override;

@@ -47,6 +47,11 @@ void MainWindow::createProjectorServices()
     mStatusLink = std::make_unique<ProjectorStatusLink>(mCommandLink, mDiscovery->ipFinder());
     mStatusCheck = new StatusCheckCycle(mRegistry, mNetHost.get(), mStatusLink.get(), &mSettings, mConsoleLog,
                                         mStatusLine, this);
+    mPanelContext.registry = mRegistry;
+    mPanelContext.sender = mCommandLink;
+    mPanelContext.console = mConsoleLog;
+    mPanelContext.statusLine = mStatusLine;
+    mPanelContext.settings = &mSettings;
     // The list takes no edits while a search fills it.
     connect(mStatusLine, &StatusBarLine::searchShown, this, [this](bool on) {
         if (mProjectorTree)

@@ -33,7 +33,6 @@
 #include "widgets/FirstFrameGate.h"
 #include "picture/PictureMainWidget.h"
 #include "lens/LensMainWidget.h"
-#include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/MainWindowCustomWarpHost.h"
 #include "maskwarp/MaskingAlignWarpWidget.h"
 #include "colour/ColorMainWidget.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/mainwindow_base.h"
 #include "masking/MaskingState.h"
 #include "masking/ProjectorLayout.h"
+#include "panelcycle/PanelContext.h"
 #include "maskscene/MaskOutline.h"
 #include "projectors/ProjectorTreeHost.h"
 #include "settings/ProgramSettings.h"
@@ -106,7 +107,6 @@ class MainWindow : public MainWindowBase, public ConsoleHost
     friend class MainWindowTreeHost;
     // What tests may reach of the inside (and nothing more).
     friend class MainWindowTestAccess;
-    friend class MainWindowPanelHost;
 
     // ---- mainwindow.cpp: construction, splash screen, main views, status poll ----
 public:
@@ -462,11 +462,8 @@ public:
     class ProjectorTreeWidget *projectorTree() const { return mProjectorTree; }
     class LayoutWidget *layoutView() const { return mLayoutWidget; }
 
-    // Selection accessors read by the panels.
-    QString getSelectedIP() const;
+    // The addresses of the current tree group, in tree order.
     QStringList getCurrentGroupIPs() const;
-    bool hasConnectedProjector() const;
-    int getProjectorStatusCode(const QString &ip) const;
 
     // Projector selection.
     void clickTreeItemByIP(const QString &ip);
@@ -599,6 +596,10 @@ private:
     class ProjectorDiscovery *mDiscovery = nullptr;
     // The status bar's messages and progress (a batch's, a search's).
     class StatusBarLine *mStatusLine = nullptr;
+    // What the task panels and views are built with: the registry, the link
+    // as their command sender, the console log, the status line and the
+    // settings (filled with the services above).
+    PanelContext mPanelContext;
 
     // ---- mainwindow_cmd.cpp: command catalogue and its lookups ----
 public:

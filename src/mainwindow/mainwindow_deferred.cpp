@@ -22,7 +22,6 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "mainwindow/MainWindowGeometryHost.h"
-#include "mainwindow/MainWindowPanelHost.h"
 #include "masking/MaskLayoutWidget.h"
 #include "masking/MaskSingleWidget.h"
 #include "masking/MaskingWidget.h"
@@ -95,7 +94,7 @@ void MainWindow::insertSettingsPanel(QWidget *panel)
 PictureWidget *MainWindow::pictureWidget()
 {
     if (!mPictureWidget && mSettingsStack && pictureMainWidget()) {
-        auto *panel = new PictureWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        auto *panel = new PictureWidget(mPanelContext, mSettingsStack);
         mSettingsStack->insertWidget(0, panel);
         mPictureWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
@@ -110,7 +109,7 @@ PictureWidget *MainWindow::pictureWidget()
 PictureMainWidget *MainWindow::pictureMainWidget()
 {
     if (!mPictureMainWidget && ui) {
-        auto *view = new PictureMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
+        auto *view = new PictureMainWidget(mPanelContext, ui->stackedWidget);
         mPictureMainWidget = view;
         insertCentralPage(view);
         followActiveProjector(mRegistry, view);
@@ -121,7 +120,7 @@ PictureMainWidget *MainWindow::pictureMainWidget()
 ColorWidget *MainWindow::colorWidget()
 {
     if (!mColorWidget && mSettingsStack) {
-        auto *panel = new ColorWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        auto *panel = new ColorWidget(mPanelContext, mSettingsStack);
         insertBefore(mSettingsStack, panel, mOthersWidget);
         mColorWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
@@ -135,7 +134,7 @@ ColorWidget *MainWindow::colorWidget()
 ColorMainWidget *MainWindow::colorMainWidget()
 {
     if (!mColorMainWidget && ui) {
-        auto *view = new ColorMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
+        auto *view = new ColorMainWidget(mPanelContext, ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotColorMainChanged(w); });
         mColorMainWidget = view;
         insertCentralPage(view);
@@ -149,7 +148,7 @@ ColorMainWidget *MainWindow::colorMainWidget()
 OthersWidget *MainWindow::othersWidget()
 {
     if (!mOthersWidget && mSettingsStack) {
-        auto *panel = new OthersWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        auto *panel = new OthersWidget(mPanelContext, mSettingsStack);
         mSettingsStack->addWidget(panel);
         mOthersWidget = panel;
         panel->slotChangeTheme(mSettings.theme());
@@ -173,7 +172,7 @@ OthersWidget *MainWindow::othersWidget()
 CustomLogoMainWidget *MainWindow::customLogoMainWidget()
 {
     if (!mCustomLogoMainWidget && ui) {
-        auto *view = new CustomLogoMainWidget(MainWindowPanelHost::of(this), ui->stackedWidget);
+        auto *view = new CustomLogoMainWidget(mPanelContext, ui->stackedWidget);
         mCustomLogoMainWidget = view;
         insertCentralPage(view);
         followActiveProjector(mRegistry, view);
@@ -198,7 +197,7 @@ CustomLogoMainWidget *MainWindow::customLogoMainWidget()
 LensMainWidget *MainWindow::lensMainWidget()
 {
     if (!mLensMainWidget && ui) {
-        auto *view = new LensMainWidget(MainWindowPanelHost::of(this), mSettings.theme(), ui->stackedWidget);
+        auto *view = new LensMainWidget(mPanelContext, mSettings.theme(), ui->stackedWidget);
         view->setForwarder([this](QWidget *w) { slotLensMainChanged(w); });
         view->setSender([this](const QString &ip, const QString &cmd) { mCommandLink->sendMyTcpCmd(ip, cmd, mSettings.tcpPort()); });
         mLensMainWidget = view;
@@ -212,7 +211,7 @@ LensMainWidget *MainWindow::lensMainWidget()
 LensWidget *MainWindow::lensWidget()
 {
     if (!mLensWidget && mSettingsStack) {
-        auto *panel = new LensWidget(MainWindowPanelHost::of(this), mSettingsStack);
+        auto *panel = new LensWidget(mPanelContext, mSettingsStack);
         mLensWidget = panel;
         insertSettingsPanel(panel);
         panel->slotChangeTheme(mSettings.theme());
@@ -239,13 +238,13 @@ GeoWidget *MainWindow::geoWidget()
     // The views first: the panels are wired to them.
     buildWarpViews();
     GeometryHost *const geometry = MainWindowGeometryHost::of(this);
-    auto *geo = new GeoWidget(MainWindowPanelHost::of(this), geometry, mSettingsStack);
+    auto *geo = new GeoWidget(mPanelContext, geometry, mSettingsStack);
     mGeoWidget = geo;
     // A build or transfer asked for before the panel was made holds it too.
     geo->setBusy(mGeometryJobsOpen > 0);
     insertSettingsPanel(geo);
-    auto *basic = new BasicWarpWidget(MainWindowPanelHost::of(this), geometry, geo->warpPageParent());
-    auto *custom = new CustomWarpWidget(MainWindowPanelHost::of(this), geo->warpPageParent());
+    auto *basic = new BasicWarpWidget(mPanelContext, geometry, geo->warpPageParent());
+    auto *custom = new CustomWarpWidget(mPanelContext, geo->warpPageParent());
     mBasicWarpWidget = basic;
     mCustomWarpWidget = custom;
     geo->addWarpPage(basic, QStringLiteral("BasicWarp"));

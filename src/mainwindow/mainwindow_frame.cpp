@@ -19,7 +19,6 @@
 #include "ribbon/TaskSwitcher.h"
 #include "picture/PictureWidget.h"
 #include "others/OthersWidget.h"
-#include "mainwindow/MainWindowPanelHost.h"
 #include "colour/ColorWidget.h"
 #include "settings/CommonSettingsWidget.h"
 #include "widgets/HiddenLayouts.h"
@@ -218,7 +217,7 @@ void MainWindow::setupDocks()
     mDockCommonSettings->setTitleBarWidget(new QWidget(mDockCommonSettings));
     mCommonSettingsStack = new QStackedWidget(mDockCommonSettings);
     mCommonSettingsStack->setObjectName(QStringLiteral("stackedWidgetCommonSettings"));
-    mCommonSettingsWidget = new CommonSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
+    mCommonSettingsWidget = new CommonSettingsWidget(mPanelContext, mCommonSettingsStack);
     mCommonSettingsStack->addWidget(mCommonSettingsWidget);
     // The group settings panel joins behind it when a group is first
     // selected (groupSettingsWidget()).

@@ -4,7 +4,6 @@
 #include "link/ProjectorLink.h"
 
 #include "mainwindow/BuiltPart.h"
-#include "mainwindow/MainWindowPanelHost.h"
 
 #include "projectors/ProjectorEntry.h"
 #include "projectors/ProjectorTreeWidget.h"
@@ -31,7 +30,7 @@ GroupSettingsWidget *MainWindow::groupSettingsWidget()
 {
     if (mGroupSettingsWidget || !mCommonSettingsStack)
         return mGroupSettingsWidget;
-    auto *panel = new GroupSettingsWidget(MainWindowPanelHost::of(this), mCommonSettingsStack);
+    auto *panel = new GroupSettingsWidget(mPanelContext, mCommonSettingsStack);
     mCommonSettingsStack->addWidget(panel);
     mGroupSettingsWidget = panel;
     panel->slotChangeTheme(mSettings.theme());

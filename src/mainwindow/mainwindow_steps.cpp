@@ -109,7 +109,7 @@ QWidget *MainWindow::createOthersMainView()
 // Where the command console takes its projector from.
 void MainWindow::wireConsoleSources()
 {
-    cmdConsoleSources.selectedIp = [this] { return getSelectedIP(); };
+    cmdConsoleSources.selectedIp = [this] { return mRegistry->activeIP(); };
     cmdConsoleSources.statusRowIp = [this] { return statusRowIP(); };
     cmdConsoleSources.discoveryReplies = [this] { return mRegistry->discoveryReplies(); };
 }

@@ -344,24 +344,9 @@ void MainWindow::connectProjectorTreeEdits()
 
 // ------------------------------------------------------------- accessors
 
-int MainWindow::getProjectorStatusCode(const QString &ip) const
-{
-    return mRegistry->statusCode(ip);
-}
-
-QString MainWindow::getSelectedIP() const
-{
-    return mRegistry->activeIP();
-}
-
 QStringList MainWindow::getCurrentGroupIPs() const
 {
     return mProjectorTree ? mProjectorTree->getCurrentGroupIPs() : QStringList();
-}
-
-bool MainWindow::hasConnectedProjector() const
-{
-    return !mRegistry->connectedIPs().isEmpty();
 }
 
 // Makes the combo box entry of this address current, found by its text;

@@ -18,6 +18,7 @@
 #include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "picture/PictureWidget.h"
+#include "registry/ProjectorRegistry.h"
 #include "warpeditor/DMeshWidget.h"
 
 void MainWindow::connectWarpViews()
@@ -116,7 +117,7 @@ void MainWindow::connectWarpWidgets()
     // The panel's read-back goes to the selected projector, whatever memory it names.
     connect(
         panel, &CustomWarpWidget::sigDownloadWarpProject, panel,
-        [this](CustomWarp::WarpSlot) { slotDownloadWarp(getSelectedIP()); }, Qt::DirectConnection);
+        [this](CustomWarp::WarpSlot) { slotDownloadWarp(mRegistry->activeIP()); }, Qt::DirectConnection);
     connect(panel, &CustomWarpWidget::sigCustomWarp_ReadGropu_clicked, this, &MainWindow::slotDownloadWarps);
     connect(panel, &CustomWarpWidget::sigCustomWarp_WriteGropu_clicked, this, &MainWindow::slotUploadWarps);
     // Smooth picture (the picture panel's own request is wired when the

@@ -14,7 +14,8 @@
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
 #include "maskscene/MaskMemento.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
 
@@ -518,8 +519,8 @@ void MaskPage::setRedoEnabled(bool on)
 
 int MaskPage::getProjectorStatusCode(const QString &ip)
 {
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    QString text = panel ? panel->lookup().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Projector Status"), 1) : QString();
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
+    QString text = panel ? panel->registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, QStringLiteral("Projector Status"), 1) : QString();
     text = text.section(QLatin1Char('['), 0, 0);
     if (text.isEmpty())
         text = QStringLiteral("-1");

@@ -17,7 +17,8 @@
 #include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 
 namespace {
@@ -354,7 +355,7 @@ void MaskView::setProjectorIP(const QString &ip)
     if (ip != mProjectorIP)
         mMaskingCmd->clearServiceIP();
     mProjectorIP = ip;
-    const QSize panel = mHost ? mHost->panelHost()->lookup().getEffectiveResolution(ip) : defaultMaskPanelSize();
+    const QSize panel = mHost ? mHost->panelContext().registry->catalogue().getEffectiveResolution(ip) : defaultMaskPanelSize();
     if (panel.isValid() && !panel.isEmpty() && panel != mScene->panelSize()) {
         // The snapshots hold the old panel's positions.
         mScene->setPanelSize(panel);

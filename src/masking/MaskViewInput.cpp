@@ -16,7 +16,8 @@
 
 #include "masking/MaskingHost.h"
 #include "maskscene/MaskMemento.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "maskscene/MaskScene.h"
 
 namespace {
@@ -162,8 +163,7 @@ void MaskView::retranslateActions()
 
 void MaskView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && mHost && mHost->panelHost()
-        && mHost->panelHost()->lookup().hasCaptionTable()) {
+    if (event->type() == QEvent::LanguageChange && mHost && mHost->panelContext().registry->catalogue().hasCaptionTable()) {
         const bool blocked = blockSignals(true);
         retranslateActions();
         blockSignals(blocked);

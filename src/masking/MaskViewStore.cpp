@@ -25,7 +25,8 @@
 #include "masking/masking_parts.h"
 #include "maskscene/MaskMemento.h"
 #include "maskscene/MaskScene.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 #include "widgets/CMsgBox.h"
 
@@ -287,14 +288,14 @@ void MaskView::sendNodesToProjector()
     const QStringList lines = nodeLines();
     if (lines.isEmpty())
         return;
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    if (!panel || panel->lookup().cmdNameNotFoundByIP(QStringLiteral("privateMaskingGrabPoint"), mProjectorIP)) {
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
+    if (!panel || panel->registry->catalogue().cmdNameNotFoundByIP(QStringLiteral("privateMaskingGrabPoint"), mProjectorIP)) {
         qDebug() << "Cmd for MaskingGrabPoint not exist.";
         return;
     }
-    QString function = panel->lookup().functionOfObject(QStringLiteral("privateMaskingGrabPoint"));
+    QString function = panel->registry->catalogue().functionOfObject(QStringLiteral("privateMaskingGrabPoint"));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString op = panel->lookup().cmdName2opByIP(function, mProjectorIP);
+    const QString op = panel->registry->catalogue().cmdName2opByIP(function, mProjectorIP);
     const QString command = MaskImage::nodeCommand(op, lines);
     qDebug().noquote() << "[MaskView] Mask point = " << command
                        << "mMaskingCmd->getServiceIP() = " << mMaskingCmd->getServiceIP();

@@ -7,7 +7,10 @@
 #include "masking/MaskUtils.h"
 #include "masking/MaskingHost.h"
 #include "panelcycle/PanelCommandCycle.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
+#include "link/CommandSender.h"
+#include "consolelog/ConsoleSink.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -61,12 +64,12 @@ MaskingCommand::MaskingCommand(MaskingHost *host, QObject *parent) : QObject(par
     connect(this, &MaskingCommand::sigClearNodes, this, &MaskingCommand::slotClearNodes);
 
     // The cycle's port, console and reply lookups are the window's.
-    Q_ASSERT(mHost && mHost->panelHost());
-    PanelHost *panel = mHost->panelHost();
+    Q_ASSERT(mHost);
+    const PanelContext *panel = &mHost->panelContext();
     PanelCommandCycle::Settings settings;
     settings.panelClass = QStringLiteral("MaskingCommand");
     settings.guardMs = 0; // every line goes out; a close one is only noted
-    mCycle = new PanelCommandCycle(panel, nullptr, settings);
+    mCycle = new PanelCommandCycle(*panel, nullptr, settings);
     mCycle->setParent(this);
     connect(mCycle, &PanelCommandCycle::replyReceived, this, &MaskingCommand::onReply);
     connect(mCycle, &PanelCommandCycle::batchFailed, this,
@@ -138,8 +141,8 @@ bool MaskingCommand::isCmdInProc() const { return mForcedBusy || mCurrent.type !
 
 bool MaskingCommand::isConnected() const
 {
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    return !mIP.isEmpty() && panel && panel->connectedIPs().contains(mIP);
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
+    return !mIP.isEmpty() && panel && panel->registry->connectedIPs().contains(mIP);
 }
 
 // ---- entry operations --------------------------------------------------------------------
@@ -463,15 +466,15 @@ void MaskingCommand::startLongCmd()
 
 QString MaskingCommand::keyOf(const char *objectName) const
 {
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
     if (!panel)
         return QString();
-    QString function = panel->lookup().functionOfObject(QLatin1String(objectName));
+    QString function = panel->registry->catalogue().functionOfObject(QLatin1String(objectName));
     function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     if (function.isEmpty())
         return QString();
     // The key of this client's projector, whatever the main window selects.
-    return panel->lookup().cmdName2opByIP(function, mIP);
+    return panel->registry->catalogue().cmdName2opByIP(function, mIP);
 }
 
 bool MaskingCommand::sendKeyed(const char *objectName, bool withValue, int value, int watchdogMs)
@@ -504,8 +507,8 @@ bool MaskingCommand::sendMyTcpCmd(const QString &cmd, int watchdogMs)
     PanelBatch batch;
     batch.kind = CmdProcControl;
     batch.ip = mIP;
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
-    batch.port = panel ? panel->tcpPortByIP(mIP) : Defaults::CommandPort;
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
+    batch.port = panel ? panel->sender->getTcpPortByIP(mIP) : Defaults::CommandPort;
     batch.commands = QStringList{cmd};
     batch.watchdogMs = watchdogMs > 0 ? watchdogMs : mCommandWatchdogMs;
     batch.sequence = ++lineIds;
@@ -917,8 +920,8 @@ void MaskingCommand::refuseStart()
 void MaskingCommand::reportError(const QString &message)
 {
     closeDialog();
-    if (PanelHost *panel = mHost ? mHost->panelHost() : nullptr)
-        panel->displayLogMessage(message);
+    if (const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr)
+        panel->console->displayLogMessage(message);
     emit sigError(message);
 }
 

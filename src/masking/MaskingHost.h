@@ -1,10 +1,10 @@
 #pragma once
 
-// What the masking panel, pages and views ask of the main window: the task
-// panels' host (the projectors' catalogue, with the panel the masks of a
-// projector are drawn for, and the connected projectors), the window that
-// owns their dialogs, the theme, the panel of the mask being edited and the
-// group shown.
+// What the masking panel, pages and views ask of the main window: what the
+// task panels work with (the registry's catalogue, with the panel the masks of
+// a projector are drawn for, and the connected projectors; the sender, console
+// and status line), the window that owns their dialogs, the theme, the panel
+// of the mask being edited and the group shown.
 
 #include "common/ProgramDefaults.h"
 
@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-class PanelHost;
+struct PanelContext;
 class QWidget;
 
 class MaskingHost
@@ -20,7 +20,7 @@ class MaskingHost
 public:
     virtual ~MaskingHost() = default;
 
-    virtual PanelHost *panelHost() = 0;
+    virtual const PanelContext &panelContext() const = 0;
     // Parent of message boxes and the transfer progress dialogs.
     virtual QWidget *dialogParent() = 0;
 

@@ -12,7 +12,8 @@
 #include "masking/MaskUtils.h"
 #include "masking/MaskingCommon.h"
 #include "masking/MaskingHost.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 #include "ui_MaskingWidget.h"
 #include "widgets/CMsgBox.h"
@@ -77,7 +78,7 @@ MaskingWidget::MaskingWidget(MaskingHost *host, QWidget *parent)
 
 MaskingWidget::~MaskingWidget() { delete ui; }
 
-PanelHost *MaskingWidget::panel() const { return mHost ? mHost->panelHost() : nullptr; }
+const PanelContext *MaskingWidget::panel() const { return mHost ? &mHost->panelContext() : nullptr; }
 
 QSize MaskingWidget::editedPanelSize() const { return mHost ? mHost->editedMaskPanel() : defaultMaskPanelSize(); }
 
@@ -447,7 +448,7 @@ void MaskingWidget::slotEnableMaskControls(bool enabled)
 void MaskingWidget::slotIP_Selected(QString sIP)
 {
     mProjIP = sIP;
-    if (isVisible() && mHost && mHost->panelHost()->connectedIPs().contains(sIP)) {
+    if (isVisible() && mHost && mHost->panelContext().registry->connectedIPs().contains(sIP)) {
         connectControls();
         updateGUI_FromProject();
     }
@@ -464,16 +465,16 @@ void MaskingWidget::updateGUI_FromProject()
     qDebug() << "[MaskingWidget]  updateGUI_FromProject";
     const bool blocked = mSignalMapper->blockSignals(true);
     checkUIServable();
-    PanelHost *host = panel();
-    setEnabled(host && !host->lookup().cmdNameNotFoundByIP(kMemoryControl, mProjIP));
+    const PanelContext *host = panel();
+    setEnabled(host && !host->registry->catalogue().cmdNameNotFoundByIP(kMemoryControl, mProjIP));
     ui->comboboxMaskingMemory->setEnabled(true);
     mSignalMapper->blockSignals(blocked);
 }
 
 int MaskingWidget::checkUIServable()
 {
-    PanelHost *host = panel();
-    QString text = host ? host->lookup().getCMDitemByColumnKeyByIP(mProjIP, 3, QStringLiteral("Projector Status"), 1)
+    const PanelContext *host = panel();
+    QString text = host ? host->registry->catalogue().getCMDitemByColumnKeyByIP(mProjIP, 3, QStringLiteral("Projector Status"), 1)
                         : QString();
     text = text.section(QLatin1Char('['), 0, 0);
     if (text.isEmpty())
@@ -488,7 +489,7 @@ void MaskingWidget::updateGUI()
 {
     qDebug() << "[MaskingWidget] updateGUI";
     const bool blocked = mSignalMapper->blockSignals(true);
-    PanelHost *host = panel();
+    const PanelContext *host = panel();
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (!name.startsWith(QLatin1String("combobox")) || !host)
@@ -496,10 +497,10 @@ void MaskingWidget::updateGUI()
         auto *box = qobject_cast<QComboBox *>(w);
         if (!box)
             continue;
-        QString function = host->lookup().functionOfObject(name);
+        QString function = host->registry->catalogue().functionOfObject(name);
         function.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        const QString op = host->lookup().cmdName2opByIP(function, mProjIP);
-        host->lookup().refreshComboBox("MaskingWidget", box, op, mProjIP, QStringList());
+        const QString op = host->registry->catalogue().cmdName2opByIP(function, mProjIP);
+        host->registry->catalogue().refreshComboBox("MaskingWidget", box, op, mProjIP, QStringList());
         if (name == kMemoryControl)
             mMaskingSlot = Masking::MaskingSlot(std::max(0, box->currentIndex()));
     }
@@ -546,7 +547,7 @@ void MaskingWidget::showEvent(QShowEvent *event)
 
 void MaskingWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && panel() && panel()->lookup().hasCaptionTable()) {
+    if (event->type() == QEvent::LanguageChange && panel() && panel()->registry->catalogue().hasCaptionTable()) {
         const bool blocked = blockSignals(true);
         // The lists are refilled: they keep what they showed.
         QList<QComboBox *> boxes = findChildren<QComboBox *>();

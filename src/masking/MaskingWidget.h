@@ -25,7 +25,7 @@
 class QCheckBox;
 
 class MaskingHost;
-class PanelHost;
+struct PanelContext;
 class QComboBox;
 class QLineEdit;
 class QSignalMapper;
@@ -222,7 +222,7 @@ private:
     void lineTypeChanged(Masking::EdgeType side, int index);
     void saved() { emit sigSaveJsonStrToBDK(); }
     QString defaultDir() const;
-    PanelHost *panel() const;
+    const PanelContext *panel() const;
     // The panel of the mask being edited, which bounds the bitmap fields.
     QSize editedPanelSize() const;
 

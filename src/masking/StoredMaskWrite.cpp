@@ -4,7 +4,8 @@
 #include "log/QsLog.h"
 #include "masking/MaskView.h"
 #include "masking/MaskingHost.h"
-#include "panelcycle/PanelHost.h"
+#include "panelcycle/PanelContext.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/Project.h"
 
 
@@ -29,10 +30,10 @@ void StoredMaskWrite::start(const QString &ip)
     Masking::MaskingSlot slot = Masking::SlotNone;
     const bool named = MaskView::storedSlot(ip, slot) && slot != Masking::SlotNone;
     mStepName = tr("mask in memory %1").arg(int(slot));
-    PanelHost *panel = mHost ? mHost->panelHost() : nullptr;
+    const PanelContext *panel = mHost ? &mHost->panelContext() : nullptr;
     // Nothing to write: no memory named for the projector, a model without
     // mask memories, or no mask kept for that memory.
-    if (!named || !panel || panel->lookup().cmdNameNotFoundByIP(kMemory, ip)
+    if (!named || !panel || panel->registry->catalogue().cmdNameNotFoundByIP(kMemory, ip)
         || Project::loadMaskingSlotJson(ip, QString::number(int(slot)), QStringLiteral("StrJson")).isEmpty()) {
         endLater(NothingStored);
         return;

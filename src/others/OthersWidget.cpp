@@ -6,7 +6,7 @@
 
 #include "common/NetworkAddress.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "others/OthersLogo.h"
 #include "widgets/CMsgBox.h"
 #include "widgets/CToolBox.h"
@@ -22,12 +22,12 @@
 #include <QTime>
 
 namespace {
-PanelCommandCycle::Settings othersCycleSettings(PanelHost *host)
+PanelCommandCycle::Settings othersCycleSettings(const ProjectorRegistry *registry)
 {
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("OthersWidget");
-    s.watchdogMs = [host](const QString &ip) {
-        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
+    s.watchdogMs = [registry](const QString &ip) {
+        return registry->catalogue().isModelFamilyK1(ip) || registry->catalogue().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     // The panel's batches are never held back: each one goes out.
     s.guardMs = 0;
@@ -102,8 +102,8 @@ QString shownValue(const QWidget *w)
 }
 } // namespace
 
-OthersWidget::OthersWidget(PanelHost *host, QWidget *parent)
-    : TaskPanel(host, othersCycleSettings(host), parent), ui(new Ui::OthersWidget)
+OthersWidget::OthersWidget(const PanelContext &context, QWidget *parent)
+    : TaskPanel(context, othersCycleSettings(context.registry), parent), ui(new Ui::OthersWidget)
 {
     ui->setupUi(this);
     for (QLineEdit *edit : {ui->lineeditIpAddress, ui->lineeditSubnetMask, ui->lineeditGateway, ui->lineeditDNS})
@@ -264,7 +264,7 @@ QStringList OthersWidget::applyCommands(const QString &buttonName) const
             return {};
         commands << command;
     }
-    if (!mHost->lookup().cmdNameNotFoundByIP(kNetworkApplyObject, mIP))
+    if (!mContext.registry->catalogue().cmdNameNotFoundByIP(kNetworkApplyObject, mIP))
         commands << PanelCommands::setCommand(keyOf(kNetworkApplyObject), 1);
     return commands;
 }
@@ -285,7 +285,7 @@ void OthersWidget::slotCntrlPnl_Changed(QWidget *widget)
     QStringList batch;
     if (auto *box = qobject_cast<QComboBox *>(widget)) {
         qDebug().noquote() << "[OthersWidget] slotCntrlPnl_Changed:" << name << box->currentText() << functionOf(name);
-        if (!mHost->connectedIPs().isEmpty())
+        if (!mContext.registry->connectedIPs().isEmpty())
             batch << valueCommand(widget);
         if (name == QLatin1String("comboboxNetworkMode") || name == QLatin1String("combobox3DFormat")) {
             QPointer<OthersWidget> self(this);
@@ -438,7 +438,7 @@ void OthersWidget::slotTableViewCmd_doubleClicked(QString sOpCmd)
 
 void OthersWidget::on_pushButton_SendCmd_clicked()
 {
-    if (mHost->connectedIPs().isEmpty() || mIP.isEmpty())
+    if (mContext.registry->connectedIPs().isEmpty() || mIP.isEmpty())
         return;
     const QString command = ui->lineEdit_OpCmd->text();
     if (command.trimmed().isEmpty())
@@ -478,7 +478,7 @@ void OthersWidget::requestNewData()
 
 int OthersWidget::updateEnabledByStatus()
 {
-    const int state = mHost->projectorStatusCode(mIP);
+    const int state = mContext.registry->statusCode(mIP);
     for (int page = PageDisplayOption; page <= PageLogo; ++page)
         ui->toolBox->setItemEnabled(page, state == 2);
     emit sigUIServable_checked(state);
@@ -495,7 +495,7 @@ void OthersWidget::refreshLineEdits()
         const QString key = keyOf(name);
         if (key.isEmpty())
             continue;
-        const QString value = mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
+        const QString value = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, key, 2);
         if (value.isEmpty())
             continue;
         edit->setText(value);
@@ -509,12 +509,12 @@ void OthersWidget::refreshReadOuts()
         label->setText(value.trimmed().isEmpty() ? tr("N/A") : value);
     };
     // The first three by their command keys, the temperatures by function name.
-    show(ui->textInlet, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("ti"), 2));
-    show(ui->textDMDS, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("tc"), 2));
-    show(ui->textPump, mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("water.pump"), 2));
+    show(ui->textInlet, mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("ti"), 2));
+    show(ui->textDMDS, mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("tc"), 2));
+    show(ui->textPump, mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("water.pump"), 2));
     const QList<QLabel *> temps{ui->textTemp1, ui->textTemp2, ui->textTemp3, ui->textTemp4};
     for (int i = 0; i < temps.size(); ++i)
-        show(temps.at(i), mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Temp%1").arg(i + 1), 1));
+        show(temps.at(i), mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Temp%1").arg(i + 1), 1));
 }
 
 void OthersWidget::updateGuiTail()

@@ -47,7 +47,7 @@ public:
     // Watchdog of a typed command.
     static constexpr int TypedCommandTimeoutMs = 40000;
 
-    explicit OthersWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit OthersWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~OthersWidget() override;
 
     // The logo work the main window made; the panel forwards to it.

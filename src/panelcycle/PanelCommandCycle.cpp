@@ -2,7 +2,9 @@
 #include "catalogue/CatalogueLookup.h"
 
 #include "PanelCommands.h"
-#include "PanelHost.h"
+#include "consolelog/ConsoleSink.h"
+#include "registry/ProjectorRegistry.h"
+#include "widgets/StatusLine.h"
 #include "link/MyTcpSocket.h"
 #include "link/SendGuard.h"
 #include "widgets/CMsgBox.h"
@@ -21,8 +23,8 @@ QList<PanelCommandCycle *> &liveCycles()
 }
 } // namespace
 
-PanelCommandCycle::PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings)
-    : QObject(panel), mHost(host), mPanel(panel), mSettings(settings),
+PanelCommandCycle::PanelCommandCycle(const PanelContext &context, QWidget *panel, const Settings &settings)
+    : QObject(panel), mContext(context), mPanel(panel), mSettings(settings),
       mGuard(guardFor(settings.panelClass, settings.guardMs))
 {
     liveCycles().append(this);
@@ -229,11 +231,13 @@ void PanelCommandCycle::startBatch(PanelBatch batch)
 
     auto *socket = new MyTcpSocket(mPanel);
     mSockets.insert(id, socket);
-    PanelHost *host = mHost;
-    connect(socket, &MyTcpSocket::sendLog, this, [host](const QString &s) { host->displayLogMessage(s); });
+    ConsoleSink *console = mContext.console;
+    StatusLine *statusLine = mContext.statusLine;
+    connect(socket, &MyTcpSocket::sendLog, this, [console](const QString &s) { console->displayLogMessage(s); });
     if (mSettings.taskLog)
-        connect(socket, &MyTcpSocket::sigLogFile, this, [host](const QString &tag) { host->logFile(tag); });
-    connect(socket, &MyTcpSocket::sendStatus, this, [host](const QString &s) { host->displayStatusMessage(s); });
+        connect(socket, &MyTcpSocket::sigLogFile, this, [console](const QString &tag) { console->writeTaskLog(tag); });
+    connect(socket, &MyTcpSocket::sendStatus, this,
+            [statusLine](const QString &s) { statusLine->displayStatusMessage(s); });
     connect(socket, &MyTcpSocket::sigCmdResult, this, [this, socket, id](const QString &ip, const QString &reply) {
         socket->stopWatchDog();
         onReply(id, ip, reply);
@@ -266,7 +270,7 @@ void PanelCommandCycle::onReply(quint64 id, const QString &ip, const QString &re
     const bool stored = parsed.hasValue && !parsed.key.isEmpty();
     if (stored) {
         QString value = parsed.value;
-        mHost->lookup().convertCmdResultValue(ip, parsed.key, value);
+        mContext.registry->catalogue().convertCmdResultValue(ip, parsed.key, value);
     }
     touchWaitBox();
     emit replyReceived(*it, reply);

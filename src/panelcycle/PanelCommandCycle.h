@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelContext.h"
 #include "common/ProgramDefaults.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +18,6 @@
 
 class CMsgBox;
 class MyTcpSocket;
-class PanelHost;
 class SendGuard;
 
 // What a panel's batch is for; the panel acts on it when all replies are in.
@@ -91,13 +91,13 @@ public:
     {
         QString panelClass;                          // guard sharing and debug lines, "ColorWidget"
         std::function<int(const QString &)> watchdogMs; // per projector; 8000 when unset
-        bool taskLog = true;                         // the sockets' task-log tags reach the host
+        bool taskLog = true;                         // the sockets' task-log tags reach the task log
         int guardMs = 300;
     };
 
     enum SendResult { Sent, Held, Nothing };
 
-    PanelCommandCycle(PanelHost *host, QWidget *panel, const Settings &settings);
+    PanelCommandCycle(const PanelContext &context, QWidget *panel, const Settings &settings);
     ~PanelCommandCycle() override;
 
     // Sends one batch (its id is filled in). Nothing: no address or no
@@ -183,7 +183,7 @@ private:
     void fail(quint64 id, int error, const QString &message);
     void touchWaitBox();
 
-    PanelHost *mHost;
+    PanelContext mContext;
     QWidget *mPanel;
     Settings mSettings;
     SendGuard *mGuard;

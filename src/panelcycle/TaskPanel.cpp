@@ -2,7 +2,9 @@
 #include "catalogue/CatalogueLookup.h"
 
 #include "PanelCommands.h"
-#include "PanelHost.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "registry/ProjectorRegistry.h"
 #include "common/globals.h"
 #include "project/Project.h"
 #include "widgets/ControlInUse.h"
@@ -95,30 +97,30 @@ void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRule
     }
 }
 
-void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip, const char *context,
+void fillControlsFromCatalogue(QWidget *root, const PanelContext &panel, const QString &ip, const char *context,
                                bool withGains)
 {
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        const QString function = PanelCommands::functionName(host->lookup().functionOfObject(w->objectName()));
-        const QString key = function.isEmpty() ? QString() : host->lookup().cmdName2opByIP(function, ip).trimmed();
-        fillControlFromCatalogue(w, host, ip, key, context, withGains);
+        const QString function = PanelCommands::functionName(panel.registry->catalogue().functionOfObject(w->objectName()));
+        const QString key = function.isEmpty() ? QString() : panel.registry->catalogue().cmdName2opByIP(function, ip).trimmed();
+        fillControlFromCatalogue(w, panel, ip, key, context, withGains);
     }
 }
 
-void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, const QString &key, const char *context,
+void fillControlFromCatalogue(QWidget *w, const PanelContext &panel, const QString &ip, const QString &key, const char *context,
                               bool withGains, const QStringList &greyed)
 {
     const QString name = w->objectName();
     if (name.startsWith(QLatin1String("combobox"))) {
         if (auto *box = qobject_cast<QComboBox *>(w))
-            host->lookup().refreshComboBox(context, box, key, ip, greyed);
+            panel.registry->catalogue().refreshComboBox(context, box, key, ip, greyed);
     } else if (name.startsWith(QLatin1String("slider"))) {
         if (auto *slider = qobject_cast<QSlider *>(w))
-            host->lookup().refreshSlider(ip, slider, key);
+            panel.registry->catalogue().refreshSlider(ip, slider, key);
     } else if (name.startsWith(QLatin1String("spinbox"))) {
         if (auto *spin = qobject_cast<QSpinBox *>(w))
-            host->lookup().refreshSpinBox(ip, spin, key);
+            panel.registry->catalogue().refreshSpinBox(ip, spin, key);
     } else if (withGains && name.startsWith(QLatin1String("doublespinbox"))
                && PanelCommands::hasGainSuffix(name)) {
         auto *box = qobject_cast<QDoubleSpinBox *>(w);
@@ -131,13 +133,13 @@ void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, co
         }
         // The catalogue holds thousandths; the box shows units.
         bool ok = false;
-        const int min = host->lookup().getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
+        const int min = panel.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 5, key, 2).trimmed().toInt(&ok);
         if (ok)
             box->setMinimum(min / 1000.0);
-        const int max = host->lookup().getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
+        const int max = panel.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 6, key, 2).trimmed().toInt(&ok);
         if (ok)
             box->setMaximum(max / 1000.0);
-        const int value = host->lookup().getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
+        const int value = panel.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, key, 2).trimmed().toInt(&ok);
         if (ok) {
             box->setValue(value / 1000.0);
             box->setEnabled(true);
@@ -146,8 +148,8 @@ void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, co
     }
 }
 
-TaskPanel::TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &settings, QWidget *parent)
-    : QWidget(parent), mHost(host), mCycle(new PanelCommandCycle(host, this, settings))
+TaskPanel::TaskPanel(const PanelContext &context, const PanelCommandCycle::Settings &settings, QWidget *parent)
+    : QWidget(parent), mContext(context), mCycle(new PanelCommandCycle(context, this, settings))
 {
     connect(mCycle, &PanelCommandCycle::batchCompleted, this, [this](const PanelBatch &b) {
         qDebug().noquote() << QStringLiteral("[%1]  slotCmdResultCompleted: mCmdProcType = %2")
@@ -190,7 +192,7 @@ void TaskPanel::onBatchFailed(const PanelBatch &, int, const QString &) {}
 
 QString TaskPanel::functionOf(const QString &objectName) const
 {
-    return PanelCommands::functionName(mHost->lookup().functionOfObject(objectName));
+    return PanelCommands::functionName(mContext.registry->catalogue().functionOfObject(objectName));
 }
 
 QString TaskPanel::keyOf(const QString &objectName) const
@@ -198,7 +200,7 @@ QString TaskPanel::keyOf(const QString &objectName) const
     const QString function = functionOf(objectName);
     if (function.isEmpty() || mIP.isEmpty())
         return QString();
-    return mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+    return mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
 }
 
 void TaskPanel::reconnectControls()
@@ -324,7 +326,7 @@ void TaskPanel::readCommandsOf(const QList<QWidget *> &widgets, QStringList *com
 
 void TaskPanel::logUpdateLine()
 {
-    mHost->displayLogMessage(updateInfoLine() + QStringLiteral("@")
+    mContext.console->displayLogMessage(updateInfoLine() + QStringLiteral("@")
                              + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
 }
 
@@ -373,8 +375,8 @@ void TaskPanel::saveToProject(const QString &ip, const QStringList &objectNames,
         if (function.isEmpty())
             continue;
         AdjustItem item;
-        item.category = PanelCommands::categoryOf(mHost->lookup().getCMDitemByColumnKeyByIP(ip, 0, function, 1));
-        item.value = mHost->lookup().getCMDitemByColumnKeyByIP(ip, 3, valueFunctionOf(ip, name, function), 1);
+        item.category = PanelCommands::categoryOf(mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 0, function, 1));
+        item.value = mContext.registry->catalogue().getCMDitemByColumnKeyByIP(ip, 3, valueFunctionOf(ip, name, function), 1);
         if (item.value == QLatin1String("NA") && kind == CmdProcControl)
             continue;
         item.item = normalizeCmdName(function);
@@ -416,7 +418,7 @@ void TaskPanel::updateGUI()
     if (fillWaitsForChange())
         return;
     const QSignalBlocker block(&mMapper);
-    fillControlsFromCatalogue(this, mHost, mIP, className(this), fillsGains());
+    fillControlsFromCatalogue(this, mContext, mIP, className(this), fillsGains());
     updateGuiTail();
 }
 
@@ -439,17 +441,17 @@ void TaskPanel::updateGUI_FromProject()
             continue;
         const QString value = stored.value(items.at(i)).value;
         if (auto *box = qobject_cast<QComboBox *>(w))
-            mHost->lookup().refreshComboBoxFromProject(mIP, className(this), box, function, value);
+            mContext.registry->catalogue().refreshComboBoxFromProject(mIP, className(this), box, function, value);
         else if (auto *slider = qobject_cast<QSlider *>(w))
-            mHost->lookup().refreshSliderFromProject(mIP, slider, function, value);
+            mContext.registry->catalogue().refreshSliderFromProject(mIP, slider, function, value);
         else if (auto *spin = qobject_cast<QSpinBox *>(w))
-            mHost->lookup().refreshSpinBoxFromProject(mIP, spin, function, value);
+            mContext.registry->catalogue().refreshSpinBoxFromProject(mIP, spin, function, value);
     }
 }
 
 int TaskPanel::checkServable()
 {
-    const int state = mHost->projectorStatusCode(mIP);
+    const int state = mContext.registry->statusCode(mIP);
     setEnabled(state == 2);
     emit sigUIServable_checked(state);
     return state;
@@ -458,7 +460,7 @@ int TaskPanel::checkServable()
 void TaskPanel::slotIP_Selected(QString ip)
 {
     mIP = ip;
-    mPort = mHost->tcpPortByIP(ip);
+    mPort = mContext.sender->getTcpPortByIP(ip);
 }
 
 void TaskPanel::slotSelectedIP_Changed(QString) {}
@@ -469,7 +471,7 @@ void TaskPanel::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    if (!mHost->lookup().hasCaptionTable())
+    if (!mContext.registry->catalogue().hasCaptionTable())
         return;
     {
         const QSignalBlocker blockPanel(this);

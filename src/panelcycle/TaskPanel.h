@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelCommandCycle.h"
+#include "PanelContext.h"
 #include "common/ProgramDefaults.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-class PanelHost;
 class QComboBox;
 
 // How a panel or view hooks its controls to its signal mapper.
@@ -39,11 +39,11 @@ void mapPanelControls(QWidget *root, QSignalMapper *mapper, const ControlMapRule
 // combo boxes, sliders and spin boxes by their prefixes, and (withGains) the
 // gain double spin boxes, shown in units of the thousandths the catalogue
 // holds. context is the translation context of the combo box labels.
-void fillControlsFromCatalogue(QWidget *root, PanelHost *host, const QString &ip, const char *context,
+void fillControlsFromCatalogue(QWidget *root, const PanelContext &panel, const QString &ip, const char *context,
                                bool withGains);
 // The same for one control, by the command key given; greyed are the combo
 // box entries shown but not choosable.
-void fillControlFromCatalogue(QWidget *w, PanelHost *host, const QString &ip, const QString &key, const char *context,
+void fillControlFromCatalogue(QWidget *w, const PanelContext &panel, const QString &ip, const QString &key, const char *context,
                               bool withGains, const QStringList &greyed = QStringList());
 
 // Base of the task panels: one projector at a time, one command cycle.
@@ -54,12 +54,12 @@ class TaskPanel : public QWidget
 {
     Q_OBJECT
 public:
-    TaskPanel(PanelHost *host, const PanelCommandCycle::Settings &settings, QWidget *parent = nullptr);
+    TaskPanel(const PanelContext &context, const PanelCommandCycle::Settings &settings, QWidget *parent = nullptr);
 
     QString currentIP() const { return mIP; }
     int currentPort() const { return mPort; }
     PanelCommandCycle *cycle() const { return mCycle; }
-    PanelHost *host() const { return mHost; }
+    const PanelContext &context() const { return mContext; }
 
     // Function name (without parentheses) and command key of a control for
     // the panel's projector; empty when there is none.
@@ -175,7 +175,7 @@ protected:
 
     void changeEvent(QEvent *event) override;
 
-    PanelHost *mHost;
+    PanelContext mContext;
     QString mIP;
     int mPort = Defaults::CommandPort;
     QSignalMapper mMapper;

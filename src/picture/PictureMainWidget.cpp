@@ -3,15 +3,15 @@
 #include "ui_PictureMainWidget.h"
 
 #include "ImgProcWidget.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QEvent>
 #include <QFileDialog>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-PictureMainWidget::PictureMainWidget(PanelHost *host, QWidget *parent)
-    : QWidget(parent), mHost(host), ui(new Ui::PictureMainWidget)
+PictureMainWidget::PictureMainWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), mContext(context), ui(new Ui::PictureMainWidget)
 {
     ui->setupUi(this);
     mImgProc = new ImgProcWidget(this);
@@ -63,7 +63,7 @@ void PictureMainWidget::slotUIServable_checked(int status)
 
 void PictureMainWidget::slotIP_Selected(QString ip)
 {
-    if (!mHost || !mHost->connectedIPs().contains(ip))
+    if (!mContext.registry->connectedIPs().contains(ip))
         ui->pushButton_Open->setEnabled(false);
 }
 
@@ -87,7 +87,7 @@ void PictureMainWidget::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    if (!mHost || !mHost->lookup().hasCaptionTable())
+    if (!mContext.registry->catalogue().hasCaptionTable())
         return;
     {
         const QSignalBlocker block(this);

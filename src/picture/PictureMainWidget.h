@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -7,7 +9,6 @@ class PictureMainWidget;
 }
 
 class ImgProcWidget;
-class PanelHost;
 
 // The picture simulation view: a sample picture in an image adjustment view,
 // redrawn with each brightness, contrast, saturation, hue or sharpness value
@@ -16,7 +17,7 @@ class PictureMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureMainWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit PictureMainWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~PictureMainWidget() override;
 
     ImgProcWidget *imageView() const { return mImgProc; }
@@ -38,7 +39,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    PanelHost *mHost;
+    PanelContext mContext;
     Ui::PictureMainWidget *ui;
     ImgProcWidget *mImgProc;
 };

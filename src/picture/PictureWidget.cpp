@@ -6,7 +6,7 @@
 #include "PictureRules.h"
 #include "common/globals.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "project/JsonFile.h"
 #include "widgets/CToolBox.h"
 
@@ -27,12 +27,12 @@
 namespace {
 const char *const kContext = "PictureWidget";
 
-PanelCommandCycle::Settings pictureCycleSettings(PanelHost *host)
+PanelCommandCycle::Settings pictureCycleSettings(const ProjectorRegistry *registry)
 {
     PanelCommandCycle::Settings s;
     s.panelClass = QStringLiteral("PictureWidget");
-    s.watchdogMs = [host](const QString &ip) {
-        return host->lookup().isModelFamilyK1(ip) || host->lookup().isModelFamilyMKII(ip) ? 5000 : 8000;
+    s.watchdogMs = [registry](const QString &ip) {
+        return registry->catalogue().isModelFamilyK1(ip) || registry->catalogue().isModelFamilyMKII(ip) ? 5000 : 8000;
     };
     return s;
 }
@@ -43,8 +43,8 @@ bool isReadName(const QString &name)
 }
 } // namespace
 
-PictureWidget::PictureWidget(PanelHost *host, QWidget *parent)
-    : TaskPanel(host, pictureCycleSettings(host), parent), ui(new Ui::PictureWidget)
+PictureWidget::PictureWidget(const PanelContext &context, QWidget *parent)
+    : TaskPanel(context, pictureCycleSettings(context.registry), parent), ui(new Ui::PictureWidget)
 {
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
@@ -65,7 +65,7 @@ PictureWidget::PictureWidget(PanelHost *host, QWidget *parent)
     connect(mCycle, &PanelCommandCycle::valueStored, this, [this](const QString &ip, const QString &key) {
         if (ip != mIP)
             return;
-        const QString modeKey = mHost->lookup().cmdName2opByIP(QStringLiteral("PictureMode"), mIP).trimmed();
+        const QString modeKey = mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("PictureMode"), mIP).trimmed();
         if (!modeKey.isEmpty() && key.compare(modeKey, Qt::CaseInsensitive) == 0)
             applyPictureModeLock();
     });
@@ -98,7 +98,7 @@ void PictureWidget::showWaitBox(const QString &title, const QString &text)
 
 bool PictureWidget::isRuleFamily() const
 {
-    return !mIP.isEmpty() && (mHost->lookup().isModelFamilyK1(mIP) || mHost->lookup().isModelFamilyMKII(mIP));
+    return !mIP.isEmpty() && (mContext.registry->catalogue().isModelFamilyK1(mIP) || mContext.registry->catalogue().isModelFamilyMKII(mIP));
 }
 
 // ---- one control change ----
@@ -213,10 +213,10 @@ int PictureWidget::storedNumber(const QString &function, bool *ok) const
     *ok = false;
     if (mIP.isEmpty())
         return 0;
-    const QString key = mHost->lookup().cmdName2opByIP(function, mIP).trimmed();
+    const QString key = mContext.registry->catalogue().cmdName2opByIP(function, mIP).trimmed();
     if (key.isEmpty())
         return 0;
-    return PictureRules::valueNumber(mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, key, 2), ok);
+    return PictureRules::valueNumber(mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, key, 2), ok);
 }
 
 int PictureWidget::currentPictureMode(bool *ok) const
@@ -287,16 +287,16 @@ void PictureWidget::updateGUI()
     const bool family = isRuleFamily();
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        fillControlFromCatalogue(w, mHost, mIP, keyOf(name), kContext, false,
+        fillControlFromCatalogue(w, mContext, mIP, keyOf(name), kContext, false,
                                  family ? PictureRules::greyedEntries(name) : QStringList());
     }
     // A mode the projector has entered by itself locks the list it fills.
     if (family)
         applyPictureModeLock();
 
-    if (!mIP.isEmpty() && !mHost->lookup().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty()) {
+    if (!mIP.isEmpty() && !mContext.registry->catalogue().cmdName2opByIP(QStringLiteral("Color Mode"), mIP).trimmed().isEmpty()) {
         const QString colourMode =
-            mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Mode"), 1).toLower();
+            mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 3, QStringLiteral("Color Mode"), 1).toLower();
         if (!colourMode.contains(QLatin1String("color temperature")))
             ui->comboboxColorTemp->setEnabled(false);
         if (!colourMode.contains(QLatin1String("gain"))) {

@@ -28,7 +28,7 @@ class PictureWidget : public TaskPanel
 {
     Q_OBJECT
 public:
-    explicit PictureWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit PictureWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~PictureWidget() override;
 
     CToolBox *toolBox() const;

@@ -5,7 +5,7 @@
 
 #include "TestPatternPreview.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CToolBox.h"
 #include "widgets/HiddenLayouts.h"
 
@@ -45,8 +45,8 @@ void fitPanelToDock(QWidget *panel)
                     sizeScrollAreaByContents(area);
 }
 
-CommonSettingsWidget::CommonSettingsWidget(PanelHost *host, QWidget *parent)
-    : TaskPanel(host, commonCycleSettings(), parent), ui(new Ui::CommonSettingsWidget)
+CommonSettingsWidget::CommonSettingsWidget(const PanelContext &context, QWidget *parent)
+    : TaskPanel(context, commonCycleSettings(), parent), ui(new Ui::CommonSettingsWidget)
 {
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
@@ -106,7 +106,7 @@ void CommonSettingsWidget::requestNewData()
     QList<QWidget *> reads;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        const bool mapped = !mHost->lookup().functionOfObject(name).isEmpty()
+        const bool mapped = !mContext.registry->catalogue().functionOfObject(name).isEmpty()
                             && (name.startsWith(QLatin1String("groupbox")) || name.startsWith(QLatin1String("combobox"))
                                 || name.startsWith(QLatin1String("slider"))
                                 || name.startsWith(QLatin1String("lineedit")));
@@ -172,7 +172,7 @@ void CommonSettingsWidget::setSignalControlsEnabled(bool on)
 
 int CommonSettingsWidget::updateEnabledByStatus()
 {
-    const int code = mHost->projectorStatusCode(mIP);
+    const int code = mContext.registry->statusCode(mIP);
     setSignalControlsEnabled(code == 2);
     return code;
 }
@@ -186,7 +186,7 @@ QString CommonSettingsWidget::patternName(int index) const
     const int position = box->itemData(index).toString().toInt(&ok);
     if (ok) {
         const QString key = keyOf(box->objectName());
-        return key.isEmpty() ? QString() : mHost->lookup().getCMDitemByColumnKeyByIP(mIP, 7 + position, key, 2);
+        return key.isEmpty() ? QString() : mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mIP, 7 + position, key, 2);
     }
     return TestPatternPreview::fixedPatternNames().value(index);
 }

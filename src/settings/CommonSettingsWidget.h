@@ -24,7 +24,7 @@ class CommonSettingsWidget : public TaskPanel
 {
     Q_OBJECT
 public:
-    explicit CommonSettingsWidget(PanelHost *host, QWidget *parent = nullptr);
+    explicit CommonSettingsWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~CommonSettingsWidget() override;
 
     void reconnectControls() override;

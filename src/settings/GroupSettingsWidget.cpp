@@ -6,7 +6,7 @@
 #include "CommonSettingsWidget.h"
 #include "TestPatternPreview.h"
 #include "panelcycle/PanelCommands.h"
-#include "panelcycle/PanelHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "widgets/CToolBox.h"
 
 #include <QComboBox>
@@ -39,8 +39,8 @@ GroupModel groupModelOf(const QList<QPair<QString, QString>> &members)
     return g;
 }
 
-GroupSettingsWidget::GroupSettingsWidget(PanelHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::GroupSettingsWidget), mHost(host)
+GroupSettingsWidget::GroupSettingsWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), ui(new Ui::GroupSettingsWidget), mContext(context)
 {
     ui->setupUi(this);
     if (QLayout *boxLayout = ui->toolBox->layout())
@@ -90,9 +90,9 @@ void GroupSettingsWidget::updateGroupControls()
     for (QComboBox *box : findChildren<QComboBox *>()) {
         if (!box->objectName().startsWith(QLatin1String("combobox")))
             continue;
-        const QString function = PanelCommands::functionName(mHost->lookup().functionOfObject(box->objectName()));
-        const QString key = function.isEmpty() ? QString() : mHost->lookup().cmdName2opByIP(function, mRefIP).trimmed();
-        mHost->lookup().refreshComboBox("GroupSettingsWidget", box, key, mRefIP, QStringList());
+        const QString function = PanelCommands::functionName(mContext.registry->catalogue().functionOfObject(box->objectName()));
+        const QString key = function.isEmpty() ? QString() : mContext.registry->catalogue().cmdName2opByIP(function, mRefIP).trimmed();
+        mContext.registry->catalogue().refreshComboBox("GroupSettingsWidget", box, key, mRefIP, QStringList());
     }
 }
 
@@ -116,10 +116,10 @@ QString GroupSettingsWidget::inputName(int index) const
     bool ok = false;
     const int position = box->itemData(index).toString().toInt(&ok);
     if (ok && !mRefIP.isEmpty()) {
-        const QString function = PanelCommands::functionName(mHost->lookup().functionOfObject(box->objectName()));
-        const QString key = mHost->lookup().cmdName2opByIP(function, mRefIP).trimmed();
+        const QString function = PanelCommands::functionName(mContext.registry->catalogue().functionOfObject(box->objectName()));
+        const QString key = mContext.registry->catalogue().cmdName2opByIP(function, mRefIP).trimmed();
         if (!key.isEmpty())
-            return mHost->lookup().getCMDitemByColumnKeyByIP(mRefIP, 7 + position, key, 2);
+            return mContext.registry->catalogue().getCMDitemByColumnKeyByIP(mRefIP, 7 + position, key, 2);
     }
     if (index < int(sizeof kInputItems / sizeof kInputItems[0]))
         return QLatin1String(kInputItems[index]);

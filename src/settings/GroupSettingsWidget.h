@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -8,7 +10,6 @@
 #include <functional>
 
 class CToolBox;
-class PanelHost;
 
 namespace Ui {
 class GroupSettingsWidget;
@@ -45,7 +46,7 @@ public:
         std::function<void(int value)> setShutter;
     };
 
-    GroupSettingsWidget(PanelHost *host, QWidget *parent = nullptr);
+    GroupSettingsWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~GroupSettingsWidget() override;
 
     void setActions(Actions actions) { mActions = std::move(actions); }
@@ -73,7 +74,7 @@ private:
     void putBackFixedItems();
 
     Ui::GroupSettingsWidget *ui;
-    PanelHost *mHost;
+    PanelContext mContext;
     Actions mActions;
     QString mRefIP;
     QString mGroupModel;

@@ -1,7 +1,10 @@
 #include "InputWidget.h"
 #include "ui_InputWidget.h"
 
-#include "SelectedProjectorHost.h"
+#include "SelectedPanel.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,8 +13,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-InputWidget::InputWidget(SelectedProjectorHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::InputWidget), mHost(host)
+InputWidget::InputWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), ui(new Ui::InputWidget), mContext(context)
 {
     ui->setupUi(this);
 }
@@ -35,9 +38,9 @@ void InputWidget::reconnectControls()
 
 void InputWidget::requestNewData()
 {
-    SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Input Info. ---"),
+    SelectedPanel::sendReads(mContext, QStringLiteral("--- Update Input Info. ---"),
                              tr("Update Info.") + tr("Input"),
-                             SelectedPanel::readCommands(this, mHost,
+                             SelectedPanel::readCommands(this, mContext,
                                                          {QStringLiteral("groupbox"), QStringLiteral("combobox"),
                                                           QStringLiteral("text"), QStringLiteral("_text")}));
 }
@@ -45,8 +48,8 @@ void InputWidget::requestNewData()
 void InputWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
-    SelectedPanel::refreshComboBoxes(this, mHost, "InputWidget", nullptr);
-    slotUpdateLampPixmap(mHost->selectedIP());
+    SelectedPanel::refreshComboBoxes(this, mContext, "InputWidget", nullptr);
+    slotUpdateLampPixmap(mContext.registry->activeIP());
 }
 
 void InputWidget::slotUpdateLampPixmap(QString sIP)
@@ -57,11 +60,11 @@ void InputWidget::slotUpdateLampPixmap(QString sIP)
     ui->comboboxInput->setEnabled(false);
     const int asked = ++mStateQuestion;
     QPointer<InputWidget> self(this);
-    mHost->queryStatus(sIP, mHost->configuredTcpPort(), [self, asked, sIP](int state) {
+    mContext.sender->queryStatus(sIP, mContext.sender->configuredPort(), [self, asked, sIP](int state) {
         if (!self || asked != self->mStateQuestion)
             return;
         if (state == -1)
-            self->mHost->displayLogMessage(QCoreApplication::translate("MainWindow", "No Answer@") + sIP);
+            self->mContext.console->displayLogMessage(QCoreApplication::translate("MainWindow", "No Answer@") + sIP);
         self->ui->comboboxInput->setEnabled(state == 1 || state == 2);
     });
 }
@@ -69,11 +72,11 @@ void InputWidget::slotUpdateLampPixmap(QString sIP)
 void InputWidget::slotCntrlPnl_InputChanged(QWidget *widget)
 {
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        SelectedPanel::sendChoice(mHost, box);
+        SelectedPanel::sendChoice(mContext, box);
     QPointer<InputWidget> self(this);
     QTimer::singleShot(300, this, [self] {
         if (self)
-            self->mHost->refreshStatus();
+            emit self->sigRefreshStatus();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QSignalMapper>
 #include <QWidget>
 
@@ -7,18 +9,16 @@ namespace Ui {
 class InputWidget;
 }
 
-class SelectedProjectorHost;
 
-// Chooses the signal input of the main window's selected projector. Reads
-// and writes go through the window's senders; the window handles the
-// replies. The input list can be used only while the projector is warming
+// Chooses the signal input of the registry's active projector. Reads and
+// writes go through the command sender; the program handles the replies. The input list can be used only while the projector is warming
 // up or imaging; its state is asked anew with each refresh, and the list
 // takes no input until the answer is in.
 class InputWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InputWidget(SelectedProjectorHost *host, QWidget *parent = nullptr);
+    explicit InputWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~InputWidget() override;
 
     // Hooks the controls up (once per panel), then reads.
@@ -26,6 +26,10 @@ public:
     void requestNewData();
     // Fills the combo boxes from the catalogue, then follows the projector state.
     void updateGUI();
+
+signals:
+    // A choice was sent: the projectors' status is due for a refresh.
+    void sigRefreshStatus();
 
 public slots:
     void slotUpdateLampPixmap(QString sIP);
@@ -36,7 +40,7 @@ protected:
 
 private:
     Ui::InputWidget *ui;
-    SelectedProjectorHost *mHost;
+    PanelContext mContext;
     QSignalMapper mMapper;
     bool mControlsConnected = false;
     int mStateQuestion = 0; // the latest state question; older answers are dropped

@@ -2,14 +2,17 @@
 #include "catalogue/cataloguelabels.h"
 #include "ui_TestPatternWidget.h"
 
-#include "SelectedProjectorHost.h"
+#include "SelectedPanel.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "registry/ProjectorRegistry.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QSignalBlocker>
 
-TestPatternWidget::TestPatternWidget(SelectedProjectorHost *host, QWidget *parent)
-    : QWidget(parent), ui(new Ui::TestPatternWidget), mHost(host)
+TestPatternWidget::TestPatternWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), ui(new Ui::TestPatternWidget), mContext(context)
 {
     ui->setupUi(this);
     retranslateForm();
@@ -80,21 +83,21 @@ void TestPatternWidget::reconnectControls()
 
 void TestPatternWidget::requestNewData()
 {
-    SelectedPanel::sendReads(mHost, QStringLiteral("--- Update Pattern Info. ---"),
+    SelectedPanel::sendReads(mContext, QStringLiteral("--- Update Pattern Info. ---"),
                              tr("Update Info.") + tr("Test Pattern"),
-                             SelectedPanel::readCommands(this, mHost, {QStringLiteral("combobox"), QStringLiteral("text")}));
+                             SelectedPanel::readCommands(this, mContext, {QStringLiteral("combobox"), QStringLiteral("text")}));
 }
 
 void TestPatternWidget::slotCntrlPnl_TestPatternChanged(QWidget *widget)
 {
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        SelectedPanel::sendChoice(mHost, box);
+        SelectedPanel::sendChoice(mContext, box);
 }
 
 void TestPatternWidget::updateGUI()
 {
     const QSignalBlocker block(&mMapper);
-    SelectedPanel::refreshComboBoxes(this, mHost, "TestPatternWidget",
+    SelectedPanel::refreshComboBoxes(this, mContext, "TestPatternWidget",
                                      [this](QComboBox *box) { showLarge(CatalogueLabels::currentLabel(box)); });
 }
 

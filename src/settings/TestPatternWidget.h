@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QPixmap>
 #include <QSignalMapper>
 #include <QWidget>
@@ -8,16 +10,15 @@ namespace Ui {
 class TestPatternWidget;
 }
 
-class SelectedProjectorHost;
 
-// Chooses the internal test pattern of the main window's selected projector
-// and shows a preview of it. Reads and writes go through the window's
-// senders; the window handles the replies.
+// Chooses the internal test pattern of the registry's active projector and
+// shows a preview of it. Reads and writes go through the command sender; the
+// program handles the replies.
 class TestPatternWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TestPatternWidget(SelectedProjectorHost *host, QWidget *parent = nullptr);
+    explicit TestPatternWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~TestPatternWidget() override;
 
     // The preview resource of a pattern text (first keyword found, in the
@@ -49,7 +50,7 @@ private:
     void showSmall(const QString &text);
 
     Ui::TestPatternWidget *ui;
-    SelectedProjectorHost *mHost;
+    PanelContext mContext;
     QSignalMapper mMapper;
     QPixmap mPixmap;
     bool mControlsConnected = false;

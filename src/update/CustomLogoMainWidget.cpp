@@ -1,7 +1,7 @@
 #include "update/CustomLogoMainWidget.h"
 #include "ui_CustomLogoMainWidget.h"
 
-#include "update/CustomLogoHost.h"
+#include "registry/ProjectorRegistry.h"
 #include "catalogue/CatalogueLookup.h"
 #include "picture/ImgProcWidget.h"
 
@@ -11,8 +11,8 @@ namespace {
 const char *const DefaultLogo = ":/images/CustomLogo_WUXGA.bmp";
 } // namespace
 
-CustomLogoMainWidget::CustomLogoMainWidget(CustomLogoHost *host, QWidget *parent)
-    : QWidget(parent), mHost(host), ui(new Ui::CustomLogoMainWidget)
+CustomLogoMainWidget::CustomLogoMainWidget(const PanelContext &context, QWidget *parent)
+    : QWidget(parent), mContext(context), ui(new Ui::CustomLogoMainWidget)
 {
     ui->setupUi(this);
     mImgProc = new ImgProcWidget(this);
@@ -43,13 +43,13 @@ void CustomLogoMainWidget::setLogoButtonsEnabled(bool on)
 
 void CustomLogoMainWidget::slotIP_Selected(QString ip)
 {
-    if (!mHost)
+    if (!mContext.registry)
         return;
-    if (mHost->projectorStatusCode(ip) != 2) {
+    if (mContext.registry->statusCode(ip) != 2) {
         setLogoButtonsEnabled(false);
         ui->pushButton_WriteLogo->setEnabled(false);
     }
-    const QSize resolution = mHost->lookup().getEffectiveResolution(ip);
+    const QSize resolution = mContext.registry->catalogue().getEffectiveResolution(ip);
     ui->label_Resolution->setText(QStringLiteral("%1 x %2").arg(resolution.width()).arg(resolution.height()));
 }
 
@@ -88,7 +88,7 @@ void CustomLogoMainWidget::changeEvent(QEvent *event)
         return;
     }
     // Before the main window has its caption table the texts stay as built.
-    if (!mHost || !mHost->lookup().hasCaptionTable()) {
+    if (!mContext.registry->catalogue().hasCaptionTable()) {
         event->ignore();
         return;
     }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "panelcycle/PanelContext.h"
+
 #include <QWidget>
 
 namespace Ui {
 class CustomLogoMainWidget;
 }
 
-class CustomLogoHost;
 class ImgProcWidget;
 
 // The custom-logo page: the logo picture, the selected projector's native
@@ -18,7 +19,7 @@ class CustomLogoMainWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CustomLogoMainWidget(CustomLogoHost *host, QWidget *parent = nullptr);
+    explicit CustomLogoMainWidget(const PanelContext &context, QWidget *parent = nullptr);
     ~CustomLogoMainWidget() override;
 
     // True once a picture came through slotCustomLogo_selected (the default picture does not count).
@@ -50,7 +51,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    CustomLogoHost *mHost;
+    PanelContext mContext;
     Ui::CustomLogoMainWidget *ui;
     ImgProcWidget *mImgProc = nullptr;
     bool mLogoChosen = false;

@@ -80,8 +80,8 @@ void TstColourPanels::init()
     ip = sim.addresses.first();
     host.reset(new CataloguePanelHost);
     QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
-    panel.reset(new ColorWidget(host.get()));
-    view.reset(new ColorMainWidget(host.get()));
+    panel.reset(new ColorWidget(host->context()));
+    view.reset(new ColorMainWidget(host->context()));
     wire();
 }
 

@@ -3,7 +3,7 @@
 // the reply parser and the colour presets.
 #include "WarpLinkTestSupport.h"
 
-#include "../support/PanelHostStandIn.h"
+#include "../support/PanelContextStandIn.h"
 #include "catalogue/commandcatalogue.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "project/Project.h"
@@ -42,37 +42,34 @@ static void whenDialog(std::function<void(QWidget *)> act)
 // The main window as far as the panel sees it: the projectors play the
 // QL-1080 ("op ", DDP3021), at 127.0.0.5 the QW-5300 ("op ", DDP4720), at
 // 127.0.0.8 the QT-4K750 ("*") and at 10.20.30.40 the QX-W9000
-// ("&address."), their catalogue answered through the program's lookup.
-class FakeHost : public CustomWarpPanelHostStandIn
+// ("&address."), their catalogue answered through the registry's lookup;
+// none is connected until a test says so.
+class FakeHost : public PanelContextStandIn
 {
 public:
-    FakeHost()
+    FakeHost() : catalogue(*registry.commandCatalogue()), log(recorder.console)
     {
+        registry.captions() = captionTable();
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
         for (const char *ip : {"127.0.0.6", "127.0.0.9", "127.0.0.77"})
             addProjector(QLatin1String(ip), QStringLiteral("QL-1080"));
         addProjector(QStringLiteral("127.0.0.5"), QStringLiteral("QW-5300"));
         addProjector(QStringLiteral("127.0.0.8"), QStringLiteral("QT-4K750"));
         addProjector(QStringLiteral("10.20.30.40"), QStringLiteral("QX-W9000"));
-        catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
     }
-    FakeHost(const FakeHost &) = delete;
-    FakeHost &operator=(const FakeHost &) = delete;
 
     void addProjector(const QString &ip, const QString &model)
     {
         catalogue.loadBlock(ip, model, QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {});
     }
     // The projector's memory as the catalogue last stored it from a reply.
-    QString memory(const QString &ip) const { return catalogueLookup.getCmdValueByIP(ip, QStringLiteral("Custom Warp")); }
+    QString memory(const QString &ip) const
+    {
+        return registry.catalogue().getCmdValueByIP(ip, QStringLiteral("Custom Warp"));
+    }
 
-    CommandCatalogue catalogue;
-    QMap<QString, QString> captions = captionTable();
-    QStringList connected;
-    QStringList log;
-
-    QStringList connectedIPs() const override { return connected; }
-    void displayLogMessage(const QString &line) override { log << line; }
+    CommandCatalogue &catalogue;
+    QStringList &log;
 };
 
 class TestCustomWarpPanel : public QObject
@@ -119,7 +116,7 @@ void TestCustomWarpPanel::init()
     projectFile = mDir.filePath(QStringLiteral("p%1.bdk").arg(QRandomGenerator::global()->generate()));
     QVERIFY(Project::createProjectFile(projectFile));
     mHost.reset(new FakeHost);
-    mPanel = new CustomWarpWidget(mHost.get());
+    mPanel = new CustomWarpWidget(mHost->context());
     mPanel->show();
     QVERIFY(QTest::qWaitForWindowExposed(mPanel));
     mIP = QStringLiteral("127.0.0.9");
@@ -377,7 +374,7 @@ void TestCustomWarpPanel::refusedPresetGreyInEveryTheme()
 void TestCustomWarpPanel::pickBeforeTheMemoryAnswerStays()
 {
     QVERIFY(startSim());
-    mHost->connected = QStringList{mIP};
+    mHost->registry.setConnected({mIP});
     mPanel->slotSelectedIP_Changed(mIP);
     mPanel->slotCusomWarpMainRefreshed();
     QCOMPARE(mPanel->pendingReply(), 1);
@@ -412,7 +409,7 @@ void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused_data()
 void TestCustomWarpPanel::memoryAnswerOutOfRangeIsRefused()
 {
     QFETCH(QString, answer);
-    mHost->connected = QStringList{QStringLiteral("127.0.0.9")};
+    mHost->registry.setConnected({QStringLiteral("127.0.0.9")});
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
     mPanel->form()->comboBoxWarpMemory->setCurrentIndex(1);
     QVERIFY(QMetaObject::invokeMethod(mPanel, "on_comboBoxWarpMemory_activated", Q_ARG(int, 1)));
@@ -435,7 +432,7 @@ void TestCustomWarpPanel::replyTable()
         QVERIFY(QMetaObject::invokeMethod(mPanel, "slotCmdResult", Q_ARG(QString, ip), Q_ARG(QString, text)));
     };
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
-    mHost->connected = QStringList{QStringLiteral("127.0.0.9")};
+    mHost->registry.setConnected({QStringLiteral("127.0.0.9")});
     mPanel->slotSelectedIP_Changed(QStringLiteral("127.0.0.9"));
 
     // The memory query is pending: a grid reply that comes first does not answer it.
@@ -501,7 +498,7 @@ void TestCustomWarpPanel::refreshAsksTheProjector()
     // The projector holds memory 2; the panel learns it from its answer.
     mPanel->sendMyTcpCmd(mIP, QStringLiteral("op custom_warp = 2"), 7000);
     QVERIFY(waitUntil([&] { return commands().size() == 1 && mHost->memory(mIP) == QLatin1String("2 [Memory 2]"); }, 15000));
-    mHost->connected = QStringList{mIP};
+    mHost->registry.setConnected({mIP});
     QSignalSpy changed(mPanel, &CustomWarpWidget::sigWarpSlotChanged);
     mPanel->slotCusomWarpMainRefreshed();
     QVERIFY(changed.wait(5000));

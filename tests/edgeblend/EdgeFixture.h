@@ -23,12 +23,11 @@ inline QString testPlugins() { return QStringLiteral(BEAMDESK_SOURCE_DIR "/tests
 class EdgeTestHost : public CataloguePanelHost, public EdgeBlendHost
 {
 public:
-    PanelHost *panelHost() override { return this; }
+    const PanelContext &panelContext() const override { return context(); }
     QStringList currentGroupIPs() const override { return groupIPs; }
     QString currentGroup() const override { return group; }
     int themeIndex() const override { return theme; }
     QWidget *dialogParent() override { return nullptr; }
-    void displayLogMessage(const QString &line) override { console << line; }
     // Levels and gains the panel passes on to its page, as "level SIDE V",
     // "gain COLOUR V" and "corner CORNER X,Y".
     void record(EdgeWidget *panel)
@@ -66,7 +65,6 @@ public:
     QString group;
     int theme = 0;
     QStringList forwarded;
-    QStringList console;
 };
 
 // A data folder and a project file of their own.

@@ -380,7 +380,7 @@ void TstEdgePanel::waitBoxClosesAfterASilentProjector()
     QTRY_VERIFY_WITH_TIMEOUT(!p->cycle()->waitBoxVisible(), 8000);
 
     // Without a connected projector nothing is sent and no box opens.
-    host->connected.clear();
+    host->registry.setConnected({});
     p->findChild<QCheckBox *>(QStringLiteral("checkBox_EdgeBlend"))->setChecked(false);
     // The box would open with the change itself: a bounded look that none does.
     QTest::qWait(300);
@@ -404,7 +404,9 @@ void TstEdgePanel::groupReadSkipsProjectorsNotConnected()
     QVERIFY(sim.start(QStringLiteral("QL-1080"), shippedPlugins(), 3, {QStringLiteral("--preset"),
                                                                        QStringLiteral("edgeblend_blacklevelright=9")}));
     EdgeWidget *p = panelOn(sim, QStringLiteral("QL-1080"), shippedPlugins());
-    host->connected.removeAll(sim.ips.at(1));
+    QStringList stillConnected = host->registry.connectedIPs();
+    stillConnected.removeAll(sim.ips.at(1));
+    host->registry.setConnected(stillConnected);
     QSignalSpy finished(p, &EdgeWidget::groupReadFinished);
     p->startGroupRead();
     QVERIFY(p->groupReadRunning());

@@ -615,13 +615,13 @@ void TstEdgeViews::panelSizeReachesItsProjectorsPreview()
 }
 
 namespace {
-// A window that knows each projector's state (and, from its catalogue, its
-// panel size) before it is selected.
+// A window that knows each projector's state (as a status check reported it
+// to the registry) and, from its catalogue, its panel size before it is
+// selected.
 class SizedHost : public EdgeTestHost
 {
 public:
-    int projectorStatusCode(const QString &ip) override { return states.value(ip, StateImaging); }
-    QMap<QString, int> states;
+    void setState(const QString &ip, int state) { registry.reportState(ip, QString::number(state)); }
 };
 } // namespace
 
@@ -639,7 +639,9 @@ void TstEdgeViews::previewsKeepTheirProjectorsLook()
     const QString plain = QStringLiteral("10.6.0.2");
     const QString resting = QStringLiteral("10.6.0.3");
     QVERIFY(sized.catalogue.loadBlock(wide, QStringLiteral("QT-4K750"), shippedPlugins(), {}));
-    sized.states.insert(resting, StateStandby);
+    for (const QString &ip : {wide, plain})
+        sized.setState(ip, StateImaging);
+    sized.setState(resting, StateStandby);
     for (const QString &ip : {wide, resting})
         QVERIFY(Project::saveAdjustSettings(
             ip, {{"EdgeBlend", "EdgeBlend_WhiteLevelLeft", "400"}, {"EdgeBlend", "EdgeBlend", "1"}}));
@@ -661,7 +663,7 @@ void TstEdgeViews::previewsKeepTheirProjectorsLook()
     // Powered on and off again as the status polls find it: the preview
     // follows, the ramp back while it images, dark while it does not.
     for (int state : {int(StateImaging), int(StateStandby), int(StateImaging)}) {
-        sized.states.insert(resting, state);
+        sized.setState(resting, state);
         page.multiView()->refreshStatus(resting, QStringLiteral("Projector Status"), QString());
         QCOMPARE(standby->blendBandItem(Left)->isVisible(), state == StateImaging);
         if (state != StateImaging)

@@ -108,7 +108,7 @@ struct GeoFixture
                 return false;
         }
         host->ports[ip] = port;
-        host->connected << ip;
+        host->registry.addConnected(ip);
         if (!host->catalogue.loadBlock(ip, model, pluginDir, {}))
             return false;
         // The simulated projector images, as the status check has read.

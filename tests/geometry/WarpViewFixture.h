@@ -47,13 +47,17 @@ public:
 
     // The projector answers: it is connected (the views and the panels see
     // it so).
-    void connectProjector(const QString &ip)
-    {
-        cat.connected << ip;
-        registry.addConnected(ip);
-    }
+    void connectProjector(const QString &ip) { cat.registry.addConnected(ip); }
     // The group whose layout the views show.
-    void showGroup(const QString &group) { registry.select(QString(), group); }
+    void showGroup(const QString &group) { cat.registry.select(QString(), group); }
+    // The views and editors work over the catalogue host's registry, the one
+    // the panels see.
+    CustomWarpParts parts()
+    {
+        CustomWarpParts p = CustomWarpViewHostStandIn::parts();
+        p.registry = &cat.registry;
+        return p;
+    }
 
     // The projector's active warp as a reply stores it ("5" is "Custom Warp").
     void setActiveWarp(const QString &ip, const QString &value)
@@ -173,7 +177,6 @@ struct WarpViewFixture
         for (const auto &p : projectors) {
             if (!host.cat.addProjector(address(p.first), p.second.section(QLatin1Char(','), 0, 0), 7000, pluginDir))
                 return false;
-            host.registry.addConnected(address(p.first));
         }
         sims.push_back(std::move(sim));
         return true;

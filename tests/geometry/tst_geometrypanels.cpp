@@ -4,7 +4,7 @@
 // lands in the project.
 #include "GeoFixture.h"
 #include "../support/GuardPause.h"
-#include "../support/PanelHostStandIn.h"
+#include "../support/PanelContextStandIn.h"
 #include "../support/WarpHostStandIns.h"
 
 #include "geometry/BasicWarpWidget.h"
@@ -41,8 +41,8 @@ const QStringList kGroups{QStringLiteral("groupBox_Keystone"),   QStringLiteral(
                           QStringLiteral("groupBox_Arc"),        QStringLiteral("groupBox_WallCorner"),
                           QStringLiteral("groupBox_Blanking")};
 
-// The hosts of a panel that only shows its form.
-PanelHostStandIn formHost;
+// What a panel that only shows its form works with.
+PanelContextStandIn formHost;
 GeometryHostStandIn formGeometry;
 } // namespace
 
@@ -99,7 +99,7 @@ CountingPanel *TstGeometryPanels::makePanel(const QString &model, const QStringL
     panel.reset();
     if (!fx.start(model, simArgs, withSim))
         return nullptr;
-    panel.reset(new CountingPanel(fx.host.get(), fx.geometry.get()));
+    panel.reset(new CountingPanel(fx.host->context(), fx.geometry.get()));
     panel->setPreviews(fx.geometry.get());
     panel->slotIP_Selected(fx.ip);
     return panel.get();
@@ -140,7 +140,7 @@ void TstGeometryPanels::formInventory()
     QFETCH(QString, name);
     QFETCH(int, min);
     QFETCH(int, max);
-    BasicWarpWidget p(&formHost, &formGeometry);
+    BasicWarpWidget p(formHost.context(), &formGeometry);
     QWidget *w = p.findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
     if (auto *slider = qobject_cast<QSlider *>(w)) {
@@ -160,7 +160,7 @@ void TstGeometryPanels::formInventory()
 
 void TstGeometryPanels::formTextsAndOrder()
 {
-    BasicWarpWidget p(&formHost, &formGeometry);
+    BasicWarpWidget p(formHost.context(), &formGeometry);
     QCOMPARE(p.objectName(), QStringLiteral("BasicWarpWidget"));
     auto *box = p.findChild<CToolBox *>(QStringLiteral("toolBox"));
     QVERIFY(box);
@@ -196,7 +196,7 @@ void TstGeometryPanels::formTextsAndOrder()
     QCOMPARE(first->nextInFocusChain()->objectName(), QStringLiteral("pushbtnKH1"));
     QCOMPARE(first->nextInFocusChain()->nextInFocusChain()->objectName(), QStringLiteral("spinboxKeystoneH"));
     // After construction only Blanking shows, the read frame is hidden.
-    panel.reset(new CountingPanel(&formHost, &formGeometry));
+    panel.reset(new CountingPanel(formHost.context(), &formGeometry));
     QCOMPARE(visibleGroups(), QStringList{QStringLiteral("Blanking")});
     QVERIFY(panel->findChild<QWidget *>(QStringLiteral("frameBackground"))->isHidden());
 }

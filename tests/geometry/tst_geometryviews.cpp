@@ -66,26 +66,25 @@ QStringList cells(QWidget *view)
     }
     return out;
 }
-// The geometry panel's host: the views' catalogue host, recording the
-// projectors the panel is pointed at, in order (it asks each one's port).
-struct PointingHost : PanelHost
+// The geometry panel's context: the views' catalogue host's, with a sender
+// that records the projectors the panel is pointed at, in order (it asks
+// each one's port).
+struct PointingHost : RecordingSender
 {
-    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost) {}
-    const CatalogueLookup &lookup() const override { return cat->lookup(); }
-    int tcpPortByIP(const QString &ip) override
+    explicit PointingHost(CataloguePanelHost *catalogueHost) : cat(catalogueHost), context(catalogueHost->context())
+    {
+        context.sender = this;
+    }
+    int getTcpPortByIP(const QString &ip) const override
     {
         if (ips.isEmpty() || ips.last() != ip)
             ips << ip;
         return cat->tcpPortByIP(ip);
     }
-    int projectorStatusCode(const QString &ip) override { return cat->projectorStatusCode(ip); }
-    QStringList connectedIPs() const override { return cat->connectedIPs(); }
-    void displayLogMessage(const QString &line) override { cat->displayLogMessage(line); }
-    void logFile(const QString &tag) override { cat->logFile(tag); }
-    void displayStatusMessage(const QString &text) override { cat->displayStatusMessage(text); }
 
     CataloguePanelHost *cat;
-    QStringList ips;
+    PanelContext context;
+    mutable QStringList ips;
 };
 } // namespace
 
@@ -412,7 +411,7 @@ void TestGeometryViews::basicWarpWalkSurvivesARebuild()
 {
     PointingHost pointing(&f->host.cat);
     GeometryHostStandIn geometry;
-    BasicWarpWidget panel(&pointing, &geometry);
+    BasicWarpWidget panel(pointing.context, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
         f->host.connectProjector(QLatin1String(ip));
@@ -449,7 +448,7 @@ void TestGeometryViews::basicWarpWalkEndsWhenNoLongerWanted()
 {
     PointingHost pointing(&f->host.cat);
     GeometryHostStandIn geometry;
-    BasicWarpWidget panel(&pointing, &geometry);
+    BasicWarpWidget panel(pointing.context, &geometry);
     f->host.panel = &panel;
     for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.9"}) {
         f->host.connectProjector(QLatin1String(ip));

@@ -60,8 +60,8 @@ bool TstGeoWidget::build(const QString &model, const QStringList &simArgs, const
     page.reset();
     if (!fx.start(model, simArgs, true, dir))
         return false;
-    page.reset(new GeoWidget(fx.host.get(), fx.geometry.get()));
-    basic = new BasicWarpWidget(fx.host.get(), fx.geometry.get());
+    page.reset(new GeoWidget(fx.host->context(), fx.geometry.get()));
+    basic = new BasicWarpWidget(fx.host->context(), fx.geometry.get());
     basic->setPreviews(fx.geometry.get());
     auto *custom = new QWidget;
     page->addWarpPage(basic, QStringLiteral("BasicWarp"));
@@ -271,7 +271,7 @@ void TstGeoWidget::refusedChangeIsReadAgain()
 void TstGeoWidget::offlineInSingleView()
 {
     QVERIFY(build(QStringLiteral("Geo Plain")));
-    fx.host->connected.clear();
+    fx.host->registry.setConnected({});
     fx.geometry->multiView = false;
     QSignalSpy outcome(page.get(), &GeoWidget::sigGetSetActiveWarpCompleted);
     page->refresh();

@@ -93,7 +93,7 @@ void TstLensPanels::memoriesHitTheChosenMemory()
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, model, sim.port));
 
-    LensWidget panel(&host);
+    LensWidget panel(host.context());
     panel.show();
     panel.slotIP_Selected(ip);
     QCOMPARE(panel.lensLoadTimeout(), timeout);
@@ -153,8 +153,8 @@ void TstLensPanels::stopAfterNudgeBurstStopsTheLens()
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
 
-    LensWidget panel(&host);
-    LensMainWidget view(&host);
+    LensWidget panel(host.context());
+    LensMainWidget view(host.context());
     view.setForwarder([&panel](QWidget *w) { panel.slotLensMainChanged(w); });
     panel.slotIP_Selected(ip);
     view.slotIP_Selected(ip);
@@ -232,7 +232,7 @@ void TstLensPanels::heldStepButtonSpeedsUp()
     const QString ip = QStringLiteral("127.0.0.2");
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, model, 7000));
-    LensMainWidget view(&host);
+    LensMainWidget view(host.context());
     QStringList wire;
     view.setSender([&wire](const QString &, const QString &cmd) { wire << cmd; });
     view.slotIP_Selected(ip);
@@ -273,8 +273,8 @@ void TstLensPanels::lensLockFromTheView()
     const QString ip = sim.addresses.first();
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
-    LensWidget panel(&host);
-    LensMainWidget view(&host);
+    LensWidget panel(host.context());
+    LensMainWidget view(host.context());
     view.setForwarder([&panel](QWidget *w) { panel.slotLensMainChanged(w); });
     panel.slotIP_Selected(ip);
     view.slotIP_Selected(ip);
@@ -331,7 +331,7 @@ void TstLensPanels::commonSettingsSendOnlyWhatTheProjectorKnows()
     QVERIFY(host.addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
     host.ports[unknown] = sim.port;
 
-    CommonSettingsWidget panel(&host);
+    CommonSettingsWidget panel(host.context());
     panel.connectControls();
     auto *blanking = panel.findChild<QComboBox *>(QStringLiteral("comboboxBlanking_Info"));
     auto *pattern = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
@@ -374,7 +374,7 @@ void TstLensPanels::commonSettingsPreviewAndPower()
     const QString ip = QStringLiteral("127.0.0.2");
     CataloguePanelHost host;
     QVERIFY(host.addProjector(ip, QStringLiteral("QT-4K750"), 7000));
-    CommonSettingsWidget panel(&host);
+    CommonSettingsWidget panel(host.context());
     panel.slotIP_Selected(ip);
     panel.connectControls();
     auto *pattern = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
@@ -428,7 +428,7 @@ void TstLensPanels::groupPanelChoosesByCatalogueValues()
     groups[QStringLiteral("Mixed")] = groups[QStringLiteral("Wall")];
     groups[QStringLiteral("Mixed")] << qMakePair(QStringLiteral("127.0.0.9"), QStringLiteral("QX-W9000"));
 
-    GroupSettingsWidget panel(&host);
+    GroupSettingsWidget panel(host.context());
     QStringList inputs;
     QList<int> shutters;
     GroupSettingsWidget::Actions a;

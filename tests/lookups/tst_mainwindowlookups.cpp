@@ -1,6 +1,5 @@
 #include "common/globals.h"
 #include "mainwindow/MainWindowGeometryHost.h"
-#include "mainwindow/MainWindowPanelHost.h"
 #include "mainwindow/MainWindowProjectHost.h"
 #include "mainwindow/mainwindow.h"
 #include "projectors/ProjectorStatusCode.h"
@@ -134,9 +133,9 @@ void TestMainWindowLookups::everyHostTellsTheSameState_data()
     QTest::newRow("error") << "10.9.9.5" << true << QStringList{"OP STATUS ", " 4"} << int(StateError);
 }
 
-// The registry, and the panels and the custom logo view through the window,
-// tell a projector's state (the project actions and the projector tree ask
-// the registry): one answer, with one code for "no state known".
+// The registry tells a projector's state (the panels, the custom logo view,
+// the project actions and the projector tree all ask it): one answer, with
+// one code for "no state known".
 void TestMainWindowLookups::everyHostTellsTheSameState()
 {
     QFETCH(QString, ip);
@@ -145,9 +144,6 @@ void TestMainWindowLookups::everyHostTellsTheSameState()
     QFETCH(int, code);
     if (asked)
         mWindow->registry()->reportStatusReply(ip, reply);
-    MainWindowPanelHost *panels = MainWindowPanelHost::of(mWindow);
-    QCOMPARE(static_cast<PanelHost *>(panels)->projectorStatusCode(ip), code);
-    QCOMPARE(static_cast<CustomLogoHost *>(panels)->projectorStatusCode(ip), code);
     QCOMPARE(mWindow->registry()->statusCode(ip), code);
 }
 

@@ -145,7 +145,7 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     ProjectorTreeWidget *tree = w.projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
     QCOMPARE(partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.2"));
-    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(w.registry()->activeIP(), QStringLiteral("127.0.0.2"));
     QVERIFY(!selected.isEmpty());
     QCOMPARE(selected.first().first().toString(), QStringLiteral("127.0.0.2"));
     QCOMPARE(w.registry()->selectedIP(), QStringLiteral("127.0.0.2"));
@@ -154,13 +154,13 @@ void tst_MainWindowTree::comboEntryFollowsTheClickedAddressText()
     // A projector that is not connected clears the selection.
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.3")), 1);
     QCOMPARE(partNamed<QComboBox>(&w, QStringLiteral("comboboxIP"))->currentIndex(), -1);
-    QCOMPARE(w.getSelectedIP(), QString());
+    QCOMPARE(w.registry()->activeIP(), QString());
 
     // A group click clears it too.
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.4")), 1);
-    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.4"));
+    QCOMPARE(w.registry()->activeIP(), QStringLiteral("127.0.0.4"));
     tree->selectItem(tree->findGroupItem(QStringLiteral("Lobby")), 0);
-    QCOMPARE(w.getSelectedIP(), QString());
+    QCOMPARE(w.registry()->activeIP(), QString());
     QCOMPARE(w.registry()->selectedIP(), QString());
 }
 

@@ -204,7 +204,7 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     w->on_tableViewStatus_clicked(second);
     QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->currentText(), QStringLiteral("127.0.0.3"));
     QCOMPARE(w->registry()->selectedIP(), QStringLiteral("127.0.0.3"));
-    QCOMPARE(w->getSelectedIP(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w->registry()->activeIP(), QStringLiteral("127.0.0.3"));
     QTreeWidgetItem *current = w->projectorTree()->currentItem();
     QVERIFY(current);
     QCOMPARE(current->text(1), QStringLiteral("127.0.0.3"));
@@ -227,11 +227,11 @@ void tst_StatusCycle::rowClickSelectsTheProjector()
     ProjectorTreeWidget *tree = w->projectorTree();
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
     QCOMPARE(markedRows(), QStringList{"127.0.0.2"});
-    QCOMPARE(w->getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(w->registry()->activeIP(), QStringLiteral("127.0.0.2"));
     // A group is no projector: no row is marked.
     tree->selectItem(tree->findGroupItem(QStringLiteral("Hall")), 0);
     QVERIFY(markedRows().isEmpty());
-    QCOMPARE(w->getSelectedIP(), QString());
+    QCOMPARE(w->registry()->activeIP(), QString());
 }
 
 void tst_StatusCycle::treeClickConnectsAnImagingProjector()
@@ -255,7 +255,7 @@ void tst_StatusCycle::treeClickConnectsAnImagingProjector()
     tree->selectItem(tree->findProjectorItem(QStringLiteral("127.0.0.2")), 1);
     // The click returns at once; its status query answers imaging, so the
     // projector is connected, and the click takes it up as the selected one.
-    QTRY_COMPARE_WITH_TIMEOUT(w->getSelectedIP(), QStringLiteral("127.0.0.2"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->registry()->activeIP(), QStringLiteral("127.0.0.2"), 15000);
     QVERIFY(w->registry()->isConnected(QStringLiteral("127.0.0.2")));
     // Not connected when clicked: the panels act on it only now.
     QCOMPARE(selected.size(), 1);
@@ -274,7 +274,7 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
     f.close();
     auto w = std::make_unique<MainWindow>();
     QVERIFY(w->registry()->connectedIPs().isEmpty());
-    QVERIFY(!w->hasConnectedProjector());
+    QVERIFY(w->registry()->connectedIPs().isEmpty());
     // The start-up probe has ended (nobody answered): it holds the prober
     // no more.
     QTRY_VERIFY_WITH_TIMEOUT(!w->discovery()->ipFinder()->isRunning() && !w->discovery()->isSearching(), 20000);
@@ -286,13 +286,13 @@ void tst_StatusCycle::connectedListRebuiltByProbe()
     w->slotUpdateKem1Status();
     // Tree order, not address order.
     QTRY_COMPARE_WITH_TIMEOUT(w->registry()->connectedIPs(), (QStringList{"127.0.0.3", "127.0.0.2"}), 15000);
-    QVERIFY(w->hasConnectedProjector());
+    QVERIFY(!w->registry()->connectedIPs().isEmpty());
     QCOMPARE(partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->count(), 2);
 
     sim.reset();
     w->slotUpdateKem1Status();
     QTRY_VERIFY_WITH_TIMEOUT(w->registry()->connectedIPs().isEmpty(), 15000);
-    QVERIFY(!w->hasConnectedProjector());
+    QVERIFY(w->registry()->connectedIPs().isEmpty());
     QVERIFY(!partNamed<QComboBox>(w.get(), QStringLiteral("comboboxIP"))->isEnabled());
     int state = 0;
     w->commandLink()->queryStatus(QStringLiteral("127.0.0.2"), 7000, [&state](int s) { state = s; });

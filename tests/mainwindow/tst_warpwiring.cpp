@@ -202,7 +202,7 @@ void tst_WarpWiring::readBackUsesTheSelectedProjector()
     // another memory.
     w.registry()->setConnected({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
     w.registry()->setActiveIP(QStringLiteral("127.0.0.3"));
-    QCOMPARE(w.getSelectedIP(), QStringLiteral("127.0.0.3"));
+    QCOMPARE(w.registry()->activeIP(), QStringLiteral("127.0.0.3"));
     // (Its catalogue has no warp memory here, which the read reports.)
     const QString read = QStringLiteral("127.0.0.3: the projector has no custom warp memory, nothing was read.");
     w.consoleLog()->clearRecentLines();

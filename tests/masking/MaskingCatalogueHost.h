@@ -1,38 +1,38 @@
 #pragma once
 // A main window as far as the mask transfer needs it: the real caption
 // table and the QL-1080 catalogue the build ships, answered through the
-// program's catalogue lookup, the connected projectors and the console.
+// registry's catalogue lookup, the connected projectors and the console.
 
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
 #include "catalogue/commandtable.h"
 #include "../support/MaskingHostStandIn.h"
-#include "../support/PanelHostStandIn.h"
 
 #include <QStringList>
 
-class MaskingCatalogueHost : public MaskingHostStandIn, public PanelHostStandIn
+class MaskingCatalogueHost : public MaskingHostStandIn
 {
 public:
     MaskingCatalogueHost()
+        : catalogue(*panel.registry.commandCatalogue()), captions(panel.registry.captions()),
+          console(panel.recorder.console)
     {
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromUtf8(Catalogue::captionTableText()), &captions, &readable);
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
-        catalogueLookup = CatalogueLookup(&catalogue, &captions, QString());
+        panel.sender.port = 7000;
     }
-    PanelHost *panelHost() override { return this; }
     QWidget *dialogParent() override { return nullptr; }
 
     // The projector at ip is a connected QL-1080.
     bool addProjector(const QString &ip)
     {
         projector = ip;
-        connected = QStringList{ip};
+        panel.registry.setConnected({ip});
         catalogue.loadBlock(ip, QStringLiteral("QL-1080"), QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {});
         return catalogue.hasBlock(ip);
     }
-    QString key(const QString &function) const { return catalogueLookup.cmdName2opByIP(function, projector); }
+    QString key(const QString &function) const { return panel.registry.catalogue().cmdName2opByIP(function, projector); }
     // The catalogue gives a function another function's command key.
     void setKey(const QString &function, const QString &key)
     {
@@ -42,13 +42,8 @@ public:
                 table->setData(table->index(r, CommandCatalogue::ColOp), key);
     }
 
-    int tcpPortByIP(const QString &) override { return 7000; }
-    QStringList connectedIPs() const override { return connected; }
-    void displayLogMessage(const QString &line) override { console << line; }
-
-    CommandCatalogue catalogue;
-    Catalogue::WidgetFuncMap captions;
+    CommandCatalogue &catalogue;
+    Catalogue::WidgetFuncMap &captions;
     QString projector;
-    QStringList connected;
-    QStringList console;
+    QStringList &console;
 };

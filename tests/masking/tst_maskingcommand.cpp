@@ -487,7 +487,7 @@ void tst_MaskingCommand::badServiceAddress()
 void tst_MaskingCommand::notConnectedSendsNothing()
 {
     QVERIFY(startSim());
-    mHost.connected.clear();
+    mHost.panel.registry.setConnected({});
     MaskingCommand *cmd = makeClient();
     QSignalSpy finished(cmd, &MaskingCommand::sigProcedureFinished);
     cmd->exploreServiceIP(); // not queued at all

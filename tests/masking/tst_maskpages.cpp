@@ -53,18 +53,18 @@ public:
     QString group = QStringLiteral("Wall");
     int theme = 0;
     // The projector at ip plays the model: its panel comes from its
-    // catalogue block, read through the program's lookup (the others keep
+    // catalogue block, read through the registry's lookup (the others keep
     // the default panel).
     void playModel(const QString &ip, const QString &model)
     {
-        if (!catalogue) {
-            catalogue = std::make_shared<CommandCatalogue>();
-            catalogue->readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), catalogue.get());
-            panel.catalogueLookup = CatalogueLookup(catalogue.get(), nullptr, QString());
+        CommandCatalogue *catalogue = panel.registry.commandCatalogue();
+        if (!catalogueRead) {
+            catalogue->readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), catalogue);
+            catalogueRead = true;
         }
         QVERIFY(catalogue->loadBlock(ip, model, QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"), {}));
     }
-    std::shared_ptr<CommandCatalogue> catalogue;
+    bool catalogueRead = false;
     QSize edited{1920, 1200};
 };
 
@@ -129,7 +129,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
-    TestHost mHost;
+    std::unique_ptr<TestHost> mHost;
 };
 
 void tst_MaskPages::init()
@@ -144,7 +144,7 @@ void tst_MaskPages::init()
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(kList);
     list.close();
-    mHost = TestHost();
+    mHost = std::make_unique<TestHost>();
 }
 
 void tst_MaskPages::cleanup()
@@ -155,7 +155,7 @@ void tst_MaskPages::cleanup()
 
 void tst_MaskPages::gridFromProjectorList()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     // Every projector of the group has a view; the one without a column
     // number waits outside the grid.
@@ -186,7 +186,7 @@ void tst_MaskPages::gridFromProjectorList()
 
 void tst_MaskPages::gridOfFoundProjectors()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     QList<QTreeWidgetItem *> items;
     for (const char *ip : {"10.0.0.7", "10.0.0.8", "10.0.0.9"}) {
         auto *item = new QTreeWidgetItem;
@@ -208,7 +208,7 @@ void tst_MaskPages::gridOfFoundProjectors()
 // after the view narrows.
 void tst_MaskPages::gridNamesItsProjectorsAndFitsItsWidth()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     page.resize(1100, 800);
     page.show();
@@ -232,7 +232,7 @@ void tst_MaskPages::gridNamesItsProjectorsAndFitsItsWidth()
 
 void tst_MaskPages::viewsArePooledWithTheirHistory()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     left->scene()->edges().at(Masking::Top)->setControlPoints({QPoint(960, 40)});
@@ -241,14 +241,14 @@ void tst_MaskPages::viewsArePooledWithTheirHistory()
     left->pushUndo(memento);
     const QString mask = MaskingJson::storeText(MaskingJson::toObject(left->document()));
 
-    mHost.group = QStringLiteral("Stage");
+    mHost->group = QStringLiteral("Stage");
     page.clearProjectors();
     page.createProjectors();
     QCOMPARE(page.maskViews().size(), 1);
     QVERIFY(page.savedMaskViews().contains(left));
     QVERIFY(left->isHidden());
 
-    mHost.group = QStringLiteral("Wall");
+    mHost->group = QStringLiteral("Wall");
     page.clearProjectors();
     page.createProjectors();
     QCOMPARE(page.findMaskViewByIP(QStringLiteral("10.0.0.2")), left);
@@ -273,7 +273,7 @@ void tst_MaskPages::viewsArePooledWithTheirHistory()
 
 void tst_MaskPages::copyAndPasteView()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     MaskView *right = page.findMaskViewByIP(QStringLiteral("10.0.0.3"));
@@ -292,7 +292,7 @@ void tst_MaskPages::copyAndPasteView()
 
 void tst_MaskPages::undoAndRedoADrag()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     page.resize(1400, 1000);
     page.show();
@@ -330,7 +330,7 @@ void tst_MaskPages::undoAndRedoADrag()
 // taken out again ends the redo chain, and the action goes grey.
 void tst_MaskPages::redoStopsAtARemovedBitmap()
 {
-    MaskView view(&mHost);
+    MaskView view(mHost.get());
     view.setProjectorIP(QStringLiteral("10.0.0.2"));
     view.setEditHistory(new EditHistory());
     const QString picture = mDir->filePath(QStringLiteral("half.bmp"));
@@ -359,8 +359,8 @@ void tst_MaskPages::redoStopsAtARemovedBitmap()
 
 void tst_MaskPages::eachViewKeepsItsPanel()
 {
-    mHost.playModel(QStringLiteral("10.0.0.3"), QStringLiteral("QT-4K750"));
-    MaskLayoutWidget page(&mHost);
+    mHost->playModel(QStringLiteral("10.0.0.3"), QStringLiteral("QT-4K750"));
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     MaskView *right = page.findMaskViewByIP(QStringLiteral("10.0.0.3"));
@@ -377,7 +377,7 @@ void tst_MaskPages::storedTextAndSlotInTheProject()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
         QSKIP("xmllint is not installed");
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     QSignalSpy needWrite(left, &MaskView::sigSetNeedWrite);
@@ -396,7 +396,7 @@ void tst_MaskPages::storedTextAndSlotInTheProject()
     QCOMPARE(xpath(QStringLiteral("string(//MaskingProj[@ip='10.0.0.2']/CurrSlot)")), QStringLiteral("2"));
 
     // A new page restores the slot and the mask from the project.
-    MaskLayoutWidget again(&mHost);
+    MaskLayoutWidget again(mHost.get());
     again.createProjectors();
     MaskView *back = again.findMaskViewByIP(QStringLiteral("10.0.0.2"));
     QCOMPARE(back->slot(), Masking::Slot2);
@@ -405,7 +405,7 @@ void tst_MaskPages::storedTextAndSlotInTheProject()
 
 void tst_MaskPages::uploadWritesTheSlotFilesFirst()
 {
-    MaskView view(&mHost);
+    MaskView view(mHost.get());
     view.setProjectorIP(QStringLiteral("10.0.0.2"));
     MaskingCommand *cmd = view.maskingCommand();
     QSignalSpy needWrite(&view, &MaskView::sigSetNeedWrite);
@@ -439,7 +439,7 @@ void tst_MaskPages::uploadWritesTheSlotFilesFirst()
 
 void tst_MaskPages::groupWriteWaitsAndSurvivesRemovals()
 {
-    MaskLayoutWidget page(&mHost);
+    MaskLayoutWidget page(mHost.get());
     page.createProjectors();
     page.setTransferWait(20, 5);
     MaskView *left = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
@@ -469,7 +469,7 @@ void tst_MaskPages::singleViewFollowsTheSelection()
 {
     // 10.0.0.2 keeps a mask in slot 1; 10.0.0.3 has nothing stored.
     {
-        MaskLayoutWidget page(&mHost);
+        MaskLayoutWidget page(mHost.get());
         page.createProjectors();
         MaskView *v = page.findMaskViewByIP(QStringLiteral("10.0.0.2"));
         v->slotMaskingSlotChanged1(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
@@ -478,7 +478,7 @@ void tst_MaskPages::singleViewFollowsTheSelection()
         QVERIFY(Project::saveMaskingProject(QStringLiteral("10.0.0.2"),
                                             {{QStringLiteral("CurrSlot"), QStringLiteral("1")}}));
     }
-    MaskSingleWidget single(&mHost);
+    MaskSingleWidget single(mHost.get());
     single.show();
     QVERIFY(QTest::qWaitForWindowExposed(&single));
     single.selectProjector(QStringLiteral("10.0.0.2"));
@@ -500,7 +500,7 @@ void tst_MaskPages::singleViewFollowsTheSelection()
 
 void tst_MaskPages::refusedFileLeavesTheView()
 {
-    MaskView view(&mHost);
+    MaskView view(mHost.get());
     view.setProjectorIP(QStringLiteral("10.0.0.2"));
     view.scene()->edges().at(Masking::Left)->setControlPoints({QPoint(50, 500)});
     const QString before = MaskingJson::storeText(MaskingJson::toObject(view.document()));
@@ -546,7 +546,7 @@ void tst_MaskPages::refusedFileLeavesTheView()
 // projector nothing.
 void tst_MaskPages::readReportsItsEnd()
 {
-    MaskView view(&mHost);
+    MaskView view(mHost.get());
     view.setProjectorIP(QStringLiteral("10.0.0.2"));
     view.slotMaskingSlotChanged1(Masking::Slot1, QStringLiteral("comboboxMaskingMemory"));
     MaskingCommand *cmd = view.maskingCommand();
@@ -564,7 +564,7 @@ void tst_MaskPages::readReportsItsEnd()
     closer.start(20);
     view.scene()->edges().at(Masking::Left)->setControlPoints({QPoint(50, 500)});
     const QString shown = MaskingJson::storeText(MaskingJson::toObject(view.document()));
-    MaskView other(&mHost);
+    MaskView other(mHost.get());
     other.scene()->edges().at(Masking::Top)->setControlPoints({QPoint(900, 80)});
     const QString read = MaskingJson::storeText(MaskingJson::toObject(other.document()));
     auto file = [this](const QString &name, const QByteArray &text) {
@@ -644,7 +644,7 @@ void tst_MaskPages::panelEdits()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, emitted);
-    MaskingWidget panel(&mHost);
+    MaskingWidget panel(mHost.get());
     panel.slotFineTuneSelect(QPoint(5, 5), Masking::MarkerMoveRange{0, 1919, 0, 1199});
     selectBitmap(panel);
     QLineEdit *line = panel.findChild<QLineEdit *>(edit);
@@ -672,7 +672,7 @@ void tst_MaskPages::panelEdits()
 // is when the user types, not by one seen earlier.
 void tst_MaskPages::bitmapFieldsFollowTheEditedPanel()
 {
-    MaskingWidget panel(&mHost);
+    MaskingWidget panel(mHost.get());
     selectBitmap(panel);
     auto *width = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_BitmapW"));
     auto *y = panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_BitmapY"));
@@ -682,10 +682,10 @@ void tst_MaskPages::bitmapFieldsFollowTheEditedPanel()
         emit line->editingFinished();
         return line->text();
     };
-    mHost.edited = QSize(3840, 2160);
+    mHost->edited = QSize(3840, 2160);
     QCOMPARE(type(width, QStringLiteral("99999")), QStringLiteral("3830"));
     QCOMPARE(type(y, QStringLiteral("99999")), QStringLiteral("2110"));
-    mHost.edited = QSize(1280, 800);
+    mHost->edited = QSize(1280, 800);
     QCOMPARE(type(width, QStringLiteral("99999")), QStringLiteral("1270"));
     maskingCommon() = MaskingCommon();
 }
@@ -750,11 +750,11 @@ void tst_MaskPages::panelLooks()
 {
     QFETCH(int, theme);
     qApp->setStyleSheet(Theme::readStyleSheet(theme));
-    mHost.theme = theme;
+    mHost->theme = theme;
     {
         QWidget window;
         window.resize(420, 900);
-        auto *panel = new MaskingWidget(&mHost, &window);
+        auto *panel = new MaskingWidget(mHost.get(), &window);
         panel->resize(420, 900);
         panel->findChild<QToolBox *>()->setCurrentIndex(0);
         window.show();
@@ -778,7 +778,7 @@ void tst_MaskPages::panelLooks()
         }
     }
     qApp->setStyleSheet(QString());
-    mHost.theme = 0;
+    mHost->theme = 0;
 }
 
 QTEST_MAIN(tst_MaskPages)

@@ -80,7 +80,7 @@ void TstOthersPanel::init()
     ip = sim.addresses.first();
     host.reset(new CataloguePanelHost);
     QVERIFY(host->addProjector(ip, QStringLiteral("QT-4K750"), sim.port));
-    panel.reset(new OthersWidget(host.get()));
+    panel.reset(new OthersWidget(host->context()));
     searches = statusRefreshes = consoles = 0;
     connect(panel.get(), &OthersWidget::sigSearchProjectors, this, [this] { ++searches; });
     connect(panel.get(), &OthersWidget::sigRefreshStatus, this, [this] { ++statusRefreshes; });

@@ -1,24 +1,24 @@
 #pragma once
-// A panel host over a real command catalogue and the built-in caption table,
-// answered through the program's catalogue lookup, for tests that run panels
+// What the task panels work with, over a registry that holds a real command
+// catalogue and the built-in caption table, for tests that run panels
 // without the main window.
 
 #include "catalogue/captiontable.h"
 #include "catalogue/commandcatalogue.h"
-#include "../support/PanelHostStandIn.h"
-#include "projectors/ProjectorStatusCode.h"
+#include "../support/PanelContextStandIn.h"
 
 #include <QStandardItemModel>
 
-class CataloguePanelHost : public PanelHostStandIn
+class CataloguePanelHost : public PanelContextStandIn
 {
 public:
     CataloguePanelHost()
+        : catalogue(*registry.commandCatalogue()), map(registry.captions()), ports(sender.ports),
+          console(recorder.console)
     {
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &map, &readable);
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
-        catalogueLookup = CatalogueLookup(&catalogue, &map, QString());
         // Each value the lookup stores (a reply converted), as "key=value".
         QObject::connect(catalogue.table(), &QAbstractItemModel::dataChanged, &catalogue,
                          [this](const QModelIndex &at) {
@@ -30,12 +30,13 @@ public:
                          });
     }
 
-    // The projector at ip plays this model: its catalogue block.
+    // The projector at ip plays this model, answers on port and is connected:
+    // its catalogue block.
     bool addProjector(const QString &ip, const QString &model, int port,
                       const QString &pluginDir = QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ"))
     {
         ports[ip] = port;
-        connected << ip;
+        registry.addConnected(ip);
         return catalogue.loadBlock(ip, model, pluginDir, {});
     }
 
@@ -44,18 +45,13 @@ public:
         return catalogue.itemByColumnKeyByIP(ip, CommandCatalogue::ColValue, function, CommandCatalogue::ColFunction);
     }
 
-    int tcpPortByIP(const QString &ip) override { return ports.value(ip, 7000); }
-    int projectorStatusCode(const QString &ip) override
-    {
-        return projectorStatusCodeFromValue(value(ip, QStringLiteral("Projector Status")));
-    }
-    QStringList connectedIPs() const override { return connected; }
-    void displayLogMessage(const QString &line) override { console << line; }
+    // What the panels read, for the test's own checks.
+    const CatalogueLookup &lookup() const { return registry.catalogue(); }
+    int tcpPortByIP(const QString &ip) const { return sender.getTcpPortByIP(ip); }
 
-    CommandCatalogue catalogue;
-    Catalogue::WidgetFuncMap map;
-    QMap<QString, int> ports;
-    QStringList connected;
-    QStringList console;
+    CommandCatalogue &catalogue;
+    Catalogue::WidgetFuncMap &map;
+    QMap<QString, int> &ports;
+    QStringList &console;
     QStringList replies;
 };

@@ -101,7 +101,7 @@ PanelCommandCycle *TstPanelCycle::makeCycle(const QString &panelClass, int watch
     s.watchdogMs = [watchdogMs](const QString &) { return watchdogMs; };
     s.guardMs = guardMs;
     lastSettings = s;
-    return new PanelCommandCycle(host.get(), panel.get(), s);
+    return new PanelCommandCycle(host->context(), panel.get(), s);
 }
 
 void TstPanelCycle::useClock(qint64 *clock)

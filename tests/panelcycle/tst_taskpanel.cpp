@@ -31,7 +31,7 @@ PanelCommandCycle::Settings probeSettings()
 class ProbePanel : public TaskPanel
 {
 public:
-    explicit ProbePanel(PanelHost *host) : TaskPanel(host, probeSettings())
+    explicit ProbePanel(const PanelContext &context) : TaskPanel(context, probeSettings())
     {
         mode = add<QComboBox>(QStringLiteral("comboboxPictureMode"));
         mode->addItems({QStringLiteral("Presentation"), QStringLiteral("Bright"), QStringLiteral("Cinema")});
@@ -78,7 +78,7 @@ protected:
 // The probe panel working on a QT-4K750 of the catalogue.
 struct Probe
 {
-    Probe() : panel(&host)
+    Probe() : panel(host.context())
     {
         host.addProjector(kIP, QStringLiteral("QT-4K750"), 7000);
         panel.slotIP_Selected(kIP);

@@ -1,7 +1,7 @@
 // The picture simulation's pixel rules on small pictures with known results,
 // the image adjustment view that applies them, and the picture simulation
 // view around it.
-#include "../support/PanelHostStandIn.h"
+#include "../support/PanelContextStandIn.h"
 #include "catalogue/captiontable.h"
 #include "picture/ImgProcWidget.h"
 #include "picture/PictureAdjust.h"
@@ -124,21 +124,15 @@ QString firstDifference(const QImage &source, const QImage &got, int satOffset, 
 
 // The window as the view sees it: the connected projectors and a caption
 // table read once the test says so (as the registry fills its own).
-class Host : public PanelHostStandIn
+class Host : public PanelContextStandIn
 {
 public:
-    Host() { catalogueLookup = CatalogueLookup(nullptr, &captions, QString()); }
-    Host(const Host &) = delete;
-    Host &operator=(const Host &) = delete;
     void readCaptionTable()
     {
         Catalogue::ReadableSettings readable;
-        Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &captions, &readable);
+        Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &registry.captions(),
+                                     &readable);
     }
-    QStringList connectedIPs() const override { return connected; }
-
-    QStringList connected;
-    Catalogue::WidgetFuncMap captions;
 };
 
 } // namespace
@@ -630,7 +624,7 @@ void TstPictureAdjust::viewUnreadablePathStaysBlank()
 void TstPictureAdjust::simulationViewForm()
 {
     Host host;
-    PictureMainWidget view(&host);
+    PictureMainWidget view(host.context());
     QCOMPARE(view.objectName(), QStringLiteral("PictureMainWidget"));
     QCOMPARE(view.size(), QSize(526, 367));
     auto *open = view.findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
@@ -669,7 +663,7 @@ void TstPictureAdjust::simulationOpenButton()
     QFETCH(int, status);
     QFETCH(bool, enabled);
     Host host;
-    PictureMainWidget view(&host);
+    PictureMainWidget view(host.context());
     auto *open = view.findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
     view.slotUIServable_checked(enabled ? 0 : 2);
     view.slotUIServable_checked(status);
@@ -679,8 +673,8 @@ void TstPictureAdjust::simulationOpenButton()
 void TstPictureAdjust::simulationSelectionAndLanguage()
 {
     Host host;
-    host.connected = QStringList{QStringLiteral("127.0.0.2")};
-    PictureMainWidget view(&host);
+    host.registry.setConnected({QStringLiteral("127.0.0.2")});
+    PictureMainWidget view(host.context());
     auto *open = view.findChild<QPushButton *>(QStringLiteral("pushButton_Open"));
     view.slotUIServable_checked(2);
     view.slotIP_Selected(QStringLiteral("127.0.0.2"));

@@ -133,7 +133,7 @@ void TstPicturePanel::init()
     plugins = dir->filePath(QStringLiteral("pluginPJ"));
     QVERIFY(QDir().mkpath(plugins));
     host.reset(new CataloguePanelHost);
-    panel.reset(new PictureWidget(host.get()));
+    panel.reset(new PictureWidget(host->context()));
 }
 
 void TstPicturePanel::cleanup()
@@ -457,7 +457,7 @@ void TstPicturePanel::greyedEntriesKeepTheirIndexes()
         QVERIFY(selectable(mode, 6));
         QVERIFY(selectable(gamma, 5));
         sim.stop();
-        panel.reset(new PictureWidget(host.get()));
+        panel.reset(new PictureWidget(host->context()));
     }
 }
 

@@ -1,36 +1,44 @@
-// The test-pattern and input panels: what they hand to the main window's
-// senders (with a recording host), and on the wire through the real main
+// The test-pattern and input panels: what they hand to the command sender,
+// the console and the status line (recorded), and on the wire through the real main
 // window and the projector simulator.
 #include "../userpath/UserPath.h"
 #include "../support/PlayedModels.h"
 
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/commandcatalogue.h"
-#include "mainwindow/MainWindowPanelHost.h"
+#include "../support/MainWindowTestAccess.h"
+#include "../support/PanelContextStandIn.h"
 #include "settings/InputWidget.h"
-#include "settings/SelectedProjectorHost.h"
 #include "settings/TestPatternWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-// The selected projector plays a model with the test pattern and input
-// functions (keys "test.pattern", "input.select"), read through the
-// program's catalogue lookup; the sends are recorded.
-class RecordingHost : public SelectedProjectorHost
+// The selected projector (127.0.0.2, connected) plays a model with the test
+// pattern and input functions (keys "test.pattern", "input.select"), read
+// through the registry's catalogue lookup; the sends go to the recording
+// sender, on command port 7010.
+class RecordingHost : public PanelContextStandIn
 {
 public:
     RecordingHost()
+        : catalogue(*registry.commandCatalogue()), single(sender.single), batches(sender.batches),
+          stateAsked(sender.stateAsked), console(recorder.console), statusBars(recorder.statusBars)
     {
+        sender.port = 7010;
+        registry.captions() = {{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};
         // The projector chosen in the tree and the status table's row are
         // the selected one unless a test makes them another.
-        catalogue.setTreeIpSource([this] { return treeIp.isNull() ? ip : treeIp; });
-        catalogue.setStatusRowIpSource([this] { return rowIp.isNull() ? ip : rowIp; });
+        catalogue.setTreeIpSource([this] { return treeIp.isNull() ? registry.activeIP() : treeIp; });
+        catalogue.setStatusRowIpSource([this] { return rowIp.isNull() ? registry.activeIP() : rowIp; });
+        select(QStringLiteral("127.0.0.2"));
+        setConnected(true);
         play({}, 0);
     }
     // The model's choices of both functions and the value it holds, played
@@ -41,52 +49,28 @@ public:
                                     .arg(labels.isEmpty() ? QString() : QStringLiteral("%1[%2]").arg(value).arg(labels.value(value)))
                                     .arg(qMax(0, labels.size() - 1))
                                     .arg(labels.join(QLatin1Char(',')));
-        QVERIFY(models.play(catalogue, at.isNull() ? ip : at,
+        QVERIFY(models.play(catalogue, at.isNull() ? registry.activeIP() : at,
                             {QStringLiteral("Settings,Test Pattern,test.pattern,") + choices,
                              QStringLiteral("Settings,Input Select,input.select,") + choices}));
     }
     // The selected projector's model has neither function.
-    void playWithoutKeys() { catalogue.removeBlock(ip); }
+    void playWithoutKeys() { catalogue.removeBlock(registry.activeIP()); }
+    // The projector the panels work on (none: empty), and whether the
+    // selected one is connected.
+    void select(const QString &ip) { registry.setActiveIP(ip); }
+    void setConnected(bool on) { registry.setConnected(on ? QStringList{registry.activeIP()} : QStringList()); }
+    void answerState(int index, int state) { sender.answerState(index, state); }
 
-    QString ip = QStringLiteral("127.0.0.2");
     QString treeIp; // null: the selected one
     QString rowIp;  // null: the selected one
-    bool connected = true;
-    CommandCatalogue catalogue;
+    CommandCatalogue &catalogue;
     PlayedModels models;
-    QMap<QString, QString> captions{{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};
-    CatalogueLookup catalogueLookup{&catalogue, &captions, QString()};
 
-    QStringList single;     // "ip|cmd|port"
-    QStringList batches;    // "ip|cmd,cmd|port"
-    QStringList console;
-    QStringList statusBars;
-    int refreshes = 0;
-
-    const CatalogueLookup &lookup() const override { return catalogueLookup; }
-    QString selectedIP() const override { return ip; }
-    bool hasConnectedProjector() const override { return connected; }
-    int configuredTcpPort() const override { return 7010; }
-    void sendMyTcpCmd(const QString &to, const QString &cmd, int port) override
-    {
-        single << QStringLiteral("%1|%2|%3").arg(to, cmd).arg(port);
-    }
-    void sendMyTcpCmds(const QTime &, const QString &to, const QStringList &cmds, int port) override
-    {
-        batches << QStringLiteral("%1|%2|%3").arg(to, cmds.join(QLatin1Char(','))).arg(port);
-    }
-    // State questions wait here until the test answers them.
-    QList<std::function<void(int)>> stateQuestions;
-    QStringList stateAsked; // "ip|port"
-    void queryStatus(const QString &to, int port, std::function<void(int)> done) override
-    {
-        stateAsked << QStringLiteral("%1|%2").arg(to).arg(port);
-        stateQuestions << std::move(done);
-    }
-    void answerState(int index, int state) { stateQuestions.at(index)(state); }
-    void refreshStatus() override { ++refreshes; }
-    void displayLogMessage(const QString &line) override { console << line; }
-    void showStatusBar(const QString &name, const QStringList &) override { statusBars << name; }
+    QStringList &single;     // "ip|cmd|port"
+    QStringList &batches;    // "ip|cmd,cmd|port"
+    QStringList &stateAsked; // "ip|port"
+    QStringList &console;
+    QStringList &statusBars;
 };
 
 } // namespace
@@ -137,7 +121,7 @@ void TstSelectedPanels::patternPictures()
     QFETCH(QString, path);
     QCOMPARE(TestPatternWidget::patternImagePath(text), path);
     RecordingHost host;
-    TestPatternWidget panel(&host);
+    TestPatternWidget panel(host.context());
     panel.loadPatternPixmap(text);
     QCOMPARE(panel.patternPixmap().isNull(), path.isEmpty());
 }
@@ -145,7 +129,7 @@ void TstSelectedPanels::patternPictures()
 void TstSelectedPanels::patternReadAndChange()
 {
     RecordingHost host;
-    TestPatternWidget panel(&host);
+    TestPatternWidget panel(host.context());
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
     QCOMPARE(box->count(), 11);
     QCOMPARE(box->maxVisibleItems(), 20);
@@ -158,11 +142,11 @@ void TstSelectedPanels::patternReadAndChange()
     panel.reconnectControls();
     box->setCurrentIndex(7);
     QCOMPARE(host.single, QStringList{"127.0.0.2|op test.pattern = 7|7010"});
-    host.connected = false;
+    host.setConnected(false);
     box->setCurrentIndex(2);
     QCOMPARE(host.single.size(), 1);
     // Without a key for the selected projector there is nothing to send or read.
-    host.connected = true;
+    host.setConnected(true);
     host.playWithoutKeys();
     box->setCurrentIndex(3);
     QCOMPARE(host.single.size(), 1);
@@ -170,7 +154,7 @@ void TstSelectedPanels::patternReadAndChange()
     panel.requestNewData();
     QCOMPARE(host.batches, QStringList{"127.0.0.2||7010"});
     // Without a selected projector: the console line, no batch.
-    host.ip.clear();
+    host.select(QString());
     host.batches.clear();
     panel.requestNewData();
     QVERIFY(host.batches.isEmpty());
@@ -181,7 +165,7 @@ void TstSelectedPanels::patternPreviewSizes()
 {
     RecordingHost host;
     host.play({"Off", "Grid", "White", "Black", "Red"}, 4);
-    TestPatternWidget panel(&host);
+    TestPatternWidget panel(host.context());
     auto *label = panel.findChild<QLabel *>(QStringLiteral("label_TestPattern"));
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
     panel.reconnectControls();
@@ -210,7 +194,7 @@ void TstSelectedPanels::patternPreviewSizes()
 void TstSelectedPanels::patternLanguageChangeSendsNothing()
 {
     RecordingHost host;
-    TestPatternWidget panel(&host);
+    TestPatternWidget panel(host.context());
     panel.reconnectControls();
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
     box->setCurrentIndex(5);
@@ -243,7 +227,8 @@ void TstSelectedPanels::inputReadChangeAndState()
     QFETCH(QStringList, console);
     RecordingHost host;
     host.play({"HDMI 1", "HDMI 2", "DVI"}, 0);
-    InputWidget panel(&host);
+    InputWidget panel(host.context());
+    QSignalSpy refreshes(&panel, &InputWidget::sigRefreshStatus);
     QCOMPARE(panel.objectName(), QStringLiteral("InputWidget"));
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
     panel.reconnectControls();
@@ -262,7 +247,7 @@ void TstSelectedPanels::inputReadChangeAndState()
     QVERIFY(host.single.isEmpty());
     box->setCurrentIndex(2);
     QCOMPARE(host.single, QStringList{"127.0.0.2|op input.select = 2|7010"});
-    QTRY_COMPARE(host.refreshes, 1);
+    QTRY_COMPARE(refreshes.count(), 1);
 }
 
 void TstSelectedPanels::listsShowTheSelectedProjector_data()
@@ -296,11 +281,11 @@ void TstSelectedPanels::listsShowTheSelectedProjector()
         host.rowIp = other;
     std::unique_ptr<QWidget> panel;
     if (pattern) {
-        auto *widget = new TestPatternWidget(&host);
+        auto *widget = new TestPatternWidget(host.context());
         panel.reset(widget);
         widget->updateGUI();
     } else {
-        auto *widget = new InputWidget(&host);
+        auto *widget = new InputWidget(host.context());
         panel.reset(widget);
         widget->updateGUI();
     }
@@ -320,11 +305,11 @@ void TstSelectedPanels::inputOnlyLatestStateCounts()
 {
     RecordingHost host;
     host.play({"HDMI 1", "HDMI 2"}, 0);
-    InputWidget panel(&host);
+    InputWidget panel(host.context());
     auto *box = panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"));
     panel.updateGUI();
     // Another projector is selected before the first one answered.
-    host.ip = QStringLiteral("127.0.0.3");
+    host.select(QStringLiteral("127.0.0.3"));
     panel.updateGUI();
     QCOMPARE(host.stateAsked, (QStringList{"127.0.0.2|7010", "127.0.0.3|7010"}));
     host.answerState(1, 0);
@@ -334,7 +319,7 @@ void TstSelectedPanels::inputOnlyLatestStateCounts()
     QVERIFY(!box->isEnabled());
     QVERIFY(host.console.isEmpty());
     // The panel gone before the answer: nothing is touched.
-    auto *gone = new InputWidget(&host);
+    auto *gone = new InputWidget(host.context());
     gone->updateGUI();
     delete gone;
     host.answerState(2, -1);
@@ -344,16 +329,17 @@ void TstSelectedPanels::inputOnlyLatestStateCounts()
 void TstSelectedPanels::inputWithoutAddressOrConnection()
 {
     RecordingHost host;
-    host.connected = false;
+    host.setConnected(false);
     host.play({"HDMI 1", "HDMI 2"}, 0);
-    InputWidget panel(&host);
+    InputWidget panel(host.context());
+    QSignalSpy refreshes(&panel, &InputWidget::sigRefreshStatus);
     panel.reconnectControls();
     panel.updateGUI();
     panel.findChild<QComboBox *>(QStringLiteral("comboboxInput"))->setCurrentIndex(1);
     QVERIFY(host.single.isEmpty());
     // The status is still refreshed 300 ms later.
-    QTRY_COMPARE(host.refreshes, 1);
-    host.ip.clear();
+    QTRY_COMPARE(refreshes.count(), 1);
+    host.select(QString());
     host.batches.clear();
     panel.requestNewData();
     QVERIFY(host.batches.isEmpty());
@@ -366,12 +352,13 @@ void TstSelectedPanels::bothPanelsOnTheWire()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.w->getSelectedIP() == QStringLiteral("127.0.0.2") && s.w->hasConnectedProjector(),
+    const PanelContext window = MainWindowTestAccess::panelContext(*s.w);
+    QTRY_VERIFY_WITH_TIMEOUT(window.registry->activeIP() == QStringLiteral("127.0.0.2")
+                                 && !window.registry->connectedIPs().isEmpty(),
                              10000);
     const QString ip = QStringLiteral("127.0.0.2");
-    SelectedProjectorHost *host = MainWindowPanelHost::of(s.w.get());
 
-    TestPatternWidget pattern(host);
+    TestPatternWidget pattern(window);
     pattern.reconnectControls();
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op test.pattern ?")), 10000);
     auto *box = pattern.findChild<QComboBox *>(QStringLiteral("comboboxTestPattern"));
@@ -389,7 +376,7 @@ void TstSelectedPanels::bothPanelsOnTheWire()
     QTRY_COMPARE_WITH_TIMEOUT((pattern.updateGUI(), box->currentText()), QStringLiteral("Checkerboard"), 10000);
     QVERIFY(!pattern.patternPixmap().isNull());
 
-    InputWidget input(host);
+    InputWidget input(window);
     input.reconnectControls();
     QTRY_VERIFY_WITH_TIMEOUT(s.received(ip).contains(QStringLiteral("op input.select ?")), 10000);
     auto *inputBox = input.findChild<QComboBox *>(QStringLiteral("comboboxInput"));

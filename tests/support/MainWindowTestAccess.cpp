@@ -56,3 +56,8 @@ MainWindowTestAccess::WarpModels MainWindowTestAccess::warpModels(const MainWind
             previews->model(BasicWarpPreviews::Arc)};
 }
 
+
+PanelContext MainWindowTestAccess::panelContext(const MainWindow &window)
+{
+    return window.mPanelContext;
+}

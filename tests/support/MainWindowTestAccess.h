@@ -1,6 +1,7 @@
 #pragma once
 
 class MainWindow;
+struct PanelContext;
 class QString;
 class WarpModel;
 
@@ -40,4 +41,7 @@ public:
         WarpModel *arc;
     };
     static WarpModels warpModels(const MainWindow &window);
+    // What the window builds its task panels with, for a panel a test builds
+    // beside them.
+    static PanelContext panelContext(const MainWindow &window);
 };

@@ -3,7 +3,7 @@
 // the projector selection told it.
 #include "catalogue/CatalogueLookup.h"
 #include "catalogue/commandcatalogue.h"
-#include "update/CustomLogoHost.h"
+#include "../support/PanelContextStandIn.h"
 #include "update/CustomLogoMainWidget.h"
 #include "picture/ImgProcWidget.h"
 
@@ -18,29 +18,27 @@ namespace {
 
 // The projector "imaging" plays the QT-4K750 (a 3840 x 2160 panel), the
 // others the QW-5300 (1920 x 1200), their catalogue answered through the
-// program's lookup; the caption table is built when captions is set.
-class Host : public CustomLogoHost
+// registry's lookup, in the state a status check reported; the
+// caption table is built when captions is set.
+class Host : public PanelContextStandIn
 {
 public:
     Host()
     {
-        catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);
+        CommandCatalogue *catalogue = registry.commandCatalogue();
+        catalogue->readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), catalogue);
         const QString plugins = QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ");
-        catalogue.loadBlock(QStringLiteral("imaging"), QStringLiteral("QT-4K750"), plugins, {});
-        catalogue.loadBlock(QStringLiteral("standby"), QStringLiteral("QW-5300"), plugins, {});
+        catalogue->loadBlock(QStringLiteral("imaging"), QStringLiteral("QT-4K750"), plugins, {});
+        catalogue->loadBlock(QStringLiteral("standby"), QStringLiteral("QW-5300"), plugins, {});
+        registry.reportState(QStringLiteral("imaging"), QStringLiteral("2"));
+        registry.reportState(QStringLiteral("standby"), QStringLiteral("0"));
     }
-    int projectorStatusCode(const QString &ip) override { return ip == QLatin1String("imaging") ? 2 : 0; }
-    const CatalogueLookup &lookup() const override { return catalogueLookup; }
     void setCaptions(bool built)
     {
-        captionMap.clear();
+        registry.captions().clear();
         if (built)
-            captionMap.insert(QStringLiteral("pushButton_WriteLogo"), QStringLiteral("(Custom Logo)"));
+            registry.captions().insert(QStringLiteral("pushButton_WriteLogo"), QStringLiteral("(Custom Logo)"));
     }
-
-    CommandCatalogue catalogue;
-    QMap<QString, QString> captionMap;
-    CatalogueLookup catalogueLookup{&catalogue, &captionMap, QString()};
 };
 
 // Puts every text of the view's context into upper case.
@@ -81,7 +79,7 @@ private:
 void tst_CustomLogo::startsWithTheDefaultPicture()
 {
     Host host;
-    CustomLogoMainWidget w(&host);
+    CustomLogoMainWidget w(host.context());
     w.show();
     QCOMPARE(w.imageView()->sourceImage().size(), QSize(1920, 1200));
     QVERIFY(w.imageView()->isVisible());
@@ -122,7 +120,7 @@ void tst_CustomLogo::buttonStates()
     QFETCH(QStringList, steps);
     QFETCH(QString, enabled);
     Host host;
-    CustomLogoMainWidget w(&host);
+    CustomLogoMainWidget w(host.context());
     for (const QString &step : steps) {
         if (step.startsWith("servable "))
             w.slotUIServable_checked(step.mid(9).toInt());
@@ -140,7 +138,7 @@ void tst_CustomLogo::buttonStates()
 void tst_CustomLogo::buttonsReachThePanel()
 {
     Host host;
-    CustomLogoMainWidget w(&host);
+    CustomLogoMainWidget w(host.context());
     w.show();
     QSignalSpy open(&w, &CustomLogoMainWidget::sigOpenLogo_clicked);
     QSignalSpy write(&w, &CustomLogoMainWidget::sigWriteLogo_clicked);
@@ -160,7 +158,7 @@ void tst_CustomLogo::buttonsReachThePanel()
 void tst_CustomLogo::languageChangeWaitsForTheCaptionTable()
 {
     Host host;
-    CustomLogoMainWidget w(&host);
+    CustomLogoMainWidget w(host.context());
     w.slotIP_Selected(QStringLiteral("imaging"));
     UpperTranslator upper;
     QCoreApplication::installTranslator(&upper);

@@ -99,7 +99,7 @@ void tst_UserPathBlendViews::standbyProjectorKeepsThePanelDisabled()
     PanelReads pictureReads(adjustTaskPanel(s.w.get(), QStringLiteral("Picture")));
     QVERIFY(s.clickTree(standby));
     QVERIFY(pictureReads.wait(standby));
-    QCOMPARE(s.w->getProjectorStatusCode(standby), 0);
+    QCOMPARE(s.w->registry()->statusCode(standby), 0);
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Blend")));
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     QVERIFY2(!panel->isEnabled(), "the panel of a projector in standby is usable");

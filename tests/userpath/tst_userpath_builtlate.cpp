@@ -159,7 +159,7 @@ Part partNamed(const QString &name)
         // "Single View" on a custom warp); made with the window it took the
         // placeholder projector, then followed the selection.
         p.build = [](MainWindow *w) {
-            const QString ip = w->getSelectedIP();
+            const QString ip = w->registry()->activeIP();
             w->customWarpSingleMain()->setProjectorIP(ip.isEmpty() ? QStringLiteral("192.168.0.100") : ip);
         };
         p.state = [](MainWindow *w) {
@@ -223,7 +223,7 @@ bool userSteps(Session &s)
     MainWindow *w = s.w.get();
     if (!s.clickTree(kRight))
         return false;
-    if (!QTest::qWaitFor([w] { return w->getSelectedIP() == kRight; }, 10000))
+    if (!QTest::qWaitFor([w] { return w->registry()->activeIP() == kRight; }, 10000))
         return false;
     QAbstractButton *theme = buttonByToolTip(w->tabToolbar(), QStringLiteral("Theme"));
     const int before = w->settings().theme();
@@ -240,7 +240,7 @@ bool userSteps(Session &s)
         return false;
     if (!s.clickTree(kLeft))
         return false;
-    return QTest::qWaitFor([w] { return w->getSelectedIP() == kLeft && w->tabToolbar()->IsPageEnabled(1); }, 10000);
+    return QTest::qWaitFor([w] { return w->registry()->activeIP() == kLeft && w->tabToolbar()->IsPageEnabled(1); }, 10000);
 }
 
 // A session on the two projectors of the wall (on the custom warp), both

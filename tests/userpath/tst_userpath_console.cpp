@@ -31,7 +31,7 @@ void tst_UserPathConsole::pageAndDialogShowTheChosenProjector()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->activeIP(), QStringLiteral("127.0.0.2"), 10000);
 
     // The console page lists function, key and value only.
     QVERIFY(s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")));

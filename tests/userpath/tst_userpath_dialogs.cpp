@@ -328,7 +328,7 @@ void tst_UserPathDialogs::saveAsReadsTheProjectors()
     QTRY_VERIFY_WITH_TIMEOUT(!s.w->discovery()->isSearching(), 20000);
     for (int last = 2; last <= 6; ++last) {
         const QString ip = QStringLiteral("127.0.0.%1").arg(last);
-        QTRY_COMPARE_WITH_TIMEOUT(s.w->getProjectorStatusCode(ip), last == 6 ? 2 : 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->statusCode(ip), last == 6 ? 2 : 0, 20000);
     }
     // The notice of the new project and the question about the projectors
     // in standby are looked at as they come; the question is answered with

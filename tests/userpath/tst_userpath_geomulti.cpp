@@ -158,7 +158,7 @@ void tst_UserPathGeoMulti::multiViewReadsAndWritesTheGroup()
     // goes back.
     QTest::keyRelease(view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE_WITH_TIMEOUT(view->currentEditor(), left, 10000);
-    QTRY_COMPARE(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QTRY_COMPARE(s.w->registry()->activeIP(), QStringLiteral("127.0.0.2"));
     QTest::keyRelease(view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE_WITH_TIMEOUT(view->currentPreview(), rightPreview, 10000);
     QTest::keyRelease(view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);

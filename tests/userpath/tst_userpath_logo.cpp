@@ -123,7 +123,7 @@ private:
 bool tst_UserPathLogo::select(Session &s, const QString &ip)
 {
     auto *panel = s.w->findChild<OthersWidget *>();
-    return s.clickTree(ip) && QTest::qWaitFor([&] { return s.w->getSelectedIP() == ip; }, 10000)
+    return s.clickTree(ip) && QTest::qWaitFor([&] { return s.w->registry()->activeIP() == ip; }, 10000)
            && (!panel || QTest::qWaitFor([&] { return panel->logo()->projectorIP() == ip; }, 10000));
 }
 

@@ -34,7 +34,7 @@ OthersWidget *tst_UserPathOthers::openOthers(Session &s, const QString &ip)
 {
     if (!s.waitConnected(2) || !s.clickTree(ip))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return s.w->getSelectedIP() == ip; }, 10000))
+    if (!QTest::qWaitFor([&] { return s.w->registry()->activeIP() == ip; }, 10000))
         return nullptr;
     if (!s.clickRibbon(QStringLiteral("Adjust"), QStringLiteral("Common")))
         return nullptr;

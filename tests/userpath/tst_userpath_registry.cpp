@@ -288,7 +288,7 @@ void tst_UserPathRegistry::rightClickLeavesTheSelection()
     QTest::qWait(0); // a turn of the event loop: the menu's zero-time close runs
 
     QCOMPARE(highlighted(s), QStringLiteral("127.0.0.2"));
-    QCOMPARE(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(s.w->registry()->activeIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(s.w->statusRowIP(), QStringLiteral("127.0.0.2"));
     QCOMPARE(panel->currentIP(), QStringLiteral("127.0.0.2"));
     bool tileSelected = false;

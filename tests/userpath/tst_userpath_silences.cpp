@@ -128,7 +128,7 @@ void tst_UserPathSilences::rightClickOnATaskPageSaysWhereTheListIsEdited()
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(s.tree()->currentItem(), marked);
     QVERIFY(marked->isSelected() && !other->isSelected());
-    QCOMPARE(s.w->getSelectedIP(), ip);
+    QCOMPARE(s.w->registry()->activeIP(), ip);
     // A second right click while the notice shows adds none.
     QApplication::sendEvent(s.tree()->viewport(), &event);
     int shown = 0;

@@ -86,7 +86,7 @@ void tst_UserPathStatus::treeClickMakesTheCurrentProjector()
     QVERIFY(s.start());
     QVERIFY(s.waitConnected(2));
     QVERIFY(s.clickTree(QStringLiteral("127.0.0.2")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->getSelectedIP(), QStringLiteral("127.0.0.2"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w->registry()->activeIP(), QStringLiteral("127.0.0.2"), 10000);
     // Lookups without an address answer for the projector the user chose.
     QVERIFY(!s.w->catalogueLookup().cmdName2opCurrentIP(QStringLiteral("(Projector Status)")).isEmpty());
     QVERIFY(!s.w->catalogueLookup().getCMDitemByColumnKey(2, QStringLiteral("Projector Status"), 1).isEmpty());

@@ -1,6 +1,10 @@
-#include "SelectedProjectorHost.h"
+#include "SelectedPanel.h"
 
 #include "catalogue/CatalogueLookup.h"
+#include "consolelog/ConsoleSink.h"
+#include "link/CommandSender.h"
+#include "registry/ProjectorRegistry.h"
+#include "widgets/StatusLine.h"
 #include "panelcycle/PanelCommands.h"
 
 #include <QAbstractButton>
@@ -8,16 +12,17 @@
 #include <QDebug>
 #include <QLabel>
 #include <QSignalMapper>
+#include <QTime>
 #include <QWidget>
 
 namespace {
 
 // The command key of a control's function for the selected projector ("" when
 // the caption table names no function for it or the projector has no key).
-QString keyOfControl(const SelectedProjectorHost *host, const QString &objectName)
+QString keyOfControl(const PanelContext &context, const QString &objectName)
 {
-    const QString function = PanelCommands::functionName(host->lookup().functionOfObject(objectName));
-    return function.isEmpty() ? QString() : host->lookup().cmdName2opByIP(function, host->selectedIP()).trimmed();
+    const QString function = PanelCommands::functionName(context.registry->catalogue().functionOfObject(objectName));
+    return function.isEmpty() ? QString() : context.registry->catalogue().cmdName2opByIP(function, context.registry->activeIP()).trimmed();
 }
 
 } // namespace
@@ -43,7 +48,7 @@ void hookControls(QWidget *root, QSignalMapper *mapper, const QStringList &butto
     }
 }
 
-QStringList readCommands(QWidget *root, SelectedProjectorHost *host, const QStringList &prefixes)
+QStringList readCommands(QWidget *root, const PanelContext &context, const QStringList &prefixes)
 {
     QStringList commands;
     for (QWidget *w : root->findChildren<QWidget *>()) {
@@ -53,46 +58,46 @@ QStringList readCommands(QWidget *root, SelectedProjectorHost *host, const QStri
             named = named || name.startsWith(prefix);
         if (!named)
             continue;
-        const QString command = PanelCommands::readCommand(keyOfControl(host, name));
+        const QString command = PanelCommands::readCommand(keyOfControl(context, name));
         if (!command.isEmpty())
             commands << command;
     }
     return commands;
 }
 
-void sendReads(SelectedProjectorHost *host, const QString &consoleLine, const QString &batchName,
+void sendReads(const PanelContext &context, const QString &consoleLine, const QString &batchName,
                const QStringList &commands)
 {
     qDebug().noquote() << consoleLine << commands;
-    host->displayLogMessage(consoleLine + QStringLiteral("@") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-    const QString ip = host->selectedIP();
+    context.console->displayLogMessage(consoleLine + QStringLiteral("@") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    const QString ip = context.registry->activeIP();
     if (ip.isEmpty())
         return;
-    host->showStatusBar(batchName, commands);
-    host->sendMyTcpCmds(QTime::currentTime(), ip, commands, host->configuredTcpPort());
+    context.statusLine->showStatusBar(batchName, commands);
+    context.sender->sendMyTcpCmds(QTime::currentTime(), ip, commands, context.sender->configuredPort());
 }
 
-void sendChoice(SelectedProjectorHost *host, QComboBox *box)
+void sendChoice(const PanelContext &context, QComboBox *box)
 {
     qDebug().noquote() << box->objectName() << box->currentText();
-    if (!host->hasConnectedProjector())
+    if (context.registry->connectedIPs().isEmpty())
         return;
     // Without a key for the selected projector there is no command to send.
-    const QString command = PanelCommands::setCommand(keyOfControl(host, box->objectName()), box->currentIndex());
+    const QString command = PanelCommands::setCommand(keyOfControl(context, box->objectName()), box->currentIndex());
     if (!command.isEmpty())
-        host->sendMyTcpCmd(host->selectedIP(), command, host->configuredTcpPort());
+        context.sender->sendMyTcpCmd(context.registry->activeIP(), command, context.sender->configuredPort());
 }
 
-void refreshComboBoxes(QWidget *root, SelectedProjectorHost *host, const char *context,
+void refreshComboBoxes(QWidget *root, const PanelContext &panel, const char *context,
                        const std::function<void(QComboBox *)> &after)
 {
     // Choices and value both of the selected projector, the one the panel shows.
-    const QString ip = host->selectedIP();
+    const QString ip = panel.registry->activeIP();
     for (QWidget *w : root->findChildren<QWidget *>()) {
         auto *box = qobject_cast<QComboBox *>(w);
         if (!box || !w->objectName().startsWith(QLatin1String("combobox")))
             continue;
-        host->lookup().refreshComboBoxForProjector(ip, context, box, keyOfControl(host, w->objectName()));
+        panel.registry->catalogue().refreshComboBoxForProjector(ip, context, box, keyOfControl(panel, w->objectName()));
         if (after)
             after(box);
     }
