@@ -1,12 +1,13 @@
 #pragma once
 
+#include "camera/CalibrationParts.h"
+
 #include <QString>
 #include <QtPlugin>
 
 #include <functional>
 
 class CalibrationHost;
-struct CalibrationParts;
 class QWidget;
 
 // The calibration panel as the main window drives it. The panel, its camera

@@ -26,16 +26,7 @@ MainWindowCalibrationHost *MainWindowCalibrationHost::of(MainWindow *window)
     return new MainWindowCalibrationHost(window);
 }
 
-CalibrationParts MainWindowCalibrationHost::parts() const
-{
-    CalibrationParts parts;
-    parts.catalogue = &mWindow->registry()->catalogue();
-    parts.sender = mWindow->commandLink();
-    parts.console = mWindow->consoleLog();
-    parts.statusLine = mWindow->mStatusLine;
-    parts.registry = mWindow->registry();
-    return parts;
-}
+CalibrationParts MainWindowCalibrationHost::parts() const { return mWindow->mPanelContext; }
 
 // The list the projector tree reads and writes, so that the calibration's
 // groups are the ones the tree shows.

@@ -19,17 +19,7 @@ MainWindowCustomWarpHost *MainWindowCustomWarpHost::of(MainWindow *window)
     return new MainWindowCustomWarpHost(window);
 }
 
-CustomWarpParts MainWindowCustomWarpHost::parts() const
-{
-    CustomWarpParts parts;
-    parts.catalogue = &mWindow->registry()->catalogue();
-    parts.sender = mWindow->commandLink();
-    parts.console = mWindow->consoleLog();
-    parts.statusLine = mWindow->mStatusLine;
-    parts.settings = &mWindow->settings();
-    parts.registry = mWindow->registry();
-    return parts;
-}
+CustomWarpParts MainWindowCustomWarpHost::parts() const { return mWindow->mPanelContext; }
 
 QObject *MainWindowCustomWarpHost::themeNotifier() { return mWindow; }
 QWidget *MainWindowCustomWarpHost::dialogParent() { return mWindow; }

@@ -52,6 +52,7 @@ void MainWindow::createProjectorServices()
     mPanelContext.console = mConsoleLog;
     mPanelContext.statusLine = mStatusLine;
     mPanelContext.settings = &mSettings;
+    mPanelContext.catalogue = &mRegistry->catalogue();
     // The list takes no edits while a search fills it.
     connect(mStatusLine, &StatusBarLine::searchShown, this, [this](bool on) {
         if (mProjectorTree)

@@ -47,7 +47,7 @@ static void whenDialog(std::function<void(QWidget *)> act)
 class FakeHost : public PanelContextStandIn
 {
 public:
-    FakeHost() : catalogue(*registry.commandCatalogue()), log(recorder.console)
+    FakeHost() : catalogue(*registry.commandCatalogue()), log(PanelContextStandIn::console.lines)
     {
         registry.captions() = captionTable();
         catalogue.readConsoleFile(QStringLiteral(BEAMDESK_BIN_DIR "/pluginPJ/default.csv"), &catalogue);

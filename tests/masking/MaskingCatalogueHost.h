@@ -15,7 +15,7 @@ class MaskingCatalogueHost : public MaskingHostStandIn
 public:
     MaskingCatalogueHost()
         : catalogue(*panel.registry.commandCatalogue()), captions(panel.registry.captions()),
-          console(panel.recorder.console)
+          console(panel.console.lines)
     {
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromUtf8(Catalogue::captionTableText()), &captions, &readable);

@@ -14,7 +14,7 @@ class CataloguePanelHost : public PanelContextStandIn
 public:
     CataloguePanelHost()
         : catalogue(*registry.commandCatalogue()), map(registry.captions()), ports(sender.ports),
-          console(recorder.console)
+          console(PanelContextStandIn::console.lines)
     {
         Catalogue::ReadableSettings readable;
         Catalogue::parseCaptionTable(QString::fromLatin1(Catalogue::captionTableText()), &map, &readable);

@@ -29,7 +29,7 @@ class RecordingHost : public PanelContextStandIn
 public:
     RecordingHost()
         : catalogue(*registry.commandCatalogue()), single(sender.single), batches(sender.batches),
-          stateAsked(sender.stateAsked), console(recorder.console), statusBars(recorder.statusBars)
+          stateAsked(sender.stateAsked), console(PanelContextStandIn::console.lines), statusBars(statusLine.bars)
     {
         sender.port = 7010;
         registry.captions() = {{"comboboxTestPattern", "(Test Pattern)"}, {"comboboxInput", "(Input Select)"}};

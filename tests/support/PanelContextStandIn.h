@@ -13,6 +13,8 @@
 #include "registry/ProjectorRegistry.h"
 #include "settings/ProgramSettings.h"
 #include "widgets/StatusLine.h"
+#include "RecordingConsole.h"
+#include "RecordingSender.h"
 
 #include <QList>
 #include <QMap>
@@ -22,71 +24,6 @@
 
 #include <functional>
 
-// The sender: each projector's port (the command port unless a test names
-// one), and what was sent, as "ip|command|port" and "ip|command,command|port".
-class RecordingSender : public CommandSender
-{
-public:
-    int configuredPort() const override { return port; }
-    int getTcpPortByIP(const QString &ip) const override { return ports.value(ip, port); }
-    bool sendMyTcpCmd(const QString &ip, const QString &cmd, int to) override
-    {
-        single << QStringLiteral("%1|%2|%3").arg(ip, cmd).arg(to);
-        return true;
-    }
-    void sendMyTcpCmds(const QTime &, const QString &ip, const QStringList &cmds, int to, bool) override
-    {
-        batches << QStringLiteral("%1|%2|%3").arg(ip, cmds.join(QLatin1Char(','))).arg(to);
-    }
-    // State questions ("ip|port") wait until the test answers them.
-    void queryStatus(const QString &ip, int to, std::function<void(int)> done) override
-    {
-        stateAsked << QStringLiteral("%1|%2").arg(ip).arg(to);
-        stateQuestions << std::move(done);
-    }
-    void answerState(int index, int state) { stateQuestions.at(index)(state); }
-    void powerOnProjectors(const QStringList &ips) override { power << QStringLiteral("on ") + ips.join(QLatin1Char(',')); }
-    void powerOffProjectors(const QStringList &ips) override { power << QStringLiteral("off ") + ips.join(QLatin1Char(',')); }
-
-    int port = Defaults::CommandPort;
-    QMap<QString, int> ports;
-    QStringList single;
-    QStringList batches;
-    QStringList stateAsked;
-    QList<std::function<void(int)>> stateQuestions;
-    QStringList power;
-};
-
-// The console and the status line: console lines, task-log tags, status
-// messages and batch captions, each in order.
-class RecordingConsole : public ConsoleSink, public StatusLine
-{
-public:
-    bool displayLogMessage(const QString &line) override
-    {
-        console << line;
-        return true;
-    }
-    void writeTaskLog(const QString &tag) override { taskLogs << tag; }
-    void clearTaskLogLines() override {}
-    QTime addTask(const QTime &start) override { return start; }
-    bool taskOpen(const QTime &) const override { return false; }
-
-    void displayStatusMessage(const QString &text) override { statusMessages << text; }
-    void showStatusBarMessage(const QString &text, int) override { statusMessages << text; }
-    void showStatusBar(const QString &name, const QStringList &) override { statusBars << name; }
-    void statusProgressStep() override {}
-    void hideBatchProgress() override {}
-    void beginSearchProgress() override {}
-    void setSearchProgress(int) override {}
-    void endSearchProgress(const QString &) override {}
-
-    QStringList console;
-    QStringList taskLogs;
-    QStringList statusMessages;
-    QStringList statusBars;
-};
-
 class PanelContextStandIn
 {
 public:
@@ -94,8 +31,8 @@ public:
     {
         mContext.registry = &registry;
         mContext.sender = &sender;
-        mContext.console = &recorder;
-        mContext.statusLine = &recorder;
+        mContext.console = &console;
+        mContext.statusLine = &statusLine;
         mContext.settings = &settings;
     }
     PanelContextStandIn(const PanelContextStandIn &) = delete;
@@ -106,7 +43,8 @@ public:
 
     ProjectorRegistry registry;
     RecordingSender sender;
-    RecordingConsole recorder;
+    RecordingConsole console;
+    RecordingStatusLine statusLine;
     ProgramSettings settings;
 
 private:

@@ -78,12 +78,15 @@ void tst_UserPathProjectRestore::replacedProjectorGetsWarpAndMask()
               [&](QWidget *w) {
                   summaryName = w->objectName();
                   summary = boxText(w);
+                  // The look lets the program run: the box and its dialog
+                  // are held by guards that say when they are gone.
+                  QPointer<QWidget> box(w);
+                  QPointer<QWidget> dialog(w->parentWidget());
                   faults += lookNow(s.w.get(), QStringLiteral("write-summary-") + QLatin1String(QTest::currentDataTag()),
                                     w);
                   // A run with failures stays open once read: closed as a
                   // user closes it.
-                  QWidget *dialog = w->parentWidget();
-                  if (QAbstractButton *ok = buttonByText(w, QStringLiteral("Ok"))) {
+                  if (QAbstractButton *ok = box ? buttonByText(box, QStringLiteral("Ok")) : nullptr) {
                       QTest::mouseClick(ok, Qt::LeftButton);
                       if (QAbstractButton *cancel = dialog ? buttonByText(dialog, QStringLiteral("Cancel")) : nullptr)
                           QTest::mouseClick(cancel, Qt::LeftButton);

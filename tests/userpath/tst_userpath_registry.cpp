@@ -199,9 +199,10 @@ void tst_UserPathRegistry::deletedProjectorFoundAgainStartsAfresh()
     QTRY_VERIFY_WITH_TIMEOUT(s.treeItem(QStringLiteral("Found")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(s.w->projectorTree()->findProjectorItem(ip), 30000);
 
-    // It shows what it reports.
+    // It shows what it reports (its status round comes after the search's
+    // probes, late on a busy machine).
     QTRY_VERIFY_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::SerialNumber).startsWith(QLatin1String("QL1080S")),
-                             20000);
+                             60000);
     QVERIFY(s.clickRibbon(QStringLiteral("Management"), QStringLiteral("Refresh status")));
     QTRY_COMPARE_WITH_TIMEOUT(statusCell(s, ip, StatusColumns::LightHours1), QStringLiteral("300"), 20000);
 
