@@ -166,7 +166,7 @@ void tst_CalibrationCamera::refusedAndUnusableDevices()
     closeNextBox(&seen);
     cameras->setCurrentIndex(1);
     QTRY_COMPARE(seen, (QStringList{"Warning", "#S00036 - Please change the camera."}));
-    QCOMPARE(mHost.log.last(), QStringLiteral("#S00071 - Can not connect to virtual camera."));
+    QCOMPARE(mHost.console.lines.last(), QStringLiteral("#S00071 - Can not connect to virtual camera."));
     QVERIFY(!p.isCameraRunning());
 
     // A device without 1920 x 1080 is held without a word: nothing runs.

@@ -308,7 +308,7 @@ void tst_CalibrationColour::regionSearch()
     p->run().colour().detectRegion();
     QCOMPARE(p->run().colour().regionIndex(), 0);
     QCOMPARE(p->run().colour().retryCount(), 1);
-    QVERIFY(mHost.log.contains(QStringLiteral("#S00071 - Can not detect the square.")));
+    QVERIFY(mHost.console.lines.contains(QStringLiteral("#S00071 - Can not detect the square.")));
     camera(picture({{cv::Rect(500, 400, 40, 40), cv::Scalar::all(250)}}));
     p->run().colour().detectRegion();
     QCOMPARE(p->run().colour().regionIndex(), 1);
@@ -779,7 +779,7 @@ void tst_CalibrationColour::applyRunFailures()
                                   QStringLiteral("#S00004 - These projectors did not take every colour setting:\n")
                                       + ips.at(1),
                                   10000);
-    QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).size() == (named ? 1 : 0));
+    QVERIFY(mHost.console.lines.filter(QStringLiteral("#S00004")).size() == (named ? 1 : 0));
     // The step after the failed one still reached both, with its own value.
     int redSaturation = 0;
     for (const QByteArray &line : faulty.received(ips.at(1)))
@@ -872,7 +872,7 @@ void tst_CalibrationColour::resetRunFamilies()
     auto *temperatures = child<QComboBox>(p.get(), "comboBox_TargetColorModel");
     QCOMPARE(temperatures->itemText(0), modelName == model() ? QStringLiteral("5400K") : QStringLiteral("Warm"));
     QCOMPARE(Access::patternWindows(*p).size(), 2);
-    QVERIFY(mHost.log.filter(QStringLiteral("#S00004")).isEmpty());
+    QVERIFY(mHost.console.lines.filter(QStringLiteral("#S00004")).isEmpty());
     // Red chosen on the colour page: each control in its own setting's
     // range, showing its value.
     p->run().setup().targetIP = ips.at(0);

@@ -427,7 +427,7 @@ void tst_CalibrationGeometry::nextRefusals()
     QCOMPARE(page(p.get()), 0);
     QVERIFY(!p->run().setup().calibrationStarted);
     const bool logged = text.startsWith(QLatin1String("#S00024")) || text.startsWith(QLatin1String("#S00025"));
-    QCOMPARE(mHost.log.contains(text.startsWith(QLatin1String("#S00024"))
+    QCOMPARE(mHost.console.lines.contains(text.startsWith(QLatin1String("#S00024"))
                                     ? QStringLiteral("#S00024 - Layout empty.")
                                     : QStringLiteral("#S00025 - Layout empty or diffrent resolution.")),
              logged);
@@ -632,7 +632,7 @@ void tst_CalibrationGeometry::softTiledWall()
     const bool ok = runOnScene(p.get(), scene, 1, &boxes, {}, cameraLatencyMs);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.console.lines.mid(mHost.console.lines.size() - 30).join('\n')));
     QVERIFY(ok);
     QCOMPARE(page(p.get()), 5);
     QCOMPARE(p->run().geometry().outputIndices(), (QList<int>{0, 1}));
@@ -706,24 +706,24 @@ void tst_CalibrationGeometry::tiledWallOverlaps()
                                             : QLatin1String("; a blend needs an overlap of at least 192 pixels (10.0 %).")),
                  qPrintable(box));
         const QString logged = QStringLiteral("#S00021 - ") + box.mid(box.indexOf(line));
-        QVERIFY2(mHost.log.contains(logged), qPrintable(mHost.log.mid(mHost.log.size() - 10).join('\n')));
+        QVERIFY2(mHost.console.lines.contains(logged), qPrintable(mHost.console.lines.mid(mHost.console.lines.size() - 10).join('\n')));
         QCOMPARE(page(p.get()), 3);
         QVERIFY(p->run().geometry().nodeOffsets().isEmpty());
         return;
     }
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.console.lines.mid(mHost.console.lines.size() - 30).join('\n')));
     QVERIFY(ok);
     QCOMPARE(page(p.get()), 5);
     // Narrower than 288 (the pictures' tops are drawn in by the keystone),
     // and no narrower than a blend can be.
     const int width = child<QSpinBox>(p.get(), "spinBox_BlendingH")->value();
     QVERIFY2(width < 288 && width >= 192, qPrintable(QString::number(width)));
-    QVERIFY2(std::any_of(mHost.log.begin(), mHost.log.end(),
+    QVERIFY2(std::any_of(mHost.console.lines.begin(), mHost.console.lines.end(),
                          [width](const QString &l) {
                              return l.endsWith(QStringLiteral("overlap by %1 pixels: the blend width follows it (384 before).")
                                                    .arg(width));
                          }),
-             qPrintable(mHost.log.join('\n')));
+             qPrintable(mHost.console.lines.join('\n')));
     if (rows > 1) {
         const int height = child<QSpinBox>(p.get(), "spinBox_BlendingV")->value();
         QVERIFY2(height <= 180 && height >= 120, qPrintable(QString::number(height)));
@@ -754,11 +754,11 @@ void tst_CalibrationGeometry::hardStack()
     const bool ok = runOnScene(p.get(), scene, 3, &boxes, {0, 0});
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.log.mid(mHost.log.size() - 30).join('\n')));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|') + mHost.console.lines.mid(mHost.console.lines.size() - 30).join('\n')));
     QVERIFY(ok);
     QVERIFY(p->run().geometry().outputIndices().isEmpty());
     QCOMPARE(p->run().geometry().warpFiles().size(), 2);
-    QVERIFY(mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
+    QVERIFY(mHost.console.lines.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     for (int i = 0; i < 2; ++i) {
         QFile f(p->run().geometry().warpFiles().at(i));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -815,7 +815,7 @@ void tst_CalibrationGeometry::hardStackWithoutWarpFiles()
     QTRY_VERIFY2(got.startsWith(QLatin1String("#S00020 - The warp file can not be written")), qPrintable(got));
     QCOMPARE(page(p.get()), 3);
     // The upload is only ever scheduled after this line.
-    QVERIFY(!mHost.log.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
+    QVERIFY(!mHost.console.lines.contains(QStringLiteral("$S00051 - Draw HDMI output.")));
     QVERIFY(upload.isEmpty() && write.isEmpty());
     QVERIFY(p->run().geometry().warpFiles().isEmpty());
 }
@@ -925,15 +925,15 @@ void tst_CalibrationGeometry::cancelledCollectionStaysCancelled()
     QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
     auto *verify = child<QPushButton>(p.get(), "pushButton_verifyTP");
     QVERIFY(verify->isEnabled());
-    mHost.log.clear();
+    mHost.console.lines.clear();
     click(p.get(), "pushButton_verifyTP");
     QVERIFY(!verify->isEnabled());
     QCOMPARE(child<QLabel>(p.get(), "label_FilterProjector")->text(),
              QStringLiteral("Projector 1 of 2: 127.0.0.2\nVerifying, please wait."));
     // The judgement's first attempt comes a chain step after Verify, so
     // after the step the collection had scheduled before it.
-    QTRY_VERIFY_WITH_TIMEOUT(mHost.log.contains(QStringLiteral("$S00003 - Judgem Position at 0.")), 10000);
-    QVERIFY2(!mHost.log.join('\n').contains(QLatin1String("$S00019")), qPrintable(mHost.log.join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(mHost.console.lines.contains(QStringLiteral("$S00003 - Judgem Position at 0.")), 10000);
+    QVERIFY2(!mHost.console.lines.join('\n').contains(QLatin1String("$S00019")), qPrintable(mHost.console.lines.join('\n')));
     QCOMPARE(page(p.get()), int(CameraMainWidget::PageGeometryFilter));
 }
 

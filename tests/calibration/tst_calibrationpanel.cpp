@@ -265,8 +265,8 @@ void tst_CalibrationPanel::entryPreparesPageZeroOnce()
     QVERIFY(child(&p, "pushButton_Edit")->isHidden());
     QVERIFY(child(&p, "pushButton_Next")->isEnabled());
     QVERIFY(child(&p, "label_CamView")->isHidden());
-    QCOMPARE(mHost.log.mid(0, 2), (QStringList{"$S00000 - initial Roruz Uviruv", "$S00001 - initial Retrieve Hdmi"}));
-    QCOMPARE(mHost.log.last(), QStringLiteral("$S00144 - Set Default"));
+    QCOMPARE(mHost.console.lines.mid(0, 2), (QStringList{"$S00000 - initial Roruz Uviruv", "$S00001 - initial Retrieve Hdmi"}));
+    QCOMPARE(mHost.console.lines.last(), QStringLiteral("$S00144 - Set Default"));
     QCOMPARE(items(child<QComboBox>(&p, "comboBox_Cam")), (QStringList{"None", "Desk Camera", "Orbicam"}));
     QCOMPARE(child<QComboBox>(&p, "comboBox_Cam")->currentIndex(), 0);
     // The grey status icon, two thirds of the camera list's height (taken
@@ -523,7 +523,7 @@ void tst_CalibrationPanel::groupsFollowTheLayout()
     QCOMPARE(p.run().setup().layoutProjectorCount, 2);
     QCOMPARE(p.run().setup().groupTag, QStringLiteral("11-12"));
     QCOMPARE(changed.count(), 0);
-    QVERIFY(mHost.log.contains(QStringLiteral("$S00362 - Read Projectors file")));
+    QVERIFY(mHost.console.lines.contains(QStringLiteral("$S00362 - Read Projectors file")));
 
     // The layout view shows another group.
     mHost.showGroup(QStringLiteral("Hall"));
@@ -560,10 +560,10 @@ void tst_CalibrationPanel::groupChoiceAndFileProblems()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Wall"));
     // "None" asks nothing and reads nothing.
-    const int logged = mHost.log.size();
+    const int logged = mHost.console.lines.size();
     groups->setCurrentIndex(0);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(mHost.log.size(), logged);
+    QCOMPARE(mHost.console.lines.size(), logged);
 
     // The file is gone: only "None" is left, the projectors stay.
     QFile::remove(mHost.listPath);

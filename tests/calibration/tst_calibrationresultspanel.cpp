@@ -419,7 +419,7 @@ void tst_CalibrationResultsPanel::broadcastAddressIsRefused()
              qPrintable(box.text));
     QCOMPARE(uploads.size(), 0);
     QVERIFY(child<QWidget>(p.get(), "frame_Steps")->isEnabled());
-    QVERIFY(mHost.log.join(QLatin1Char('\n')).contains(QLatin1String("#S00044")));
+    QVERIFY(mHost.console.lines.join(QLatin1Char('\n')).contains(QLatin1String("#S00044")));
 }
 
 void tst_CalibrationResultsPanel::applyStartsOnlyWithWholeResults_data()

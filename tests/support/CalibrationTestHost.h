@@ -8,14 +8,13 @@
 
 #include "calibration/CalibrationHost.h"
 #include "camera/CalibrationParts.h"
-#include "consolelog/ConsoleSink.h"
 #include "link/CommandSender.h"
-#include "widgets/StatusLine.h"
 #include "common/ProgramDefaults.h"
 #include "catalogue/cataloguecsv.h"
 #include "link/MyTcpSocket.h"
 #include "registry/ProjectorRegistry.h"
 #include "PlayedModels.h"
+#include "RecordingConsole.h"
 #include "TestHelpers.h"
 
 #include <QFile>
@@ -59,10 +58,10 @@ inline QStringList shippedRows(const QString &model, const QHash<QString, QStrin
 // Every other answer is spelled out: no catalogue, the command port, a
 // line sent goes nowhere and counts as taken, no projector imaging (the
 // 100 x 100 stand-in size), no folders, no window above the panel. The host
-// is also the panel's command sender, console log (the lines kept in `log`)
-// and status line (nothing kept); parts() hands them with the catalogue and
+// is also the panel's command sender; its console keeps the lines
+// (console.lines) and its status line the messages; parts() hands them with the catalogue and
 // the registry (its current group is the layout's).
-class CalibrationTestHost : public CalibrationHost, public CommandSender, public ConsoleSink, public StatusLine
+class CalibrationTestHost : public CalibrationHost, public CommandSender
 {
 public:
     // The projectors' catalogue the panel is given: empty (every answer the
@@ -84,8 +83,8 @@ public:
         CalibrationParts parts;
         parts.catalogue = &registry->catalogue();
         parts.sender = this;
-        parts.console = this;
-        parts.statusLine = this;
+        parts.console = &console;
+        parts.statusLine = &statusLine;
         parts.registry = registry.get();
         return parts;
     }
@@ -121,27 +120,6 @@ public:
     void powerOnProjectors(const QStringList &) override {}
     void powerOffProjectors(const QStringList &) override {}
 
-    // ConsoleSink: every line kept.
-    bool displayLogMessage(const QString &line) override
-    {
-        log << line;
-        return true;
-    }
-    void writeTaskLog(const QString &) override {}
-    void clearTaskLogLines() override {}
-    QTime addTask(const QTime &start) override { return start; }
-    bool taskOpen(const QTime &) const override { return false; }
-
-    // StatusLine: nothing kept.
-    void displayStatusMessage(const QString &) override {}
-    void showStatusBarMessage(const QString &, int) override {}
-    void showStatusBar(const QString &, const QStringList &) override {}
-    void statusProgressStep() override {}
-    void hideBatchProgress() override {}
-    void beginSearchProgress() override {}
-    void setSearchProgress(int) override {}
-    void endSearchProgress(const QString &) override {}
-
     void sendCommandAcknowledged(const QString &ip, const QString &line, std::function<void(bool)> done) override
     {
         sendCommand(ip, line);
@@ -155,7 +133,8 @@ public:
 
     std::shared_ptr<ProjectorRegistry> registry = std::make_shared<ProjectorRegistry>();
     std::shared_ptr<PlayedModels> played = std::make_shared<PlayedModels>();
-    QStringList log;
+    RecordingConsole console;
+    RecordingStatusLine statusLine;
     QString listPath;
     QString tool = QStringLiteral("/nonexistent/layout-tool");
     QString outputs;
