@@ -1,7 +1,6 @@
 #include "geometry/CustomWarpSingleMain.h"
 #include "ui_CustomWarpSingleMain.h"
 
-#include "common/PollUntil.h"
 #include "common/globals.h"
 #include "customwarp/CustomWarpItem.h"
 #include "geometry/CustomWarpViewHost.h"
@@ -179,16 +178,7 @@ void CustomWarpSingleMain::reloadFromProject()
         loadSlotFromProject();
         loadingFromProject = false;
     };
-    if (!mEditor || !mEditor->editOnItsWay()) {
-        reload();
-        return;
-    }
-    // The play that stores the edit ends with the projector's answer or with
-    // the failure its own time limits give (so the wait is bounded there);
-    // the editor gone, there is nothing to wait for.
-    QPointer<CustomWarpItem> editor(mEditor);
-    pollUntil(this, 100, 600, [editor] { return !editor || !editor->editOnItsWay(); },
-              [reload](bool, int) { reload(); });
+    whenEditsStored(this, {this}, reload);
 }
 
 void CustomWarpSingleMain::loadSlotFromProject()

@@ -1,6 +1,7 @@
 #include "geometry/CustomWarpView.h"
 
 #include "customwarp/CustomWarpItem.h"
+#include "common/PollUntil.h"
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
 #include "settings/ProgramSettings.h"
@@ -14,6 +15,8 @@
 #include "widgets/CMsgBox.h"
 #include "widgets/CellGridFit.h"
 #include "warpeditor/MeshWidget.h"
+
+#include <algorithm>
 
 #include <QFrame>
 #include <QGridLayout>
@@ -237,6 +240,26 @@ CustomWarpItem *CustomWarpView::editorAt(int column, int row) const
         return nullptr;
     QLayoutItem *item = mChrome.grid->itemAtPosition(row, column);
     return item ? qobject_cast<CustomWarpItem *>(item->widget()) : nullptr;
+}
+
+bool CustomWarpView::editsOnTheirWay() const
+{
+    const QList<CustomWarpItem *> all = findChildren<CustomWarpItem *>();
+    return std::any_of(all.cbegin(), all.cend(), [](const CustomWarpItem *e) { return e->editOnItsWay(); });
+}
+
+void CustomWarpView::whenEditsStored(QObject *context, const QList<QPointer<CustomWarpView>> &views,
+                                     const std::function<void()> &then)
+{
+    const auto stored = [views] {
+        return std::none_of(views.cbegin(), views.cend(),
+                            [](const QPointer<CustomWarpView> &v) { return v && v->editsOnTheirWay(); });
+    };
+    if (stored()) {
+        then();
+        return;
+    }
+    pollUntil(context, 100, 600, stored, [then](bool, int) { then(); });
 }
 
 CustomWarpItem *CustomWarpView::findNeighbour(int direction) const

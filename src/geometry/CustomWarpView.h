@@ -67,6 +67,17 @@ public:
     CustomWarpItem *editorAt(int column, int row) const;
     // The editor next to the current one in a direction (WarpViewRules::Direction).
     CustomWarpItem *findNeighbour(int direction) const;
+    // An edit of one of the view's editors is on its way to the project
+    // (CustomWarpItem::editOnItsWay).
+    bool editsOnTheirWay() const;
+    // Runs `then` once no edit of these views' editors is on its way to the
+    // project (at once when none is): loading the project's warps into
+    // editors before would drop such an edit, and its play's end would then
+    // store the older warp. The play's own time limits end a stuck one; the
+    // wait gives up after a minute all the same. Nothing runs once `context`
+    // is gone.
+    static void whenEditsStored(QObject *context, const QList<QPointer<CustomWarpView>> &views,
+                                const std::function<void()> &then);
     int gridColumns() const { return mGridColumns; }
     int gridRows() const { return mGridRows; }
     QSize cellSize() const { return mCellSize; }

@@ -904,6 +904,10 @@ private:
     // Whether the layout build goes on (the multi view is still the one
     // chosen); else it is left to be made again and `done` called.
     bool geometryLayoutGoesOn(const std::function<void()> &done);
+    // Runs `then` once no edit in either custom-warp view is on its way to
+    // the project (CustomWarpView::whenEditsStored): before a view loads
+    // its editors from the project.
+    void afterWarpEditsStored(const std::function<void()> &then);
     JobQueue *mGeometryJobs = nullptr;
 
     // ---- mainwindow_update.cpp: online update of the program and the plug-in files ----

@@ -191,11 +191,20 @@ void MainWindow::fillGeometryLayout(bool doDownload, const std::function<void()>
     geoMultiMain()->downloadWarps(doDownload, [self, done] {
         if (!self || !self->geometryLayoutGoesOn(done))
             return;
-        self->geoMultiMain()->loadingFromProject = true;
-        self->geoMultiMain()->loadSlotsFromProject();
-        self->geoMultiMain()->loadingFromProject = false;
-        self->finishGeometryLayout(done);
+        self->afterWarpEditsStored([self, done] {
+            if (!self || !self->geometryLayoutGoesOn(done))
+                return;
+            self->geoMultiMain()->loadingFromProject = true;
+            self->geoMultiMain()->loadSlotsFromProject();
+            self->geoMultiMain()->loadingFromProject = false;
+            self->finishGeometryLayout(done);
+        });
     });
+}
+
+void MainWindow::afterWarpEditsStored(const std::function<void()> &then)
+{
+    CustomWarpView::whenEditsStored(this, {mCustomWarpSingleMain, mGeoMultiMain}, then);
 }
 
 void MainWindow::finishGeometryLayout(const std::function<void()> &done)
@@ -269,7 +278,12 @@ void MainWindow::slotCustomWarpMulti()
         slotBuildGeometryLayout(false);
         mGeometryLayoutStale = false;
     } else {
-        geoMultiMain()->loadSlotsFromProject();
+        // An edit of the single view may still be on its way to the project.
+        QPointer<MainWindow> self(this);
+        afterWarpEditsStored([self] {
+            if (self && self->mCustomWarpViewMode == 1)
+                self->geoMultiMain()->loadSlotsFromProject();
+        });
     }
 }
 
@@ -301,14 +315,19 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
             view->startWarpSlotQuery();
             // The projector's transfer address is known once the query step
             // is back at 0 (at most 20 x 300 ms); then the stored warp is loaded.
-            pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [view](bool, int) {
+            pollUntil(self.data(), 300, 20, [view] { return !view || view->queryStep() == 0; }, [self, view](bool, int) {
                 if (!view)
                     return;
                 // A read or write started meanwhile (a memory pick that
                 // writes the group) keeps its editors until it is over too.
-                view->sequence()->whenIdle([view] {
-                    if (view)
-                        view->reloadFromProject();
+                // An edit of the multi view may still be on its way to the
+                // project too (the view waits for its own editor's).
+                view->sequence()->whenIdle([self, view] {
+                    if (self && view)
+                        self->afterWarpEditsStored([view] {
+                            if (view)
+                                view->reloadFromProject();
+                        });
                 });
             });
         });

@@ -9,6 +9,7 @@
 #include "customwarp/CustomWarpLink.h"
 #include "customwarp/CustomWarpWidget.h"
 #include "geometry/CustomWarpSingleMain.h"
+#include "geometry/GeoMultiMain.h"
 #include "geometry/GeoWidget.h"
 #include "project/Project.h"
 #include "warpeditor/MeshScene.h"
@@ -27,6 +28,7 @@ class tst_UserPathCustomWarp : public QObject
 private slots:
     void memoryPlayWriteReadAndClear();
     void anEditPlayingWhenTheViewReloadsIsKept();
+    void anEditPlayingWhenTheMultiViewOpensIsKept();
 };
 
 void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
@@ -215,6 +217,69 @@ void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
              qPrintable(QStringLiteral("the editor shows the node at (%1, %2), moved to (%3, %4)")
                             .arg(shown.x()).arg(shown.y()).arg(edited.x()).arg(edited.y())));
     QVERIFY(Project::hasSurfaceMesh(kProjector, 1));
+}
+
+// The same while the user goes to the multi view: its editors take the
+// project's warps, and the one of the moved projector holds the move once
+// the play has stored it (loaded before, it held the older warp, which a
+// later edit in the multi view would then have stored and written).
+void tst_UserPathCustomWarp::anEditPlayingWhenTheMultiViewOpensIsKept()
+{
+    Session s;
+    s.simTftp = true;
+    s.simExtra = QStringList{QStringLiteral("--slow-key"), QStringLiteral("custom_warp_play=4000")};
+    QVERIFY(s.start(kProjectors));
+    DeclineLeavingWrites declined;
+    CustomWarpItem *editor = openCustomWarp(s);
+    QVERIFY(editor);
+    CustomWarpWidget *panel = shownPanel(s);
+    QVERIFY(panel && pickMemory(s, panel, QStringLiteral("User 1"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 5000);
+    QVERIFY(editorIdle(editor));
+
+    auto *graphics = editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+    QTRY_VERIFY(editor->meshScene()->isActive());
+    const QPoint at = graphics->mapFromScene(editor->meshScene()->mapPanel(editor->data().mControlPoints[1][1]));
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    graphics->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->playWarpState() == 0 && editor->link()->longCmdState() == 0, 15000);
+    const int plays = memLines(s).filter(QStringLiteral(" play file=")).size();
+    QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
+    const QPointF edited = editor->data().mControlPoints[1][1];
+    QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
+    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays, 15000);
+    QVERIFY(editor->link()->playState() != 0);
+
+    auto *single = s.w->findChild<CustomWarpSingleMain *>();
+    QAbstractButton *toMulti = buttonByText(single, QStringLiteral("Multi View"));
+    QVERIFY(toMulti);
+    QTest::mouseClick(toMulti, Qt::LeftButton);
+    auto *multi = s.w->findChild<GeoMultiMain *>();
+    QTRY_VERIFY_WITH_TIMEOUT(multi && multi->isVisible(), 30000);
+    // The play is answered and stored; then the multi view's editor of the
+    // projector shows the moved node.
+    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 30000);
+    QVERIFY(Project::hasSurfaceMesh(kProjector, 1));
+    const auto shownInMulti = [&] {
+        CustomWarpItem *e = multi->findEditor(kProjector);
+        return e && e != editor && std::abs(e->data().mControlPoints[1][1].x() - edited.x()) < 0.5
+               && std::abs(e->data().mControlPoints[1][1].y() - edited.y()) < 0.5;
+    };
+    const auto shownText = [&] {
+        CustomWarpItem *e = multi->findEditor(kProjector);
+        if (!e || e == editor)
+            return QStringLiteral("the multi view has no editor of its own for the projector");
+        return QStringLiteral("the multi view shows the node at (%1, %2), moved to (%3, %4)")
+            .arg(e->data().mControlPoints[1][1].x())
+            .arg(e->data().mControlPoints[1][1].y())
+            .arg(edited.x())
+            .arg(edited.y());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownInMulti(), qPrintable(shownText()), 30000);
+    // It stays so once every load the switch began has run.
+    QVERIFY(editorIdle(editor));
+    QTRY_VERIFY_WITH_TIMEOUT(!multi->editsOnTheirWay() && !single->editsOnTheirWay(), 30000);
+    QVERIFY2(shownInMulti(), qPrintable(shownText()));
 }
 
 QTEST_MAIN(tst_UserPathCustomWarp)
