@@ -148,18 +148,22 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
 }
 
-// A node moved while the projector is slow to answer the play: before the
-// play has ended (and put the edit in the project) the user leaves the
-// geometry task without writing and comes back, and the view loads what the
-// project keeps for its projector. The edit stays in the editor and reaches
-// the project; "Write to projector" then writes the moved warp.
-void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
+// The session started against a projector that answers a play 4 s late;
+// geometry in single view with "Custom Warp", memory "User 1" picked and a
+// node moved with the keyboard; returns once the projector has the play
+// and its answer (made late by the simulator) is still on its way.
+struct MovedWhilePlaying
 {
-    Session s;
+    CustomWarpItem *editor = nullptr;
+    CustomWarpWidget *panel = nullptr;
+    QPointF edited;
+};
+
+static void moveANodeWhileThePlayIsSlow(Session &s, MovedWhilePlaying *moved)
+{
     s.simTftp = true;
     s.simExtra = QStringList{QStringLiteral("--slow-key"), QStringLiteral("custom_warp_play=4000")};
     QVERIFY(s.start(kProjectors));
-    DeclineLeavingWrites declined;
     CustomWarpItem *editor = openCustomWarp(s);
     QVERIFY(editor);
     CustomWarpWidget *panel = shownPanel(s);
@@ -177,9 +181,27 @@ void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
     QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
     const QPointF edited = editor->data().mControlPoints[1][1];
     QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
-    // The projector has the play; its answer is on its way.
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays, 15000);
     QVERIFY(editor->link()->playState() != 0);
+    *moved = {editor, panel, edited};
+}
+
+// A node moved while the projector is slow to answer the play: before the
+// play has ended (and put the edit in the project) the user leaves the
+// geometry task without writing and comes back, and the view loads what the
+// project keeps for its projector. The edit stays in the editor and reaches
+// the project; "Write to projector" then writes the moved warp.
+void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
+{
+    Session s;
+    DeclineLeavingWrites declined;
+    MovedWhilePlaying moved;
+    moveANodeWhileThePlayIsSlow(s, &moved);
+    if (QTest::currentTestFailed())
+        return;
+    CustomWarpItem *const editor = moved.editor;
+    const QPointF edited = moved.edited;
+    CustomWarpWidget *const panel = moved.panel;
 
     // Away and back: the view reads the active warp again and loads the
     // project's warp for its projector.
@@ -226,29 +248,11 @@ void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
 void tst_UserPathCustomWarp::anEditPlayingWhenTheMultiViewOpensIsKept()
 {
     Session s;
-    s.simTftp = true;
-    s.simExtra = QStringList{QStringLiteral("--slow-key"), QStringLiteral("custom_warp_play=4000")};
-    QVERIFY(s.start(kProjectors));
     DeclineLeavingWrites declined;
-    CustomWarpItem *editor = openCustomWarp(s);
-    QVERIFY(editor);
-    CustomWarpWidget *panel = shownPanel(s);
-    QVERIFY(panel && pickMemory(s, panel, QStringLiteral("User 1"), 1));
-    QTRY_COMPARE_WITH_TIMEOUT(editor->data().mWarpSlot, 1, 5000);
-    QVERIFY(editorIdle(editor));
-
-    auto *graphics = editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
-    QTRY_VERIFY(editor->meshScene()->isActive());
-    const QPoint at = graphics->mapFromScene(editor->meshScene()->mapPanel(editor->data().mControlPoints[1][1]));
-    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    graphics->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(editor->playWarpState() == 0 && editor->link()->longCmdState() == 0, 15000);
-    const int plays = memLines(s).filter(QStringLiteral(" play file=")).size();
-    QTest::keyClick(graphics, Qt::Key_Right, Qt::AltModifier);
-    const QPointF edited = editor->data().mControlPoints[1][1];
-    QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
-    QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays, 15000);
-    QVERIFY(editor->link()->playState() != 0);
+    MovedWhilePlaying moved;
+    moveANodeWhileThePlayIsSlow(s, &moved);
+    if (QTest::currentTestFailed())
+        return;
 
     auto *single = s.w->findChild<CustomWarpSingleMain *>();
     QAbstractButton *toMulti = buttonByText(single, QStringLiteral("Multi View"));
@@ -258,26 +262,26 @@ void tst_UserPathCustomWarp::anEditPlayingWhenTheMultiViewOpensIsKept()
     QTRY_VERIFY_WITH_TIMEOUT(multi && multi->isVisible(), 30000);
     // The play is answered and stored; then the multi view's editor of the
     // projector shows the moved node.
-    QTRY_COMPARE_WITH_TIMEOUT(editor->link()->playState(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(moved.editor->link()->playState(), 0, 30000);
     QVERIFY(Project::hasSurfaceMesh(kProjector, 1));
     const auto shownInMulti = [&] {
         CustomWarpItem *e = multi->findEditor(kProjector);
-        return e && e != editor && std::abs(e->data().mControlPoints[1][1].x() - edited.x()) < 0.5
-               && std::abs(e->data().mControlPoints[1][1].y() - edited.y()) < 0.5;
+        return e && e != moved.editor && std::abs(e->data().mControlPoints[1][1].x() - moved.edited.x()) < 0.5
+               && std::abs(e->data().mControlPoints[1][1].y() - moved.edited.y()) < 0.5;
     };
     const auto shownText = [&] {
         CustomWarpItem *e = multi->findEditor(kProjector);
-        if (!e || e == editor)
+        if (!e || e == moved.editor)
             return QStringLiteral("the multi view has no editor of its own for the projector");
         return QStringLiteral("the multi view shows the node at (%1, %2), moved to (%3, %4)")
             .arg(e->data().mControlPoints[1][1].x())
             .arg(e->data().mControlPoints[1][1].y())
-            .arg(edited.x())
-            .arg(edited.y());
+            .arg(moved.edited.x())
+            .arg(moved.edited.y());
     };
     QTRY_VERIFY2_WITH_TIMEOUT(shownInMulti(), qPrintable(shownText()), 30000);
     // It stays so once every load the switch began has run.
-    QVERIFY(editorIdle(editor));
+    QVERIFY(editorIdle(moved.editor));
     QTRY_VERIFY_WITH_TIMEOUT(!multi->editsOnTheirWay() && !single->editsOnTheirWay(), 30000);
     QVERIFY2(shownInMulti(), qPrintable(shownText()));
 }
