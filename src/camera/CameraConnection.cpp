@@ -152,7 +152,12 @@ quint64 CameraConnection::ask(const QString &text, int replyType)
 
 void CameraConnection::readDatagrams()
 {
-    // A receiver of a picture may stop the camera: the socket is gone then.
+    // Of the whole pictures that came in since the last read only the
+    // newest is delivered. The socket holds many pictures: a receiver
+    // slower than the camera (a busy machine) handed each of them would
+    // fall ever further behind, taking pictures of patterns long gone while
+    // the rest of the program waited.
+    QByteArray newest;
     while (mSocket && mSocket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = mSocket->receiveDatagram();
         // Only the network camera in use (connected to and not given up
@@ -160,14 +165,19 @@ void CameraConnection::readDatagrams()
         // after another camera was chosen, is dropped.
         if (!mNetworkChosen) {
             mPictures.clear();
+            newest.clear();
             continue;
         }
-        if (mPictures.feed(datagram.data(), datagram.senderAddress()) != PictureAssembler::Complete)
-            continue;
-        if (!mConnected) {
-            mConnected = true;
-            emit streamStarted();
-        }
-        emit pictureReceived(mPictures.takePicture());
+        if (mPictures.feed(datagram.data(), datagram.senderAddress()) == PictureAssembler::Complete)
+            newest = mPictures.takePicture();
     }
+    if (newest.isEmpty() || !mNetworkChosen)
+        return;
+    if (!mConnected) {
+        mConnected = true;
+        emit streamStarted();
+    }
+    // A receiver of the start may have stopped the camera meanwhile.
+    if (mNetworkChosen)
+        emit pictureReceived(newest);
 }

@@ -81,7 +81,9 @@ signals:
     // The network camera's first whole picture since it was last stopped:
     // pictures arrive.
     void streamStarted();
-    // A whole picture of the network camera (its JPEG bytes).
+    // A whole picture of the network camera (its JPEG bytes): the newest of
+    // those that came in since the last one; older ones not yet delivered
+    // are dropped.
     void pictureReceived(const QByteArray &picture);
     // The connection check after "Connect": passed (pictures arrive, the
     // network camera is in use) or failed (it is not).

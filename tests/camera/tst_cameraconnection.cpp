@@ -8,6 +8,7 @@
 #include "camera/CameraConnection.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 class tst_CameraConnection : public QObject
@@ -20,6 +21,7 @@ private slots:
     void stoppedBeforeItsCheck();
     void noPicturesOfACameraNotChosen_data();
     void noPicturesOfACameraNotChosen();
+    void aSlowReceiverGetsTheNewestPicture();
 };
 
 void tst_CameraConnection::lostAndRegained()
@@ -158,6 +160,42 @@ void tst_CameraConnection::noPicturesOfACameraNotChosen()
     QCOMPARE(camera.isConnected(), localChosen);
     QVERIFY(!camera.isNetwork());
     QCOMPARE(checked.size(), localChosen ? 0 : 1);
+}
+
+// A receiver slower than the camera (the window of a busy machine) is
+// handed the newest picture whenever it is free again: the pictures it had
+// no time for are dropped, not queued up behind it. Once the camera falls
+// silent no backlog of old pictures follows.
+void tst_CameraConnection::aSlowReceiverGetsTheNewestPicture()
+{
+    CameraSimProcess sim;
+    QVERIFY(sim.start(CameraSimProcess::randomAddress(), {"--count", "1", "--source", "white", "--poll", "0", "--fps", "20"}));
+    CameraConnection camera;
+    camera.setCheckDelay(60000);
+    // The receiver takes 400 ms a picture while the camera sends 20 a
+    // second; once the camera has sent 40 more, it is ended (at the
+    // receiver's next picture).
+    int handled = 0;
+    int handledAtSilence = -1;
+    int sentBefore = -1;
+    const auto sent = [&sim] { return sim.lines().filter(QStringLiteral("frame ")).size(); };
+    connect(&camera, &CameraConnection::pictureReceived, this, [&] {
+        ++handled;
+        if (handledAtSilence < 0 && sentBefore >= 0 && sent() >= sentBefore + 40) {
+            sim.stop();
+            handledAtSilence = handled;
+        }
+        QThread::msleep(400); // the receiver's work on the picture
+    });
+    camera.connectTo(sim.address, true);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.isConnected(), 20000);
+    sentBefore = sent();
+    QTRY_VERIFY_WITH_TIMEOUT(handledAtSilence >= 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!camera.pictureSocket()->hasPendingDatagrams(), 60000);
+    QVERIFY2(handled - handledAtSilence <= 2,
+             qPrintable(QStringLiteral("%1 pictures handled after the camera fell silent, %2 before")
+                            .arg(handled - handledAtSilence)
+                            .arg(handledAtSilence)));
 }
 
 QTEST_GUILESS_MAIN(tst_CameraConnection)
