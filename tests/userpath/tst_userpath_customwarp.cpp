@@ -148,18 +148,23 @@ void tst_UserPathCustomWarp::memoryPlayWriteReadAndClear()
                               qPrintable(shownMessages.join(QLatin1Char('\n'))), 5000);
 }
 
-// The session started against a projector that answers a play 4 s late;
-// geometry in single view with "Custom Warp", memory "User 1" picked and a
-// node moved with the keyboard; returns once the projector has the play
-// and its answer (made late by the simulator) is still on its way.
-struct MovedWhilePlaying
+// A session against a projector that answers a play 4 s late (leaving
+// Geometry declines writing): start() opens geometry in single view with
+// "Custom Warp", picks memory "User 1" and moves a node with the keyboard;
+// it returns once the projector has the play and its answer is still on
+// its way.
+struct SlowPlay
 {
+    Session s;
+    DeclineLeavingWrites declined;
     CustomWarpItem *editor = nullptr;
     CustomWarpWidget *panel = nullptr;
     QPointF edited;
+
+    void start();
 };
 
-static void moveANodeWhileThePlayIsSlow(Session &s, MovedWhilePlaying *moved)
+void SlowPlay::start()
 {
     s.simTftp = true;
     s.simExtra = QStringList{QStringLiteral("--slow-key"), QStringLiteral("custom_warp_play=4000")};
@@ -183,7 +188,9 @@ static void moveANodeWhileThePlayIsSlow(Session &s, MovedWhilePlaying *moved)
     QVERIFY2(edited.x() > 960 + 5, qPrintable(QString::number(edited.x())));
     QTRY_VERIFY_WITH_TIMEOUT(memLines(s).filter(QStringLiteral(" play file=")).size() > plays, 15000);
     QVERIFY(editor->link()->playState() != 0);
-    *moved = {editor, panel, edited};
+    this->editor = editor;
+    this->panel = panel;
+    this->edited = edited;
 }
 
 // A node moved while the projector is slow to answer the play: before the
@@ -193,12 +200,11 @@ static void moveANodeWhileThePlayIsSlow(Session &s, MovedWhilePlaying *moved)
 // the project; "Write to projector" then writes the moved warp.
 void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
 {
-    Session s;
-    DeclineLeavingWrites declined;
-    MovedWhilePlaying moved;
-    moveANodeWhileThePlayIsSlow(s, &moved);
+    SlowPlay moved;
+    moved.start();
     if (QTest::currentTestFailed())
         return;
+    Session &s = moved.s;
     CustomWarpItem *const editor = moved.editor;
     const QPointF edited = moved.edited;
     CustomWarpWidget *const panel = moved.panel;
@@ -247,12 +253,11 @@ void tst_UserPathCustomWarp::anEditPlayingWhenTheViewReloadsIsKept()
 // later edit in the multi view would then have stored and written).
 void tst_UserPathCustomWarp::anEditPlayingWhenTheMultiViewOpensIsKept()
 {
-    Session s;
-    DeclineLeavingWrites declined;
-    MovedWhilePlaying moved;
-    moveANodeWhileThePlayIsSlow(s, &moved);
+    SlowPlay moved;
+    moved.start();
     if (QTest::currentTestFailed())
         return;
+    Session &s = moved.s;
 
     auto *single = s.w->findChild<CustomWarpSingleMain *>();
     QAbstractButton *toMulti = buttonByText(single, QStringLiteral("Multi View"));
