@@ -172,13 +172,10 @@ void CustomWarpSingleMain::loadStoredWarp(CustomWarpItem *editor, bool quiet)
 
 void CustomWarpSingleMain::reloadFromProject()
 {
-    const auto reload = [this] {
-        slotOpenProject_clicked();
-        loadingFromProject = true;
-        loadSlotFromProject();
-        loadingFromProject = false;
-    };
-    whenEditsStored(this, {this}, reload);
+    slotOpenProject_clicked();
+    loadingFromProject = true;
+    loadSlotFromProject();
+    loadingFromProject = false;
 }
 
 void CustomWarpSingleMain::loadSlotFromProject()

@@ -58,10 +58,10 @@ public:
     // mesh is loaded into the editor.
     void loadSlotFromProject();
     // The group grid rebuilt and the editor given what the project keeps for
-    // its projector (loadingFromProject set meanwhile), once an edit of the
-    // editor on its way to the project has got there: loaded before, the
-    // project's older warp would replace the edit, and the edit's play would
-    // then store that older warp when it ends.
+    // its projector (loadingFromProject set meanwhile). Called once no edit
+    // is on its way to the project (CustomWarpView::whenEditsStored):
+    // loaded before, the project's older warp would replace the edit, and
+    // the edit's play would then store that older warp when it ends.
     void reloadFromProject();
     // The group grid from the project's projector list (the editors take
     // their stored warps); clearProjectors empties it.

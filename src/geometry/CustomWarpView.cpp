@@ -1,7 +1,7 @@
 #include "geometry/CustomWarpView.h"
 
-#include "customwarp/CustomWarpItem.h"
 #include "common/PollUntil.h"
+#include "customwarp/CustomWarpItem.h"
 #include "customwarp/CustomWarpLink.h"
 #include "geometry/CustomWarpViewHost.h"
 #include "settings/ProgramSettings.h"

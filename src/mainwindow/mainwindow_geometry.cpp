@@ -320,8 +320,8 @@ void MainWindow::onActiveWarpCompleted(const QString &ip, const QString &activeW
                     return;
                 // A read or write started meanwhile (a memory pick that
                 // writes the group) keeps its editors until it is over too.
-                // An edit of the multi view may still be on its way to the
-                // project too (the view waits for its own editor's).
+                // An edit of either view may still be on its way to the
+                // project: the reload waits for it.
                 view->sequence()->whenIdle([self, view] {
                     if (self && view)
                         self->afterWarpEditsStored([view] {
